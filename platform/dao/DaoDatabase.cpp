@@ -1,0 +1,137 @@
+#include "platform/dao/DaoDatabase.h"
+
+#include "platform/dao/DaoException.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+bool hasSqliteHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray magic("SQLite format 3\0", 16);
+    return file.read(magic.size()) == magic;
+}
+
+} // namespace
+
+CDaoDatabase::CDaoDatabase() = default;
+
+CDaoDatabase::~CDaoDatabase()
+{
+    Close();
+}
+
+void CDaoDatabase::Open(const QString &path, bool /*exclusive*/, bool readOnly,
+                        const QString & /*connect*/)
+{
+    Close();
+    if (!QFileInfo(path).isFile())
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    // An Access file, an empty file or any other content is refused before the engine
+    // sees it, with one clear message.
+    if (!hasSqliteHeader(path))
+        throw CDaoException(DaoErrorUnrecognizedFormat,
+                            QStringLiteral("Unrecognized database format '%1'.").arg(path));
+
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw CDaoException(DaoErrorFileNotFound,
+                            QStringLiteral("Cannot open '%1': %2").arg(path, message));
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_busy_timeout(db, 2000);
+    m_db = db;
+    m_path = path;
+    m_readOnly = readOnly;
+
+    // Reading the schema now turns a damaged file into an error at open, not later.
+    if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        Close();
+        throw CDaoException(DaoErrorUnrecognizedFormat,
+                            QStringLiteral("Unrecognized database format '%1'. (%2)").arg(path, message));
+    }
+}
+
+void CDaoDatabase::Close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void CDaoDatabase::throwEngineError(const QString &context) const
+{
+    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
+    if (message.startsWith(QLatin1String("no such table")))
+        throw CDaoException(DaoErrorInputTableNotFound,
+                            QStringLiteral("Cannot find the input table or query (%1).").arg(message));
+    throw CDaoException(DaoErrorEngine, context.isEmpty() ? message : context + QStringLiteral(": ") + message);
+}
+
+void CDaoDatabase::Execute(const QString &sql)
+{
+    if (!m_db)
+        throwEngineError(QString());
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throwEngineError(QString());
+}
+
+QStringList CDaoDatabase::schemaNames(const char *type) const
+{
+    QStringList names;
+    if (!m_db)
+        return names;
+    sqlite3_stmt *stmt = nullptr;
+    const char *sql = "SELECT name FROM sqlite_master WHERE type = ?1 AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' ORDER BY name";
+    if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        throwEngineError(QString());
+    sqlite3_bind_text(stmt, 1, type, -1, SQLITE_STATIC);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return names;
+}
+
+QStringList CDaoDatabase::GetTableNames() const
+{
+    return schemaNames("table");
+}
+
+bool CDaoDatabase::HasQuery(const QString &name) const
+{
+    return schemaNames("view").contains(name, Qt::CaseInsensitive);
+}
+
+bool CDaoDatabase::HasTable(const QString &name) const
+{
+    return GetTableNames().contains(name, Qt::CaseInsensitive);
+}
+
+void CDaoDatabase::BeginTrans()
+{
+    Execute(QStringLiteral("BEGIN"));
+}
+
+void CDaoDatabase::CommitTrans()
+{
+    Execute(QStringLiteral("COMMIT"));
+}
+
+void CDaoDatabase::Rollback()
+{
+    Execute(QStringLiteral("ROLLBACK"));
+}

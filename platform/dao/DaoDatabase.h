@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct sqlite3;
+
+// A database file of the program (device database, layout file, template). The
+// files keep their historical names but hold SQLite; anything else is refused.
+// Files arrive from outside (layouts are e-mailed), so every connection runs in
+// SQLite's defensive mode, trusts nothing in the schema and loads no extensions.
+class CDaoDatabase
+{
+public:
+    CDaoDatabase();
+    ~CDaoDatabase();
+    CDaoDatabase(const CDaoDatabase &) = delete;
+    CDaoDatabase &operator=(const CDaoDatabase &) = delete;
+
+    // Throws CDaoException when the file is missing or is not a SQLite database.
+    // `exclusive` and `connect` are accepted for the callers' sake and not used.
+    void Open(const QString &path, bool exclusive = false, bool readOnly = false,
+              const QString &connect = QString());
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    bool CanUpdate() const { return IsOpen() && !m_readOnly; }
+    QString GetName() const { return m_path; }
+
+    void Execute(const QString &sql);
+
+    // Real tables only; the engine's own tables are left out.
+    QStringList GetTableNames() const;
+    // Saved queries are views. Names compare without regard to case.
+    bool HasQuery(const QString &name) const;
+    bool HasTable(const QString &name) const;
+
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+
+    sqlite3 *handle() const { return m_db; }
+
+    // Throws the engine's current error as a CDaoException.
+    [[noreturn]] void throwEngineError(const QString &context) const;
+
+private:
+    QStringList schemaNames(const char *type) const;
+
+    sqlite3 *m_db = nullptr;
+    QString m_path;
+    bool m_readOnly = false;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/MessageService.h"
+
+#include <deque>
+#include <vector>
+
+// Stands in for the message boxes: records what would have been shown and answers
+// from a queue (OK or Yes when the queue is empty). Installs itself while it lives.
+class ScriptedMessageService : public IMessageService
+{
+public:
+    struct Shown
+    {
+        QString text;
+        QString caption;
+        MessageIcon icon;
+        MessageButtons buttons;
+    };
+
+    ScriptedMessageService() : m_previous(messageService()) { setMessageService(this); }
+    ~ScriptedMessageService() override { setMessageService(m_previous); }
+
+    int show(const QString &text, const QString &caption, MessageIcon icon,
+             MessageButtons buttons) override
+    {
+        shown.push_back({text, caption, icon, buttons});
+        if (!answers.empty()) {
+            const int answer = answers.front();
+            answers.pop_front();
+            return answer;
+        }
+        return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? IDYES : IDOK;
+    }
+
+    std::vector<Shown> shown;
+    std::deque<int> answers;
+
+private:
+    IMessageService *m_previous;
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// Where the build put the sample data and the program's own files.
+inline QString sampleDir()
+{
+    return QStringLiteral(DOVIZERO_SAMPLE_DIR);
+}
+
+inline QString programDir()
+{
+    return QStringLiteral(DOVIZERO_PROGRAM_DIR);
+}
+
+inline QString sampleDeviceDatabase()
+{
+    return sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb");
+}
+
+inline QString sampleLayout()
+{
+    return sampleDir() + QStringLiteral("/Projects/Sample.egr");
+}
+
+inline QString layoutTemplate()
+{
+    return programDir() + QStringLiteral("/EngravedPanel.mdb");
+}
+
+// A private registry for one test: nothing the test writes reaches the user's settings.
+class TemporaryRegistry
+{
+public:
+    TemporaryRegistry() : m_previous(qEnvironmentVariable("DOVIZERO_REGISTRY_DIR"))
+    {
+        qputenv("DOVIZERO_REGISTRY_DIR", m_dir.path().toUtf8());
+    }
+    ~TemporaryRegistry() { qputenv("DOVIZERO_REGISTRY_DIR", m_previous.toUtf8()); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// A writable copy of a database file in a folder of its own.
+class ScratchCopy
+{
+public:
+    explicit ScratchCopy(const QString &source, const QString &name = QStringLiteral("copy.mdb"))
+        : m_path(m_dir.filePath(name))
+    {
+        EXPECT_TRUE(QFile::copy(source, m_path)) << source.toStdString();
+        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    const QString &path() const { return m_path; }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};

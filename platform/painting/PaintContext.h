@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/painting/RectTypes.h"
+
+#include <QColor>
+#include <QFont>
+#include <QTransform>
+
+class QPainter;
+class QString;
+
+// The drawing surface handed to every drawing operation: a painter plus what the
+// drawing code needs to know about the device behind it. The logical coordinates follow
+// the mapping: Text is one unit per device pixel with y downwards (the screen, where a
+// display unit is a pixel); HiEnglish is thousandths of an inch with y upwards (the
+// printer, which draws layout units directly).
+class PaintContext
+{
+public:
+    enum class Device { Screen, Printer };
+    enum class Mapping { Text, HiEnglish };
+
+    PaintContext(QPainter &painter, Device device, double dpiX, double dpiY);
+
+    QPainter &painter() const { return m_painter; }
+    bool isPrinting() const { return m_device == Device::Printer; }
+    double dpiX() const { return m_dpiX; }
+    double dpiY() const { return m_dpiY; }
+
+    Mapping mapping() const { return m_mapping; }
+    // Returns the previous mapping so that a caller can restore it.
+    Mapping setMapping(Mapping mapping);
+
+    POINT toDevice(POINT logical) const;
+    POINT toLogical(POINT device) const;
+    // A rectangle in device pixels, normalised so that width and height are not negative.
+    QRectF deviceRect(const RECT &logical) const;
+
+    void fillSolidRect(const RECT &rc, const QColor &color);
+    // Replaces every device pixel p of the rectangle by trunc(keep * p + (1 - keep) * tint)
+    // per channel. Exact on an image; other devices get the equivalent translucent fill.
+    void blendRect(const RECT &rc, const QColor &tint, float keep);
+    // The five-point outline left-top, right-top, right-bottom, left-bottom, left-top.
+    void drawClosedOutline(const RECT &rc, const QColor &color, double width);
+    // One line of text centred in the rectangle, not clipped; the font's size is in
+    // tenths of a point, scaled to this device as a point font is.
+    void drawCentredText(const RECT &rc, const QString &text, const QFont &font, int tenthsOfPoint,
+                         const QColor &color);
+
+private:
+    QTransform logicalToDevice() const;
+    double logicalUnitsPerInchY() const;
+
+    QPainter &m_painter;
+    Device m_device;
+    double m_dpiX;
+    double m_dpiY;
+    Mapping m_mapping = Mapping::Text;
+};

@@ -1,0 +1,79 @@
+#include "virevevo/document/PanelInfo.h"
+#include "virevevo/panel/ModelTests.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+SPanelInfo model(const char *name, int classId = 0)
+{
+    SPanelInfo info;
+    info.PanelName = QString::fromLatin1(name);
+    info.ClassID = classId;
+    return info;
+}
+
+struct ModelCase
+{
+    const char *name;
+    int classId;
+    bool mirlet;
+    bool pellan;
+    bool realSize;
+    bool printable;
+    bool wallBox;
+    bool wholePanel;
+};
+
+class ModelTestsTest : public ::testing::TestWithParam<ModelCase>
+{
+};
+
+TEST_P(ModelTestsTest, NamesAndClassIdsDecide)
+{
+    const ModelCase &c = GetParam();
+    const SPanelInfo info = model(c.name, c.classId);
+    EXPECT_EQ(ModelTests::IsMirletModel(info), c.mirlet);
+    EXPECT_EQ(ModelTests::IsPellanModel(info), c.pellan);
+    EXPECT_EQ(ModelTests::IsRealSizeModel(info), c.realSize);
+    EXPECT_EQ(ModelTests::IsPrintableModel(info), c.printable);
+    EXPECT_EQ(ModelTests::IsLightingWallBoxModel(info), c.wallBox);
+    EXPECT_EQ(ModelTests::IsListedAsWholePanel(info), c.wholePanel);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ModelTestsTest,
+    ::testing::Values(
+        //        name          id  mirlet pellan real  print wall  whole
+        ModelCase{"", 0, false, false, false, false, false, false},
+        ModelCase{"HULVAN-9", 0, true, false, false, false, false, false},
+        ModelCase{"SOMETHING", 12, true, false, false, false, false, false},
+        ModelCase{"hulvan-9", 0, false, false, false, false, false, false},
+        ModelCase{"PELLAN-1", 0, false, true, false, true, false, false},
+        ModelCase{"PELLAN-4", 46, false, true, false, true, false, true},
+        ModelCase{"MERIN-12", 44, false, false, true, false, false, true},
+        ModelCase{"X", 40, false, false, true, false, false, false},
+        ModelCase{"BEXOL-6", 4, false, false, false, true, false, false},
+        ModelCase{"X", 72, false, false, false, true, false, false},
+        ModelCase{"X", 50, false, false, false, false, false, false},
+        ModelCase{"DORNIX-8", 50, false, false, false, false, true, false},
+        ModelCase{"X", 66, false, false, false, false, true, false},
+        ModelCase{"DORNIX-13", 18, false, false, false, false, false, true},
+        ModelCase{"VISTREL-1", 0, false, false, false, false, false, true}));
+
+TEST(ModelTests, NameOnlyTests)
+{
+    EXPECT_TRUE(ModelTests::IsMirletModelName(QStringLiteral("BEXOL-11")));
+    EXPECT_FALSE(ModelTests::IsMirletModelName(QStringLiteral("BEXOL-1")));
+    EXPECT_TRUE(ModelTests::IsPellanModelName(QStringLiteral("PELLAN-3")));
+    EXPECT_FALSE(ModelTests::IsPellanModelName(QStringLiteral("Pellan-3")));
+    EXPECT_TRUE(ModelTests::IsBexol4ModelName(QStringLiteral("BEXOL-4")));
+    EXPECT_FALSE(ModelTests::IsBexol4ModelName(QStringLiteral("BEXOL-40")));
+
+    for (const char *name : {"TOBRIN-1", "TOBRIN-2", "LORVEX-5", "MERIN-10", "DORNIX-7", "KIPPEL-7", "BEXOL-5"})
+        EXPECT_FALSE(ModelTests::IsEngravableModelName(QString::fromLatin1(name))) << name;
+    for (const char *name : {"", "BEXOL-1", "KIPPEL-5", "DORNIX-2", "tobrin-1"})
+        EXPECT_TRUE(ModelTests::IsEngravableModelName(QString::fromLatin1(name))) << name;
+}
+
+} // namespace

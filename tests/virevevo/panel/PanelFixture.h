@@ -1,0 +1,51 @@
+#pragma once
+
+#include "virevevo/document/DocumentHost.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+// A panel model with plain areas, as the simplest model class builds itself.
+class PlainPanel : public CPanelVirevevo
+{
+public:
+    explicit PlainPanel(const PanelContext &context)
+        : CPanelVirevevo(context)
+    {
+        CreateAreas<CAreaVirevevo>(context.document->m_PanelInfo.NumButtons);
+    }
+};
+
+// An embedding host that records the events it is sent.
+class RecordingHost : public IDocumentHost
+{
+public:
+    bool isEmbedded() const override { return embedded; }
+    bool fireEvent(const QString &name, const QVariantList &) override
+    {
+        events << name;
+        return true;
+    }
+
+    bool embedded = true;
+    QStringList events;
+};
+
+// A document whose current panel has `buttonCount` plain areas.
+class PanelFixture : public ::testing::Test
+{
+protected:
+    void makePanel(int buttonCount)
+    {
+        doc.m_PanelInfo.NumButtons = buttonCount;
+        doc.m_pPanel = std::make_unique<PlainPanel>(PanelContext{&doc});
+    }
+
+    CPanelVirevevo &panel() { return *doc.m_pPanel; }
+    CAreaVirevevo &area(int i) { return *panel().m_ppAreas.at(static_cast<std::size_t>(i)); }
+
+    CVirevevoDoc doc;
+};

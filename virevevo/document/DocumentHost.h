@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// What the document needs of an embedding host: whether the program runs embedded, and
+// the automation events sent to the host's sinks. A document without a host is not
+// embedded and fires nothing.
+class IDocumentHost
+{
+public:
+    virtual ~IDocumentHost() = default;
+
+    virtual bool isEmbedded() const = 0;
+
+    // Calls every connected sink with the event's arguments; false when a sink refused
+    // (for the events that ask for the host's consent).
+    virtual bool fireEvent(const QString &name, const QVariantList &args) = 0;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/painting/RectTypes.h"
+
+#include <QPicture>
+#include <QString>
+
+#include <array>
+
+// The shipping label's form: rectangles in thousandths of an inch with y growing upwards.
+struct SShippingLabelLayout
+{
+    static constexpr int RowCount = 5;
+
+    RECT Frame;
+    std::array<RECT, RowCount> ValueRects{};
+    RECT PictureRect;
+    std::array<QString, RowCount> Captions;
+    std::array<RECT, RowCount> CaptionRects{};
+    // The finished label; null until it has been drawn.
+    QPicture Label;
+    bool HasLabel = false;
+    // Makes the Order Shipping Label command available.
+    bool Enabled = false;
+};

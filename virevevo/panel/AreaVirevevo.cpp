@@ -1,0 +1,114 @@
+#include "virevevo/panel/AreaVirevevo.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+CAreaVirevevo::CAreaVirevevo(CVirevevoDoc *document)
+    : m_pDoc(document)
+{
+}
+
+CAreaVirevevo &CAreaVirevevo::operator=(const CAreaVirevevo &other)
+{
+    const double layoutOrder = ButtonLayoutOrder;
+    const std::int32_t originalLF = IsOriginalLF;
+    SAreaRecord::operator=(other);
+    ButtonLayoutOrder = layoutOrder;
+    IsOriginalLF = originalLF;
+    return *this;
+}
+
+void CAreaVirevevo::ResetToDefaults()
+{
+    const CPanelVirevevo *panel = m_pDoc ? m_pDoc->m_pPanel.get() : nullptr;
+    LOGFONT font = DefaultLogFont();
+    font.lfHeight = panel ? panel->m_nDefaultTextHeight : 60;
+    LogFont1 = font;
+    LogFont2 = font;
+    TextLine1.clear();
+    TextLine2.clear();
+    ButtonNameInReport.clear();
+    NumTextLines = 1;
+    TextColorId = 0;
+    CapColorId = 0;
+    CapColor = {255, 255, 255};
+    Rect = UpperRect = LowerRect = CutPath = HitRect = RECT{};
+    ButtonId = PanelButtonNumber = TabOrder = ButtonGroupId = EnlargeTo = 0;
+    MaxTextLengthPerLine = MaxTextLines = 0;
+    JustificationHorz = 1;
+    JustificationVert = 4;
+    IsUniformFont = IsEnlargable = IsEnlarged = InitiallyVisible = CanVisibilityChange = 0;
+    HasLED = CanChooseLED = TransparentBackground = IsButton = IsObsolete = 0;
+    IsVisible = IsSelected = IsHidden = 0;
+    FamilyState = 1;
+    LocalLogic = 0;
+    ButtonModelExclusions.clear();
+    InputCue.clear();
+    OutputCue.clear();
+    ButtonName.clear();
+    DefaultButtonModel = 0;
+    IsVertical = panel && panel->SetInputDlgLineCount(*this) == 2;
+    AnalogFeedback = DigitalFeedback = SerialFeedback = 0;
+}
+
+void CAreaVirevevo::SplitRect()
+{
+    const std::int32_t middle = Rect.top + (Rect.bottom - Rect.top) / 2;
+    UpperRect = {Rect.left, Rect.top, Rect.right, middle + 10};
+    LowerRect = {Rect.left, middle - 10, Rect.right, Rect.bottom};
+}
+
+bool CAreaVirevevo::IsBlank() const
+{
+    return IsButton != 0 || TabOrder <= 0;
+}
+
+bool CAreaVirevevo::IsEngravable() const
+{
+    if (!m_pDoc)
+        return false;
+    const SPanelInfo &info = m_pDoc->m_PanelInfo;
+    if (!ModelTests::IsEngravableModelName(info.PanelName))
+        return false;
+    if (m_pDoc->m_nMode == 14 || IsObsolete)
+        return false;
+    // Two panel types engrave areas that are not in the tab order.
+    if (info.PanelTypeId != 150 && info.PanelTypeId != 159 && TabOrder <= 0)
+        return false;
+    if (ButtonId > SecondKindButtonId)
+        return IsVisible && MaxTextLines > 0;
+    return !(ModelTests::IsPellanModelName(info.PanelName) && IsButton);
+}
+
+bool CAreaVirevevo::IsCountedInMode() const
+{
+    if (!m_pDoc || !m_pDoc->IsEmbedded())
+        return IsEngravable();
+    switch (m_pDoc->m_nMode) {
+    case 11:
+    case 12:
+        return IsEngravable();
+    case 13:
+    case 14:
+        return IsBlank();
+    default:
+        return false;
+    }
+}
+
+bool CAreaMirlet::IsFirstInRow() const
+{
+    return PanelButtonNumber % 3 == 1 && PanelButtonNumber < 31;
+}
+
+bool CAreaMirlet::IsNotFirstInRow() const
+{
+    return !IsFirstInRow() && PanelButtonNumber < 31;
+}
+
+bool CAreaMirlet::IsAdjacentToThirdColumn(int otherButtonNumber) const
+{
+    const int n = PanelButtonNumber;
+    return std::abs(n - otherButtonNumber) == 1 && (n % 3 == 0 || otherButtonNumber % 3 == 0);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "virevevo/panel/AreaRecord.h"
+
+class CVirevevoDoc;
+class PaintContext;
+
+// One button cap or text area of a panel. Model families derive their own area classes.
+// The area answers questions about the current layout through its document.
+class CAreaVirevevo : public SAreaRecord
+{
+public:
+    static constexpr int SecondKindButtonId = 450;
+
+    explicit CAreaVirevevo(CVirevevoDoc *document = nullptr);
+    CAreaVirevevo(const CAreaVirevevo &other) = default;
+    // Keeps the target's ButtonLayoutOrder and IsOriginalLF: they describe where the
+    // area stands in its own panel, not what it carries.
+    CAreaVirevevo &operator=(const CAreaVirevevo &other);
+    virtual ~CAreaVirevevo() = default;
+
+    virtual void ResetToDefaults();
+    virtual void SplitRect();
+    virtual bool IsBlank() const;
+    virtual bool IsEngravable() const;
+    virtual bool IsCountedInMode() const;
+    virtual void DrawOutline(PaintContext &dc, RECT rc) const;
+    virtual void FillShade(PaintContext &dc, RECT rc) const;
+
+    // 0 when the texts fit Rect, else a set of FitResult flags.
+    int FitTextToArea() const;
+
+    enum FitResult {
+        StackedLine1TooWide = 0x01,
+        StackedLine2TooWide = 0x02,
+        StackedTransportPair = 0x04,
+        StackedTooTall = 0x08,
+        SideBySideTooWideAndTall = 0x10,
+        SideBySideTooWide = 0x20,
+        SideBySideTooTall = 0x40,
+        SideBySideTransportPair = 0x80,
+    };
+
+    CVirevevoDoc *Document() const { return m_pDoc; }
+
+private:
+    CVirevevoDoc *m_pDoc;
+};
+
+// The area class of the row-based keypads, whose buttons stand in rows of three
+// numbered 1, 2, 3 / 4, 5, 6 / ...; the rows end before button 31.
+class CAreaMirlet : public CAreaVirevevo
+{
+public:
+    using CAreaVirevevo::CAreaVirevevo;
+
+    bool IsFirstInRow() const;
+    bool IsNotFirstInRow() const;
+    bool IsAdjacentToThirdColumn(int otherButtonNumber) const;
+};

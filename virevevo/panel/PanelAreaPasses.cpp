@@ -1,0 +1,87 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
+
+#include <QFont>
+
+namespace {
+
+// The cap is a little wider than the text area and a little shorter.
+constexpr int CapMarginX = 60;
+constexpr int CapMarginY = 50;
+// The excluded mark reaches beyond the area above and below.
+constexpr int ExcludedMarkMarginY = 100;
+constexpr int FeedbackBarHalfWidth = 140;
+constexpr int FeedbackBarHeight = 50;
+constexpr float RealSizePrintScale = 0.55f;
+
+RECT scaledBy055(const RECT &r)
+{
+    auto scale = [](std::int32_t v) { return static_cast<std::int32_t>(v * RealSizePrintScale); };
+    return {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
+}
+
+} // namespace
+
+void CPanelVirevevo::DrawButtonCaps(PaintContext &dc, const CVirevevoDoc &doc, RECT update)
+{
+    const QColor capColor = doc.m_rgbCap.toQColor();
+    for (int i = 1; i <= LastAreaIndex(); ++i) {
+        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+        const RECT &a = area.Rect;
+        RECT cap{a.left - CapMarginX, a.top + CapMarginY, a.right + CapMarginX, a.bottom - CapMarginY};
+        ScaleRectForDisplay(&cap);
+        if (!area.IsButton || !cap.intersects(update))
+            continue;
+        dc.fillSolidRect(cap, capColor);
+        if (area.IsHidden && area.IsVisible)
+            DrawExcludedMark(dc, {a.left, a.top + ExcludedMarkMarginY, a.right, a.bottom - ExcludedMarkMarginY});
+    }
+}
+
+void CPanelVirevevo::DrawAreaOutlines(PaintContext &dc, const CVirevevoDoc &doc)
+{
+    for (int i = 1; i <= LastAreaIndex(); ++i) {
+        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+        if (!area.IsButton)
+            continue;
+        RECT r = area.Rect;
+        ScaleRectForDisplay(&r);
+        area.DrawOutline(dc, r);
+    }
+}
+
+void CPanelVirevevo::DrawAnalogFeedback(PaintContext &dc, const CVirevevoDoc &doc)
+{
+    for (int i = 1; i <= LastAreaIndex(); ++i) {
+        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+        if (area.AnalogFeedback < 1 || area.AnalogFeedback > 100)
+            continue;
+        const RECT &a = area.Rect;
+        const int half = (a.right - a.left) / 2;
+        RECT bar{a.left + half - FeedbackBarHalfWidth, a.top, a.right - half + FeedbackBarHalfWidth,
+                 a.top - FeedbackBarHeight};
+        ScaleRectForDisplay(&bar);
+        area.FillShade(dc, bar);
+    }
+}
+
+void CPanelVirevevo::DrawExcludedMark(PaintContext &dc, RECT layoutRect)
+{
+    const CVirevevoDoc &doc = Doc();
+    if ((doc.m_nMode == 13 || doc.m_nMode == 14) && ModelTests::IsBexol4ModelName(doc.m_PanelInfo.PanelName))
+        return;
+    // The letter is as tall as the rectangle.
+    const float inches = static_cast<float>(layoutRect.top - layoutRect.bottom) / 1000.0f;
+    const int tenthsOfPoint = static_cast<int>(inches * 72 * 10);
+
+    RECT target = layoutRect;
+    if (!dc.isPrinting())
+        ScaleRectForDisplay(&target);
+    else if (IsRealSizeModel())
+        target = scaledBy055(target);
+    const LOGFONT &font = doc.m_PanelInfo.DefaultLogFont1;
+    dc.drawCentredText(target, QStringLiteral("X"), QFont(font.lfFaceName), tenthsOfPoint, QColor(225, 0, 0));
+}

@@ -1,0 +1,31 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+
+CPanelVirevevo::CPanelVirevevo(const PanelContext &context)
+    : m_context(context)
+{
+    // Until the model creates its areas the panel has the spare entry 0, so that the
+    // current area always exists.
+    CreateAreas<CAreaVirevevo>(0);
+
+    CVirevevoDoc &doc = *m_context.document;
+    doc.m_strPanelKind.clear();
+    doc.m_PanelInfo.LocalMode = 1;
+    if (m_context.view)
+        m_context.view->ResetToolTipArea();
+}
+
+CPanelVirevevo::~CPanelVirevevo() = default;
+
+int CPanelVirevevo::GetPanelImageId() const
+{
+    return Doc().m_PanelInfo.PanelImageResId;
+}
+
+int CPanelVirevevo::SetInputDlgLineCount(const CAreaVirevevo &area) const
+{
+    if (area.ButtonId > CAreaVirevevo::SecondKindButtonId)
+        return std::max(area.MaxTextLines, 1);
+    return 1;
+}

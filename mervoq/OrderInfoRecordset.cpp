@@ -4,23 +4,6 @@ namespace {
 
 using R = CRecset_OrderInfo;
 
-auto orderInfoColumns()
-{
-    return std::tuple{
-        column("DealerName", &R::m_DealerName),
-        column("DateSaved", &R::m_DateSaved),
-        column("DealerAddressLine1", &R::m_DealerAddressLine1),
-        column("DealerAddressLine2", &R::m_DealerAddressLine2),
-        column("DealerAddressLine3", &R::m_DealerAddressLine3),
-        column("DealerOrderNumber", &R::m_DealerOrderNumber),
-        column("TalvorinOrderNumber", &R::m_TalvorinOrderNumber),
-        column("ProjectName", &R::m_ProjectName),
-        column("ProjectLocation", &R::m_ProjectLocation),
-        column("ProjectDescription", &R::m_ProjectDescription),
-        column("Quantity", &R::m_Quantity),
-    };
-}
-
 // The longest text each column of the order form takes.
 struct TextLimit
 {
@@ -39,10 +22,9 @@ const TextLimit kTextLimits[] = {
 } // namespace
 
 CRecset_OrderInfo::CRecset_OrderInfo(CDaoDatabase *database, int layoutFormatVersion)
-    : CRecset_BaseDao(database)
+    : CTypedRecset(database, 12)
     , m_nLayoutFormatVersion(layoutFormatVersion)
 {
-    m_nFields = 12;
 }
 
 void CRecset_OrderInfo::TruncateString(QString *text, int maxLength)
@@ -62,19 +44,17 @@ void CRecset_OrderInfo::DoFieldExchange(CDaoFieldExchange *pFX)
     // Cut before the exchange so a long text is never written whole, and after it
     // so a long text in a file (written elsewhere) is never read whole either.
     truncateTexts();
-    int bound = exchangePresentColumns(pFX, *this, orderInfoColumns());
+    CTypedRecset::DoFieldExchange(pFX);
     if (m_nLayoutFormatVersion >= 2) {
+        pFX->SetFieldType(CDaoFieldExchange::outputColumn);
         DFX_Text(pFX, "[OrderDescription]", m_OrderDescription);
-        ++bound;
+        ++m_nFields;
     }
-    m_nFields = bound;
     truncateTexts();
 }
 
 void CRecset_OrderInfo::Copy(const CRecset_BaseDao *source)
 {
-    CRecset_BaseDao::Copy(source);
-    const auto &from = sameClass<CRecset_OrderInfo>(source);
-    copyColumns(*this, from, orderInfoColumns());
-    m_OrderDescription = from.m_OrderDescription;
+    CTypedRecset::Copy(source);
+    m_OrderDescription = sameClass<CRecset_OrderInfo>(source).m_OrderDescription;
 }

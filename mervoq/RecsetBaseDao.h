@@ -31,3 +31,44 @@ protected:
         return *typed;
     }
 };
+
+enum class Binding {
+    Fixed,    // every column must be there, or the open fails
+    Adaptive, // only the columns the source has; m_nFields counts them
+};
+
+// The typed recordsets describe themselves with a table: `Columns()` lists (column,
+// member) in exchange order, `kBinding` says how they bind, and a class with a
+// parameter gives `Parameter()`. Binding and copying follow from the table.
+template <class Derived, class Base = CRecset_BaseDao>
+class CTypedRecset : public Base
+{
+public:
+    // `fields` is the most columns the class binds; `params` 1 when it has a parameter.
+    CTypedRecset(CDaoDatabase *database, int fields, int params = 0)
+        : Base(database)
+    {
+        this->m_nFields = fields;
+        this->m_nParams = params;
+    }
+
+    void DoFieldExchange(CDaoFieldExchange *pFX) override
+    {
+        Derived &self = static_cast<Derived &>(*this);
+        if constexpr (Derived::kBinding == Binding::Adaptive)
+            this->m_nFields = exchangePresentColumns(pFX, self, Derived::Columns());
+        else
+            exchangeColumns(pFX, self, Derived::Columns());
+        if constexpr (requires { Derived::Parameter(); }) {
+            const auto parameter = Derived::Parameter();
+            exchangeParameter(pFX, parameter.name, self.*(parameter.member));
+        }
+    }
+
+    void Copy(const CRecset_BaseDao *source) override
+    {
+        CRecset_BaseDao::Copy(source);
+        copyColumns(static_cast<Derived &>(*this), CRecset_BaseDao::sameClass<Derived>(source),
+                    Derived::Columns());
+    }
+};

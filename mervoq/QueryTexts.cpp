@@ -27,7 +27,8 @@ QString text(Id id)
     case VistrelAreas:
         return QStringLiteral("SELECT [VISTREL2-Buttons].*\nFROM [VISTREL2-Buttons];\n");
     case LayoutVersion:
-        return QStringLiteral("SELECT Version.*\nFROM Version;\n");
+        // The last row is the newest version; rowid keeps the order the rows were added in.
+        return QStringLiteral("SELECT Version.*\nFROM Version\nORDER BY Version.rowid;\n");
     case OrbelAreas:
         return QStringLiteral("SELECT [Buttons] .* \nFROM [Buttons];\n");
     }

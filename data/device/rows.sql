@@ -31,8 +31,8 @@ INSERT INTO "BezelFinishes"
    "BezelColorId", "InlayColorId", "CapColorId", "TextColorId", "PrintTextColorId", "AreaColorId",
    "Display Description")
 VALUES
-  (1001, 'Black',  'Black Smooth',  'korvan1-black.png', 'korvan1-black-print.png', 'KV1-B', 'KV1-B2', 10, 0, 3, 2, 3, 10, -1, 6, 1, 0, 3, 5, 5, 2, 'Black smooth bezel'),
-  (1002, 'White',  'White Smooth',  'korvan1-white.png', 'korvan1-white-print.png', 'KV1-W', 'KV1-W2', 10, 0, 3, 2, 3, 10, 0,  6, 2, 0, 4, 6, 5, 2, 'White smooth bezel'),
+  (1001, 'Black',  'Black Smooth',  'korvan1-black.png', 'korvan1-black-print.png', 'KV1-B', 'KV1-B2', 10, 1, 3, 2, 3, 10, -1, 6, 1, 1, 3, 5, 5, 2, 'Black smooth bezel'),
+  (1002, 'White',  'White Smooth',  'korvan1-white.png', 'korvan1-white-print.png', 'KV1-W', 'KV1-W2', 10, 1, 3, 2, 3, 10, 0,  6, 2, 2, 4, 6, 5, 2, 'White smooth bezel'),
   (2001, 'Almond', 'Almond Matte',  NULL, NULL, 'BX7-A', 'BX7-A2', 20, 0, 3, 2, 3, 20, -1, 6, 3, 0, 3, 5, 5, 2, 'Almond keypad'),
   (3001, 'Grey',   'Grey Matte',    NULL, NULL, 'VS1-G', 'VS1-G2', 30, 0, 3, 2, 3, 30, -1, 4, 4, 0, 4, 5, 5, 2, 'Grey coloured-cap keypad');
 
@@ -74,3 +74,125 @@ VALUES
   ('KORVAN-1', 'Press', 'LED', 1, -1, '', 'Button 1', 3, 101),
   ('KORVAN-1', 'Press', 'LED', 2, 0, '', 'Button 2', 3, 101),
   ('BEXOL-7', 'Press', '', 1, 0, '', 'Position 1', 1, 5);
+
+-- Further models: one discontinued but engravable, one with the definition flags set.
+INSERT INTO "Dovizero Definitions"
+  ("Panel_Name", "New_Panel_Name", "ClassID", "CombinableSpacesAllowed", "AllowedCombinableButtons",
+   "AllowedEngravableText", "Panel ID", "Release", "IsDiscontinued", "IsEngravable", "BezelFinishGroupId",
+   "Description", "PanelWidth", "PanelHeight", "TemplateName",
+   "IsProgrammableOnly", "CanExcludeAreas", "HasIndividualPhysicalButtons")
+VALUES
+  ('QUAVIN-3', 'QUAVIN-3 Classic', 3,  '1,2,3', 'All', 'All', 3,  -1, -1, -1, 80, 'Discontinued three-button keypad', 1800, 4500, NULL, 0, 0, -1),
+  ('MERIN-11', 'MERIN-11 Touch',   31, '1,2,3', 'All', 'All', 31, -1, 0,  -1, 70, 'Programmable touch bezel', 4000, 2600, NULL, -1, -1, 0);
+
+-- Finishes beside the first ones: a sideways keypad, an engrave-on-bezel-only cap
+-- finish, a paper-cut insert, blank and engraved pairs of the combinable panel, a
+-- group whose finishes are all discontinued.
+INSERT INTO "BezelFinishes"
+  ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",
+   "ModelId", "New ModelId", "BezelFinishGroupId", "InlayColorGroupId", "BezelTextColorGroupId",
+   "ButtonCapColorGroupId", "TextCapColorGroupId", "ButtonGroupId", "IsDefault", "NumButtons",
+   "BezelColorId", "InlayColorId", "CapColorId", "TextColorId", "PrintTextColorId", "AreaColorId",
+   "Display Description", "IsEngraveLabel", "IsSideway", "IsEngraveOnBezelOnly", "IsPaperCut", "IsDiscontinued")
+VALUES
+  (2002, 'Almond Side', 'Almond Sideways', NULL, NULL, 'BX7-AS', 'BX7-AS2', 20, 0, 3, 2, 3, 20, 0, 6, 3, 3, 3, 5, 5, 2, 'Almond keypad, mounted sideways', 0, -1, 0, 0, 0),
+  (3002, 'Grey Bezel', 'Grey Bezel Text', NULL, NULL, 'VS1-GB', 'VS1-GB2', 30, 0, 3, 2, 3, 30, 0, 4, 4, 4, 4, 5, 5, 2, 'Text on the bezel only', -1, 0, -1, 0, 0),
+  (4001, 'Paper', 'Paper Insert', NULL, NULL, 'PI72 (Paper)', 'PI72-N (Paper)', 40, 0, 3, 2, 3, 40, -1, 12, 2, 2, 2, 5, 6, 2, 'Paper insert, cut to size', 0, 0, 0, -1, 0),
+  (5001, 'White Blank', 'White Blank', NULL, NULL, 'CB100 BLANK (WH)', 'CB100-N BLANK (WH)', 50, 0, 3, 2, 3, 50, -1, 8, 2, 2, 4, 5, 5, 2, 'White, no text', 0, 0, 0, 0, 0),
+  (5002, 'White Engraved', 'White Engraved', NULL, NULL, 'CB100 ENGRAVED (WH)', 'CB100-N ENGRAVED (WH)', 50, 0, 3, 2, 3, 50, 0, 8, 2, 2, 4, 5, 5, 2, 'White, engraved', 0, 0, 0, 0, 0),
+  (5003, 'Black Engraved', 'Black Engraved', NULL, NULL, 'CB100 ENGRAVED (BK)', 'CB100-N ENGRAVED (BK)', 50, 0, 3, 2, 3, 50, 0, 8, 1, 1, 3, 6, 5, 2, 'Black, engraved', 0, 0, 0, 0, 0),
+  (5004, 'Black Blank', 'Black Blank', NULL, NULL, 'CB100 BLANK (BK)', 'CB100-N BLANK (BK)', 50, 0, 3, 2, 3, 50, 0, 8, 1, 1, 3, 6, 5, 2, 'Black, no text', 0, 0, 0, 0, 0),
+  (6001, 'Ivory', 'Ivory', NULL, NULL, 'HV7-I', 'HV7-I2', 60, 0, 3, 2, 3, 20, -1, 6, 2, 2, 3, 5, 5, 2, 'Ivory wall box', 0, 0, 0, 0, -1),
+  (6002, 'Bronze', 'Bronze', NULL, NULL, 'HV7-Z', 'HV7-Z2', 60, 0, 3, 2, 3, 20, 0, 6, 1, 1, 4, 6, 5, 2, 'Bronze wall box', 0, 0, 0, 0, -1),
+  (7001, 'Glass', 'Glass Black', 'merin11-glass.png', 'merin11-glass-print.png', 'MR11-G', 'MR11-G2', 70, 0, 3, 2, 3, 10, -1, 6, 1, 1, 3, 5, 5, 2, 'Black glass', 0, 0, 0, 0, 0),
+  (8001, 'Classic', 'Classic', NULL, NULL, 'QV3-C', 'QV3-C2', 80, 0, 3, 2, 3, 20, -1, 3, 3, 3, 3, 5, 5, 2, 'Classic keypad', 0, 0, 0, 0, 0);
+
+-- The combinable panel: a grid of two columns and four rows, ids 501 to 508.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
+INSERT INTO "Buttons"
+  ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",
+   "CapLeft", "CapTop", "CapRight", "CapBottom", "ButtonNameInReport", "CombineGroupId")
+SELECT 500 + i, 50, i, i,
+       300 + ((i - 1) % 2) * 1300, -(300 + ((i - 1) / 2) * 1000),
+       1400 + ((i - 1) % 2) * 1300, -(1100 + ((i - 1) / 2) * 1000),
+       300 + ((i - 1) % 2) * 1300, -(300 + ((i - 1) / 2) * 1000),
+       1400 + ((i - 1) % 2) * 1300, -(1100 + ((i - 1) / 2) * 1000),
+       'Key ' || i, (i + 1) / 2
+FROM n;
+
+-- Each pair of keys in a row may combine into one wide key; the first of a pair shows.
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
+INSERT INTO "CombinableButtonsVisibility"
+  ("VisibleButtonAreaId", "SpacesTaken", "NonVisibleButtonAreaId", "CombinableWithButtonAreaId",
+   "InitiallyVisible", "CanSplit", "SplitIntoButtonAreaId", "CanUnsplit", "UnsplitIntoButtonAreaId")
+SELECT 500 + i, 1, '', CAST(CASE WHEN i % 2 = 1 THEN 501 + i ELSE 499 + i END AS TEXT),
+       -1, 0, '', 0, -1
+FROM n;
+
+INSERT INTO "CombinableButtonsVisibility"
+  ("VisibleButtonAreaId", "SpacesTaken", "NonVisibleButtonAreaId", "CombinableWithButtonAreaId",
+   "InitiallyVisible", "CanSplit", "SplitIntoButtonAreaId", "CanUnsplit", "UnsplitIntoButtonAreaId")
+VALUES (509, 2, '501,502', '', 0, -1, '501,502', 0, -1);
+
+INSERT INTO "ButtonLayout"
+  ("ButtonLayoutId", "BezelFinishId", "LayoutId", "LayoutOrder", "LayoutConfiguration",
+   "ThumbnailLayoutImageFileName", "LayoutImageFileName", "LayoutPrintImageFileName",
+   "LayoutImageWidth", "LayoutImageHeight", "LayoutImageTop", "LayoutImageLeft", "LayoutButtonIdVisible", "IsDefault")
+VALUES
+  (1, 5001, 1, 2, 8, 'combo100-8-thumb.png', 'combo100-8.png', 'combo100-8-print.png', 3000, 4500, 0, 0, '501,502,503,504,505,506,507,508', -1),
+  (2, 5001, 2, 1, 6, 'combo100-6-thumb.png', 'combo100-6.png', 'combo100-6-print.png', 3000, 4500, 0, 0, '509,503,504,505,506,507,508', 0),
+  (3, 5002, 1, 1, 8, 'combo100-8-thumb.png', 'combo100-8.png', 'combo100-8-print.png', 3000, 4500, 0, 0, '501,502,503,504,505,506,507,508', -1);
+
+INSERT INTO "PanelPartData"
+  ("PartId", "ButtonLayoutId", "PartNumber", "PartCount", "PartDescription", "AreaIds", "IsAreaGrouped", "PartModelName")
+VALUES
+  (1, 1, 'CB-KEY-1', 8, 'Single key', '501,502,503,504,505,506,507,508', 0, 'CB-K1'),
+  (2, 2, 'CB-KEY-1', 6, 'Single key', '503,504,505,506,507,508', 0, 'CB-K1'),
+  (3, 2, 'CB-KEY-2', 1, 'Double key', '509', -1, 'CB-K2');
+
+-- Stored out of drawing order, so that reading by ZOrder shows.
+INSERT INTO "BezelPartAreaImages"
+  ("PartImageId", "BezelFinishId", "PartNumber", "PartModelName", "PartDescription", "SingleAreaId",
+   "PartImageFileName", "PrintPartImageFileName", "PartImageLeft", "PartImageTop", "PartImageWidth", "PartImageHeight",
+   "LayoutRepresentation", "GroupedAreaId", "IsAreaGrouped", "ZOrder")
+VALUES
+  (1, 5001, 'CB-KEY-2', 'CB-K2', 'Double key', 509, 'combo100-key2.png', 'combo100-key2-print.png', 300, 300, 2400, 800, 'wide', '501,502', -1, 3),
+  (2, 5001, 'CB-KEY-1', 'CB-K1', 'Single key', 501, 'combo100-key1.png', 'combo100-key1-print.png', 300, 300, 1100, 800, 'single', '', 0, 1),
+  (3, 5001, 'CB-KEY-1', 'CB-K1', 'Single key', 502, 'combo100-key1.png', 'combo100-key1-print.png', 1600, 300, 1100, 800, 'single', '', 0, 2);
+
+INSERT INTO "PanelButtonLayoutControlSettings"
+  ("PanelId", "Placement", "Left", "Top", "Width", "Height", "ColumnCount", "PanelLayoutWidth", "PanelLayoutHeight",
+   "PanelLayoutHorizontalPadding", "PanelLayoutVerticalPadding", "ForcePanelHeight", "ForcePanelWidth",
+   "ForcePanelLocation", "PanelLayoutInnerMargin", "PanelLayoutSelectedBackgroundColor", "LabelText", "LabelFontHeight")
+VALUES (100, 'Bottom', 0, 4600, 3000, 900, 2, 600, 900, 40, 20, 0, -1, 0, 10, '200,220,255', 'Layouts', 90);
+
+-- The touch panel's drawing images, stored out of drawing order.
+INSERT INTO "BezelDrawingImages"
+  ("DrawingImageId", "BezelFinishId", "ImageFileName", "PrintImageFileName", "Left", "Top", "Width", "Height", "ZOrder", "DrawOnScreen", "DrawOnPrint")
+VALUES
+  (1, 1001, 'korvan1-logo.png', 'korvan1-logo-print.png', 2100, 3700, 1000, 250, 2, -1, 0),
+  (2, 1001, 'korvan1-sensor.png', 'korvan1-sensor-print.png', 2450, 300, 300, 150, 1, -1, -1);
+
+INSERT INTO "PanelFontUsage" ("PanelId", "Arial", "TalvorinTransport", "TalvorinTransportOutline") VALUES
+  (101, -1, 0, -1);
+
+INSERT INTO "PanelPrintOptions" ("PanelId", "IsLandscape", "ForceOrientation", "FirstLineOrderInfoBlockTop") VALUES
+  (72, -1, 0, 40);
+
+INSERT INTO "OrbelBezelExtraData"
+  ("ID", "New BezeFinishName", "BezelFinishId", "SingleButtonID", "DoubleButtonID", "TripleButtonID",
+   "SingleSpaceID", "DoubleSpaceID", "TripleSpaceID")
+VALUES (1, 'Almond Matte', 2001, 'BX7-S', 'BX7-D', 'BX7-T', 'BX7-SS', 'BX7-DS', 'BX7-TS');
+
+INSERT INTO "Engraveable Label"
+  ("New BezelFinishName", "New ModelId", "BezelFinishId", "BezelFinishGroupId", "ButtonGroupId",
+   "LabelWidth", "LabelHeight", "Button Num")
+VALUES ('Grey Bezel Text', 'VS1-GB2', 3002, 30, 30, 1.75, 0.5, '1,2');
+
+-- The releases that changed what the program reads; the last is the installed one.
+INSERT INTO "Database Versions" ("Version ID", "Database Version", "Current Release") VALUES
+  (12, '2.007.002', 0),
+  (18, '3.000.000', 0),
+  (31, '4.004.000', 0),
+  (74, '19.0.5.3', 0),
+  (75, '20.00.000', -1);

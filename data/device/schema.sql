@@ -199,3 +199,179 @@ CREATE TABLE "NewProgrammableButtons" (
   "DefaultButtonModel" INTEGER DEFAULT 0,
   "PanelId" INTEGER
 );
+
+CREATE TABLE "OrbelBezelExtraData" (
+  "ID" INTEGER PRIMARY KEY,
+  "New BezeFinishName" TEXT,
+  "BezelFinishId" REAL,
+  "SingleButtonID" TEXT,
+  "DoubleButtonID" TEXT,
+  "TripleButtonID" TEXT,
+  "SingleSpaceID" TEXT,
+  "DoubleSpaceID" TEXT,
+  "TripleSpaceID" TEXT
+);
+
+CREATE TABLE "Engraveable Label" (
+  "New BezelFinishName" TEXT,
+  "New ModelId" TEXT,
+  "BezelFinishId" REAL,
+  "BezelFinishGroupId" INTEGER,
+  "ButtonGroupId" INTEGER,
+  "LabelWidth" REAL,
+  "LabelHeight" REAL,
+  "Button Num" TEXT
+);
+
+-- The version history; the row with the highest Version ID is the installed version.
+CREATE TABLE "Database Versions" (
+  "Version ID" INTEGER NOT NULL,
+  "Database Version" TEXT,
+  "Current Release" INTEGER DEFAULT 0
+);
+
+-- Optional tables of newer device databases. The program tests for each before it
+-- reads the feature it carries.
+
+CREATE TABLE "PanelPrintOptions" (
+  "PanelId" INTEGER PRIMARY KEY,
+  "IsLandscape" INTEGER DEFAULT 0,
+  "ForceOrientation" INTEGER DEFAULT -1,
+  "FirstLineOrderInfoBlockTop" INTEGER DEFAULT 32
+);
+
+CREATE TABLE "PanelFontUsage" (
+  "PanelId" INTEGER PRIMARY KEY,
+  "Arial" INTEGER DEFAULT -1,
+  "TalvorinTransport" INTEGER DEFAULT -1,
+  "TalvorinTransportOutline" INTEGER DEFAULT -1
+);
+
+CREATE TABLE "PanelButtonLayoutControlSettings" (
+  "PanelId" INTEGER PRIMARY KEY,
+  "Placement" TEXT,
+  "Left" INTEGER,
+  "Top" INTEGER,
+  "Width" INTEGER,
+  "Height" INTEGER,
+  "ColumnCount" INTEGER,
+  "PanelLayoutWidth" INTEGER,
+  "PanelLayoutHeight" INTEGER,
+  "PanelLayoutHorizontalPadding" INTEGER,
+  "PanelLayoutVerticalPadding" INTEGER,
+  "ForcePanelHeight" INTEGER DEFAULT -1,
+  "ForcePanelWidth" INTEGER DEFAULT -1,
+  "ForcePanelLocation" INTEGER DEFAULT -1,
+  "PanelLayoutInnerMargin" INTEGER,
+  "PanelLayoutSelectedBackgroundColor" TEXT,
+  "LabelText" TEXT,
+  "LabelFontHeight" INTEGER
+);
+
+-- Alternative button layouts of a finish; LayoutButtonIdVisible lists the button ids shown.
+CREATE TABLE "ButtonLayout" (
+  "ButtonLayoutId" INTEGER PRIMARY KEY,
+  "BezelFinishId" INTEGER,
+  "LayoutId" INTEGER,
+  "LayoutOrder" INTEGER,
+  "LayoutConfiguration" INTEGER,
+  "ThumbnailLayoutImageFileName" TEXT,
+  "LayoutImageFileName" TEXT,
+  "LayoutPrintImageFileName" TEXT,
+  "LayoutImageWidth" INTEGER,
+  "LayoutImageHeight" INTEGER,
+  "LayoutImageTop" INTEGER,
+  "LayoutImageLeft" INTEGER,
+  "LayoutButtonIdVisible" TEXT,
+  "IsDefault" INTEGER DEFAULT 0
+);
+
+CREATE VIEW "qryPanelButtonLayoutData" AS
+  SELECT "LayoutId", "LayoutConfiguration", "ThumbnailLayoutImageFileName", "LayoutImageFileName",
+         "LayoutPrintImageFileName", "LayoutImageWidth", "LayoutImageHeight", "LayoutImageTop",
+         "LayoutImageLeft", "LayoutButtonIdVisible", "IsDefault", "BezelFinishId", "LayoutOrder"
+  FROM "ButtonLayout";
+
+CREATE TABLE "PanelPartData" (
+  "PartId" INTEGER PRIMARY KEY,
+  "ButtonLayoutId" INTEGER,
+  "PartNumber" TEXT,
+  "PartCount" INTEGER,
+  "PartDescription" TEXT,
+  "AreaIds" TEXT,
+  "IsAreaGrouped" INTEGER DEFAULT 0,
+  "PartModelName" TEXT
+);
+
+-- A part belongs to a layout by the layout's own id within the finish.
+CREATE VIEW "qryGetPanelLayoutPartData" AS
+  SELECT p."PartNumber", p."PartCount", p."PartDescription", p."AreaIds", p."IsAreaGrouped",
+         p."PartModelName", l."LayoutId" AS "ButtonLayoutId", l."BezelFinishId"
+  FROM "PanelPartData" p JOIN "ButtonLayout" l ON l."ButtonLayoutId" = p."ButtonLayoutId";
+
+CREATE TABLE "CombinableButtonsVisibility" (
+  "VisibleButtonAreaId" INTEGER PRIMARY KEY,
+  "SpacesTaken" INTEGER,
+  "NonVisibleButtonAreaId" TEXT,
+  "CombinableWithButtonAreaId" TEXT,
+  "InitiallyVisible" INTEGER DEFAULT 0,
+  "CanSplit" INTEGER DEFAULT 0,
+  "SplitIntoButtonAreaId" TEXT,
+  "CanUnsplit" INTEGER DEFAULT 0,
+  "UnsplitIntoButtonAreaId" INTEGER DEFAULT -1
+);
+
+CREATE VIEW "qryGetCombinableButtonsVisibilityData" AS
+  SELECT * FROM "CombinableButtonsVisibility";
+
+-- The parts drawn over the bezel of a combinable panel, one per area they cover.
+CREATE TABLE "BezelPartAreaImages" (
+  "PartImageId" INTEGER PRIMARY KEY,
+  "BezelFinishId" INTEGER,
+  "PartNumber" TEXT,
+  "PartModelName" TEXT,
+  "PartDescription" TEXT,
+  "SingleAreaId" INTEGER,
+  "PartImageFileName" TEXT,
+  "PrintPartImageFileName" TEXT,
+  "PartImageLeft" INTEGER,
+  "PartImageTop" INTEGER,
+  "PartImageWidth" INTEGER,
+  "PartImageHeight" INTEGER,
+  "DrawOnScreen" INTEGER DEFAULT -1,
+  "DrawOnPrint" INTEGER DEFAULT -1,
+  "IncludePartInOrder" INTEGER DEFAULT -1,
+  "LayoutRepresentation" TEXT,
+  "GroupedAreaId" TEXT,
+  "IsAreaGrouped" INTEGER DEFAULT 0,
+  "ZOrder" INTEGER DEFAULT 1
+);
+
+CREATE VIEW "qryGetBezelPartAreaImageData" AS
+  SELECT i."PartNumber", i."PartModelName", i."PartDescription", i."SingleAreaId", v."SpacesTaken",
+         i."PartImageFileName", i."PrintPartImageFileName", i."PartImageLeft", i."PartImageTop",
+         i."PartImageWidth", i."PartImageHeight", v."NonVisibleButtonAreaId", v."CombinableWithButtonAreaId",
+         v."InitiallyVisible", i."DrawOnScreen", i."DrawOnPrint", i."IncludePartInOrder", v."CanSplit",
+         v."SplitIntoButtonAreaId", v."CanUnsplit", v."UnsplitIntoButtonAreaId", i."LayoutRepresentation",
+         i."GroupedAreaId", i."IsAreaGrouped", i."ZOrder", i."BezelFinishId"
+  FROM "BezelPartAreaImages" i
+  LEFT JOIN "CombinableButtonsVisibility" v ON v."VisibleButtonAreaId" = i."SingleAreaId";
+
+CREATE TABLE "BezelDrawingImages" (
+  "DrawingImageId" INTEGER PRIMARY KEY,
+  "BezelFinishId" INTEGER,
+  "ImageFileName" TEXT,
+  "PrintImageFileName" TEXT,
+  "Left" INTEGER,
+  "Top" INTEGER,
+  "Width" INTEGER,
+  "Height" INTEGER,
+  "ZOrder" INTEGER DEFAULT 1,
+  "DrawOnScreen" INTEGER DEFAULT -1,
+  "DrawOnPrint" INTEGER DEFAULT -1
+);
+
+CREATE VIEW "qryGetBezelDrawingImageData" AS
+  SELECT "ImageFileName", "PrintImageFileName", "Left", "Top", "Width", "Height", "ZOrder",
+         "DrawOnScreen", "DrawOnPrint", "BezelFinishId"
+  FROM "BezelDrawingImages";

@@ -1,0 +1,182 @@
+// dovizero-drawimages DATABASE FOLDER
+// Draws the pictures that the device database names, from the database's own geometry:
+// each finish as its bezel with the caps of its button group (screen: in the finish's
+// colours; print: black outlines on white), and a plain framed shape for the layout,
+// part and drawing images. One pixel is ten layout units (1/100 inch).
+#include <sqlite3.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr double kUnitsPerPixel = 10.0;
+
+struct Database
+{
+    sqlite3 *handle = nullptr;
+
+    // Calls `row` with each result row of `sql`, `key` bound to its first parameter.
+    void each(const char *sql, const std::function<void(sqlite3_stmt *)> &row, qint64 key = 0) const
+    {
+        sqlite3_stmt *stmt = nullptr;
+        if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(handle));
+            return;
+        }
+        if (sqlite3_bind_parameter_count(stmt) > 0)
+            sqlite3_bind_int64(stmt, 1, key);
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            row(stmt);
+        sqlite3_finalize(stmt);
+    }
+
+    QColor color(qint64 colorId) const
+    {
+        QColor result(Qt::gray);
+        each("SELECT Red, Green, Blue FROM Colors WHERE ColorId = ?",
+             [&](sqlite3_stmt *s) {
+                 result = QColor(sqlite3_column_int(s, 0), sqlite3_column_int(s, 1), sqlite3_column_int(s, 2));
+             },
+             colorId);
+        return result;
+    }
+};
+
+QString text(sqlite3_stmt *stmt, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)));
+}
+
+// Only plain file names are written, inside the images folder.
+bool isPlainFileName(const QString &name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+           && !name.startsWith(QLatin1Char('.'));
+}
+
+void save(const QImage &image, const QString &folder, const QString &name)
+{
+    if (isPlainFileName(name) && !image.save(folder + QLatin1Char('/') + name, "PNG"))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+}
+
+QImage canvas(int widthUnits, int heightUnits, const QColor &background)
+{
+    QImage image(qMax(1, int(widthUnits / kUnitsPerPixel)), qMax(1, int(heightUnits / kUnitsPerPixel)),
+                 QImage::Format_ARGB32);
+    image.fill(background);
+    return image;
+}
+
+// A layout rectangle (y upwards, negative below the top edge) in pixels.
+QRectF pixels(double left, double top, double right, double bottom)
+{
+    return QRectF(left / kUnitsPerPixel, -top / kUnitsPerPixel, (right - left) / kUnitsPerPixel,
+                  (top - bottom) / kUnitsPerPixel);
+}
+
+void drawPanel(QImage &image, const QColor &bezel, const QColor &cap, const QColor &outline,
+               const std::vector<QRectF> &caps)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF frame = QRectF(image.rect()).adjusted(1, 1, -1, -1);
+    p.setPen(QPen(outline, 2));
+    p.setBrush(bezel);
+    p.drawRoundedRect(frame, 12, 12);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(outline, 1));
+    p.drawRoundedRect(frame.adjusted(8, 8, -8, -8), 8, 8);
+    for (const QRectF &rect : caps) {
+        p.setPen(QPen(outline, 1.5));
+        p.setBrush(cap);
+        p.drawRoundedRect(rect, 6, 6);
+    }
+}
+
+void drawFramedShape(QImage &image, const QColor &color)
+{
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(color);
+    p.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), 4, 4);
+}
+
+void drawFinishes(const Database &db, const QString &folder)
+{
+    const char *finishes =
+        "SELECT f.BezelImageFileName, f.BezelPrintImageFileName, d.PanelWidth, d.PanelHeight, f.IsSideway,"
+        "       f.ButtonGroupId, f.BezelColorId, f.CapColorId"
+        " FROM BezelFinishes f JOIN \"Dovizero Definitions\" d ON d.BezelFinishGroupId = f.BezelFinishGroupId"
+        " WHERE f.BezelImageFileName IS NOT NULL";
+    db.each(finishes, [&](sqlite3_stmt *s) {
+        const bool sideways = sqlite3_column_int(s, 4) != 0;
+        const int width = sqlite3_column_int(s, sideways ? 3 : 2);
+        const int height = sqlite3_column_int(s, sideways ? 2 : 3);
+        std::vector<QRectF> caps;
+        db.each("SELECT XTopLeft, YTopLeft, XBottomRight, YBottomRight FROM Buttons WHERE ButtonGroupId = ?",
+                [&](sqlite3_stmt *b) {
+                    caps.push_back(pixels(sqlite3_column_int(b, 0), sqlite3_column_int(b, 1),
+                                          sqlite3_column_int(b, 2), sqlite3_column_int(b, 3)));
+                },
+                sqlite3_column_int64(s, 5));
+
+        QImage screen = canvas(width, height, Qt::transparent);
+        const QColor bezel = db.color(sqlite3_column_int64(s, 6));
+        drawPanel(screen, bezel, db.color(sqlite3_column_int64(s, 7)), bezel.lightness() < 128 ? Qt::gray : Qt::black,
+                  caps);
+        save(screen, folder, text(s, 0));
+
+        QImage print = canvas(width, height, Qt::white);
+        drawPanel(print, Qt::white, Qt::white, Qt::black, caps);
+        save(print, folder, text(s, 1));
+    });
+}
+
+void drawShapes(const Database &db, const QString &folder)
+{
+    // Screen and print pictures of the layouts, parts and drawings, by their sizes.
+    const char *shapes =
+        "SELECT ThumbnailLayoutImageFileName, LayoutImageWidth / 4, LayoutImageHeight / 4 FROM ButtonLayout"
+        " UNION SELECT LayoutImageFileName, LayoutImageWidth, LayoutImageHeight FROM ButtonLayout"
+        " UNION SELECT LayoutPrintImageFileName, LayoutImageWidth, LayoutImageHeight FROM ButtonLayout"
+        " UNION SELECT PartImageFileName, PartImageWidth, PartImageHeight FROM BezelPartAreaImages"
+        " UNION SELECT PrintPartImageFileName, PartImageWidth, PartImageHeight FROM BezelPartAreaImages"
+        " UNION SELECT ImageFileName, Width, Height FROM BezelDrawingImages"
+        " UNION SELECT PrintImageFileName, Width, Height FROM BezelDrawingImages";
+    db.each(shapes, [&](sqlite3_stmt *s) {
+        const QString name = text(s, 0);
+        QImage image = canvas(sqlite3_column_int(s, 1), sqlite3_column_int(s, 2), Qt::transparent);
+        drawFramedShape(image, name.contains(QLatin1String("print")) ? QColor(Qt::white) : QColor(180, 190, 205));
+        save(image, folder, name);
+    });
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s DATABASE FOLDER\n", argv[0]);
+        return 2;
+    }
+    Database db;
+    if (sqlite3_open_v2(argv[1], &db.handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], sqlite3_errmsg(db.handle));
+        return 1;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[2]);
+    drawFinishes(db, folder);
+    drawShapes(db, folder);
+    sqlite3_close(db.handle);
+    return 0;
+}

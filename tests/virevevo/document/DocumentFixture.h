@@ -1,0 +1,86 @@
+#pragma once
+
+#include "platform/Registry.h"
+#include "platform/dao/DaoDatabase.h"
+#include "taskel/BaseDbObj.h"
+#include "tests/virevevo/panel/PanelFixture.h"
+#include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "ScriptedMessageService.h"
+#include "TestEnvironment.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+
+#include <memory>
+
+inline void execute(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
+    char *error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+// A document on a device database registered in a private registry, with scripted
+// message boxes and a host whose embedded state the test sets.
+class DocumentTest : public ::testing::Test
+{
+protected:
+    DocumentTest() { host.embedded = false; }
+
+    static QString sampleFolder() { return QFileInfo(sampleDeviceDatabase()).path(); }
+
+    static void registerDeviceDatabase(const QString &folder, const QString &version = QStringLiteral("20.00.000"))
+    {
+        RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
+        key.setValue(QStringLiteral("TalvorinDBPath"), folder);
+        key.setValue(QStringLiteral("Version"), version);
+    }
+
+    // The document on the sample device database, or on `folder`'s.
+    CVirevevoDoc &open(const QString &folder = sampleFolder())
+    {
+        registerDeviceDatabase(folder);
+        doc = std::make_unique<CVirevevoDoc>(&host);
+        return *doc;
+    }
+
+    // A writable copy of the sample device database whose latest version row is `version`.
+    std::unique_ptr<ScratchCopy> deviceCopy(const char *versionRows = nullptr)
+    {
+        auto copy = std::make_unique<ScratchCopy>(sampleDeviceDatabase(), QStringLiteral("ZizadiviRed.mdb"));
+        if (versionRows) {
+            execute(copy->path(), "DELETE FROM \"Database Versions\"");
+            execute(copy->path(), versionRows);
+        }
+        return copy;
+    }
+
+    // Gives the document a panel whose areas carry the button ids given.
+    void makePanel(std::initializer_list<int> buttonIds)
+    {
+        doc->m_PanelInfo.NumButtons = int(buttonIds.size());
+        doc->m_pPanel = std::make_unique<PlainPanel>(PanelContext{doc.get()});
+        int i = 1;
+        for (const int id : buttonIds)
+            doc->m_pPanel->Area(i++)->ButtonId = id;
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto &shown : messages.shown)
+            texts << shown.text;
+        return texts;
+    }
+
+    TemporaryRegistry registry;
+    ScriptedMessageService messages;
+    RecordingHost host;
+    std::unique_ptr<CVirevevoDoc> doc;
+};

@@ -1,0 +1,238 @@
+#include "DocumentFixture.h"
+
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/InstalledVersions.h"
+
+#include <QFile>
+
+namespace {
+
+TEST_F(DocumentTest, TheDeviceDatabaseKeyLocatesZizadiviRedWithItsHelpAndVersion)
+{
+    registerDeviceDatabase(QStringLiteral("/opt/device"), QStringLiteral("20.00.000"));
+    RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase)
+        .setValue(QStringLiteral("Help"), QStringLiteral("/opt/device/Help"));
+    CVirevevoDoc doc(&host);
+
+    EXPECT_EQ(doc.m_strDeviceDbPath, "/opt/device/ZizadiviRed.mdb");
+    EXPECT_EQ(doc.m_strImagesFolder, "/opt/device/Images/Dovizero/");
+    EXPECT_EQ(doc.m_strTemplatesFolder, "/opt/device/Templates/Dovizero/");
+    EXPECT_EQ(doc.m_strHelpPath, "/opt/device/Help/Dovizero.chm");
+    EXPECT_EQ(doc.m_strDeviceDbVersion, "20.00.000");
+    ASSERT_NE(doc.m_pDeviceDb, nullptr);
+    EXPECT_EQ(doc.m_pDeviceDb->GetDbPath(), "/opt/device/ZizadiviRed.mdb");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DocumentTest, TheOlderKeyLocatesPanelDefWithTheHelpFileBesideTheProgram)
+{
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::OlderDeviceDatabase)
+        .setValue(QStringLiteral("TalvorinDBPath"), QStringLiteral("/opt/older"));
+    CVirevevoDoc doc(&host);
+
+    ASSERT_NE(doc.m_pDeviceDb, nullptr);
+    EXPECT_EQ(doc.m_strDeviceDbPath, "/opt/older/PanelDef.mdb");
+    EXPECT_TRUE(doc.m_strProgramFolder.endsWith(QLatin1Char('/')));
+    EXPECT_EQ(doc.m_strHelpPath, doc.m_strProgramFolder + "/Dovizero.chm");
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(DocumentTest, AnIncompleteOrMissingInstallationIsReportedAndLeavesNoDeviceDatabase)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> install;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"no key", [] {}, "Database PanelDef.mdb is not installed properly!"},
+        {"no version",
+         [] {
+             RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase)
+                 .setValue(QStringLiteral("TalvorinDBPath"), QStringLiteral("/opt/device"));
+         },
+         "Database ZizadiviRed.mdb is not installed properly!"},
+        {"older key without a folder",
+         [] { RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::OlderDeviceDatabase); },
+         "Database PanelDef.mdb is not installed properly!"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryRegistry fresh;
+        ScriptedMessageService boxes;
+        c.install();
+        CVirevevoDoc doc(&host);
+        EXPECT_EQ(doc.m_pDeviceDb, nullptr);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.message);
+        EXPECT_EQ(boxes.shown[0].caption, "Dovizero");
+        EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Warning);
+        // Every query treats the missing database as a failed one.
+        CRecordList list;
+        EXPECT_EQ(doc.GetColors(&list, 1), 0);
+        EXPECT_FALSE(doc.DeviceDbHasTable(QStringLiteral("Colors")));
+    }
+}
+
+TEST_F(DocumentTest, AnEmbeddedDocumentStartsQuietAndNotReady)
+{
+    host.embedded = true;
+    CVirevevoDoc embedded(&host);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(embedded.m_LayoutControl.Visible);
+    EXPECT_FALSE(embedded.m_bProjectReady);
+
+    host.embedded = false;
+    CVirevevoDoc standalone(&host);
+    EXPECT_TRUE(standalone.m_LayoutControl.Visible);
+    EXPECT_TRUE(standalone.m_bProjectReady);
+    EXPECT_EQ(standalone.m_nMode, 11);
+    EXPECT_EQ(standalone.m_sizeExtent, (SIZE{9000, 9000}));
+}
+
+TEST_F(DocumentTest, OpeningTheDeviceDatabaseLeavesItsFileAsInstalled)
+{
+    ScratchCopy copy(sampleDeviceDatabase(), QStringLiteral("ZizadiviRed.mdb"));
+    QFile::setPermissions(copy.path(), QFile::ReadOwner);
+    const QFile::Permissions installed = QFile::permissions(copy.path());
+    CVirevevoDoc &doc = open(copy.folder());
+    CRecordList colors;
+    EXPECT_EQ(doc.GetColors(&colors, 1), 1);
+    EXPECT_EQ(QFile::permissions(copy.path()), installed);
+    EXPECT_FALSE(doc.m_pDeviceDb->Init(0)->CanUpdate());
+}
+
+TEST(VersionComparison, ComparesFourDottedParts)
+{
+    struct Case
+    {
+        const char *a;
+        const char *b;
+        int expected;
+    };
+    const Case cases[] = {
+        {"17.1.1", "17.1.1.0", 0},      {"2.007.002", "3.000.000", -1}, {"20.04", "20.00.000", 1},
+        {"19.0.5.3", "19.0.5", 1},      {"4.4", "4.004.000", 0},        {".5", "0", 0},
+        {"20.04", "20.4.1", -1},        {" 20.00.000", "19.0.5.3", 1},  {"1.2.3.4.9", "1.2.3.4", 0},
+        {"No Database Installed (2)", "19.0.5.3", -1},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(CompareVersionStrings(c.a, c.b), c.expected) << c.a << " vs " << c.b;
+        EXPECT_EQ(CompareVersionStrings(c.b, c.a), -c.expected) << c.b << " vs " << c.a;
+    }
+}
+
+TEST_F(DocumentTest, TheInstalledVersionComesFromTheDeviceDatabaseKey)
+{
+    EXPECT_EQ(GetInstalledDeviceDatabaseVersion(), "No Database Installed (2)");
+    registerDeviceDatabase(QStringLiteral("/opt/device"), QStringLiteral("19.0.5.3"));
+    EXPECT_EQ(GetInstalledDeviceDatabaseVersion(), "19.0.5.3");
+}
+
+TEST_F(DocumentTest, SettingTheModifiedFlagTellsOnlyAnEmbeddingHost)
+{
+    CVirevevoDoc &doc = open();
+    doc.SetModifiedFlag(true);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(host.events.isEmpty());
+
+    host.embedded = true;
+    doc.SetModifiedFlag(false);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(host.events.isEmpty());
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(host.events, QStringList{"OnDocumentModified"});
+}
+
+TEST_F(DocumentTest, TheLastUsedFolderDefaultsToTheProjectsFolderAndIsRemembered)
+{
+    CVirevevoDoc &doc = open();
+    QString folder = QStringLiteral("caller's default");
+    doc.GetLastUsedPath(&folder);
+    EXPECT_EQ(folder, doc.m_strProgramFolder + "Projects");
+
+    RegistryKey::create(RegistryHive::CurrentUser, RegistryPaths::Paths);
+    folder = QStringLiteral("caller's default");
+    doc.GetLastUsedPath(&folder);
+    EXPECT_EQ(folder, "caller's default");
+
+    doc.SaveLastUsedPath(QStringLiteral("/home/dealer/Layouts/"));
+    doc.GetLastUsedPath(&folder);
+    EXPECT_EQ(folder, "/home/dealer/Layouts/");
+    EXPECT_FALSE(RegistryKey::exists(RegistryHive::LocalMachine, RegistryPaths::Paths));
+}
+
+TEST_F(DocumentTest, ResettingThePanelInformationKeepsTheModelsIdentityAndOptions)
+{
+    CVirevevoDoc &doc = open();
+    SPanelInfo &info = doc.m_PanelInfo;
+    info.ModelId = info.FilePath = info.TemplateName = QStringLiteral("x");
+    info.BezelColorId = info.NumButtons = info.PanelWidth = info.IsSideway = info.HasPanelLayout = 7;
+    info.IndicatorIntensity = 40;
+    info.DefaultLogFont1.lfHeight = 120;
+    info.BezelFinishId = info.PanelTypeId = info.ClassID = info.IsEngraveLabel = 9;
+    info.AllowedEngravableText = QStringLiteral("1,2");
+    info.FirstLineOrderInfoBlockTop = 50;
+    doc.m_nSelectedArea = doc.m_nEditedArea = 3;
+
+    doc.ResetPanelInfo();
+
+    EXPECT_TRUE(info.ModelId.isEmpty() && info.FilePath.isEmpty() && info.TemplateName.isEmpty());
+    EXPECT_EQ(info.BezelColorId + info.NumButtons + info.PanelWidth + info.IsSideway + info.HasPanelLayout, 0);
+    EXPECT_EQ(info.IndicatorIntensity, 100);
+    EXPECT_EQ(info.DefaultLogFont1, DefaultLogFont());
+    EXPECT_EQ(info.BezelFinishId + info.PanelTypeId + info.ClassID + info.IsEngraveLabel, 36);
+    EXPECT_EQ(info.AllowedEngravableText, "1,2");
+    EXPECT_EQ(info.FirstLineOrderInfoBlockTop, 50);
+    EXPECT_EQ(doc.m_nSelectedArea + doc.m_nEditedArea, 0);
+}
+
+TEST_F(DocumentTest, SharedHelpers)
+{
+    QString name;
+    BuildDisplayName(QStringLiteral("Black Smooth"), QStringLiteral("KV1-B2"), &name);
+    EXPECT_EQ(name, "Black Smooth (KV1-B2)");
+
+    EXPECT_TRUE(FileExists(sampleDeviceDatabase()));
+    EXPECT_FALSE(FileExists(sampleFolder() + "/missing.mdb"));
+
+    LOGFONT font;
+    font.lfItalic = 1;
+    EXPECT_EQ(InitDefaultLogFont(&font), &font);
+    EXPECT_EQ(font.lfHeight, 80);
+    EXPECT_EQ(font.lfItalic, 0);
+    EXPECT_EQ(font.lfPitchAndFamily, 0x22);
+    EXPECT_EQ(font.lfFaceName, "Arial");
+
+    CRecordList list;
+    list.push_back(std::make_unique<CDaoRecordset>());
+    list.push_back(nullptr);
+    DeleteObListContents(&list);
+    EXPECT_TRUE(list.empty());
+}
+
+TEST_F(DocumentTest, WarningsAreSilencedWhenEmbeddedUnlessTheCallerInsists)
+{
+    EXPECT_EQ(WarningMessageBox(&host, QStringLiteral("shown"), false), IDOK);
+    host.embedded = true;
+    EXPECT_EQ(WarningMessageBox(&host, QStringLiteral("silenced"), false), 0);
+    EXPECT_EQ(WarningMessageBox(&host, QStringLiteral("insisted"), true), IDOK);
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].caption, "Dovizero");
+    EXPECT_EQ(messages.shown[1].text, "insisted");
+    EXPECT_EQ(messages.shown[1].caption, "");
+}
+
+TEST_F(DocumentTest, TheProgrammableButtonsTableIsFoundOnlyUnderItsExactName)
+{
+    ScratchCopy copy(sampleDeviceDatabase(), QStringLiteral("ZizadiviRed.mdb"));
+    CVirevevoDoc &doc = open(copy.folder());
+    EXPECT_TRUE(doc.HasNewProgrammableButtonsTable());
+    doc.m_pDeviceDb->DeInit();
+    execute(copy.path(), "ALTER TABLE NewProgrammableButtons RENAME TO Renamed;"
+                         "ALTER TABLE Renamed RENAME TO newprogrammablebuttons");
+    EXPECT_FALSE(doc.HasNewProgrammableButtonsTable());
+}
+
+} // namespace

@@ -1,0 +1,430 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "mervoq/DeviceRecordsets.h"
+#include "platform/dao/DaoDatabase.h"
+#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/panel/IdList.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+namespace {
+
+const QString kBlank = QStringLiteral("BLANK");
+const QString kEngraved = QStringLiteral("ENGRAVED");
+// Device databases before this version id lack what the model list needs.
+constexpr int kFirstSupportedVersionId = 75;
+
+void openFinishGroup(BezelFinishRecordSet &finishes, int finishGroupId)
+{
+    finishes.SetParameter("GroupId", finishGroupId);
+    finishes.Open(CDaoRecordset::dbOpenDynaset,
+                  QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"));
+}
+
+template <class Key>
+void openDefinitions(ZizadiviRedinitionsRecordSet &definitions, const char *keyColumn, const Key &key)
+{
+    definitions.SetParameter("Key", key);
+    definitions.Open(CDaoRecordset::dbOpenDynaset,
+                     QStringLiteral("SELECT * FROM [Dovizero Definitions] WHERE [%1] = :Key")
+                         .arg(QLatin1String(keyColumn)));
+}
+
+bool hasVariantWord(const SPanelInfo &info, const QString &word)
+{
+    return info.ModelId.contains(word) || info.NewModelId.contains(word);
+}
+
+// A model id's text before its first "(", without the variant word; empty without "(".
+QString baseName(const QString &modelId, const QString &variantWord)
+{
+    const qsizetype paren = modelId.indexOf(QLatin1Char('('));
+    if (paren < 0)
+        return QString();
+    return modelId.left(paren).remove(variantWord).trimmed();
+}
+
+bool isCounterpart(const QString &modelId, const QString &base, const QString &leaveWord, const QString &wantWord)
+{
+    return modelId.contains(base) && !modelId.contains(leaveWord) && modelId.contains(wantWord);
+}
+
+void takeFinish(SPanelInfo *info, const BezelFinishRecordSet &finish, const QString &modelId)
+{
+    info->BezelFinishId = finish.m_BezelFinishId;
+    info->ModelId = modelId;
+    info->NewModelId = finish.m_New_ModelId;
+    info->BezelFinishName = finish.m_BezelFinishName;
+    info->NewBezelFinishName = finish.m_New_BezelFinishName;
+}
+
+const CRecset_PanelBezelFinishes &finishAt(const std::unique_ptr<CDaoRecordset> &record)
+{
+    return static_cast<const CRecset_PanelBezelFinishes &>(*record);
+}
+
+} // namespace
+
+QString CVirevevoDoc::DeviceDbVersionString() const
+{
+    QString text;
+    GetDeviceDbVersion(&text);
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    return comma < 0 ? text : text.mid(comma + 1);
+}
+
+void CVirevevoDoc::LoadPanelColors()
+{
+    const auto lookup = [this](int colorId, RgbColor *target) {
+        CRecordList colors;
+        if (GetColors(&colors, colorId) == 0 || colors.empty())
+            return false;
+        const auto &color = static_cast<const CRecset_GetColors &>(*colors.front());
+        *target = {color.m_Red, color.m_Green, color.m_Blue};
+        return true;
+    };
+
+    if (!lookup(m_PanelInfo.BezelColorId, &m_rgbBezel))
+        return;
+    // The printed-text and area colours exist in device databases after these versions.
+    const QString version = DeviceDbVersionString();
+    if (CompareVersionStrings(version, QStringLiteral("2.007.002")) > 0)
+        lookup(m_PanelInfo.PrintTextColorId, &m_rgbPrintText);
+    if (CompareVersionStrings(version, QStringLiteral("3.000.000")) > 0)
+        lookup(m_PanelInfo.AreaColorId, &m_rgbArea);
+    if (lookup(m_PanelInfo.InlayColorId, &m_rgbInlay) && lookup(m_PanelInfo.CapColorId, &m_rgbCap))
+        lookup(m_PanelInfo.TextColorId, &m_rgbText);
+}
+
+void CVirevevoDoc::FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info)
+{
+    if (info->BezelFinishGroupId == 0)
+        return;
+    const bool hasText = !text1.isEmpty() || !text2.isEmpty();
+    QString fromWord;
+    QString toWord;
+    if (hasVariantWord(*info, kBlank) && hasText) {
+        fromWord = kBlank;
+        toWord = kEngraved;
+    } else if (hasVariantWord(*info, kEngraved) && !hasText) {
+        fromWord = kEngraved;
+        toWord = kBlank;
+    } else {
+        return;
+    }
+    const QString base = baseName(info->NewModelId.contains(fromWord) ? info->NewModelId : info->ModelId, fromWord);
+    CDaoDatabase *db = base.isEmpty() ? nullptr : DeviceDb();
+    if (!db)
+        return;
+    RunQuery([&] {
+        BezelFinishRecordSet finishes(db);
+        openFinishGroup(finishes, info->BezelFinishGroupId);
+        for (; !finishes.IsEOF(); finishes.MoveNext()) {
+            if (isCounterpart(finishes.m_ModelId, base, fromWord, toWord)
+                || isCounterpart(finishes.m_New_ModelId, base, fromWord, toWord))
+                takeFinish(info, finishes, finishes.m_New_ModelId);
+        }
+    });
+}
+
+void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info)
+{
+    if (info->BezelFinishGroupId == 0)
+        return;
+    const bool hasText = SavedLayoutHasButtonText();
+    if (hasVariantWord(*info, hasText ? kEngraved : kBlank))
+        return;
+    const QString leaveWord = hasText ? kBlank : kEngraved;
+    if (!hasVariantWord(*info, leaveWord))
+        return;
+    const QString base = baseName(info->ModelId.contains(leaveWord) ? info->ModelId : info->NewModelId, leaveWord);
+    CDaoDatabase *db = base.isEmpty() ? nullptr : DeviceDb();
+    if (!db)
+        return;
+    RunQuery([&] {
+        BezelFinishRecordSet finishes(db);
+        openFinishGroup(finishes, info->BezelFinishGroupId);
+        for (; !finishes.IsEOF(); finishes.MoveNext()) {
+            if (isCounterpart(finishes.m_ModelId, base, leaveWord, QString())
+                || isCounterpart(finishes.m_New_ModelId, base, leaveWord, QString())) {
+                takeFinish(info, finishes, finishes.m_ModelId);
+                return;
+            }
+        }
+    });
+}
+
+void CVirevevoDoc::MarkAreasFromIdList(const QString &idList)
+{
+    if (!m_pPanel)
+        return;
+    const int last = m_pPanel->LastAreaIndex();
+    for (int i = 0; i <= last; ++i)
+        m_pPanel->Area(i)->IsVisible = 0;
+    for (const int id : IdList::Parse(idList)) {
+        for (int i = 0; i <= last; ++i) {
+            CAreaVirevevo *area = m_pPanel->Area(i);
+            if (area->ButtonId == id) {
+                area->IsVisible = 1;
+                break;
+            }
+        }
+    }
+}
+
+bool CVirevevoDoc::LoadPanelDefinition(SPanelInfo *info)
+{
+    if (info->BezelFinishGroupId == 0)
+        return false;
+    return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
+        [&](auto &rows) { openDefinitions(rows, "Panel_Name", info->PanelName); },
+        [&](const ZizadiviRedinitionsRecordSet &definitions) {
+            info->PanelTypeId = definitions.m_Panel_ID;
+            info->ClassID = definitions.m_ClassID;
+            info->CombinableSpacesAllowed = definitions.m_CombinableSpacesAllowed;
+            info->AllowedCombinableButtons = definitions.m_AllowedCombinableButtons;
+            info->AllowedEngravableText = definitions.m_AllowedEngravableText;
+            // A sideways finish turns the panel: its width is the definition's height.
+            const bool sideways = info->IsSideway != 0;
+            info->PanelWidth = sideways ? definitions.m_PanelHeight : definitions.m_PanelWidth;
+            info->PanelHeight = sideways ? definitions.m_PanelWidth : definitions.m_PanelHeight;
+            info->HasGroupTitle = definitions.m_HasGroupTitle;
+            info->HasPanelLayout = definitions.m_HasPanelLayout;
+            info->TemplateName = definitions.m_TemplateName;
+            info->IsReadOnly = definitions.m_IsReadOnly;
+        });
+}
+
+bool CVirevevoDoc::LoadBezelFinishDetails(SPanelInfo *info)
+{
+    if (info->BezelFinishGroupId == 0)
+        return false;
+    // Only the record's own finish of the group is read.
+    return ReadDeviceRows<BezelFinishRecordSet>(
+        [&](BezelFinishRecordSet &rows) {
+            rows.SetParameter("GroupId", info->BezelFinishGroupId);
+            rows.SetParameter("FinishId", info->BezelFinishId);
+            rows.Open(CDaoRecordset::dbOpenDynaset,
+                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"
+                                     " AND BezelFinishId = :FinishId"));
+        },
+        [&](const BezelFinishRecordSet &finish) {
+            info->BezelImageFileName = finish.m_BezelImageFileName;
+            info->BezelPrintImageFileName = finish.m_BezelPrintImageFileName;
+            info->PrintTextColorId = finish.m_PrintTextColorId;
+            info->AreaColorId = finish.m_AreaColorId;
+            info->NewBezelFinishName = finish.m_New_BezelFinishName;
+        });
+}
+
+void CVirevevoDoc::FillFinishFromGroup(SPanelInfo *info)
+{
+    CDaoDatabase *db = info->BezelFinishGroupId != 0 ? DeviceDb() : nullptr;
+    if (!db)
+        return;
+    RunQuery([&] {
+        BezelFinishRecordSet finishes(db);
+        openFinishGroup(finishes, info->BezelFinishGroupId);
+        for (; !finishes.IsEOF(); finishes.MoveNext()) {
+            if (!finishes.m_IsDefault)
+                continue;
+            info->ModelId = info->NewModelId = finishes.m_New_ModelId;
+            info->BezelFinishName = info->NewBezelFinishName = finishes.m_New_BezelFinishName;
+            info->TextColorId = finishes.m_TextColorId;
+            info->CapColorId = finishes.m_CapColorId;
+            info->NumButtons = finishes.m_NumButtons;
+            info->PrintTextColorId = finishes.m_PrintTextColorId;
+            info->AreaColorId = finishes.m_AreaColorId;
+            info->InlayColorId = finishes.m_InlayColorId;
+            info->BezelColorId = finishes.m_BezelColorId;
+            info->BezelTextColorGroupId = finishes.m_BezelTextColorGroupId;
+            info->ButtonCapColorGroupId = finishes.m_ButtonCapColorGroupId;
+            info->InlayColorGroupId = finishes.m_InlayColorGroupId;
+            info->ButtonGroupId = finishes.m_ButtonGroupId;
+            info->BezelFinishId = finishes.m_BezelFinishId;
+            info->TextCapColorGroupId = finishes.m_TextCapColorGroupId;
+            info->IsSideway = finishes.m_IsSideway;
+            info->IsEngraveLabel = finishes.m_IsEngraveLabel;
+            info->BezelImageFileName = finishes.m_BezelImageFileName;
+            info->BezelPrintImageFileName = finishes.m_BezelPrintImageFileName;
+        }
+    });
+    if (GetColorGroupName(&info->TextCapColorGroupName, info->TextCapColorGroupId) != 0)
+        GetColorGroupName(&info->ButtonCapColorGroupName, info->ButtonCapColorGroupId);
+}
+
+int CVirevevoDoc::FindBezelFinishIdByName(SPanelInfo *info)
+{
+    if (info->BezelFinishGroupId == 0)
+        return info->BezelFinishId;
+    CRecordList finishes;
+    if (GetPanelBezelFinishes(&finishes, info->BezelFinishGroupId, true) == 0)
+        return info->BezelFinishId;
+    for (const auto &record : finishes) {
+        if (finishAt(record).m_BezelFinishName == info->BezelFinishName)
+            return finishAt(record).m_BezelFinishId;
+    }
+    return info->BezelFinishId;
+}
+
+bool CVirevevoDoc::GetPanelDefinitionById(QString *name, int panelId)
+{
+    return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
+        [&](auto &rows) { openDefinitions(rows, "Panel ID", std::int32_t(panelId)); },
+        [&](const ZizadiviRedinitionsRecordSet &definition) { *name = definition.m_Panel_Name; });
+}
+
+bool CVirevevoDoc::GetPanelNameFromNewName(QString *name)
+{
+    const QString newName = *name;
+    return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
+        [&](auto &rows) { openDefinitions(rows, "New_Panel_Name", newName); },
+        [&](const ZizadiviRedinitionsRecordSet &definition) { *name = definition.m_Panel_Name; });
+}
+
+void CVirevevoDoc::GetNewPanelNameAndId(QString *name, int *panelId)
+{
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return;
+    const QString panelName = *name;
+    RunQuery([&] {
+        ZizadiviRedinitionsRecordSet definitions(db);
+        openDefinitions(definitions, "Panel_Name", panelName);
+        for (; !definitions.IsEOF(); definitions.MoveNext()) {
+            *name = definitions.m_New_Panel_Name;
+            *panelId = definitions.m_Panel_ID;
+        }
+    });
+}
+
+int CVirevevoDoc::GetBezelFinishById(QString *finishName, QString *modelId, int finishId, bool raiseChangeEvent,
+                                     bool plainColumns)
+{
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return 0;
+    const bool ok = RunQuery([&] {
+        BezelFinishRecordSet finishes(db);
+        finishes.SetParameter("FinishId", finishId);
+        finishes.Open(CDaoRecordset::dbOpenDynaset,
+                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishId = :FinishId)"));
+        for (; !finishes.IsEOF(); finishes.MoveNext()) {
+            *modelId = plainColumns ? finishes.m_ModelId : finishes.m_New_ModelId;
+            *finishName = plainColumns ? finishes.m_BezelFinishName : finishes.m_New_BezelFinishName;
+        }
+    });
+    if (!ok)
+        return 0;
+    if (raiseChangeEvent)
+        ChangeBezelEvent.raise();
+    return 1;
+}
+
+bool CVirevevoDoc::DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet::*flag, bool defaultValue) const
+{
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return false;
+    bool value = defaultValue;
+    RunQuery([&] {
+        ZizadiviRedinitionsRecordSet definitions(db);
+        openDefinitions(definitions, "Panel ID", std::int32_t(panelId));
+        if (!definitions.IsEOF())
+            value = definitions.*flag;
+    });
+    return value;
+}
+
+bool CVirevevoDoc::HasIndividualPhysicalButtons(int panelId) const
+{
+    return DefinitionFlag(panelId, &ZizadiviRedinitionsRecordSet::m_HasIndividualPhysicalButtons, true);
+}
+
+bool CVirevevoDoc::IsProgrammableOnlyPanel(int panelId) const
+{
+    return DefinitionFlag(panelId, &ZizadiviRedinitionsRecordSet::m_IsProgrammableOnly, false);
+}
+
+bool CVirevevoDoc::CanExcludeAreas(int panelId) const
+{
+    return DefinitionFlag(panelId, &ZizadiviRedinitionsRecordSet::m_CanExcludeAreas, false);
+}
+
+bool CVirevevoDoc::CurrentFinishHasFlag(const char *flagColumn) const
+{
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return false;
+    bool found = false;
+    const bool ok = RunQuery([&] {
+        BezelFinishRecordSet finishes(db);
+        finishes.Open(CDaoRecordset::dbOpenDynaset,
+                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE [%1] = -1").arg(QLatin1String(flagColumn)));
+        for (; !finishes.IsEOF() && !found; finishes.MoveNext())
+            found = finishes.m_BezelFinishId == m_PanelInfo.BezelFinishId;
+    });
+    return ok && found;
+}
+
+bool CVirevevoDoc::IsPaperCutFinish() const
+{
+    return CurrentFinishHasFlag("IsPaperCut");
+}
+
+bool CVirevevoDoc::IsEngraveOnBezelOnlyFinish() const
+{
+    return CurrentFinishHasFlag("IsEngraveOnBezelOnly");
+}
+
+void CVirevevoDoc::GetBezelFinishNameList(QStringList *names, int finishGroupId, bool includeDiscontinued)
+{
+    CRecordList finishes;
+    if (GetPanelBezelFinishes(&finishes, finishGroupId, includeDiscontinued) == 0)
+        return;
+    names->clear();
+    for (const auto &record : finishes) {
+        QString name;
+        BuildDisplayName(finishAt(record).m_BezelFinishName, finishAt(record).m_ModelId, &name);
+        names->append(name);
+    }
+}
+
+bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode)
+{
+    QString version;
+    if (GetDeviceDbVersion(&version) < kFirstSupportedVersionId) {
+        WarningMessageBox(m_pHost, QStringLiteral("Please update the Device Database to version 20.00.000 or above!"),
+                          true);
+        return false;
+    }
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return false;
+    const bool embedded = IsEmbedded();
+    return RunQuery([&] {
+        ZizadiviRedinitionsRecordSet definitions(db);
+        definitions.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT * FROM [Dovizero Definitions]"));
+        for (; !definitions.IsEOF(); definitions.MoveNext()) {
+            if ((mode != 1 && definitions.m_IsDiscontinued) || (!embedded && !definitions.m_IsEngravable))
+                continue;
+            auto panel = std::make_unique<CRecset_AllPanels>();
+            panel->m_Description = definitions.m_Description;
+            panel->m_Panel_Name = definitions.m_Panel_Name;
+            panel->m_PanelWidth = static_cast<std::int16_t>(definitions.m_PanelWidth);
+            panel->m_PanelHeight = static_cast<std::int16_t>(definitions.m_PanelHeight);
+            panel->m_BezelFinishGroupId = static_cast<std::int16_t>(definitions.m_BezelFinishGroupId);
+            panel->m_ClassID = definitions.m_ClassID;
+            panel->m_CombinableSpacesAllowed = definitions.m_CombinableSpacesAllowed;
+            panel->m_AllowedCombinableButtons = definitions.m_AllowedCombinableButtons;
+            panel->m_AllowedEngravableText = definitions.m_AllowedEngravableText;
+            panel->m_HasGroupTitle = definitions.m_HasGroupTitle;
+            panel->m_HasPanelLayout = definitions.m_HasPanelLayout;
+            panel->m_IsReadOnly = definitions.m_IsReadOnly;
+            panel->m_TemplateName = definitions.m_TemplateName;
+            panel->m_New_Panel_Name = definitions.m_New_Panel_Name;
+            panel->m_Panel_ID = definitions.m_Panel_ID;
+            list->push_back(std::move(panel));
+        }
+    });
+}

@@ -1,0 +1,78 @@
+#include "virevevo/document/DocumentHelpers.h"
+
+#include "virevevo/document/DocumentHost.h"
+
+#include <QFile>
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Dovizero");
+
+// Splits a version into its four parts. A part ends at the next "." that is not the
+// first character of what is left; without such a dot the rest is the last part read.
+std::array<int, 4> versionParts(const QString &version)
+{
+    std::array<int, 4> parts{};
+    QByteArray rest = version.toLatin1();
+    for (int &part : parts) {
+        const qsizetype dot = rest.indexOf('.');
+        if (dot > 0) {
+            part = std::atoi(rest.left(dot).constData());
+            rest = rest.mid(dot + 1);
+        } else {
+            part = std::atoi(rest.constData());
+            rest = "0";
+        }
+    }
+    return parts;
+}
+
+} // namespace
+
+int ShowMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded,
+                   MessageIcon icon, MessageButtons buttons)
+{
+    IMessageService *service = messageService();
+    if (!service)
+        return 0;
+    const bool embedded = host && host->isEmbedded();
+    if (!embedded)
+        return service->show(text, kCaption, icon, buttons);
+    return showWhenEmbedded ? service->show(text, QString(), icon, buttons) : 0;
+}
+
+int WarningMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded)
+{
+    return ShowMessageBox(host, text, showWhenEmbedded, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+int ShowPlainMessageBox(const QString &text, MessageIcon icon, MessageButtons buttons)
+{
+    IMessageService *service = messageService();
+    return service ? service->show(text, kCaption, icon, buttons) : 0;
+}
+
+int CompareVersionStrings(const QString &a, const QString &b)
+{
+    const std::array<int, 4> first = versionParts(a);
+    const std::array<int, 4> second = versionParts(b);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (first[i] != second[i])
+            return first[i] > second[i] ? 1 : -1;
+    }
+    return 0;
+}
+
+void BuildDisplayName(const QString &name, const QString &detail, QString *out)
+{
+    *out = name + QStringLiteral(" (") + detail + QLatin1Char(')');
+}
+
+bool FileExists(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/MessageService.h"
+#include "taskel/RecordList.h"
+
+#include <QString>
+
+class IDocumentHost;
+
+// The application's message box: the caption "Dovizero" when the program runs on its
+// own; when it runs embedded nothing is shown (answer 0) unless the caller insists, and
+// then the box has no caption. With no message service installed nothing is shown.
+int ShowMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded,
+                   MessageIcon icon = MessageIcon::Warning, MessageButtons buttons = MessageButtons::Ok);
+
+// The document's warning: the application's message box with the exclamation icon.
+int WarningMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded);
+
+// A box with the program's caption that the embedded state does not silence.
+int ShowPlainMessageBox(const QString &text, MessageIcon icon, MessageButtons buttons);
+
+// Compares two dotted versions of four numeric parts: 1 when `a` is higher, -1 when it
+// is lower, 0 when equal. Missing parts count 0; each part is read as atoi reads it.
+int CompareVersionStrings(const QString &a, const QString &b);
+
+// name + " (" + detail + ")".
+void BuildDisplayName(const QString &name, const QString &detail, QString *out);
+
+// True when the file can be opened for reading.
+bool FileExists(const QString &path);
+
+// Frees the records of a query list and empties it.
+inline void DeleteObListContents(CRecordList *list)
+{
+    list->clear();
+}

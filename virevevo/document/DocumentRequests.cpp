@@ -1,0 +1,309 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "mervoq/ButtonRecordsets.h"
+#include "mervoq/DeviceRecordsets.h"
+#include "mervoq/LayoutRecordsets.h"
+#include "mervoq/OrderInfoRecordset.h"
+#include "mervoq/SavedAreaRecordsets.h"
+#include "mervoq/VirevevoQueryHolder.h"
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
+#include "taskel/BaseDbObj.h"
+#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileRecordsets.h"
+
+#include <algorithm>
+
+namespace {
+
+using Request = CBaseDbQuery::Request<CVirevevoQueryHolder>;
+using RecordsetFactory = std::function<std::unique_ptr<CDaoRecordset>(CDaoDatabase *)>;
+
+enum class Source { DeviceDb, LayoutFile };
+
+template <class R, class... Args>
+RecordsetFactory recordset(Args... args)
+{
+    return [=](CDaoDatabase *db) { return std::make_unique<R>(db, args...); };
+}
+
+CDaoDatabase *ready(CBaseDbObj *database, Source source)
+{
+    if (!database)
+        return nullptr;
+    return source == Source::DeviceDb ? database->Init(0) : database->InitDb(0, 0, 1, "");
+}
+
+// Runs one request of the query holder into the caller's list. A request that adds no
+// record reports `emptyMessage` (when there is one) and answers 0; a database error is
+// reported like every other query error of the document.
+int runRequest(CBaseDbObj *database, Source source, const RecordsetFactory &makeRecordset, Request request,
+               CRecordList *list, const IDocumentHost *host, const QString &emptyMessage)
+{
+    CDaoDatabase *db = ready(database, source);
+    if (!db)
+        return 0;
+    const std::size_t before = list->size();
+    int result = 0;
+    try {
+        CVirevevoQueryHolder holder;
+        result = holder.DoQuery(database->GetDbObj(), makeRecordset(db), request, list);
+    } catch (const CDaoException &e) {
+        WarningMessageBox(host, e.description(), false);
+        return 0;
+    }
+    if (list->size() == before) {
+        if (!emptyMessage.isEmpty())
+            WarningMessageBox(host, emptyMessage, false);
+        return 0;
+    }
+    return result;
+}
+
+// The version rows of a layout file: program, device database and layout format.
+void readEgrVersions(CDaoDatabase *db, QString *programVersion, QString *deviceDbVersion, QString *formatVersion)
+{
+    const std::pair<QString, QString *> outputs[] = {
+        {QStringLiteral("Dovizero Version"), programVersion},
+        {QStringLiteral("PanelDefDB Version"), deviceDbVersion},
+        {QStringLiteral("EngravedPanel Version"), formatVersion},
+    };
+    EGRVersionRecordSet rows(db);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        for (const auto &[name, output] : outputs) {
+            if (rows.m_Version_Name == name)
+                *output = rows.m_Version_Number;
+        }
+    }
+}
+
+} // namespace
+
+int CVirevevoDoc::GetSavedPanelInfo(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_PanelInfo>(),
+                      &CVirevevoQueryHolder::GetSavedPanelInfo, list, m_pHost,
+                      QStringLiteral("Get Saved Panel Information Error! \n"));
+}
+
+int CVirevevoDoc::GetSavedRequestedButtons(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_RequestedButton>(),
+                      &CVirevevoQueryHolder::GetSavedRequestedButtons, list, m_pHost,
+                      QStringLiteral("Get Saved Requested Buttons Error!\n"));
+}
+
+int CVirevevoDoc::GetSavedOrderInfo(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_OrderInfo>(m_nLayoutFormatVersion),
+                      &CVirevevoQueryHolder::GetSavedOrderInfo, list, m_pHost,
+                      QStringLiteral("Get Saved Order Information Error! \n"));
+}
+
+int CVirevevoDoc::GetSavedLogfont(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_Logfont>(),
+                      &CVirevevoQueryHolder::GetSavedLogfont, list, m_pHost,
+                      QStringLiteral("Get Saved Log Font Error! \n"));
+}
+
+int CVirevevoDoc::GetSavedAreasQuavin3(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_AreasQuavin3>(),
+                      &CVirevevoQueryHolder::GetSavedAreasQuavin3, list, m_pHost,
+                      QStringLiteral("Get Saved Areas QUAVIN3 Error! \n"));
+}
+
+int CVirevevoDoc::GetSavedAreasVistrel1(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_AreasVistrel1>(),
+                      &CVirevevoQueryHolder::GetSavedAreasVistrel1, list, m_pHost,
+                      QStringLiteral("Get Saved Areas VISTREL1 Error! \n"));
+}
+
+int CVirevevoDoc::GetSaveDBVersion(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_SaveDBVersion>(),
+                      &CVirevevoQueryHolder::GetSaveDBVersion, list, m_pHost,
+                      QStringLiteral("Get Save Database Version Error! \n"));
+}
+
+int CVirevevoDoc::GetSavedAreasOrbel(CRecordList *list)
+{
+    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecSet_AreasOrbel>(),
+                      &CVirevevoQueryHolder::GetSavedAreasOrbel, list, m_pHost,
+                      QStringLiteral("Get ORBEL Physical Button Information Error! \n"));
+}
+
+int CVirevevoDoc::GetVistrelAreas(CRecordList *list)
+{
+    return runRequest(m_pDeviceDb.get(), Source::DeviceDb, recordset<CRecset_GetVistrelAreas>(),
+                      &CVirevevoQueryHolder::GetVistrelAreas, list, m_pHost,
+                      QStringLiteral("Get VISTREL Areas Error! \n"));
+}
+
+int CVirevevoDoc::GetColors(CRecordList *list, int colorId) const
+{
+    return runRequest(m_pDeviceDb.get(), Source::DeviceDb,
+                      recordset<CRecset_GetColors>(static_cast<std::int16_t>(colorId)),
+                      &CVirevevoQueryHolder::GetColors, list, m_pHost,
+                      QStringLiteral("Get Color Error! - ColorId %1 \n").arg(colorId));
+}
+
+int CVirevevoDoc::GetProgButtons(CRecordList *list, int panelId)
+{
+    if (!HasNewProgrammableButtonsTable()) {
+        ShowPlainMessageBox(QStringLiteral("ZizadiviRed.mdb NewProgrammableButtons Table Error.\r\n"
+                                           "Please upgrade to Device Database 20.04 or later!"),
+                            MessageIcon::None, MessageButtons::Ok);
+        return 0;
+    }
+    // A panel without programmable buttons is no error.
+    return runRequest(m_pDeviceDb.get(), Source::DeviceDb, recordset<CRecset_GetProgButtons>(panelId),
+                      &CVirevevoQueryHolder::GetProgButtons, list, m_pHost, QString());
+}
+
+int CVirevevoDoc::GetButtons(CRecordList *list, int buttonGroupId)
+{
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return 0;
+    const std::size_t before = list->size();
+    const bool ok = RunQuery([&] {
+        PanelButtonRecset rows(db);
+        rows.SetParameter("GroupId", buttonGroupId);
+        rows.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
+                  QStringLiteral("SELECT * FROM [qryButtons] WHERE ButtonGroupId = :GroupId"));
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            auto button = std::make_unique<PanelButtonRecset>();
+            button->CopyColumns(rows);
+            // The legacy-font flag is not taken over from the device database.
+            button->m_IsOriginalLF = false;
+            list->push_back(std::move(button));
+        }
+    });
+    if (!ok)
+        return 0;
+    if (list->size() == before)
+        WarningMessageBox(m_pHost, QStringLiteral("Get Buttons Error! \n"), true);
+    return 1;
+}
+
+int CVirevevoDoc::GetPanelBezelFinishes(CRecordList *list, int finishGroupId, bool includeDiscontinued)
+{
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return 0;
+    const std::size_t before = list->size();
+    const bool ok = RunQuery([&] {
+        BezelFinishRecordSet rows(db);
+        rows.SetParameter("GroupId", finishGroupId);
+        rows.Open(CDaoRecordset::dbOpenDynaset,
+                  QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"));
+        for (; !rows.IsEOF(); rows.MoveNext()) {
+            if (!includeDiscontinued && rows.m_IsDiscontinued)
+                continue;
+            // Consumers see the newer names under the plain member names.
+            auto finish = std::make_unique<CRecset_PanelBezelFinishes>();
+            finish->m_ModelId = rows.m_New_ModelId;
+            finish->m_BezelFinishName = rows.m_New_BezelFinishName;
+            finish->m_New_BezelFinishName = rows.m_New_BezelFinishName;
+            finish->m_BezelImageFileName = rows.m_BezelImageFileName;
+            finish->m_BezelPrintImageFileName = rows.m_BezelPrintImageFileName;
+            finish->m_TextColorId = static_cast<std::int16_t>(rows.m_TextColorId);
+            finish->m_PrintTextColorId = static_cast<std::int16_t>(rows.m_PrintTextColorId);
+            finish->m_AreaColorId = static_cast<std::int16_t>(rows.m_AreaColorId);
+            finish->m_CapColorId = static_cast<std::int16_t>(rows.m_CapColorId);
+            finish->m_InlayColorId = static_cast<std::int16_t>(rows.m_InlayColorId);
+            finish->m_BezelColorId = static_cast<std::int16_t>(rows.m_BezelColorId);
+            finish->m_BezelFinishGroupId = static_cast<std::int16_t>(rows.m_BezelFinishGroupId);
+            finish->m_InlayColorGroupId = static_cast<std::int16_t>(rows.m_InlayColorGroupId);
+            finish->m_BezelTextColorGroupId = static_cast<std::int16_t>(rows.m_BezelTextColorGroupId);
+            finish->m_ButtonCapColorGroupId = static_cast<std::int16_t>(rows.m_ButtonCapColorGroupId);
+            finish->m_TextCapColorGroupId = static_cast<std::int16_t>(rows.m_TextCapColorGroupId);
+            finish->m_ButtonGroupId = static_cast<std::int16_t>(rows.m_ButtonGroupId);
+            finish->m_NumButtons = static_cast<std::int16_t>(rows.m_NumButtons);
+            finish->m_BezelFinishId = static_cast<std::int16_t>(rows.m_BezelFinishId);
+            finish->m_IsEngraveLabel = rows.m_IsEngraveLabel;
+            finish->m_IsSideway = rows.m_IsSideway;
+            list->push_back(std::move(finish));
+        }
+    });
+    if (!ok)
+        return 0;
+    if (list->size() == before) {
+        WarningMessageBox(m_pHost, QStringLiteral("No Bezels were found for this panel!"), false);
+        return 0;
+    }
+    return 1;
+}
+
+int CVirevevoDoc::GetColorGroupName(QString *name, int colorGroupId)
+{
+    name->clear();
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return 0;
+    return RunQuery([&] {
+        CColorGroupRecordset groups(db);
+        groups.SetParameter("GroupId", colorGroupId);
+        groups.Open(CDaoRecordset::dbOpenDynaset,
+                    QStringLiteral("SELECT * FROM [ColorGroups] WHERE ([ColorGroups].ColorGroupId = :GroupId)"));
+        if (!groups.IsEOF())
+            *name = groups.m_ColorGroupName;
+    }) ? 1 : 0;
+}
+
+int CVirevevoDoc::GetDeviceDbVersion(QString *text) const
+{
+    CDaoDatabase *db = m_pDeviceDb ? m_pDeviceDb->InitDb(0, 0, 1, "") : nullptr;
+    if (!db)
+        return 0;
+    // Drawing code asks at every paint: a database without a readable version answers
+    // version 0, which every version gate treats as the oldest.
+    std::int32_t id = 0;
+    QString version = QStringLiteral("0");
+    try {
+        DBVersionRecordSet rows(db);
+        rows.Open(CDaoRecordset::dbOpenDynaset,
+                  QStringLiteral("SELECT * FROM [Database Versions] ORDER BY [Version ID]"));
+        rows.MoveLast();
+        if (!rows.IsEOF() && !rows.IsBOF()) {
+            id = rows.m_Version_ID;
+            version = rows.m_Database_Version;
+        }
+    } catch (const CDaoException &) {
+    }
+    *text = QStringLiteral(" %1, %2").arg(id).arg(version);
+    return id;
+}
+
+int CVirevevoDoc::GetSavedEgrVersion(QString *programVersion, QString *deviceDbVersion, QString *formatVersion)
+{
+    CDaoDatabase *db = ready(m_pLayoutDb.get(), Source::LayoutFile);
+    return db ? GetSavedVersions(programVersion, deviceDbVersion, formatVersion, db) : 0;
+}
+
+int CVirevevoDoc::GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,
+                                   CDaoDatabase *database)
+{
+    // A file without its version table is of the older format; the caller takes 0 as
+    // that sign, so the error is not shown.
+    try {
+        readEgrVersions(database, programVersion, deviceDbVersion, formatVersion);
+    } catch (const CDaoException &) {
+        return 0;
+    }
+    return 1;
+}
+
+bool CVirevevoDoc::SavedLayoutHasButtonText()
+{
+    CRecordList buttons;
+    GetSavedRequestedButtons(&buttons);
+    return std::any_of(buttons.begin(), buttons.end(), [](const std::unique_ptr<CDaoRecordset> &record) {
+        return !static_cast<const CRecset_RequestedButton &>(*record).m_TextLine1.isEmpty();
+    });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The installed device database's version text as its installer registered it, or
+// "No Database Installed (2)" when no device database key exists.
+QString GetInstalledDeviceDatabaseVersion();

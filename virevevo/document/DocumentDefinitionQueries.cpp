@@ -359,8 +359,9 @@ bool CVirevevoDoc::CurrentFinishHasFlag(const char *flagColumn) const
     bool found = false;
     const bool ok = RunQuery([&] {
         BezelFinishRecordSet finishes(db);
+        // A yes is any non-zero value, not only the -1 that Jet writes.
         finishes.Open(CDaoRecordset::dbOpenDynaset,
-                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE [%1] = -1").arg(QLatin1String(flagColumn)));
+                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE [%1] <> 0").arg(QLatin1String(flagColumn)));
         for (; !finishes.IsEOF() && !found; finishes.MoveNext())
             found = finishes.m_BezelFinishId == m_PanelInfo.BezelFinishId;
     });

@@ -49,7 +49,6 @@ public:
 
     bool IsEmbedded() const;
 
-    // TRUE when the current finish is one of the device database's paper-cut finishes.
     IDocumentHost *Host() const { return m_pHost; }
 
     // ---- Document (VirevevoDoc.cpp) ----

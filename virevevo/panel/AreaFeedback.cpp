@@ -32,7 +32,11 @@ void CAreaVirevevo::DrawOutline(PaintContext &dc, RECT rc) const
         return;
     const RgbColor &bezel = Document()->m_rgbBezel;
     const Highlight highlight = highlightFor(bezel);
-    dc.blendRect(rc, highlight.tint, highlight.keep);
+    // The tint walks x from left to right - 1 and y from top to bottom - 1, so a
+    // rectangle with no pixel, inverted ones included, tints nothing; the text and the
+    // frame are still drawn.
+    if (!rc.isEmpty())
+        dc.blendRect(rc, highlight.tint, highlight.keep);
 
     const QColor ink = bezel.red == 0 ? Qt::white : Qt::black;
     const LOGFONT &font = Document()->m_PanelInfo.DefaultLogFont1;

@@ -151,13 +151,24 @@ TEST_F(DocumentTest, DefinitionFlagsFallBackToTheirDefaultsWithoutARow)
 
 TEST_F(DocumentTest, TheCurrentFinishIsPaperCutOrEngravedOnTheBezelOnly)
 {
-    open();
+    // Jet writes a yes as -1; a database that writes 1 says yes as well.
+    const char *const yesWrittenAs[] = {nullptr, "UPDATE BezelFinishes SET IsPaperCut = 1 WHERE IsPaperCut <> 0;"
+                                                 "UPDATE BezelFinishes SET IsEngraveOnBezelOnly = 1"
+                                                 " WHERE IsEngraveOnBezelOnly <> 0"};
     const std::pair<int, std::pair<bool, bool>> cases[] = {
         {4001, {true, false}}, {3002, {false, true}}, {1001, {false, false}}, {0, {false, false}}};
-    for (const auto &[finishId, expected] : cases) {
-        doc->m_PanelInfo.BezelFinishId = finishId;
-        EXPECT_EQ(doc->IsPaperCutFinish(), expected.first) << finishId;
-        EXPECT_EQ(doc->IsEngraveOnBezelOnlyFinish(), expected.second) << finishId;
+    for (const char *update : yesWrittenAs) {
+        SCOPED_TRACE(update ? "yes as 1" : "yes as -1");
+        const auto copy = deviceCopy();
+        if (update)
+            execute(copy->path(), update);
+        open(copy->folder());
+        for (const auto &[finishId, expected] : cases) {
+            doc->m_PanelInfo.BezelFinishId = finishId;
+            EXPECT_EQ(doc->IsPaperCutFinish(), expected.first) << finishId;
+            EXPECT_EQ(doc->IsEngraveOnBezelOnlyFinish(), expected.second) << finishId;
+        }
+        doc.reset();
     }
 }
 

@@ -78,6 +78,13 @@ TEST_F(DocumentTest, ButtonLayoutsOfAFinishComeInLayoutOrder)
     EXPECT_EQ(parts[1].AreaIds, "509");
     EXPECT_TRUE(parts[1].IsAreaGrouped);
     EXPECT_EQ(parts[1].Reserved, 0);
+    // Layout ids repeat across finishes: layout 1 of finish 5002 has no parts.
+    std::vector<SPanelLayoutPartData> otherFinish;
+    ASSERT_TRUE(doc->GetPanelLayoutPartData(&otherFinish, 1, 5001));
+    EXPECT_EQ(otherFinish.size(), 1u);
+    otherFinish.clear();
+    EXPECT_FALSE(doc->GetPanelLayoutPartData(&otherFinish, 1, 5002));
+    EXPECT_TRUE(otherFinish.empty());
 
     SLayoutControlSettings settings;
     ASSERT_TRUE(doc->GetPanelButtonLayoutControlSettings(&settings, 100));

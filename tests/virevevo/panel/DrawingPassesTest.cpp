@@ -170,6 +170,23 @@ TEST_F(DrawingPassesTest, FeedbackTextIsDrawnInTheMiddle)
     EXPECT_GT(countPixels(QRect(130, 135, 40, 30), dark), 5);
 }
 
+// An area stored upside down has no pixel on the screen: nothing is tinted, but the frame
+// and the text are drawn all the same.
+TEST_F(DrawingPassesTest, AnEmptyHighlightTintsNothingButStillFramesAndLabels)
+{
+    doc.m_rgbBezel = {255, 255, 255};
+    area(1).Rect = {2000, -2000, 1000, -1000};
+    area(1).DigitalFeedback = 1;
+    area(1).FeedbackText = QStringLiteral("ON");
+    paint([&](PaintContext &dc) { panel().DrawAreaOutlines(dc, doc); });
+
+    EXPECT_EQ(countPixels(QRect(105, 105, 90, 90), [](const QColor &c) { return c == QColor(190, 190, 190); }), 0);
+    EXPECT_EQ(at(100, 150), QColor(Qt::black));
+    EXPECT_EQ(at(150, 100), QColor(Qt::black));
+    const auto dark = [](const QColor &c) { return c.red() < 100; };
+    EXPECT_GT(countPixels(QRect(130, 135, 40, 30), dark), 5);
+}
+
 TEST_F(DrawingPassesTest, AnalogFeedbackHangsABarFromTheTopEdge)
 {
     doc.m_PanelInfo.IndicatorIntensity = 50;

@@ -82,8 +82,8 @@ INSERT INTO "Dovizero Definitions"
    "Description", "PanelWidth", "PanelHeight", "TemplateName",
    "IsProgrammableOnly", "CanExcludeAreas", "HasIndividualPhysicalButtons")
 VALUES
-  ('QUAVIN-3', 'QUAVIN-3 Classic', 3,  '1,2,3', 'All', 'All', 3,  -1, -1, -1, 80, 'Discontinued three-button keypad', 1800, 4500, NULL, 0, 0, -1),
-  ('MERIN-11', 'MERIN-11 Touch',   31, '1,2,3', 'All', 'All', 31, -1, 0,  -1, 70, 'Programmable touch bezel', 4000, 2600, NULL, -1, -1, 0);
+  ('QUAVIN-3', 'QUAVIN-3 Classic', 28, '1,2,3', 'All', 'All', 3,  -1, -1, -1, 80, 'Discontinued three-button keypad', 1800, 4500, NULL, 0, 0, -1),
+  ('MERIN-11', 'MERIN-11 Touch',   43, '1,2,3', 'All', 'All', 31, -1, 0,  -1, 70, 'Programmable touch bezel', 4000, 2600, NULL, -1, -1, 0);
 
 -- Finishes beside the first ones: a sideways keypad, an engrave-on-bezel-only cap
 -- finish, a paper-cut insert, blank and engraved pairs of the combinable panel, a

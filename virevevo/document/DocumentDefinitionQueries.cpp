@@ -131,7 +131,7 @@ void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info)
 {
     if (info->BezelFinishGroupId == 0)
         return;
-    const bool hasText = SavedLayoutHasButtonText();
+    const bool hasText = m_pPanel && m_pPanel->HasSavedButtonText();
     if (hasVariantWord(*info, hasText ? kEngraved : kBlank))
         return;
     const QString leaveWord = hasText ? kBlank : kEngraved;

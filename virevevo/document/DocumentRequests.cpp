@@ -13,7 +13,6 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -297,13 +296,4 @@ int CVirevevoDoc::GetSavedVersions(QString *programVersion, QString *deviceDbVer
         return 0;
     }
     return 1;
-}
-
-bool CVirevevoDoc::SavedLayoutHasButtonText()
-{
-    CRecordList buttons;
-    GetSavedRequestedButtons(&buttons);
-    return std::any_of(buttons.begin(), buttons.end(), [](const std::unique_ptr<CDaoRecordset> &record) {
-        return !static_cast<const CRecset_RequestedButton &>(*record).m_TextLine1.isEmpty();
-    });
 }

@@ -96,6 +96,12 @@ public:
     // Mode 1 lists discontinued models too.
     bool GetAllPanelDefinitions(CRecordList *list, int mode);
 
+    // ---- The model list and whole-panel ordering (DocumentModelList.cpp) ----
+    // The current model is ordered and listed as one whole panel.
+    bool IsOrderedAsWholePanel() const;
+    // Appends the newer names of the device database's models; untouched on failure.
+    void BuildNewPanelModelList(QStringList *out, int mode);
+
     // ---- Optional device-database tables (DocumentLayoutQueries.cpp) ----
     bool DeviceDbHasTable(const QString &name) const;
     bool GetPanelPrintOptions(SPanelInfo *info);
@@ -200,8 +206,6 @@ private:
     bool CurrentFinishHasFlag(const char *flagColumn) const;
     // The version part of GetDeviceDbVersion's text, as the version gates compare it.
     QString DeviceDbVersionString() const;
-    // Whether the open layout file holds text on any button.
-    bool SavedLayoutHasButtonText();
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
     IDocumentHost *m_pHost = nullptr;

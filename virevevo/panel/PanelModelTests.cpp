@@ -2,6 +2,9 @@
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
+#include "mervoq/SavedAreaRecordsets.h"
+
+#include <algorithm>
 
 bool CPanelVirevevo::IsRealSizeModel() const
 {
@@ -21,4 +24,22 @@ bool CPanelVirevevo::IsPrintableModel() const
 bool CPanelVirevevo::IsLightingWallBoxModel() const
 {
     return ModelTests::IsLightingWallBoxModel(Doc().m_PanelInfo);
+}
+
+bool CPanelVirevevo::HasAreaStates() const
+{
+    // The database is asked first, whatever is selected.
+    if (!Doc().CanExcludeAreas(Doc().m_PanelInfo.PanelTypeId))
+        return false;
+    const CAreaVirevevo *selected = Area(Doc().m_nSelectedArea);
+    return selected && selected->IsButton;
+}
+
+bool CPanelVirevevo::HasSavedButtonText() const
+{
+    CRecordList buttons;
+    m_context.document->GetSavedRequestedButtons(&buttons);
+    return std::any_of(buttons.begin(), buttons.end(), [](const std::unique_ptr<CDaoRecordset> &record) {
+        return !static_cast<const CRecset_RequestedButton &>(*record).m_TextLine1.isEmpty();
+    });
 }

@@ -52,6 +52,11 @@ public:
     bool IsPrintableModel() const;
     bool IsLightingWallBoxModel() const;
     bool AnyAreaBlank() const;
+    // The selected area may be excluded: the device database allows it for the panel
+    // and the area is a button.
+    bool HasAreaStates() const;
+    // Whether any button of the open layout file carries text on its first line.
+    bool HasSavedButtonText() const;
 
     // ---- Geometry and units (PanelGeometry.cpp) ----
     virtual int FitRectWidth(RECT *r);

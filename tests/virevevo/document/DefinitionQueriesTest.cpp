@@ -199,6 +199,8 @@ TEST_F(DocumentTest, TypingOnABlankFinishSwitchesToTheLastEngravedCounterpartAnd
 TEST_F(DocumentTest, OpeningALayoutTakesTheFirstFinishThatFitsItsText)
 {
     open();
+    // The panel is asked whether the file holds button text.
+    makePanel({1});
     ScratchCopy layout(sampleLayout(), QStringLiteral("Sample.egr"));
     doc->m_pLayoutDb = std::make_unique<CBaseDbObj>(layout.path());
 

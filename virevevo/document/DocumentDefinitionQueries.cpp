@@ -113,18 +113,7 @@ void CVirevevoDoc::FindBlankOrEngravedCounterpart(const QString &text1, const QS
         return;
     }
     const QString base = baseName(info->NewModelId.contains(fromWord) ? info->NewModelId : info->ModelId, fromWord);
-    CDaoDatabase *db = base.isEmpty() ? nullptr : DeviceDb();
-    if (!db)
-        return;
-    RunQuery([&] {
-        BezelFinishRecordSet finishes(db);
-        openFinishGroup(finishes, info->BezelFinishGroupId);
-        for (; !finishes.IsEOF(); finishes.MoveNext()) {
-            if (isCounterpart(finishes.m_ModelId, base, fromWord, toWord)
-                || isCounterpart(finishes.m_New_ModelId, base, fromWord, toWord))
-                takeFinish(info, finishes, finishes.m_New_ModelId);
-        }
-    });
+    TakeCounterpartFinish(info, base, fromWord, toWord, CounterpartMatch::Last);
 }
 
 void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info)
@@ -138,20 +127,27 @@ void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info)
     if (!hasVariantWord(*info, leaveWord))
         return;
     const QString base = baseName(info->ModelId.contains(leaveWord) ? info->ModelId : info->NewModelId, leaveWord);
-    CDaoDatabase *db = base.isEmpty() ? nullptr : DeviceDb();
-    if (!db)
+    TakeCounterpartFinish(info, base, leaveWord, QString(), CounterpartMatch::First);
+}
+
+void CVirevevoDoc::TakeCounterpartFinish(SPanelInfo *info, const QString &base, const QString &leaveWord,
+                                         const QString &wantWord, CounterpartMatch match)
+{
+    if (base.isEmpty())
         return;
-    RunQuery([&] {
-        BezelFinishRecordSet finishes(db);
-        openFinishGroup(finishes, info->BezelFinishGroupId);
-        for (; !finishes.IsEOF(); finishes.MoveNext()) {
-            if (isCounterpart(finishes.m_ModelId, base, leaveWord, QString())
-                || isCounterpart(finishes.m_New_ModelId, base, leaveWord, QString())) {
-                takeFinish(info, finishes, finishes.m_ModelId);
+    bool taken = false;
+    ReadDeviceRows<BezelFinishRecordSet>(
+        [&](BezelFinishRecordSet &finishes) { openFinishGroup(finishes, info->BezelFinishGroupId); },
+        [&](const BezelFinishRecordSet &finish) {
+            if (match == CounterpartMatch::First && taken)
                 return;
-            }
-        }
-    });
+            if (!isCounterpart(finish.m_ModelId, base, leaveWord, wantWord)
+                && !isCounterpart(finish.m_New_ModelId, base, leaveWord, wantWord))
+                return;
+            // The search for typed text takes the newer model id for both ids.
+            takeFinish(info, finish, match == CounterpartMatch::First ? finish.m_ModelId : finish.m_New_ModelId);
+            taken = true;
+        });
 }
 
 void CVirevevoDoc::MarkAreasFromIdList(const QString &idList)

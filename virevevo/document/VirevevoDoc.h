@@ -202,6 +202,12 @@ private:
                 onRow(rows);
         }) && found;
     }
+    // Which finish of a group a counterpart search takes when several fit.
+    enum class CounterpartMatch { First, Last };
+    // Takes the finish of the record's group whose model id or newer model id holds `base`
+    // and `wantWord` but not `leaveWord`.
+    void TakeCounterpartFinish(SPanelInfo *info, const QString &base, const QString &leaveWord,
+                               const QString &wantWord, CounterpartMatch match);
     bool DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet::*flag, bool defaultValue) const;
     bool CurrentFinishHasFlag(const char *flagColumn) const;
     // The version part of GetDeviceDbVersion's text, as the version gates compare it.

@@ -3,6 +3,7 @@
 #include "TestEnvironment.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 const QString kKey = QStringLiteral("SOFTWARE\\Talvorin Electronics inc.\\Talvorin Dovizero\\Paths");
@@ -64,4 +65,11 @@ TEST(Registry, LivesInTheFolderTheEnvironmentNames)
     TemporaryRegistry registry;
     RegistryKey::create(RegistryHive::LocalMachine, kKey).setValue("LastUsedPath", "x");
     EXPECT_TRUE(QFileInfo::exists(RegistryKey::rootFolder() + "/registry.ini"));
+}
+
+TEST(Registry, TestsNeverTouchTheSettingsOfTheUserRunningThem)
+{
+    const QString users = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Dovizero";
+    EXPECT_NE(RegistryKey::rootFolder(), users);
+    EXPECT_FALSE(RegistryKey::rootFolder().isEmpty());
 }

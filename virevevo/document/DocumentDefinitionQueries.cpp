@@ -67,10 +67,7 @@ const CRecset_PanelBezelFinishes &finishAt(const std::unique_ptr<CDaoRecordset> 
 
 QString CVirevevoDoc::DeviceDbVersionString() const
 {
-    QString text;
-    GetDeviceDbVersion(&text);
-    const qsizetype comma = text.indexOf(QLatin1Char(','));
-    return comma < 0 ? text : text.mid(comma + 1);
+    return DeviceDbVersion().Version;
 }
 
 void CVirevevoDoc::LoadPanelColors()
@@ -345,33 +342,6 @@ bool CVirevevoDoc::IsProgrammableOnlyPanel(int panelId) const
 bool CVirevevoDoc::CanExcludeAreas(int panelId) const
 {
     return DefinitionFlag(panelId, &ZizadiviRedinitionsRecordSet::m_CanExcludeAreas, false);
-}
-
-bool CVirevevoDoc::CurrentFinishHasFlag(const char *flagColumn) const
-{
-    CDaoDatabase *db = DeviceDb();
-    if (!db)
-        return false;
-    bool found = false;
-    const bool ok = RunQuery([&] {
-        BezelFinishRecordSet finishes(db);
-        // A yes is any non-zero value, not only the -1 that Jet writes.
-        finishes.Open(CDaoRecordset::dbOpenDynaset,
-                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE [%1] <> 0").arg(QLatin1String(flagColumn)));
-        for (; !finishes.IsEOF() && !found; finishes.MoveNext())
-            found = finishes.m_BezelFinishId == m_PanelInfo.BezelFinishId;
-    });
-    return ok && found;
-}
-
-bool CVirevevoDoc::IsPaperCutFinish() const
-{
-    return CurrentFinishHasFlag("IsPaperCut");
-}
-
-bool CVirevevoDoc::IsEngraveOnBezelOnlyFinish() const
-{
-    return CurrentFinishHasFlag("IsEngraveOnBezelOnly");
 }
 
 void CVirevevoDoc::GetBezelFinishNameList(QStringList *names, int finishGroupId, bool includeDiscontinued)

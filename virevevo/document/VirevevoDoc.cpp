@@ -42,6 +42,7 @@ CVirevevoDoc::CVirevevoDoc(IDocumentHost *host, QObject *parent)
 
 void CVirevevoDoc::LocateDeviceDatabase()
 {
+    DropDeviceFacts();
     QString folder;
     bool found = false;
     bool ownKey = false;

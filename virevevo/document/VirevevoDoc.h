@@ -3,16 +3,14 @@
 #include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
 #include "taskel/RecordList.h"
-#include "virevevo/document/BezelDrawingImage.h"
-#include "virevevo/document/BezelPartAreaImage.h"
-#include "virevevo/document/CombinableButtonInfo.h"
-#include "virevevo/document/LayoutControlSettings.h"
-#include "virevevo/document/PanelInfo.h"
-#include "virevevo/document/PanelLayoutInfo.h"
-#include "virevevo/document/PanelLayoutPartData.h"
-#include "virevevo/document/PaperGroupTitle.h"
-#include "virevevo/document/RgbColor.h"
-#include "virevevo/document/ShippingLabelLayout.h"
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelFactory.h"
+#include "virevevo/records/BezelPartAreaImage.h"
+#include "virevevo/records/BezelDrawingImage.h"
+#include "virevevo/records/CombinableButtonInfo.h"
+#include "virevevo/records/PanelLayoutInfo.h"
+#include "virevevo/records/PanelLayoutPartData.h"
+#include "virevevo/records/ShippingLabelLayout.h"
 
 #include <QObject>
 #include <QString>
@@ -21,6 +19,7 @@
 #include <functional>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CBaseDbObj;
@@ -29,10 +28,12 @@ class IOrderInfoDialog;
 class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
 class IDocumentHost;
+class IPanelView;
 
 // The one document of the program: the current panel object, the panel and order
 // information, the resolved colours, the layout state and the two database objects.
-class CVirevevoDoc : public QObject
+// What the panel models see of it is CPanelDocument.
+class CVirevevoDoc : public QObject, public CPanelDocument
 {
     Q_OBJECT
 
@@ -47,9 +48,29 @@ public:
     // Setting the flag tells an embedding host (OnDocumentModified); clearing it does not.
     void SetModifiedFlag(bool modified = true);
 
-    bool IsEmbedded() const;
+    bool IsEmbedded() const override;
 
     IDocumentHost *Host() const { return m_pHost; }
+
+    // ---- The current panel object (DocumentPanel.cpp) ----
+    // The shell's view, handed to every panel object made from now on.
+    void SetPanelView(IPanelView *view) { m_pPanelView = view; }
+    // Make a panel object of the class and make it the current one. On any failure the
+    // document keeps the panel object it had.
+    PanelFactory::Result CreatePanelByType(int classId);
+    PanelFactory::Result CreatePanelByModelName(const QString &modelName);
+    // The panel context a panel object of this document is made with.
+    PanelContext MakePanelContext() { return PanelContext{this, m_pPanelView}; }
+
+    // ---- Device facts (DocumentDeviceFacts.cpp) ----
+    // Read on first use and kept; the finish facts are read again when the panel
+    // information names another finish. A failed read is shown once (unless embedded)
+    // and answers the defaults until the facts are dropped.
+    const SFinishFacts &FinishFacts() const override;
+    const SDeviceDbVersion &DeviceDbVersion() const override;
+    // Forgets both, so the next question reads them: called where the finish or the
+    // device database changes.
+    void DropDeviceFacts();
 
     // ---- Document (VirevevoDoc.cpp) ----
     // TRUE when the device database has a table named exactly "NewProgrammableButtons".
@@ -89,9 +110,7 @@ public:
                            bool plainColumns);
     bool HasIndividualPhysicalButtons(int panelId) const;
     bool IsProgrammableOnlyPanel(int panelId) const;
-    bool CanExcludeAreas(int panelId) const;
-    bool IsPaperCutFinish() const;
-    bool IsEngraveOnBezelOnlyFinish() const;
+    bool CanExcludeAreas(int panelId) const override;
     void GetBezelFinishNameList(QStringList *names, int finishGroupId, bool includeDiscontinued);
     // Mode 1 lists discontinued models too.
     bool GetAllPanelDefinitions(CRecordList *list, int mode);
@@ -117,7 +136,7 @@ public:
     // ---- Record lists (DocumentRequests.cpp) ----
     // Each appends one record per row to the caller's list, which owns them.
     int GetSavedPanelInfo(CRecordList *list);
-    int GetSavedRequestedButtons(CRecordList *list);
+    int GetSavedRequestedButtons(CRecordList *list) override;
     int GetSavedOrderInfo(CRecordList *list);
     int GetSavedLogfont(CRecordList *list);
     int GetSavedAreasQuavin3(CRecordList *list);
@@ -136,26 +155,14 @@ public:
     int GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,
                          CDaoDatabase *database);
 
-    SPaperGroupTitle m_CurrentGroupTitle;
-    RgbColor m_rgbBezel;
-    RgbColor m_rgbInlay;
-    RgbColor m_rgbCap;
-    RgbColor m_rgbText;
-    RgbColor m_rgbPrintText;
-    RgbColor m_rgbArea;
     SOrderInfo m_OrderInfo;
     int m_nTotalParts = 0;
-    SPanelInfo m_PanelInfo;
     SPanelLayoutInfo m_LayoutInfo;
-    SLayoutControlSettings m_LayoutControl;
     SShippingLabelLayout m_ShippingLabel;
     std::list<SBezelPartAreaImage> m_lstPartAreaImages;
     std::list<SCombinableButtonInfo> m_lstCombinableButtons;
     int m_nRButtonArea = 0;
     int m_nLayoutFormatVersion = 0;
-    int m_nMode = 11;
-    int m_nSelectedArea = 0;
-    int m_nEditedArea = 0;
     bool m_bOpenFailed = false;
     bool m_bOpenRequested = false;
     QString m_strProgramFolder;
@@ -163,18 +170,14 @@ public:
     QString m_strResourcesFolder;
     QString m_strDeviceDbVersion;
     QString m_strDeviceDbPath;
-    QString m_strImagesFolder;
     QString m_strTemplatesFolder;
     std::unique_ptr<CPanelVirevevo> m_pPanel;
     std::unique_ptr<CBaseDbObj> m_pLayoutDb;
-    SIZE m_sizeExtent{9000, 9000};
     POINT m_ptRButton;
-    QString m_strPanelKind;
     bool m_bExporting = false;
     bool m_bImageMissingReported = false;
     int m_nLoadedButtonCount = 0;
     bool m_bProjectReady = true;
-    std::list<SPaperGroupTitle> m_lstGroupTitles;
     bool m_bHasGroupTitleTable = false;
     std::unique_ptr<CBaseDbObj> m_pDeviceDb;
 
@@ -209,11 +212,13 @@ private:
     void TakeCounterpartFinish(SPanelInfo *info, const QString &base, const QString &leaveWord,
                                const QString &wantWord, CounterpartMatch match);
     bool DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet::*flag, bool defaultValue) const;
-    bool CurrentFinishHasFlag(const char *flagColumn) const;
     // The version part of GetDeviceDbVersion's text, as the version gates compare it.
     QString DeviceDbVersionString() const;
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
+    IPanelView *m_pPanelView = nullptr;
+    mutable std::optional<SFinishFacts> m_finishFacts;
+    mutable std::optional<SDeviceDbVersion> m_deviceDbVersion;
     IDocumentHost *m_pHost = nullptr;
     bool m_bModified = false;
 };

@@ -1,7 +1,7 @@
 #include "virevevo/panel/AreaVirevevo.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/painting/RectTypes.h"
-#include "virevevo/document/LogFont.h"
-#include "virevevo/document/RgbColor.h"
+#include "platform/painting/LogFont.h"
+#include "platform/painting/RgbColor.h"
 
 #include <QString>
 

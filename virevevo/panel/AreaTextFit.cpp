@@ -1,6 +1,6 @@
 #include "virevevo/panel/AreaVirevevo.h"
 
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <algorithm>
@@ -19,7 +19,7 @@ bool isTransportPair(const LOGFONT &a, const LOGFONT &b)
 
 int CAreaVirevevo::FitTextToArea() const
 {
-    const CPanelVirevevo *panel = Document() ? Document()->m_pPanel.get() : nullptr;
+    const CPanelVirevevo *panel = Panel();
     if (!panel)
         return 0;
     const int width = Rect.right - Rect.left;

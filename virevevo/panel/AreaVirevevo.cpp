@@ -1,12 +1,17 @@
 #include "virevevo/panel/AreaVirevevo.h"
 
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-CAreaVirevevo::CAreaVirevevo(CVirevevoDoc *document)
-    : m_pDoc(document)
+CAreaVirevevo::CAreaVirevevo(CPanelVirevevo *panel)
+    : m_pPanel(panel)
 {
+}
+
+CPanelDocument *CAreaVirevevo::Document() const
+{
+    return m_pPanel ? m_pPanel->GetActiveVirevevoDoc() : nullptr;
 }
 
 CAreaVirevevo &CAreaVirevevo::operator=(const CAreaVirevevo &other)
@@ -21,7 +26,7 @@ CAreaVirevevo &CAreaVirevevo::operator=(const CAreaVirevevo &other)
 
 void CAreaVirevevo::ResetToDefaults()
 {
-    const CPanelVirevevo *panel = m_pDoc ? m_pDoc->m_pPanel.get() : nullptr;
+    const CPanelVirevevo *panel = m_pPanel;
     LOGFONT font = DefaultLogFont();
     font.lfHeight = panel ? panel->m_nDefaultTextHeight : 60;
     LogFont1 = font;
@@ -66,15 +71,17 @@ bool CAreaVirevevo::IsBlank() const
 
 bool CAreaVirevevo::IsEngravable() const
 {
-    if (!m_pDoc)
+    const CPanelDocument *doc = Document();
+    if (!doc)
         return false;
-    const SPanelInfo &info = m_pDoc->m_PanelInfo;
+    const SPanelInfo &info = doc->m_PanelInfo;
     if (!ModelTests::IsEngravableModelName(info.PanelName))
         return false;
-    if (m_pDoc->m_nMode == 14 || IsObsolete)
+    if (doc->m_nMode == EngravingMode::LaserBoth || IsObsolete)
         return false;
     // Two panel types engrave areas that are not in the tab order.
-    if (info.PanelTypeId != 150 && info.PanelTypeId != 159 && TabOrder <= 0)
+    if (info.PanelTypeId != UntabbedEngravingPanelType::First
+        && info.PanelTypeId != UntabbedEngravingPanelType::Second && TabOrder <= 0)
         return false;
     if (ButtonId > SecondKindButtonId)
         return IsVisible && MaxTextLines > 0;
@@ -83,14 +90,15 @@ bool CAreaVirevevo::IsEngravable() const
 
 bool CAreaVirevevo::IsCountedInMode() const
 {
-    if (!m_pDoc || !m_pDoc->IsEmbedded())
+    const CPanelDocument *doc = Document();
+    if (!doc || !doc->IsEmbedded())
         return IsEngravable();
-    switch (m_pDoc->m_nMode) {
-    case 11:
-    case 12:
+    switch (doc->m_nMode) {
+    case EngravingMode::Plain:
+    case EngravingMode::LaserRasters:
         return IsEngravable();
-    case 13:
-    case 14:
+    case EngravingMode::LaserVectors:
+    case EngravingMode::LaserBoth:
         return IsBlank();
     default:
         return false;

@@ -2,17 +2,20 @@
 
 #include "virevevo/panel/AreaRecord.h"
 
-class CVirevevoDoc;
+class CPanelDocument;
+class CPanelVirevevo;
 class PaintContext;
 
 // One button cap or text area of a panel. Model families derive their own area classes.
-// The area answers questions about the current layout through its document.
+// The area answers questions about the current layout through the panel that made it,
+// never through "the current panel": while a new panel is being built, the current one
+// is still the old model.
 class CAreaVirevevo : public SAreaRecord
 {
 public:
     static constexpr int SecondKindButtonId = 450;
 
-    explicit CAreaVirevevo(CVirevevoDoc *document = nullptr);
+    explicit CAreaVirevevo(CPanelVirevevo *panel = nullptr);
     CAreaVirevevo(const CAreaVirevevo &other) = default;
     // Keeps the target's ButtonLayoutOrder and IsOriginalLF: they describe where the
     // area stands in its own panel, not what it carries.
@@ -41,10 +44,13 @@ public:
         SideBySideTransportPair = 0x80,
     };
 
-    CVirevevoDoc *Document() const { return m_pDoc; }
+    // The panel whose area array holds the area; a copy keeps its source's panel, an
+    // assignment keeps the target's.
+    CPanelVirevevo *Panel() const { return m_pPanel; }
+    CPanelDocument *Document() const;
 
 private:
-    CVirevevoDoc *m_pDoc;
+    CPanelVirevevo *m_pPanel;
 };
 
 // The area class of the row-based keypads, whose buttons stand in rows of three

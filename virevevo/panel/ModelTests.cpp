@@ -1,6 +1,6 @@
 #include "virevevo/panel/ModelTests.h"
 
-#include "virevevo/document/PanelInfo.h"
+#include "virevevo/records/PanelInfo.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/ModelTests.h"
 
 #include <QFont>
@@ -25,11 +25,10 @@ RECT scaledBy055(const RECT &r)
 
 } // namespace
 
-void CPanelVirevevo::DrawButtonCaps(PaintContext &dc, const CVirevevoDoc &doc, RECT update)
+void CPanelVirevevo::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, RECT update)
 {
     const QColor capColor = doc.m_rgbCap.toQColor();
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+    for (const CAreaVirevevo &area : ButtonAreas()) {
         const RECT &a = area.Rect;
         RECT cap{a.left - CapMarginX, a.top + CapMarginY, a.right + CapMarginX, a.bottom - CapMarginY};
         ScaleRectForDisplay(&cap);
@@ -41,10 +40,9 @@ void CPanelVirevevo::DrawButtonCaps(PaintContext &dc, const CVirevevoDoc &doc, R
     }
 }
 
-void CPanelVirevevo::DrawAreaOutlines(PaintContext &dc, const CVirevevoDoc &doc)
+void CPanelVirevevo::DrawAreaOutlines(PaintContext &dc, const CPanelDocument &doc)
 {
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+    for (const CAreaVirevevo &area : ButtonAreas()) {
         if (!area.IsButton)
             continue;
         RECT r = area.Rect;
@@ -53,10 +51,9 @@ void CPanelVirevevo::DrawAreaOutlines(PaintContext &dc, const CVirevevoDoc &doc)
     }
 }
 
-void CPanelVirevevo::DrawAnalogFeedback(PaintContext &dc, const CVirevevoDoc &doc)
+void CPanelVirevevo::DrawAnalogFeedback(PaintContext &dc, const CPanelDocument &doc)
 {
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+    for (const CAreaVirevevo &area : ButtonAreas()) {
         if (area.AnalogFeedback < 1 || area.AnalogFeedback > 100)
             continue;
         const RECT &a = area.Rect;
@@ -70,8 +67,8 @@ void CPanelVirevevo::DrawAnalogFeedback(PaintContext &dc, const CVirevevoDoc &do
 
 void CPanelVirevevo::DrawExcludedMark(PaintContext &dc, RECT layoutRect)
 {
-    const CVirevevoDoc &doc = Doc();
-    if ((doc.m_nMode == 13 || doc.m_nMode == 14) && ModelTests::IsBexol4ModelName(doc.m_PanelInfo.PanelName))
+    const CPanelDocument &doc = Doc();
+    if ((doc.m_nMode == EngravingMode::LaserVectors || doc.m_nMode == EngravingMode::LaserBoth) && ModelTests::IsBexol4ModelName(doc.m_PanelInfo.PanelName))
         return;
     // The letter is as tall as the rectangle.
     const float inches = static_cast<float>(layoutRect.top - layoutRect.bottom) / 1000.0f;

@@ -1,6 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 
 int CPanelVirevevo::LastAreaIndex() const
 {
@@ -17,7 +17,7 @@ CAreaVirevevo *CPanelVirevevo::Area(int index) const
 
 CAreaVirevevo *CPanelVirevevo::GetCurrentArea() const
 {
-    const CVirevevoDoc &doc = Doc();
+    const CPanelDocument &doc = Doc();
     if (doc.m_nSelectedArea == 0 && doc.m_strPanelKind == QLatin1String("PRINTABLE")
         && !doc.m_lstGroupTitles.empty()) {
         for (const SPaperGroupTitle &title : doc.m_lstGroupTitles) {
@@ -38,8 +38,7 @@ CAreaVirevevo *CPanelVirevevo::GetCurrentArea() const
 int CPanelVirevevo::CountOrderedButtons() const
 {
     int count = 0;
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+    for (const CAreaVirevevo &area : ButtonAreas()) {
         if (area.IsButton && area.IsVisible && !area.IsHidden)
             ++count;
     }
@@ -51,8 +50,7 @@ void CPanelVirevevo::GetCurrentConfiguration(QString &codes, QString &second, QS
     codes.clear();
     second.clear();
     third.clear();
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        const CAreaVirevevo &area = *m_ppAreas[static_cast<std::size_t>(i)];
+    for (const CAreaVirevevo &area : ButtonAreas()) {
         if (area.IsBlank())
             codes += area.InputCue + QLatin1Char(':') + area.OutputCue + QLatin1Char(',');
     }
@@ -65,8 +63,8 @@ void CPanelVirevevo::FormatInt(int value, QString &text) const
 
 bool CPanelVirevevo::AnyAreaBlank() const
 {
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        if (m_ppAreas[static_cast<std::size_t>(i)]->IsBlank())
+    for (const CAreaVirevevo &area : ButtonAreas()) {
+        if (area.IsBlank())
             return true;
     }
     return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-class CVirevevoDoc;
+class CPanelDocument;
 
 // What the shell's view does for a panel object.
 class IPanelView
@@ -17,6 +17,6 @@ public:
 // owns the panel; the view may be absent (tests, off-screen rendering).
 struct PanelContext
 {
-    CVirevevoDoc *document = nullptr;
+    CPanelDocument *document = nullptr;
     IPanelView *view = nullptr;
 };

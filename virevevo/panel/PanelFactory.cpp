@@ -1,6 +1,5 @@
 #include "virevevo/panel/PanelFactory.h"
 
-#include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QHash>
@@ -115,21 +114,18 @@ QHash<QString, PanelFactory::Maker> &makers()
     return registered;
 }
 
-PanelFactory::Result create(const PanelContext &context, const QString &className)
+PanelFactory::Creation create(const PanelContext &context, const QString &className)
 {
+    using PanelFactory::Result;
     if (className.isEmpty())
-        return PanelFactory::Result::NoSuchClass;
+        return {Result::NoSuchClass, nullptr};
     const auto maker = makers().constFind(className);
     if (maker == makers().cend())
-        return PanelFactory::Result::ClassNotBuilt;
-
-    // The old panel object stays until the new one exists, so a failed creation leaves
-    // the document with the panel it had.
+        return {Result::ClassNotBuilt, nullptr};
     std::unique_ptr<CPanelVirevevo> panel = (*maker)(context);
     if (!panel)
-        return PanelFactory::Result::ClassNotBuilt;
-    context.document->m_pPanel = std::move(panel);
-    return PanelFactory::Result::Created;
+        return {Result::ClassNotBuilt, nullptr};
+    return {Result::Created, std::move(panel)};
 }
 
 } // namespace
@@ -169,12 +165,12 @@ QString ClassNameForModelName(const QString &modelName)
     return {};
 }
 
-Result CreatePanelByType(const PanelContext &context, int classId)
+Creation CreatePanelByType(const PanelContext &context, int classId)
 {
     return create(context, ClassNameForId(classId));
 }
 
-Result CreatePanelByModelName(const PanelContext &context, const QString &modelName)
+Creation CreatePanelByModelName(const PanelContext &context, const QString &modelName)
 {
     return create(context, ClassNameForModelName(modelName));
 }

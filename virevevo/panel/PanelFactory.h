@@ -9,9 +9,11 @@
 
 class CPanelVirevevo;
 
-// Makes the document's panel object by the model's class id or by its model name. The
-// model classes live in the family libraries, which register a maker for each class by
-// its class name; a class that is in the tables but not registered is reported as such.
+// Makes a panel object by the model's class id or by its model name. The model classes
+// live in the family libraries; each exports one registration function that registers a
+// maker for each of its classes by class name, and the program calls them all once at
+// start-up (RegisterAllPanelFamilies). A class that is in the tables but not registered
+// is reported as such.
 namespace PanelFactory {
 
 using Maker = std::function<std::unique_ptr<CPanelVirevevo>(const PanelContext &)>;
@@ -32,9 +34,15 @@ void UnregisterPanelClass(const QString &className);
 QString ClassNameForId(int classId);
 QString ClassNameForModelName(const QString &modelName);
 
-// Replace the context document's panel object by a new one of the class. On any
-// failure the document keeps the panel object it had.
-Result CreatePanelByType(const PanelContext &context, int classId);
-Result CreatePanelByModelName(const PanelContext &context, const QString &modelName);
+// The outcome and, when created, the new panel object. The factory hands the panel to
+// the caller and changes nothing else, so the document installs it only on success.
+struct Creation
+{
+    Result result = Result::NoSuchClass;
+    std::unique_ptr<CPanelVirevevo> panel;
+};
+
+Creation CreatePanelByType(const PanelContext &context, int classId);
+Creation CreatePanelByModelName(const PanelContext &context, const QString &modelName);
 
 } // namespace PanelFactory

@@ -1,7 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/painting/DisplayUnits.h"
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 
 #include <cmath>
 

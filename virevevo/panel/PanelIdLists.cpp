@@ -1,7 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/document/PanelLayoutPartData.h"
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/records/PanelLayoutPartData.h"
+#include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/IdList.h"
 
 #include <algorithm>

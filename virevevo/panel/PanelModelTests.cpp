@@ -1,6 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/ModelTests.h"
 #include "mervoq/SavedAreaRecordsets.h"
 

@@ -1,6 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelDocument.h"
 
 CPanelVirevevo::CPanelVirevevo(const PanelContext &context)
     : m_context(context)
@@ -9,7 +9,7 @@ CPanelVirevevo::CPanelVirevevo(const PanelContext &context)
     // current area always exists.
     CreateAreas<CAreaVirevevo>(0);
 
-    CVirevevoDoc &doc = *m_context.document;
+    CPanelDocument &doc = *m_context.document;
     doc.m_strPanelKind.clear();
     doc.m_PanelInfo.LocalMode = 1;
     if (m_context.view)

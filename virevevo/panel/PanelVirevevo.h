@@ -2,7 +2,8 @@
 
 #include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
-#include "virevevo/document/RgbColor.h"
+#include "platform/painting/RgbColor.h"
+#include "virevevo/panel/AreaRange.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelContext.h"
 
@@ -15,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-class CVirevevoDoc;
+class CPanelDocument;
 class PaintContext;
 struct SPanelLayoutPartData;
 
@@ -31,7 +32,7 @@ public:
     CPanelVirevevo(const CPanelVirevevo &) = delete;
     CPanelVirevevo &operator=(const CPanelVirevevo &) = delete;
 
-    CVirevevoDoc *GetActiveVirevevoDoc() const { return m_context.document; }
+    CPanelDocument *GetActiveVirevevoDoc() const { return m_context.document; }
     const PanelContext &Context() const { return m_context; }
 
     // ---- Areas (PanelAreas.cpp) ----
@@ -40,6 +41,12 @@ public:
     int LastAreaIndex() const;
     // Null outside the area array.
     CAreaVirevevo *Area(int index) const;
+    // The button areas 1..LastAreaIndex, as the model's area class.
+    template <class AreaClass = CAreaVirevevo>
+    AreaRange<AreaClass> ButtonAreas() const
+    {
+        return AreaRange<AreaClass>(m_ppAreas, LastAreaIndex());
+    }
     // The selected area, else the edited one, else the spare entry 0; never null.
     CAreaVirevevo *GetCurrentArea() const;
     virtual int CountOrderedButtons() const;
@@ -70,9 +77,9 @@ public:
     virtual CAreaVirevevo *WidenAreaRect(CAreaVirevevo *area) const;
 
     // ---- Per-area drawing passes (PanelAreaPasses.cpp) ----
-    virtual void DrawButtonCaps(PaintContext &dc, const CVirevevoDoc &doc, RECT update);
-    virtual void DrawAreaOutlines(PaintContext &dc, const CVirevevoDoc &doc);
-    virtual void DrawAnalogFeedback(PaintContext &dc, const CVirevevoDoc &doc);
+    virtual void DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, RECT update);
+    virtual void DrawAreaOutlines(PaintContext &dc, const CPanelDocument &doc);
+    virtual void DrawAnalogFeedback(PaintContext &dc, const CPanelDocument &doc);
     // The red "X" over an excluded button; the rectangle is in layout units.
     virtual void DrawExcludedMark(PaintContext &dc, RECT layoutRect);
 
@@ -171,10 +178,10 @@ protected:
     {
         m_ppAreas.clear();
         for (int i = 0; i <= std::max(numButtons, 0); ++i)
-            m_ppAreas.push_back(std::make_unique<AreaClass>(m_context.document));
+            m_ppAreas.push_back(std::make_unique<AreaClass>(this));
     }
 
-    const CVirevevoDoc &Doc() const { return *m_context.document; }
+    const CPanelDocument &Doc() const { return *m_context.document; }
 
 private:
     PanelContext m_context;

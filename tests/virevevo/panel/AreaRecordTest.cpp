@@ -9,7 +9,7 @@ using AreaRecordTest = PanelFixture;
 TEST_F(AreaRecordTest, AssignmentKeepsTheTargetsPlaceInItsPanelWhileCopyTakesEverything)
 {
     makePanel(2);
-    CAreaVirevevo source(&doc);
+    CAreaVirevevo source(&panel());
     source.TextLine1 = QStringLiteral("Lights");
     source.ButtonLayoutOrder = 7.5;
     source.IsOriginalLF = 0;
@@ -28,6 +28,7 @@ TEST_F(AreaRecordTest, AssignmentKeepsTheTargetsPlaceInItsPanelWhileCopyTakesEve
     const CAreaVirevevo copy(source);
     EXPECT_EQ(copy.ButtonLayoutOrder, 7.5);
     EXPECT_EQ(copy.IsOriginalLF, 0);
+    EXPECT_EQ(copy.Panel(), &panel());
     EXPECT_EQ(copy.Document(), &doc);
 }
 

@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
 
-#include "virevevo/document/PanelLayoutPartData.h"
+#include "virevevo/records/PanelLayoutPartData.h"
 #include "virevevo/panel/IdList.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "virevevo/document/PanelInfo.h"
+#include "virevevo/records/PanelInfo.h"
 #include "virevevo/panel/ModelTests.h"
 
 #include <gtest/gtest.h>

@@ -124,7 +124,7 @@ TEST_F(PanelBaseTest, PrintablePanelsWithoutSelectionAnswerAGroupTitle)
     doc.m_strPanelKind = QStringLiteral("PRINTABLE");
     EXPECT_EQ(panel().GetCurrentArea(), &area(0));
 
-    CAreaVirevevo first(&doc), second(&doc);
+    CAreaVirevevo first(&panel()), second(&panel());
     doc.m_lstGroupTitles.push_back({1, QStringLiteral("A"), &first, {}});
     doc.m_lstGroupTitles.push_back({2, QStringLiteral("B"), &second, {}});
     EXPECT_EQ(panel().GetCurrentArea(), &second);

@@ -116,13 +116,12 @@ protected:
     }
 
     QString currentClass() const { return doc.m_pPanel ? doc.m_pPanel->GetPanelClassName() : QString(); }
-    const PanelContext context{&doc};
 };
 
 TEST_F(PanelFactoryTest, EveryClassIdMakesItsClass)
 {
     for (const auto &[id, className] : classIds) {
-        EXPECT_EQ(PanelFactory::CreatePanelByType(context, id), PanelFactory::Result::Created) << id;
+        EXPECT_EQ(doc.CreatePanelByType(id), PanelFactory::Result::Created) << id;
         EXPECT_EQ(currentClass(), QString::fromLatin1(className)) << id;
     }
 }
@@ -130,7 +129,7 @@ TEST_F(PanelFactoryTest, EveryClassIdMakesItsClass)
 TEST_F(PanelFactoryTest, EveryModelNameMakesItsClass)
 {
     for (const auto &[model, className] : modelNames) {
-        EXPECT_EQ(PanelFactory::CreatePanelByModelName(context, QString::fromLatin1(model)),
+        EXPECT_EQ(doc.CreatePanelByModelName(QString::fromLatin1(model)),
                   PanelFactory::Result::Created)
             << model;
         EXPECT_EQ(currentClass(), QString::fromLatin1(className)) << model;
@@ -139,15 +138,15 @@ TEST_F(PanelFactoryTest, EveryModelNameMakesItsClass)
 
 TEST_F(PanelFactoryTest, IdsAndNamesWithoutAClassKeepThePanelThatWasThere)
 {
-    ASSERT_EQ(PanelFactory::CreatePanelByType(context, 7), PanelFactory::Result::Created);
+    ASSERT_EQ(doc.CreatePanelByType(7), PanelFactory::Result::Created);
     const CPanelVirevevo *before = doc.m_pPanel.get();
 
     for (int id : {0, -1, 73, 98, 101, 1000}) {
-        EXPECT_EQ(PanelFactory::CreatePanelByType(context, id), PanelFactory::Result::NoSuchClass) << id;
+        EXPECT_EQ(doc.CreatePanelByType(id), PanelFactory::Result::NoSuchClass) << id;
         EXPECT_EQ(doc.m_pPanel.get(), before) << id;
     }
     for (const char *name : {"", "bexol-1", "BEXOL-1 ", "CPanelBexol1"}) {
-        EXPECT_EQ(PanelFactory::CreatePanelByModelName(context, QString::fromLatin1(name)),
+        EXPECT_EQ(doc.CreatePanelByModelName(QString::fromLatin1(name)),
                   PanelFactory::Result::NoSuchClass)
             << name;
         EXPECT_EQ(doc.m_pPanel.get(), before) << name;
@@ -156,11 +155,11 @@ TEST_F(PanelFactoryTest, IdsAndNamesWithoutAClassKeepThePanelThatWasThere)
 
 TEST_F(PanelFactoryTest, AClassNoFamilyHasBuiltIsReportedAndKeepsThePanel)
 {
-    ASSERT_EQ(PanelFactory::CreatePanelByModelName(context, QStringLiteral("BEXOL-2")), PanelFactory::Result::Created);
+    ASSERT_EQ(doc.CreatePanelByModelName(QStringLiteral("BEXOL-2")), PanelFactory::Result::Created);
     const CPanelVirevevo *before = doc.m_pPanel.get();
     PanelFactory::UnregisterPanelClass(QStringLiteral("CPanelVirevevoPlus"));
 
-    EXPECT_EQ(PanelFactory::CreatePanelByType(context, 99), PanelFactory::Result::ClassNotBuilt);
+    EXPECT_EQ(doc.CreatePanelByType(99), PanelFactory::Result::ClassNotBuilt);
     EXPECT_EQ(doc.m_pPanel.get(), before);
 }
 
@@ -168,9 +167,38 @@ TEST_F(PanelFactoryTest, ANewPanelPreparesTheDocumentForItself)
 {
     doc.m_strPanelKind = QStringLiteral("PRINTABLE");
     doc.m_PanelInfo.LocalMode = 0;
-    ASSERT_EQ(PanelFactory::CreatePanelByType(context, 100), PanelFactory::Result::Created);
+    ASSERT_EQ(doc.CreatePanelByType(100), PanelFactory::Result::Created);
     EXPECT_TRUE(doc.m_strPanelKind.isEmpty());
     EXPECT_EQ(doc.m_PanelInfo.LocalMode, 1);
+}
+
+// A model whose constructor sets its own default text height before its areas take it.
+class TallTextPanel : public CPanelVirevevo
+{
+public:
+    explicit TallTextPanel(const PanelContext &context)
+        : CPanelVirevevo(context)
+    {
+        m_nDefaultTextHeight = 140;
+        CreateAreas<CAreaVirevevo>(2);
+        for (CAreaVirevevo &area : ButtonAreas())
+            area.ResetToDefaults();
+    }
+};
+
+TEST_F(PanelFactoryTest, APanelUnderConstructionNeverReachesThePreviousPanel)
+{
+    doc.m_PanelInfo.NumButtons = 2;
+    ASSERT_EQ(doc.CreatePanelByType(7), PanelFactory::Result::Created);
+    doc.m_pPanel->m_nDefaultTextHeight = 60;
+    PanelFactory::RegisterPanelClass(QStringLiteral("CPanelBexol2"),
+                                     [](const PanelContext &context) { return std::make_unique<TallTextPanel>(context); });
+
+    ASSERT_EQ(doc.CreatePanelByType(8), PanelFactory::Result::Created);
+    for (const CAreaVirevevo &area : doc.m_pPanel->ButtonAreas()) {
+        EXPECT_EQ(area.LogFont1.lfHeight, 140);
+        EXPECT_EQ(area.Panel(), doc.m_pPanel.get());
+    }
 }
 
 } // namespace

@@ -11,7 +11,7 @@ public:
     void SetUp() override
     {
         static int argc = 1;
-        static char name[] = "panel_core_tests";
+        static char name[] = "dovizero_tests";
         static char *argv[] = {name, nullptr};
         m_app = std::make_unique<QGuiApplication>(argc, argv);
     }

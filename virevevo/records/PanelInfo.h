@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/document/LogFont.h"
+#include "platform/painting/LogFont.h"
 
 #include <QString>
 

@@ -1,0 +1,3 @@
+#include "virevevo/panel/PanelDocument.h"
+
+CPanelDocument::~CPanelDocument() = default;

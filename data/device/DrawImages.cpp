@@ -19,6 +19,16 @@ namespace {
 
 constexpr double kUnitsPerPixel = 10.0;
 
+// Every failure is counted, so that the build stops on a bad query or an unwritten
+// picture instead of shipping a sample with pictures missing.
+int failures = 0;
+
+void fail(const QString &what)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(what));
+    ++failures;
+}
+
 struct Database
 {
     sqlite3 *handle = nullptr;
@@ -28,13 +38,16 @@ struct Database
     {
         sqlite3_stmt *stmt = nullptr;
         if (sqlite3_prepare_v2(handle, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-            std::fprintf(stderr, "%s\n", sqlite3_errmsg(handle));
+            fail(QString::fromUtf8(sqlite3_errmsg(handle)));
             return;
         }
         if (sqlite3_bind_parameter_count(stmt) > 0)
             sqlite3_bind_int64(stmt, 1, key);
-        while (sqlite3_step(stmt) == SQLITE_ROW)
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
             row(stmt);
+        if (rc != SQLITE_DONE)
+            fail(QString::fromUtf8(sqlite3_errmsg(handle)));
         sqlite3_finalize(stmt);
     }
 
@@ -64,8 +77,10 @@ bool isPlainFileName(const QString &name)
 
 void save(const QImage &image, const QString &folder, const QString &name)
 {
-    if (isPlainFileName(name) && !image.save(folder + QLatin1Char('/') + name, "PNG"))
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+    if (!isPlainFileName(name))
+        fail(QStringLiteral("not a plain picture file name: '%1'").arg(name));
+    else if (!image.save(folder + QLatin1Char('/') + name, "PNG"))
+        fail(QStringLiteral("cannot write %1").arg(name));
 }
 
 QImage canvas(int widthUnits, int heightUnits, const QColor &background)
@@ -178,5 +193,5 @@ int main(int argc, char *argv[])
     drawFinishes(db, folder);
     drawShapes(db, folder);
     sqlite3_close(db.handle);
-    return 0;
+    return failures == 0 ? 0 : 1;
 }

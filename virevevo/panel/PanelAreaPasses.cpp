@@ -40,7 +40,7 @@ void CPanelVirevevo::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc,
     }
 }
 
-void CPanelVirevevo::DrawAreaOutlines(PaintContext &dc, const CPanelDocument &doc)
+void CPanelVirevevo::DrawAreaOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)
 {
     for (const CAreaVirevevo &area : ButtonAreas()) {
         if (!area.IsButton)
@@ -51,7 +51,7 @@ void CPanelVirevevo::DrawAreaOutlines(PaintContext &dc, const CPanelDocument &do
     }
 }
 
-void CPanelVirevevo::DrawAnalogFeedback(PaintContext &dc, const CPanelDocument &doc)
+void CPanelVirevevo::DrawAnalogFeedback(PaintContext &dc, const CPanelDocument & /*doc*/)
 {
     for (const CAreaVirevevo &area : ButtonAreas()) {
         if (area.AnalogFeedback < 1 || area.AnalogFeedback > 100)
@@ -68,7 +68,8 @@ void CPanelVirevevo::DrawAnalogFeedback(PaintContext &dc, const CPanelDocument &
 void CPanelVirevevo::DrawExcludedMark(PaintContext &dc, RECT layoutRect)
 {
     const CPanelDocument &doc = Doc();
-    if ((doc.m_nMode == EngravingMode::LaserVectors || doc.m_nMode == EngravingMode::LaserBoth) && ModelTests::IsBexol4ModelName(doc.m_PanelInfo.PanelName))
+    const bool vectorMode = doc.m_nMode == EngravingMode::LaserVectors || doc.m_nMode == EngravingMode::LaserBoth;
+    if (vectorMode && ModelTests::IsBexol4ModelName(doc.m_PanelInfo.PanelName))
         return;
     // The letter is as tall as the rectangle.
     const float inches = static_cast<float>(layoutRect.top - layoutRect.bottom) / 1000.0f;

@@ -43,7 +43,7 @@ SIZE CPanelVirevevo::MeasureAreaText(const QString &text, const LOGFONT &font) c
     return MeasureTextWithFont(GetCurrentArea(), text, font);
 }
 
-int CPanelVirevevo::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const
+int CPanelVirevevo::GetSpaceAllowance(const CAreaVirevevo & /*area*/, PaintContext * /*dc*/) const
 {
     // The base measures a lone space as no width, so it allows nothing; models that
     // measure the space override this.

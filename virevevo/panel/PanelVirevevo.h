@@ -77,8 +77,11 @@ public:
     virtual CAreaVirevevo *WidenAreaRect(CAreaVirevevo *area) const;
 
     // ---- Per-area drawing passes (PanelAreaPasses.cpp) ----
+    // Fills the caps of the button areas that meet `update`, in the document's cap colour.
     virtual void DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, RECT update);
+    // Frames the button areas.
     virtual void DrawAreaOutlines(PaintContext &dc, const CPanelDocument &doc);
+    // Shades the feedback bar of every area with an analog level.
     virtual void DrawAnalogFeedback(PaintContext &dc, const CPanelDocument &doc);
     // The red "X" over an excluded button; the rectangle is in layout units.
     virtual void DrawExcludedMark(PaintContext &dc, RECT layoutRect);
@@ -103,51 +106,69 @@ public:
     // ---- Text limits the dialogs and the fit check ask for ----
     // The line count the button-text dialog starts with for this area.
     virtual int SetInputDlgLineCount(const CAreaVirevevo &area) const;
-    virtual int GetSingleCharOffset(int areaIndex) const { return 20; }
-    virtual int GetMaxCharsPerLine(int areaIndex) const { return 50; }
-    virtual int GetMaxTextHeight(int areaIndex) const { return 80; }
+    // Added to the height of a one-character transport symbol.
+    virtual int GetSingleCharOffset(int /*areaIndex*/) const { return 20; }
+    virtual int GetMaxCharsPerLine(int /*areaIndex*/) const { return 50; }
+    virtual int GetMaxTextHeight(int /*areaIndex*/) const { return 80; }
     virtual int GetLineGap() const { return 0; }
 
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
     virtual QString GetPanelClassName() const { return QStringLiteral("CPanelVirevevo"); }
+    // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
+    // Models with configurable buttons recompute their button configurations.
     virtual void UpdateButtonConfigurations() {}
-    virtual void SetMode(int mode) {}
+    // Two-mode panels follow the document's mode.
+    virtual void SetMode(int /*mode*/) {}
     virtual void ToggleMode() {}
+    // Two-mode panels switch the visibility of their two area sets.
     virtual void ApplyModeVisibility() {}
+    // Two-mode panels place or remove their mode button.
     virtual void PositionModeButton() {}
     virtual void CreateModeButton() {}
-    virtual void OnAreaSelected(int areaIndex) {}
-    virtual void OnSwitchParts(std::uint32_t partSizes) {}
+    virtual void OnAreaSelected(int /*areaIndex*/) {}
+    // Models with switchable parts switch them; the left and right sizes in one word.
+    virtual void OnSwitchParts(std::uint32_t /*partSizes*/) {}
+    // Writes the panel picture id into the panel information.
     virtual void SetPanelBitmapId() {}
     virtual int GetPanelImageId() const;
+    // The face the engraver's macro file names for text.
     virtual QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
 
+    // ---- Group titles of paper-insert panels ----
     virtual void BuildGroupTitles() {}
     virtual void LayoutGroupTitles() {}
+    // Lays out the title texts inside the laid-out titles.
     virtual void LayoutGroupTitleText() {}
-    virtual void DeleteGroupTitle(int titleId) {}
-    virtual void SetGroupTitleText(int titleId, const QString &text) {}
+    virtual void DeleteGroupTitle(int /*titleId*/) {}
+    virtual void SetGroupTitleText(int /*titleId*/, const QString & /*text*/) {}
+    // Group-title panels: the selected areas form one run.
     virtual bool IsSelectionContiguous() const { return false; }
 
+    // ---- Combining and splitting buttons ----
     virtual bool CanCombineSelection() const { return false; }
     virtual bool CanUncombineSelection() const { return false; }
-    virtual bool CanCombineButtons(int first, int second) const { return false; }
-    virtual bool CanUncombineButton(int areaIndex) const { return false; }
-    virtual bool CanSplitButton(int areaIndex) const { return false; }
-    virtual bool CanUnsplitButton(int areaIndex) const { return false; }
-    virtual void CombineButtons(int first, int second) {}
-    virtual void UncombineButton(int areaIndex) {}
+    virtual bool CanCombineButtons(int /*first*/, int /*second*/) const { return false; }
+    virtual bool CanUncombineButton(int /*areaIndex*/) const { return false; }
+    virtual bool CanSplitButton(int /*areaIndex*/) const { return false; }
+    virtual bool CanUnsplitButton(int /*areaIndex*/) const { return false; }
+    virtual void CombineButtons(int /*first*/, int /*second*/) {}
+    virtual void UncombineButton(int /*areaIndex*/) {}
 
+    // ---- Drawing hooks of the coloured-cap keypad ----
     virtual void CapHook65() {}
-    virtual void CapHook81(PaintContext &dc, RECT update) {}
+    // Drawn after the panel and before its texts (the ruled lines of Show Lines, for one).
+    virtual void CapHook81(PaintContext & /*dc*/, RECT /*update*/) {}
     virtual bool CapHook83() const { return false; }
-    virtual void InvalidateCapArea(int areaIndex) {}
-    virtual void SetSelectedCapColor(const RgbColor &color) {}
+    // Repaints one cap.
+    virtual void InvalidateCapArea(int /*areaIndex*/) {}
+    // Gives the selected caps a colour.
+    virtual void SetSelectedCapColor(const RgbColor & /*color*/) {}
 
-    virtual void PrintLaserRasters(PaintContext &dc) {}
-    virtual void PrintLaserVectors(PaintContext &dc) {}
-    virtual void PrintLaserBoth(PaintContext &dc) {}
+    // ---- Output to the laser engraver, by print mode ----
+    virtual void PrintLaserRasters(PaintContext & /*dc*/) {}
+    virtual void PrintLaserVectors(PaintContext & /*dc*/) {}
+    virtual void PrintLaserBoth(PaintContext & /*dc*/) {}
 
     // The area array, entries 0..N; entry 0 is the spare area, never a button.
     std::vector<std::unique_ptr<CAreaVirevevo>> m_ppAreas;

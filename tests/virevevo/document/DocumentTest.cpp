@@ -12,15 +12,15 @@ TEST_F(DocumentTest, TheDeviceDatabaseKeyLocatesZizadiviRedWithItsHelpAndVersion
     registerDeviceDatabase(QStringLiteral("/opt/device"), QStringLiteral("20.00.000"));
     RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase)
         .setValue(QStringLiteral("Help"), QStringLiteral("/opt/device/Help"));
-    CVirevevoDoc doc(&host);
+    CVirevevoDoc document(&host);
 
-    EXPECT_EQ(doc.m_strDeviceDbPath, "/opt/device/ZizadiviRed.mdb");
-    EXPECT_EQ(doc.m_strImagesFolder, "/opt/device/Images/Dovizero/");
-    EXPECT_EQ(doc.m_strTemplatesFolder, "/opt/device/Templates/Dovizero/");
-    EXPECT_EQ(doc.m_strHelpPath, "/opt/device/Help/Dovizero.chm");
-    EXPECT_EQ(doc.m_strDeviceDbVersion, "20.00.000");
-    ASSERT_NE(doc.m_pDeviceDb, nullptr);
-    EXPECT_EQ(doc.m_pDeviceDb->GetDbPath(), "/opt/device/ZizadiviRed.mdb");
+    EXPECT_EQ(document.m_strDeviceDbPath, "/opt/device/ZizadiviRed.mdb");
+    EXPECT_EQ(document.m_strImagesFolder, "/opt/device/Images/Dovizero/");
+    EXPECT_EQ(document.m_strTemplatesFolder, "/opt/device/Templates/Dovizero/");
+    EXPECT_EQ(document.m_strHelpPath, "/opt/device/Help/Dovizero.chm");
+    EXPECT_EQ(document.m_strDeviceDbVersion, "20.00.000");
+    ASSERT_NE(document.m_pDeviceDb, nullptr);
+    EXPECT_EQ(document.m_pDeviceDb->GetDbPath(), "/opt/device/ZizadiviRed.mdb");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -28,12 +28,12 @@ TEST_F(DocumentTest, TheOlderKeyLocatesPanelDefWithTheHelpFileBesideTheProgram)
 {
     RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::OlderDeviceDatabase)
         .setValue(QStringLiteral("TalvorinDBPath"), QStringLiteral("/opt/older"));
-    CVirevevoDoc doc(&host);
+    CVirevevoDoc document(&host);
 
-    ASSERT_NE(doc.m_pDeviceDb, nullptr);
-    EXPECT_EQ(doc.m_strDeviceDbPath, "/opt/older/PanelDef.mdb");
-    EXPECT_TRUE(doc.m_strProgramFolder.endsWith(QLatin1Char('/')));
-    EXPECT_EQ(doc.m_strHelpPath, doc.m_strProgramFolder + "/Dovizero.chm");
+    ASSERT_NE(document.m_pDeviceDb, nullptr);
+    EXPECT_EQ(document.m_strDeviceDbPath, "/opt/older/PanelDef.mdb");
+    EXPECT_TRUE(document.m_strProgramFolder.endsWith(QLatin1Char('/')));
+    EXPECT_EQ(document.m_strHelpPath, document.m_strProgramFolder + "/Dovizero.chm");
     EXPECT_TRUE(messages.shown.empty());
 }
 
@@ -62,16 +62,16 @@ TEST_F(DocumentTest, AnIncompleteOrMissingInstallationIsReportedAndLeavesNoDevic
         TemporaryRegistry fresh;
         ScriptedMessageService boxes;
         c.install();
-        CVirevevoDoc doc(&host);
-        EXPECT_EQ(doc.m_pDeviceDb, nullptr);
+        CVirevevoDoc document(&host);
+        EXPECT_EQ(document.m_pDeviceDb, nullptr);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
         EXPECT_EQ(boxes.shown[0].caption, "Dovizero");
         EXPECT_EQ(boxes.shown[0].icon, MessageIcon::Warning);
         // Every query treats the missing database as a failed one.
         CRecordList list;
-        EXPECT_EQ(doc.GetColors(&list, 1), 0);
-        EXPECT_FALSE(doc.DeviceDbHasTable(QStringLiteral("Colors")));
+        EXPECT_EQ(document.GetColors(&list, 1), 0);
+        EXPECT_FALSE(document.DeviceDbHasTable(QStringLiteral("Colors")));
     }
 }
 
@@ -96,11 +96,11 @@ TEST_F(DocumentTest, OpeningTheDeviceDatabaseLeavesItsFileAsInstalled)
     ScratchCopy copy(sampleDeviceDatabase(), QStringLiteral("ZizadiviRed.mdb"));
     QFile::setPermissions(copy.path(), QFile::ReadOwner);
     const QFile::Permissions installed = QFile::permissions(copy.path());
-    CVirevevoDoc &doc = open(copy.folder());
+    CVirevevoDoc &document = open(copy.folder());
     CRecordList colors;
-    EXPECT_EQ(doc.GetColors(&colors, 1), 1);
+    EXPECT_EQ(document.GetColors(&colors, 1), 1);
     EXPECT_EQ(QFile::permissions(copy.path()), installed);
-    EXPECT_FALSE(doc.m_pDeviceDb->Init(0)->CanUpdate());
+    EXPECT_FALSE(document.m_pDeviceDb->Init(0)->CanUpdate());
 }
 
 TEST(VersionComparison, ComparesFourDottedParts)
@@ -132,41 +132,41 @@ TEST_F(DocumentTest, TheInstalledVersionComesFromTheDeviceDatabaseKey)
 
 TEST_F(DocumentTest, SettingTheModifiedFlagTellsOnlyAnEmbeddingHost)
 {
-    CVirevevoDoc &doc = open();
-    doc.SetModifiedFlag(true);
-    EXPECT_TRUE(doc.IsModified());
+    CVirevevoDoc &document = open();
+    document.SetModifiedFlag(true);
+    EXPECT_TRUE(document.IsModified());
     EXPECT_TRUE(host.events.isEmpty());
 
     host.embedded = true;
-    doc.SetModifiedFlag(false);
-    EXPECT_FALSE(doc.IsModified());
+    document.SetModifiedFlag(false);
+    EXPECT_FALSE(document.IsModified());
     EXPECT_TRUE(host.events.isEmpty());
-    doc.SetModifiedFlag(true);
+    document.SetModifiedFlag(true);
     EXPECT_EQ(host.events, QStringList{"OnDocumentModified"});
 }
 
 TEST_F(DocumentTest, TheLastUsedFolderDefaultsToTheProjectsFolderAndIsRemembered)
 {
-    CVirevevoDoc &doc = open();
+    CVirevevoDoc &document = open();
     QString folder = QStringLiteral("caller's default");
-    doc.GetLastUsedPath(&folder);
-    EXPECT_EQ(folder, doc.m_strProgramFolder + "Projects");
+    document.GetLastUsedPath(&folder);
+    EXPECT_EQ(folder, document.m_strProgramFolder + "Projects");
 
     RegistryKey::create(RegistryHive::CurrentUser, RegistryPaths::Paths);
     folder = QStringLiteral("caller's default");
-    doc.GetLastUsedPath(&folder);
+    document.GetLastUsedPath(&folder);
     EXPECT_EQ(folder, "caller's default");
 
-    doc.SaveLastUsedPath(QStringLiteral("/home/dealer/Layouts/"));
-    doc.GetLastUsedPath(&folder);
+    document.SaveLastUsedPath(QStringLiteral("/home/dealer/Layouts/"));
+    document.GetLastUsedPath(&folder);
     EXPECT_EQ(folder, "/home/dealer/Layouts/");
     EXPECT_FALSE(RegistryKey::exists(RegistryHive::LocalMachine, RegistryPaths::Paths));
 }
 
 TEST_F(DocumentTest, ResettingThePanelInformationKeepsTheModelsIdentityAndOptions)
 {
-    CVirevevoDoc &doc = open();
-    SPanelInfo &info = doc.m_PanelInfo;
+    CVirevevoDoc &document = open();
+    SPanelInfo &info = document.m_PanelInfo;
     info.ModelId = info.FilePath = info.TemplateName = QStringLiteral("x");
     info.BezelColorId = info.NumButtons = info.PanelWidth = info.IsSideway = info.HasPanelLayout = 7;
     info.IndicatorIntensity = 40;
@@ -174,9 +174,9 @@ TEST_F(DocumentTest, ResettingThePanelInformationKeepsTheModelsIdentityAndOption
     info.BezelFinishId = info.PanelTypeId = info.ClassID = info.IsEngraveLabel = 9;
     info.AllowedEngravableText = QStringLiteral("1,2");
     info.FirstLineOrderInfoBlockTop = 50;
-    doc.m_nSelectedArea = doc.m_nEditedArea = 3;
+    document.m_nSelectedArea = document.m_nEditedArea = 3;
 
-    doc.ResetPanelInfo();
+    document.ResetPanelInfo();
 
     EXPECT_TRUE(info.ModelId.isEmpty() && info.FilePath.isEmpty() && info.TemplateName.isEmpty());
     EXPECT_EQ(info.BezelColorId + info.NumButtons + info.PanelWidth + info.IsSideway + info.HasPanelLayout, 0);
@@ -185,7 +185,7 @@ TEST_F(DocumentTest, ResettingThePanelInformationKeepsTheModelsIdentityAndOption
     EXPECT_EQ(info.BezelFinishId + info.PanelTypeId + info.ClassID + info.IsEngraveLabel, 36);
     EXPECT_EQ(info.AllowedEngravableText, "1,2");
     EXPECT_EQ(info.FirstLineOrderInfoBlockTop, 50);
-    EXPECT_EQ(doc.m_nSelectedArea + doc.m_nEditedArea, 0);
+    EXPECT_EQ(document.m_nSelectedArea + document.m_nEditedArea, 0);
 }
 
 TEST_F(DocumentTest, SharedHelpers)
@@ -227,12 +227,12 @@ TEST_F(DocumentTest, WarningsAreSilencedWhenEmbeddedUnlessTheCallerInsists)
 TEST_F(DocumentTest, TheProgrammableButtonsTableIsFoundOnlyUnderItsExactName)
 {
     ScratchCopy copy(sampleDeviceDatabase(), QStringLiteral("ZizadiviRed.mdb"));
-    CVirevevoDoc &doc = open(copy.folder());
-    EXPECT_TRUE(doc.HasNewProgrammableButtonsTable());
-    doc.m_pDeviceDb->DeInit();
+    CVirevevoDoc &document = open(copy.folder());
+    EXPECT_TRUE(document.HasNewProgrammableButtonsTable());
+    document.m_pDeviceDb->DeInit();
     execute(copy.path(), "ALTER TABLE NewProgrammableButtons RENAME TO Renamed;"
                          "ALTER TABLE Renamed RENAME TO newprogrammablebuttons");
-    EXPECT_FALSE(doc.HasNewProgrammableButtonsTable());
+    EXPECT_FALSE(document.HasNewProgrammableButtonsTable());
 }
 
 } // namespace

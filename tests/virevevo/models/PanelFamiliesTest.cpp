@@ -21,8 +21,9 @@ TEST_F(PanelFamiliesTest, EveryClassIdIsCreatedOrNotBuiltYet)
         const PanelFactory::Result result = doc.CreatePanelByType(id);
         EXPECT_TRUE(result == PanelFactory::Result::Created || result == PanelFactory::Result::ClassNotBuilt)
             << id << " " << className.toStdString();
-        if (result == PanelFactory::Result::Created)
+        if (result == PanelFactory::Result::Created) {
             EXPECT_EQ(doc.m_pPanel->GetPanelClassName(), className) << id;
+        }
     }
 }
 

@@ -1,7 +1,9 @@
 # Every file of the project parses the same Qt, standard-library and GoogleTest headers;
 # compiling them once per target instead of once per file is most of a cold build's
-# cost saved. Applied to every C++ target after the tree is defined, so a new target
-# needs nothing of its own.
+# cost saved. A header set costs about as much as three files to precompile, so
+# targets with fewer sources parse the headers themselves. Applied to every C++ target
+# after the tree is defined, so a new target needs nothing of its own.
+set(DOVIZERO_PCH_MIN_SOURCES 4)
 
 set(DOVIZERO_PCH_CORE
   <QByteArray> <QHash> <QObject> <QString> <QStringList> <QVariant>
@@ -56,6 +58,12 @@ function(dovizero_precompile_all)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
     if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    list(FILTER sources INCLUDE REGEX "\\.cpp$")
+    list(LENGTH sources count)
+    if(count LESS DOVIZERO_PCH_MIN_SOURCES)
       continue()
     endif()
     set(headers ${DOVIZERO_PCH_CORE})

@@ -3,7 +3,7 @@
 #include "platform/Registry.h"
 #include "platform/dao/DaoDatabase.h"
 #include "taskel/BaseDbObj.h"
-#include "tests/virevevo/panel/PanelFixture.h"
+#include "PanelFixture.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
 

@@ -1,4 +1,4 @@
-#include "tests/virevevo/panel/PanelFixture.h"
+#include "PanelFixture.h"
 
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/PanelFactory.h"

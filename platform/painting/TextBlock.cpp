@@ -9,10 +9,11 @@
 
 namespace {
 
-// Text is laid out at one large em and scaled to the size asked for: small sizes of a
-// font have advances rounded to whole pixels, so widths would not scale with the size,
-// and what is measured at one size would not be what is drawn at another.
-constexpr qreal LayoutEm = 1000;
+// Text is laid out at one em and scaled to the size asked for: small sizes of a font
+// have advances rounded to whole pixels, so widths would not scale with the size, and
+// what is measured at one size would not be what is drawn at another. At this em an
+// advance is exact to 1/6400 of the em, and glyphs still load quickly.
+constexpr qreal LayoutEm = 100;
 constexpr qreal LayoutDpi = 96;
 constexpr qreal PointsPerInch = 72;
 

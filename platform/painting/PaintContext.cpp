@@ -1,5 +1,9 @@
 #include "platform/painting/PaintContext.h"
 
+#include "platform/painting/DrawTextFlags.h"
+#include "platform/painting/GdiFont.h"
+#include "platform/painting/TextBlock.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,10 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr double HiEnglishUnitsPerInch = 1000.0;
+constexpr double PointsPerInch = 72.0;
 
 QImage *imageOf(QPainter &painter)
 {
@@ -40,12 +46,19 @@ PaintContext::Mapping PaintContext::setMapping(Mapping mapping)
     return previous;
 }
 
-QTransform PaintContext::logicalToDevice() const
+QTransform PaintContext::textSpaceToDevice() const
 {
     QTransform mapping;
     if (m_mapping == Mapping::HiEnglish)
-        mapping.scale(m_dpiX / HiEnglishUnitsPerInch, -m_dpiY / HiEnglishUnitsPerInch);
+        mapping.scale(m_dpiX / HiEnglishUnitsPerInch, m_dpiY / HiEnglishUnitsPerInch);
     return mapping * m_painter.worldTransform();
+}
+
+QTransform PaintContext::logicalToDevice() const
+{
+    if (m_mapping == Mapping::HiEnglish)
+        return QTransform::fromScale(1, -1) * textSpaceToDevice();
+    return textSpaceToDevice();
 }
 
 double PaintContext::logicalUnitsPerInchY() const
@@ -123,18 +136,68 @@ void PaintContext::drawClosedOutline(const RECT &rc, const QColor &color, double
 void PaintContext::drawCentredText(const RECT &rc, const QString &text, const QFont &font, int tenthsOfPoint,
                                    const QColor &color)
 {
-    // A point font is as tall in logical units as the mapping says; the device scale of
-    // the mapping then turns that into pixels.
-    const double logicalHeight = tenthsOfPoint / 10.0 / 72.0 * logicalUnitsPerInchY();
-    const double pixelHeight = logicalHeight * std::abs(logicalToDevice().m22());
-    if (pixelHeight < 1.0)
-        return;
-    QFont deviceFont = font;
-    deviceFont.setPixelSize(std::max(1, static_cast<int>(pixelHeight)));
+    drawTextIn(toTextSpace(rc), text, font, pointFontEm(tenthsOfPoint),
+               DrawTextFlags::Center | DrawTextFlags::VCenter | DrawTextFlags::SingleLine, color);
+}
+
+QColor PaintContext::setTextColor(const QColor &color)
+{
+    return std::exchange(m_textColor, color);
+}
+
+double PaintContext::pointFontEm(int tenthsOfPoint) const
+{
+    return tenthsOfPoint / 10.0 / PointsPerInch * logicalUnitsPerInchY();
+}
+
+QRectF PaintContext::toTextSpace(const RECT &logical) const
+{
+    return QRectF(toTextSpace(POINT{logical.left, logical.top}), toTextSpace(POINT{logical.right, logical.bottom}))
+        .normalized();
+}
+
+QPointF PaintContext::toTextSpace(POINT logical) const
+{
+    const double y = m_mapping == Mapping::HiEnglish ? -logical.y : logical.y;
+    return QPointF(logical.x, y);
+}
+
+void PaintContext::drawTextBlock(const TextBlock &block, const QColor &color)
+{
     m_painter.save();
-    m_painter.resetTransform();
-    m_painter.setFont(deviceFont);
-    m_painter.setPen(color);
-    m_painter.drawText(deviceRect(rc), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, text);
+    m_painter.setTransform(textSpaceToDevice());
+    block.draw(m_painter, color);
     m_painter.restore();
+}
+
+void PaintContext::fillTextSpaceRect(const QRectF &rc, const QColor &color)
+{
+    m_painter.save();
+    m_painter.setTransform(textSpaceToDevice());
+    m_painter.fillRect(rc, color);
+    m_painter.restore();
+}
+
+void PaintContext::drawText(const RECT &rc, const QString &text, const QFont &font, double em, unsigned flags)
+{
+    drawTextIn(toTextSpace(rc), text, font, em, flags, m_textColor);
+}
+
+void PaintContext::textOut(POINT p, const QString &text, const QFont &font, double em)
+{
+    drawTextIn(QRectF(toTextSpace(p), QSizeF()), text, font, em, DrawTextFlags::Left | DrawTextFlags::Top,
+               m_textColor);
+}
+
+int PaintContext::textExtent(const QString &text, const LOGFONT &pointFont) const
+{
+    const TextBlock block(text, GdiFont(pointFont), pointFontEm(pointFont.lfHeight), TextBlockOption(Qt::AlignLeft),
+                          QRectF());
+    return static_cast<int>(block.bounds().width());
+}
+
+void PaintContext::drawTextIn(const QRectF &textSpaceRect, const QString &text, const QFont &font, double em,
+                              unsigned flags, const QColor &color)
+{
+    drawTextBlock(TextBlock(text, font, em, DrawTextFlags::ToTextOption(flags), textSpaceRect), color);
 }

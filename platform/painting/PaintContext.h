@@ -1,19 +1,27 @@
 #pragma once
 
+#include "platform/painting/LogFont.h"
 #include "platform/painting/RectTypes.h"
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
 #include <QTransform>
 
 class QPainter;
 class QString;
+class TextBlock;
 
 // The drawing surface handed to every drawing operation: a painter plus what the
 // drawing code needs to know about the device behind it. The logical coordinates follow
 // the mapping: Text is one unit per device pixel with y downwards (the screen, where a
 // display unit is a pixel); HiEnglish is thousandths of an inch with y upwards (the
 // printer, which draws layout units directly).
+//
+// Text is set in text space: the logical units with y downwards. On the screen that is
+// the logical space itself; under HiEnglish the y axis is mirrored, as the world
+// transform (1, 0, 0, -1) of the print path mirrors it, so a layout y of -500 lies 500
+// units below the top.
 class PaintContext
 {
 public:
@@ -47,8 +55,32 @@ public:
     void drawCentredText(const RECT &rc, const QString &text, const QFont &font, int tenthsOfPoint,
                          const QColor &color);
 
+    // ---- Text ----
+    // The colour of the platform-style text below (drawText, textOut); answers the
+    // previous one so that a caller can restore it.
+    QColor setTextColor(const QColor &color);
+    const QColor &textColor() const { return m_textColor; }
+    // The em, in logical units, of a point font made for this device.
+    double pointFontEm(int tenthsOfPoint) const;
+    QRectF toTextSpace(const RECT &logical) const;
+    QPointF toTextSpace(POINT logical) const;
+    // A block laid out in text-space units.
+    void drawTextBlock(const TextBlock &block, const QColor &color);
+    void fillTextSpaceRect(const QRectF &rc, const QColor &color);
+    // One text in the rectangle, placed by the text-drawing flags (DrawTextFlags.h), in
+    // the text colour; em in logical units.
+    void drawText(const RECT &rc, const QString &text, const QFont &font, double em, unsigned flags);
+    // The text with the top left of its first line at the point, in the text colour.
+    void textOut(POINT p, const QString &text, const QFont &font, double em);
+    // The advance, in whole logical units, of the text in the point font made for this
+    // device from the record.
+    int textExtent(const QString &text, const LOGFONT &pointFont) const;
+
 private:
     QTransform logicalToDevice() const;
+    QTransform textSpaceToDevice() const;
+    void drawTextIn(const QRectF &textSpaceRect, const QString &text, const QFont &font, double em,
+                    unsigned flags, const QColor &color);
     double logicalUnitsPerInchY() const;
 
     QPainter &m_painter;
@@ -56,4 +88,5 @@ private:
     double m_dpiX;
     double m_dpiY;
     Mapping m_mapping = Mapping::Text;
+    QColor m_textColor{Qt::black};
 };

@@ -1,10 +1,18 @@
+#include "GuiEnvironment.h"
+
+#include "platform/fonts/ApplicationFonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 
 namespace {
 
-// Fonts and painting need a GUI application; one lives for the whole test run.
+bool registered = false;
+
+// Fonts and painting need a GUI application; one lives for the whole test run. The
+// program registers its own fonts right after making it, and so does every test run
+// that paints or measures text, so that no line falls back to another face.
 class GuiEnvironment : public ::testing::Environment
 {
 public:
@@ -14,6 +22,7 @@ public:
         static char name[] = "dovizero_tests";
         static char *argv[] = {name, nullptr};
         m_app = std::make_unique<QGuiApplication>(argc, argv);
+        registered = RegisterApplicationFonts(DefaultFontFolder());
     }
     void TearDown() override { m_app.reset(); }
 
@@ -24,3 +33,8 @@ private:
 const auto *const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
 
 } // namespace
+
+bool ProgramFontsRegistered()
+{
+    return registered;
+}

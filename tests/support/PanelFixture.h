@@ -1,23 +1,13 @@
 #pragma once
 
+#include "PlainPanel.h"
+
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelVirevevo.h"
 
 #include <gtest/gtest.h>
 
 #include <QStringList>
-
-// A panel model with plain areas, as the simplest model class builds itself.
-class PlainPanel : public CPanelVirevevo
-{
-public:
-    explicit PlainPanel(const PanelContext &context)
-        : CPanelVirevevo(context)
-    {
-        CreateAreas<CAreaVirevevo>(context.document->m_PanelInfo.NumButtons);
-    }
-};
 
 // An embedding host that records the events it is sent.
 class RecordingHost : public IDocumentHost

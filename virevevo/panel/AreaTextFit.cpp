@@ -2,6 +2,7 @@
 
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/TextFaces.h"
 
 #include <algorithm>
 
@@ -9,10 +10,10 @@ namespace {
 
 bool isTransportPair(const LOGFONT &a, const LOGFONT &b)
 {
-    const QLatin1String transport("Talvorin Transport");
-    const QLatin1String outline("Talvorin Transport Outline");
-    return (a.lfFaceName == transport && b.lfFaceName == outline)
-        || (a.lfFaceName == outline && b.lfFaceName == transport);
+    using TextFaces::Transport;
+    using TextFaces::TransportOutline;
+    return (a.lfFaceName == Transport && b.lfFaceName == TransportOutline)
+        || (a.lfFaceName == TransportOutline && b.lfFaceName == Transport);
 }
 
 } // namespace

@@ -54,6 +54,8 @@ const ModelList wholePanel{{u"DORNIX-2", u"DORNIX-3", u"DORNIX-4", u"DORNIX-5", 
                             u"PELLAN-4"},
                            {13, 18, 19, 20, 31, 37, 38, 43, 44, 45}};
 
+const ModelList vistrel1{{u"VISTREL-1"}, {20}};
+
 // The models whose caps are not engraved; every other model's are.
 const ModelList notEngravable{{u"TOBRIN-1", u"RADOVA-1", u"DORNIX-10", u"DORNIX-9", u"DORNIX-8", u"DORNIX-7",
                                u"DORNIX-6", u"RADOVA-2", u"RADOVA-3", u"RADOVA-4", u"RADOVA-5", u"RADOVA-6",
@@ -77,6 +79,7 @@ bool IsPellanModel(const SPanelInfo &info) { return pellan.holds(info); }
 bool IsRealSizeModel(const SPanelInfo &info) { return realSize.holds(info); }
 bool IsPrintableModel(const SPanelInfo &info) { return printable.holds(info) || IsPellanModel(info); }
 bool IsLightingWallBoxModel(const SPanelInfo &info) { return lightingWallBox.holds(info); }
+bool IsVistrel1Model(const SPanelInfo &info) { return vistrel1.holds(info); }
 bool IsListedAsWholePanel(const SPanelInfo &info) { return wholePanel.holds(info); }
 
 } // namespace ModelTests

@@ -18,6 +18,8 @@ bool IsPellanModel(const SPanelInfo &info);
 bool IsRealSizeModel(const SPanelInfo &info);
 bool IsPrintableModel(const SPanelInfo &info);
 bool IsLightingWallBoxModel(const SPanelInfo &info);
+// The model that rules lines across its panel when Show Lines is on.
+bool IsVistrel1Model(const SPanelInfo &info);
 // The names and class ids of the models ordered as one whole panel; the full test also
 // asks the device database whether the panel has individual physical buttons.
 bool IsListedAsWholePanel(const SPanelInfo &info);

@@ -3,6 +3,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/TextPlacement.h"
 
 #include <QFont>
 
@@ -15,13 +16,6 @@ constexpr int CapMarginY = 50;
 constexpr int ExcludedMarkMarginY = 100;
 constexpr int FeedbackBarHalfWidth = 140;
 constexpr int FeedbackBarHeight = 50;
-constexpr float RealSizePrintScale = 0.55f;
-
-RECT scaledBy055(const RECT &r)
-{
-    auto scale = [](std::int32_t v) { return static_cast<std::int32_t>(v * RealSizePrintScale); };
-    return {scale(r.left), scale(r.top), scale(r.right), scale(r.bottom)};
-}
 
 } // namespace
 
@@ -79,7 +73,7 @@ void CPanelVirevevo::DrawExcludedMark(PaintContext &dc, RECT layoutRect)
     if (!dc.isPrinting())
         ScaleRectForDisplay(&target);
     else if (IsRealSizeModel())
-        target = scaledBy055(target);
+        target = TextPlacement::ScaleRectBy055(target);
     const LOGFONT &font = doc.m_PanelInfo.DefaultLogFont1;
     dc.drawCentredText(target, QStringLiteral("X"), QFont(font.lfFaceName), tenthsOfPoint, QColor(225, 0, 0));
 }

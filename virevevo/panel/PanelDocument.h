@@ -12,6 +12,8 @@
 
 #include <list>
 
+class CAreaVirevevo;
+
 // What the device database says about the current finish and about itself, read when
 // it can change (a finish is chosen, a layout is made or opened, the device database
 // changes) so that drawing and geometry never wait on a query.
@@ -47,6 +49,19 @@ public:
     virtual bool CanExcludeAreas(int panelId) const = 0;
     // Appends one record per button saved in the open layout file.
     virtual int GetSavedRequestedButtons(CRecordList *list) = 0;
+
+    // ---- What the shell shows and prints; the document answers for its view and frame ----
+    // The view's print mode (PrintMode); plain print where no view prints.
+    virtual int GetPrintMode() const { return PrintMode::Plain; }
+    // The main frame's Show Lines option.
+    virtual bool GetShowLines() const { return false; }
+    // In the laser modes the texts are sized to the embedded item's extent; the document
+    // knows that extent.
+    virtual void ScaleFontsToExtent(CAreaVirevevo * /*area*/) const {}
+    // The device database's version against `version`, dotted parts compared as numbers:
+    // 1 when the database is later, 0 when equal, -1 when earlier. Without a document
+    // that knows its version every database counts as equal.
+    virtual int CompareDeviceDbVersion(const QString & /*version*/) const { return 0; }
 
     bool IsPaperCutFinish() const { return FinishFacts().IsPaperCut; }
     bool IsEngraveOnBezelOnlyFinish() const { return FinishFacts().IsEngraveOnBezelOnly; }

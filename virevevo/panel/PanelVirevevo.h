@@ -6,18 +6,24 @@
 #include "virevevo/panel/AreaRange.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelContext.h"
+#include "virevevo/panel/SavedFontRow.h"
 
+#include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QTextOption>
 
 #include <algorithm>
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CPanelDocument;
 class PaintContext;
+class QFont;
 struct SPanelLayoutPartData;
 
 // The base class of every panel model: the area array, the selection, the fixture
@@ -97,11 +103,108 @@ public:
     virtual bool IsEngravableTextAllowed(int panelButtonNumber) const;
     std::list<int> ParseIdListToStdList(const QString &idList) const;
 
-    // ---- Text measuring that the fit check relies on (PanelTextMeasure.cpp) ----
-    // Width of the text in the area's layout units; height the em size the text is set in.
+    // ---- Text measuring (PanelTextMeasure.cpp) ----
+    // Text is measured as the screen sets it: the area's text height in layout units
+    // taken as an em in points on a 96-DPI device, laid out in the area's rectangle with
+    // its string format. Width in those device units; height the em size.
     virtual SIZE MeasureTextWithFont(const CAreaVirevevo *area, const QString &text, const LOGFONT &font) const;
+    // MeasureTextWithFont in the current area.
     virtual SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const;
+    // Removes characters from the end until the text is narrower than maxWidth.
+    virtual void TruncateTextToWidth(const CAreaVirevevo *area, QString &text, const LOGFONT &font,
+                                     float maxWidth) const;
+    // The box of the text as one range, at (0, 0); the font's em is in the layout's units.
+    virtual QRectF MeasureTextRanges(const QString &text, const QFont &font, qreal em, const QTextOption &format,
+                                     const QRectF &layout) const;
+    // The width of one character in the screen's pixels; the record's height is read in
+    // pixels as the platform reads it.
+    virtual int MeasureCharWidth(char c, const LOGFONT &font) const;
+    // Width in thousandths of an inch as the device sets the point font (the screen's
+    // when dc is null); height the record's lfHeight. A lone space measures 0.
+    virtual SIZE MeasureAreaTextExtent(const QString &text, const LOGFONT &font, PaintContext *dc) const;
+    // Added to the two widths of a side-by-side pair: one and a half spaces.
     virtual int GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const;
+    // The engraver's letter-spacing scale for a font height; 0 where there is none.
+    virtual int GetFontScale(const LOGFONT &font) const;
+
+    // ---- Text format (PanelTextFormat.cpp) ----
+    // The area's alignment codes plus single line, no clipping, no prefix (DrawTextFlags).
+    virtual unsigned GetDrawTextFormat(const CAreaVirevevo *area) const;
+    // The string format of the area's text: its alignment on both axes, no wrapping, no
+    // clipping, trailing spaces measured.
+    virtual QTextOption CreateStringFormat(const CAreaVirevevo *area) const;
+    // 96 / DPI of the device, horizontally and vertically.
+    virtual std::pair<float, float> GetDpiScale(const PaintContext &dc) const;
+
+    // ---- Area texts (PanelAreaTexts.cpp) ----
+    // Takes the spaces (not other white space) off both ends of both lines; Pellan
+    // models keep their texts as typed.
+    virtual void TrimAreaText(CAreaVirevevo *area) const;
+    // Called after an area's texts change; nothing in the base.
+    virtual void HasPrintableText(CAreaVirevevo * /*area*/) {}
+    // Whether any button in the layout and not excluded carries text.
+    bool CheckAreasHaveText() const;
+    // Fonts of a saved layout: each row's font on its area and line, at the panel's text
+    // height, in Arial unless it names a transport face. Rows naming no area of the
+    // panel or no line 1 or 2 are skipped.
+    virtual void SetupAreaFonts(const std::vector<SSavedFontRow> &rows);
+    virtual void ApplyTransportFontStyle(LOGFONT *font) const;
+
+    // ---- The text pass (PanelTextPass.cpp) ----
+    virtual QColor GetTextColor(bool printing) const;
+    // Every area's text; `update` in display units limits the screen.
+    virtual void DrawAreasText(PaintContext &dc, RECT update);
+    // One area: a single line, or one of the two-line layouts.
+    virtual void DrawArea(PaintContext &dc, CAreaVirevevo area);
+    // The single-line form: line one, or on the screen a lone line two side by side.
+    virtual void DrawAreasTextGdip(PaintContext &dc, CAreaVirevevo area, int, int);
+
+    // ---- One line of text (PanelTextLine.cpp) ----
+    virtual void DrawTextLine(PaintContext &dc, const QString &text, const LOGFONT &font, const CAreaVirevevo *area,
+                              const QColor &color);
+    virtual void DrawTextLinePrint(PaintContext &dc, const QString &text, const LOGFONT &font,
+                                   const CAreaVirevevo *area, const QColor &color);
+
+    // ---- Two lines (PanelTwoLines.cpp) ----
+    // Side by side on one row.
+    virtual void DrawTwoLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+    virtual void DrawTwoLinesPrint(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+    // Line one above line two.
+    virtual void DrawTwoSeparateLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+    virtual void DrawTwoSeparateLinesPrint(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+
+    // ---- Platform-style text of the model families (PanelGdiText.cpp) ----
+    // Drawn in the device's text colour, which DrawAreasText sets.
+    virtual void DrawAreaTextGdi(PaintContext &dc, CAreaVirevevo area, unsigned flags);
+    virtual void DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area);
+    virtual void DrawBoldArialText(const QString &text, PaintContext &dc, int x, int y, int height, bool italic);
+
+    // ---- How area texts are sized and placed (PanelTextLine.cpp) ----
+    // The area's rectangle as its text is set in it: display units on the screen; on
+    // paper layout units, measured down from the panel's top edge.
+    QRectF ScreenTextRect(const CAreaVirevevo *area) const;
+    static QRectF PrintTextRect(const CAreaVirevevo *area);
+    // The font size in points of a line in the face: the area's text height, on the
+    // screen a tenth of it; on paper times WidePanelFactor.
+    float ScreenEmPoints(const PaintContext &dc, const QString &face, const CAreaVirevevo *area) const;
+    float PrintEmPoints(const PaintContext &dc, const QString &face, const CAreaVirevevo *area) const;
+    // The printer's vertical resolution / 1000 under the wide-panel rule, else 1.
+    float WidePanelFactor(const PaintContext &dc) const;
+
+    // ---- Boxes behind the text (PanelTextBackground.cpp) ----
+    // VISTREL-1 rules lines across its panel while Show Lines is on; its texts then stand
+    // on boxes that hide the lines.
+    bool FillsBoxesBehindText() const;
+    // Fills the box the text occupies in the layout, placed by the format's alignment;
+    // when centring vertically, centringHeight stands in for the box's own height. Text
+    // space; em in its units.
+    void FillTextBackground(PaintContext &dc, const QString &text, qreal centringHeight, const QFont &font, qreal em,
+                            const QTextOption &format, const QRectF &layout, const QColor &color) const;
+    // The boxes of two stacked lines, each placed across the block by the format: line
+    // one's as measured, line two's of height2.
+    void FillTwoLineBackgrounds(PaintContext &dc, const QString &text1, qreal top1, const QFont &font1, qreal em1,
+                                const QString &text2, qreal top2, qreal height2, const QFont &font2, qreal em2,
+                                const QTextOption &format, const QRectF &block, const QColor &color) const;
 
     // ---- Text limits the dialogs and the fit check ask for ----
     // The line count the button-text dialog starts with for this area.

@@ -180,7 +180,10 @@ TEST_F(DrawingPassesTest, AnEmptyHighlightTintsNothingButStillFramesAndLabels)
     area(1).FeedbackText = QStringLiteral("ON");
     paint([&](PaintContext &dc) { panel().DrawAreaOutlines(dc, doc); });
 
-    EXPECT_EQ(countPixels(QRect(105, 105, 90, 90), [](const QColor &c) { return c == QColor(190, 190, 190); }), 0);
+    // Above and below the label, whose anti-aliased edge may take any grey.
+    const auto tinted = [](const QColor &c) { return c == QColor(190, 190, 190); };
+    EXPECT_EQ(countPixels(QRect(105, 105, 90, 25), tinted), 0);
+    EXPECT_EQ(countPixels(QRect(105, 170, 90, 25), tinted), 0);
     EXPECT_EQ(at(100, 150), QColor(Qt::black));
     EXPECT_EQ(at(150, 100), QColor(Qt::black));
     const auto dark = [](const QColor &c) { return c.red() < 100; };

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelDocument.h"
+
+// The panel's view of a document whose device facts, view and frame a test sets. What it
+// answers for the view and the frame is what the document answers for its own.
+class FakePanelDocument : public CPanelDocument
+{
+public:
+    bool IsEmbedded() const override { return embedded; }
+    const SFinishFacts &FinishFacts() const override { return finish; }
+    const SDeviceDbVersion &DeviceDbVersion() const override { return version; }
+    bool CanExcludeAreas(int) const override { return true; }
+    int GetSavedRequestedButtons(CRecordList *) override { return 0; }
+    int GetPrintMode() const override { return printMode; }
+    bool GetShowLines() const override { return showLines; }
+    // Stands for the embedded extent: multiplies both heights.
+    void ScaleFontsToExtent(CAreaVirevevo *area) const override
+    {
+        area->LogFont1.lfHeight *= extentScale;
+        area->LogFont2.lfHeight *= extentScale;
+    }
+    int CompareDeviceDbVersion(const QString &other) const override
+    {
+        return CompareVersionStrings(version.Version, other);
+    }
+
+    bool embedded = false;
+    SFinishFacts finish;
+    SDeviceDbVersion version;
+    int printMode = PrintMode::Plain;
+    bool showLines = false;
+    int extentScale = 2;
+};

@@ -1,0 +1,38 @@
+#include "virevevo/panel/AreaTextSetting.h"
+
+#include "platform/painting/TextBlock.h"
+#include "virevevo/panel/PanelDocument.h"
+
+namespace {
+
+constexpr qreal PointsPerInch = 72;
+
+} // namespace
+
+namespace AreaTextSetting {
+
+qreal EmUnits(const PaintContext &dc, float points)
+{
+    return points * dc.dpiY() / PointsPerInch;
+}
+
+void Draw(PaintContext &dc, const QString &text, const QFont &font, float points, const QTextOption &format,
+          const QRectF &rect, const QColor &color)
+{
+    dc.drawTextBlock(TextBlock(text, font, EmUnits(dc, points), format, rect), color);
+}
+
+ScreenMapping::ScreenMapping(PaintContext &dc, const CPanelDocument &doc)
+    : m_dc(dc)
+    , m_previous(dc.mapping())
+{
+    if (doc.m_strPanelKind == QLatin1String("PRINTABLE"))
+        dc.setMapping(PaintContext::Mapping::Text);
+}
+
+ScreenMapping::~ScreenMapping()
+{
+    m_dc.setMapping(m_previous);
+}
+
+} // namespace AreaTextSetting

@@ -2,6 +2,7 @@
 
 #include "platform/dao/DaoDatabase.h"
 #include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/DocumentHelpers.h"
 
 const SFinishFacts &CVirevevoDoc::FinishFacts() const
 {
@@ -35,6 +36,11 @@ const SDeviceDbVersion &CVirevevoDoc::DeviceDbVersion() const
     const qsizetype comma = text.indexOf(QLatin1Char(','));
     version.Version = comma < 0 ? text : text.mid(comma + 1);
     return m_deviceDbVersion.emplace(version);
+}
+
+int CVirevevoDoc::CompareDeviceDbVersion(const QString &version) const
+{
+    return CompareVersionStrings(DeviceDbVersion().Version, version);
 }
 
 void CVirevevoDoc::DropDeviceFacts()

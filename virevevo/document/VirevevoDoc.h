@@ -68,6 +68,7 @@ public:
     // and answers the defaults until the facts are dropped.
     const SFinishFacts &FinishFacts() const override;
     const SDeviceDbVersion &DeviceDbVersion() const override;
+    int CompareDeviceDbVersion(const QString &version) const override;
     // Forgets both, so the next question reads them: called where the finish or the
     // device database changes.
     void DropDeviceFacts();

@@ -149,4 +149,14 @@ void setBounds(QByteArray &file, const Edges &bounds)
     file.replace(kBoundsOffset, edges.size(), edges);
 }
 
+void forEachRecord(QByteArrayView file, const std::function<void(quint32 type, qsizetype offset, quint32 size)> &visit)
+{
+    for (qsizetype offset = wordAt(file, 4);; offset += wordAt(file, offset + 4)) {
+        const quint32 type = wordAt(file, offset);
+        if (type == quint32(RecordType::EndOfFile))
+            return;
+        visit(type, offset, wordAt(file, offset + 4));
+    }
+}
+
 } // namespace Emf

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 // The parts of the enhanced-metafile layout that both our reader and our writer need.
@@ -77,5 +78,9 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error);
 
 // Replaces the header's bounds in a file that readHeader() accepted.
 void setBounds(QByteArray &file, const Edges &bounds);
+
+// Calls `visit` with the type, offset and size of each record between the header and
+// the end record of a file that readHeader() accepted.
+void forEachRecord(QByteArrayView file, const std::function<void(quint32 type, qsizetype offset, quint32 size)> &visit);
 
 } // namespace Emf

@@ -1,6 +1,8 @@
 #include "platform/pictures/EmfFile.h"
 #include "platform/pictures/Picture.h"
 
+#include <QtEndian>
+
 #include <emf2svg.h>
 
 #include <cstdlib>
@@ -31,6 +33,21 @@ QRectF frameInPixels(const Emf::Header &header)
     return QRectF(QPointF(ink.left, ink.top), QPointF(ink.right + 1, ink.bottom + 1));
 }
 
+// libemf2svg takes a rounded rectangle's corner for the radii of its rounding, where
+// Windows takes it for the size of the ellipse that rounds it: halved, the corners come
+// out as they do on Windows.
+void halveRoundedCorners(QByteArray &emf)
+{
+    constexpr qsizetype kCornerOffset = 24;
+    char *data = emf.data();
+    Emf::forEachRecord(emf, [data](quint32 type, qsizetype offset, quint32 size) {
+        if (type != quint32(Emf::RecordType::RoundRect) || size < kCornerOffset + 8)
+            return;
+        for (char *corner : {data + offset + kCornerOffset, data + offset + kCornerOffset + 4})
+            qToLittleEndian(qFromLittleEndian<qint32>(corner) / 2, corner);
+    });
+}
+
 // libemf2svg's drawing of `emf` on `canvas` (reference-device pixels), one SVG unit to
 // the pixel, the canvas's corner at the SVG's origin.
 std::optional<QByteArray> toSvg(QByteArray emf, const QRect &canvas)
@@ -39,6 +56,7 @@ std::optional<QByteArray> toSvg(QByteArray emf, const QRect &canvas)
     // only: a picture with nothing drawn, or just one straight line, would have no size
     // and the frame's margins would be lost. Bounds set to the canvas avoid both.
     Emf::setBounds(emf, {canvas.left(), canvas.top(), canvas.left() + canvas.width(), canvas.top() + canvas.height()});
+    halveRoundedCorners(emf);
     generatorOptions options{};
     options.svgDelimiter = true;
     options.imgWidth = canvas.width();

@@ -56,6 +56,8 @@ const Probe kProbes[] = {
     {"rectangle", {400, 500}, kRed},
     {"rounded rectangle", {1000, 500}, kYellow},
     {"outside the rounded corner", {805, 205}, kWhite},
+    // The corner is the size of the rounding ellipse, not its radii.
+    {"inside the rounded corner", {835, 235}, kYellow},
     {"ellipse", {1600, 500}, kGreen},
     {"outside the ellipse, inside its box", {1412, 212}, kWhite},
     {"polygon", {2200, 600}, kBlue},

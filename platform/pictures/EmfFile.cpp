@@ -4,6 +4,9 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <climits>
+#include <cstdlib>
+
 namespace Emf {
 
 namespace {
@@ -133,6 +136,14 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error)
     header.deviceMillimetres = sizeAt(data, 80);
     if (hasMicrometres(data, headerSize))
         header.deviceMicrometres = sizeAt(data, 100);
+    // Sizes of the rectangles must fit where they go.
+    const auto fits = [](const Edges &e) {
+        return std::abs(qint64(e.right) - e.left) <= INT_MAX && std::abs(qint64(e.bottom) - e.top) <= INT_MAX;
+    };
+    if (!fits(header.bounds) || !fits(header.frame)) {
+        *error = QStringLiteral("the header's rectangles are out of range");
+        return std::nullopt;
+    }
     if (header.devicePixels.isEmpty() || header.deviceMillimetres.isEmpty()) {
         *error = QStringLiteral("the header names no reference device");
         return std::nullopt;

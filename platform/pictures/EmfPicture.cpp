@@ -78,9 +78,13 @@ Picture Picture::fromEmf(const QByteArray &emf)
     if (!header)
         return failure(error);
     const QRectF frame = frameInPixels(*header);
-    const QRect canvas = frame.toAlignedRect();
-    if (canvas.isEmpty())
+    if (frame.isEmpty())
         return failure(QStringLiteral("the metafile has no size"));
+    // Far beyond any panel, and still safe to count in whole pixels.
+    constexpr double kLargest = 1 << 28;
+    if (!QRectF(-kLargest, -kLargest, 2 * kLargest, 2 * kLargest).contains(frame))
+        return failure(QStringLiteral("the metafile's frame is out of range"));
+    const QRect canvas = frame.toAlignedRect();
     const std::optional<QByteArray> svg = toSvg(emf, canvas);
     if (!svg)
         return failure(QStringLiteral("the metafile's records cannot be played"));

@@ -82,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{.name = "odd.emf", .content = withWord(kEmf, kSecondRecord + 4, 10), .reason = "damaged"},
         BadFile{.name = "twoheaders.emf", .content = withWord(kEmf, kSecondRecord, 1), .reason = "second header"},
         BadFile{.name = "shortheader.emf", .content = withWord(kEmf, 4, 80), .reason = "header is cut short"},
-        BadFile{.name = "nodevice.emf", .content = withoutReferenceDevice(kEmf), .reason = "no reference device"}),
+        BadFile{.name = "nodevice.emf", .content = withoutReferenceDevice(kEmf), .reason = "no reference device"},
+        BadFile{.name = "wideframe.emf", .content = withWord(withWord(kEmf, 24, 0x80000000), 32, 0x7fffffff), .reason = "out of range"},
+        // A billion pixels to the millimetre.
+        BadFile{.name = "finedevice.emf", .content = withWord(withWord(withWord(kEmf, 72, 1000000000), 80, 1), 100, 1000), .reason = "out of range"},
+        BadFile{.name = "noframe.emf", .content = withWord(withWord(withWord(kEmf, 8, 10), 16, 9), 32, 0), .reason = "no size"}),
     [](const ::testing::TestParamInfo<BadFile> &param) {
         std::string name = param.param.name;
         return name.substr(0, name.find('.')) + "_" + name.substr(name.find('.') + 1);

@@ -9,7 +9,7 @@ import tempfile
 from pathlib import Path
 
 # The model: everything below the application's windows.
-MODEL = ["platform", "dovizero_painting", "taskel", "mervoq", "dovizero_records",
+MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
          "dovizero_panel", "dovizero_document", "dovizero_models"]
 WIDGETS = "Qt6::Widgets"
 

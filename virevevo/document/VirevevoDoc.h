@@ -156,14 +156,23 @@ public:
     int GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,
                          CDaoDatabase *database);
 
+    // ---- What the panel's layout set-up asks (DocumentPanelRows.cpp) ----
+    void ShowWarning(const QString &text) const override;
+    bool GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId) override;
+    bool GetProgButtonRows(std::vector<SProgButtonRow> *rows, int panelId) override;
+    void ReloadPanelColors() override;
+    void ReadLayoutControlSettings() override;
+    void ReadCombinablePanelLists() override;
+    void ReadPanelButtonLayout(int layoutId) override;
+    void MarkLayoutAreas(const QString &idList) override;
+    void ForgetDeviceFacts() override;
+    void MarkModified() override;
+    CPanelVirevevo *CurrentPanel() const override;
+
     SOrderInfo m_OrderInfo;
     int m_nTotalParts = 0;
-    SPanelLayoutInfo m_LayoutInfo;
     SShippingLabelLayout m_ShippingLabel;
-    std::list<SBezelPartAreaImage> m_lstPartAreaImages;
-    std::list<SCombinableButtonInfo> m_lstCombinableButtons;
     int m_nRButtonArea = 0;
-    int m_nLayoutFormatVersion = 0;
     bool m_bOpenFailed = false;
     bool m_bOpenRequested = false;
     QString m_strProgramFolder;

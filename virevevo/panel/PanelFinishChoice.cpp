@@ -1,29 +1,10 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "virevevo/panel/FinishChoice.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <utility>
-
-namespace {
-
-constexpr int kCombinableClassId = 100;
-
-// Models whose buttons do not depend on the finish, so a new finish keeps them.
-bool keepsButtonsOnFinishChange(const SPanelInfo &info)
-{
-    for (const char *model : {"VISTREL-1", "BEXOL-7", "BEXOL-8", "WEMBOR-1"}) {
-        if (info.PanelName == QLatin1String(model))
-            return true;
-    }
-    for (const int classId : {20, 5, 6, 100}) {
-        if (info.ClassID == classId)
-            return true;
-    }
-    return info.HasPanelLayout != 0;
-}
-
-} // namespace
 
 bool CPanelVirevevo::ChooseFacePlateTrim()
 {
@@ -33,6 +14,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     const std::int32_t hasPanelLayout = doc.m_PanelInfo.HasPanelLayout;
 
     SPanelInfo chosen = doc.m_PanelInfo;
+    // Without a dialog nothing can be chosen: as if the user cancelled.
     INewPanelDialog *dialog = m_context.newPanelDialog;
     if (!dialog || !dialog->RunFacePlateTrim(QStringLiteral("Choose a Face Plate/Trim pair"), &chosen)) {
         if (view)
@@ -48,7 +30,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     const bool finishChanged = info.BezelFinishId != oldFinishId;
     doc.ForgetDeviceFacts();
 
-    if (info.ClassID == kCombinableClassId && finishChanged)
+    if (ModelTests::IsCombinablePanel(info) && finishChanged)
         doc.ReadCombinablePanelLists();
     if (info.HasPanelLayout && finishChanged) {
         const int layoutId = doc.m_LayoutInfo.LayoutId;
@@ -67,7 +49,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     if (view)
         view->UpdateAllViews();
 
-    if (!keepsButtonsOnFinishChange(info)) {
+    if (!ModelTests::KeepsButtonsOnFinishChange(info)) {
         if (info.NumButtons > 0 && !LoadButtonGroups())
             return false;
         SetPanelBitmapId();

@@ -1,42 +1,17 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "virevevo/panel/IdList.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/TextFaces.h"
 
 namespace {
-
-constexpr int kCombinableClassId = 100;
-
-bool isOneOf(const QString &name, std::initializer_list<const char *> names)
-{
-    for (const char *candidate : names) {
-        if (name == QLatin1String(candidate))
-            return true;
-    }
-    return false;
-}
-
-bool hasNoGroupLabels(const QString &model)
-{
-    return isOneOf(model, {"VELTOR", "HULVAN-7", "HULVAN-6", "IVREL-3", "IVREL-1", "LUMOVA-1", "ZOLVAR-1",
-                           "LUMOVA-2", "LUMOVA-3", "LUMOVA-4", "LUMOVA-5", "LUMOVA-6", "BEXOL-10", "WEMBOR-2"});
-}
-
-// What old formats got wrong in the font heights of a model.
-int legacyFontHeightCorrection(const QString &model)
-{
-    if (isOneOf(model, {"QUAVIN-1", "QUAVIN-2", "MERIN-1"}))
-        return -20;
-    if (isOneOf(model, {"KIPPEL-1", "KIPPEL-2"}))
-        return 20;
-    return 0;
-}
 
 // Only these faces may come from the device database; any other keeps the area's own.
 bool isDefaultFace(const QString &face)
 {
-    for (const char *known : {"arial", "talvorin transport", "talvorin transport outline"}) {
-        if (face.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+    for (const QLatin1String known : {TextFaces::Arial, TextFaces::Transport, TextFaces::TransportOutline}) {
+        if (face.compare(known, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -50,28 +25,13 @@ void applyDefaultText(const QString &face, const QString &text, LOGFONT &font, Q
     line = text;
 }
 
-// The area a programmable-button number fills on this model.
-int programmableAreaIndex(const SPanelInfo &info, int buttonNumber)
-{
-    int index = buttonNumber;
-    if (info.PanelName == QLatin1String("VISTREL-1") || info.ClassID == 20)
-        index += 90;
-    if (isOneOf(info.PanelName, {"DORNIX-1", "DORNIX-6"}) || info.ClassID == 47) {
-        if (index == 5)
-            index = 6;
-        else if (index == 6)
-            index = 5;
-    }
-    return index;
-}
-
 } // namespace
 
 bool CPanelVirevevo::InitNewLayout()
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     SPanelInfo &info = doc.m_PanelInfo;
-    const int groupLabel = hasNoGroupLabels(info.PanelName) ? 0 : 1;
+    const int groupLabel = ModelTests::HasNoGroupLabels(info) ? 0 : 1;
     info.bGroupLabel1 = info.bGroupLabel2 = info.bGroupLabel3 = info.bGroupLabel4 = groupLabel;
 
     doc.ReloadPanelColors();
@@ -87,7 +47,7 @@ bool CPanelVirevevo::InitNewLayout()
     }
     if (info.ClassID == 5 || info.ClassID == 6)
         UpdateButtonConfigurations();
-    if (info.ClassID == kCombinableClassId) {
+    if (ModelTests::IsCombinablePanel(info)) {
         doc.ReadCombinablePanelLists();
         ApplyLayoutParts();
     }
@@ -178,13 +138,13 @@ void CPanelVirevevo::LoadProgrammableButtons()
     std::vector<SProgButtonRow> rows;
     if (!doc.GetProgButtonRows(&rows, info.PanelTypeId))
         return;
-    const bool marksButtons = info.PanelName == QLatin1String("RADOVA-2") || info.ClassID == 63;
+    const bool marksButtons = ModelTests::MarksProgrammableAreasAsButtons(info);
     const int last = LastAreaIndex();
     for (const SProgButtonRow &row : rows) {
         if (row.m_ButtonNumber < 1)
             continue;
         // A number beyond the panel's areas names no area of it.
-        const int index = programmableAreaIndex(info, row.m_ButtonNumber);
+        const int index = ModelTests::ProgrammableAreaIndex(info, row.m_ButtonNumber);
         if (index > last)
             continue;
         CAreaVirevevo &area = *Area(index);
@@ -204,7 +164,7 @@ void CPanelVirevevo::FixLegacyFontHeights()
     const CPanelDocument &doc = Doc();
     if (doc.m_nLayoutFormatVersion > 2)
         return;
-    const int correction = legacyFontHeightCorrection(doc.m_PanelInfo.PanelName);
+    const int correction = ModelTests::LegacyFontHeightCorrection(doc.m_PanelInfo);
     for (CAreaVirevevo &area : ButtonAreas()) {
         area.LogFont1.lfHeight += correction;
         area.LogFont2.lfHeight += correction;

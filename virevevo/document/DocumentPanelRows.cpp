@@ -49,7 +49,7 @@ SButtonRow plainButtonRow(const PanelButtonRecset &r)
 
 SProgButtonRow plainProgButtonRow(const CRecset_GetProgButtons &r)
 {
-    return {r.m_ButtonNumber, r.m_InputCue,  r.m_OutputCue,         r.m_LocalLogic,
+    return {r.m_ButtonNumber,          r.m_InputCue,   r.m_OutputCue,         r.m_LocalLogic,
             r.m_ButtonModelExclusions, r.m_ButtonName, r.m_DefaultButtonModel};
 }
 

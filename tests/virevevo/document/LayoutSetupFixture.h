@@ -51,9 +51,10 @@ public:
 class LayoutSetupTest : public DocumentTest
 {
 protected:
-    CPanelVirevevo &makeSetupPanel(int buttons, int buttonGroupId, int panelTypeId)
+    CPanelVirevevo &makeSetupPanel(int buttons, int buttonGroupId, int panelTypeId,
+                                   const QString &folder = sampleFolder())
     {
-        open();
+        open(folder);
         SPanelInfo &info = doc->m_PanelInfo;
         info.PanelName = QStringLiteral("SET-UP");
         info.NumButtons = buttons;

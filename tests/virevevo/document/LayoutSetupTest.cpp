@@ -197,6 +197,18 @@ TEST_F(LayoutSetupTest, AnEmptyButtonGroupIsReportedAndTheSetUpGoesOn)
     EXPECT_TRUE(view.calls.contains(QStringLiteral("RefreshButtonArea")));
 }
 
+TEST_F(LayoutSetupTest, TheDocumentReadsItsDeviceFactsAgainAfterASetUp)
+{
+    const auto copy = deviceCopy();
+    CPanelVirevevo &panel = makeSetupPanel(452, 90, 90, copy->folder());
+    ASSERT_EQ(doc->CompareDeviceDbVersion(QStringLiteral("21.00.000")), -1);
+    execute(copy->path(), "INSERT INTO \"Database Versions\" VALUES (76, '21.00.000', -1)");
+
+    ASSERT_TRUE(panel.InitNewLayout());
+
+    EXPECT_EQ(doc->CompareDeviceDbVersion(QStringLiteral("21.00.000")), 0);
+}
+
 TEST_F(LayoutSetupTest, ModelsWithoutGroupLabelsLoseThem)
 {
     CPanelVirevevo &panel = makeSetupPanel();

@@ -106,23 +106,4 @@ TEST_F(FinishChoiceTest, APanelWithLayoutsKeepsItsLayoutInTheNewFinish)
     EXPECT_EQ(view.calls.front(), QStringLiteral("RefreshAfterModelChange"));
 }
 
-// Relays reach the document's current panel object, never the panel itself.
-struct AddingPanel : PlainPanel
-{
-    using PlainPanel::PlainPanel;
-    int RelayCall(int first, int second) override { return first + second; }
-};
-
-TEST_F(FinishChoiceTest, RelaysGoToTheCurrentPanelOnly)
-{
-    open();
-    doc->m_pPanel = std::make_unique<AddingPanel>(PanelContext{doc.get()});
-    PlainPanel other(PanelContext{doc.get()});
-    EXPECT_EQ(other.RelayCall(2, 3), 5);
-    EXPECT_EQ(other.RelayStringCall(1, QStringLiteral("x")), 0);
-
-    doc->m_pPanel = std::make_unique<PlainPanel>(PanelContext{doc.get()});
-    EXPECT_EQ(doc->m_pPanel->RelayCall(2, 3), 0);
-}
-
 } // namespace

@@ -171,20 +171,17 @@ TEST_F(LayoutSetupTest, AFailedButtonQueryStopsTheSetUpWithOneMessage)
 {
     const auto copy = deviceCopy();
     execute(copy->path(), "DROP VIEW \"qryButtons\"");
-    open(copy->folder());
-    doc->m_PanelInfo.NumButtons = 3;
-    doc->m_PanelInfo.ButtonGroupId = 90;
-    doc->m_pPanel = std::make_unique<PlainPanel>(PanelContext{doc.get(), &view});
-    view.calls.clear();
-    messages.shown.clear();
+    CPanelVirevevo &panel = makeSetupPanel(3, 90, 90, copy->folder());
 
-    EXPECT_FALSE(doc->m_pPanel->InitNewLayout());
+    EXPECT_FALSE(panel.InitNewLayout());
 
     const QStringList texts = shownTexts();
     EXPECT_EQ(texts.filter(QStringLiteral("17.1.1")),
               QStringList{QStringLiteral(
                   "Talvorin database needs to be at least version 17.1.1.  Please update database and try again.")});
     EXPECT_TRUE(texts.filter(QStringLiteral("selection error")).isEmpty());
+    // Beside it only the query's own report of the database error.
+    EXPECT_EQ(texts.size(), 2);
     EXPECT_TRUE(view.calls.isEmpty());
 }
 

@@ -103,21 +103,6 @@ void CVirevevoDoc::ReadPanelButtonLayout(int layoutId)
     GetPanelButtonLayout(&m_LayoutInfo, m_PanelInfo.BezelFinishId, layoutId, false);
 }
 
-void CVirevevoDoc::MarkLayoutAreas(const QString &idList)
-{
-    MarkAreasFromIdList(idList);
-}
-
-void CVirevevoDoc::ForgetDeviceFacts()
-{
-    DropDeviceFacts();
-}
-
-void CVirevevoDoc::MarkModified()
-{
-    SetModifiedFlag(true);
-}
-
 CPanelVirevevo *CVirevevoDoc::CurrentPanel() const
 {
     return m_pPanel.get();

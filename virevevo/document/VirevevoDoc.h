@@ -46,7 +46,7 @@ public:
 
     bool IsModified() const;
     // Setting the flag tells an embedding host (OnDocumentModified); clearing it does not.
-    void SetModifiedFlag(bool modified = true);
+    void SetModifiedFlag(bool modified = true) override;
 
     bool IsEmbedded() const override;
 
@@ -71,7 +71,7 @@ public:
     int CompareDeviceDbVersion(const QString &version) const override;
     // Forgets both, so the next question reads them: called where the finish or the
     // device database changes.
-    void DropDeviceFacts();
+    void DropDeviceFacts() override;
 
     // ---- Document (VirevevoDoc.cpp) ----
     // TRUE when the device database has a table named exactly "NewProgrammableButtons".
@@ -99,7 +99,7 @@ public:
     void LoadPanelColors();
     void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info);
     void FindCounterpartForLayoutText(SPanelInfo *info);
-    void MarkAreasFromIdList(const QString &idList);
+    void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);
     bool LoadBezelFinishDetails(SPanelInfo *info);
     void FillFinishFromGroup(SPanelInfo *info);
@@ -164,9 +164,6 @@ public:
     void ReadLayoutControlSettings() override;
     void ReadCombinablePanelLists() override;
     void ReadPanelButtonLayout(int layoutId) override;
-    void MarkLayoutAreas(const QString &idList) override;
-    void ForgetDeviceFacts() override;
-    void MarkModified() override;
     CPanelVirevevo *CurrentPanel() const override;
 
     SOrderInfo m_OrderInfo;

@@ -86,10 +86,11 @@ public:
     // m_LayoutInfo becomes the layout `layoutId` of the panel information's finish.
     virtual void ReadPanelButtonLayout(int /*layoutId*/) {}
     // Puts the areas whose ids the list names into the layout.
-    virtual void MarkLayoutAreas(const QString & /*idList*/) {}
+    virtual void MarkAreasFromIdList(const QString & /*idList*/) {}
     // The finish or the device database changed: what was read of them is read again.
-    virtual void ForgetDeviceFacts() {}
-    virtual void MarkModified() {}
+    virtual void DropDeviceFacts() {}
+    // Setting the flag tells an embedding host; clearing it does not.
+    virtual void SetModifiedFlag(bool /*modified*/ = true) {}
     // The document's current panel object; null when it has none.
     virtual CPanelVirevevo *CurrentPanel() const { return nullptr; }
 

@@ -28,7 +28,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     doc.m_PanelInfo = std::move(chosen);
     SPanelInfo &info = doc.m_PanelInfo;
     const bool finishChanged = info.BezelFinishId != oldFinishId;
-    doc.ForgetDeviceFacts();
+    doc.DropDeviceFacts();
 
     if (ModelTests::IsCombinablePanel(info) && finishChanged)
         doc.ReadCombinablePanelLists();
@@ -43,7 +43,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
         doc.ReadPanelButtonLayout(layoutId);
         if (chooser)
             chooser->SelectLayout(layoutId, true);
-        doc.MarkLayoutAreas(areaIds);
+        doc.MarkAreasFromIdList(areaIds);
         SetPanelBitmapId();
     }
     if (view)
@@ -58,7 +58,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     }
 
     doc.ReloadPanelColors();
-    doc.MarkModified();
+    doc.SetModifiedFlag(true);
     if (view)
         view->RaiseShowOptionEvents();
     return true;

@@ -58,7 +58,7 @@ bool CPanelVirevevo::InitNewLayout()
         m_context.view->ResetToolTipArea();
     }
     CreateModeButton();
-    doc.ForgetDeviceFacts();
+    doc.DropDeviceFacts();
     return true;
 }
 

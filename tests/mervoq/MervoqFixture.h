@@ -28,9 +28,3 @@ inline int runRequest(CBaseDbObj &file, const RecordsetFactory &makeRecordset,
     CVirevevoQueryHolder holder;
     return holder.DoQuery(file.GetDbObj(), makeRecordset(db), request, &list);
 }
-
-template <class R>
-const R &recordAt(const CRecordList &list, size_t index)
-{
-    return dynamic_cast<const R &>(*list.at(index));
-}

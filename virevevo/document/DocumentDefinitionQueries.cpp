@@ -58,11 +58,6 @@ void takeFinish(SPanelInfo *info, const BezelFinishRecordSet &finish, const QStr
     info->NewBezelFinishName = finish.m_New_BezelFinishName;
 }
 
-const CRecset_PanelBezelFinishes &finishAt(const std::unique_ptr<CDaoRecordset> &record)
-{
-    return static_cast<const CRecset_PanelBezelFinishes &>(*record);
-}
-
 } // namespace
 
 QString CVirevevoDoc::DeviceDbVersionString() const
@@ -79,7 +74,7 @@ void CVirevevoDoc::LoadPanelColors()
         CRecordList colors;
         if (GetColors(&colors, colorId) == 0 || colors.empty())
             return false;
-        const auto &color = static_cast<const CRecset_GetColors &>(*colors.front());
+        const auto &color = recordAt<CRecset_GetColors>(colors, 0);
         *target = {color.m_Red, color.m_Green, color.m_Blue};
         return true;
     };
@@ -256,9 +251,10 @@ int CVirevevoDoc::FindBezelFinishIdByName(SPanelInfo *info)
     CRecordList finishes;
     if (GetPanelBezelFinishes(&finishes, info->BezelFinishGroupId, true) == 0)
         return info->BezelFinishId;
-    for (const auto &record : finishes) {
-        if (finishAt(record).m_BezelFinishName == info->BezelFinishName)
-            return finishAt(record).m_BezelFinishId;
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
+        if (finish.m_BezelFinishName == info->BezelFinishName)
+            return finish.m_BezelFinishId;
     }
     return info->BezelFinishId;
 }
@@ -380,9 +376,10 @@ void CVirevevoDoc::GetBezelFinishNameList(QStringList *names, int finishGroupId,
     if (GetPanelBezelFinishes(&finishes, finishGroupId, includeDiscontinued) == 0)
         return;
     names->clear();
-    for (const auto &record : finishes) {
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
         QString name;
-        BuildDisplayName(finishAt(record).m_BezelFinishName, finishAt(record).m_ModelId, &name);
+        BuildDisplayName(finish.m_BezelFinishName, finish.m_ModelId, &name);
         names->append(name);
     }
 }

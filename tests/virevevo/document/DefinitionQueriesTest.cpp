@@ -18,10 +18,10 @@ SPanelInfo finishOfGroup(int group, int finishId, const char *modelId, const cha
 
 const CRecset_AllPanels *findPanel(const CRecordList &list, const char *name)
 {
-    for (const auto &record : list) {
-        const auto *panel = static_cast<const CRecset_AllPanels *>(record.get());
-        if (panel->m_Panel_Name == QLatin1String(name))
-            return panel;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const CRecset_AllPanels &panel = recordAt<CRecset_AllPanels>(list, i);
+        if (panel.m_Panel_Name == QLatin1String(name))
+            return &panel;
     }
     return nullptr;
 }

@@ -2,7 +2,9 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTransaction.h"
 
+#include "SqliteFile.h"
 #include "TestEnvironment.h"
 
 #include <sqlite3.h>
@@ -70,6 +72,26 @@ protected:
         sqlite3_close(raw);
     }
 
+    QString writeFile(const char *name, const QByteArray &content) const
+    {
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    // The fixture's database with everything after its file header overwritten.
+    QByteArray damagedDatabase() const
+    {
+        QFile file(m_path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray content = file.readAll();
+        const qsizetype header = 100;
+        content.replace(header, content.size() - header, QByteArray(content.size() - header, '\xa5'));
+        return content;
+    }
+
     QTemporaryDir m_dir;
     QString m_path;
 };
@@ -82,25 +104,30 @@ TEST_F(DaoFixture, RefusesFilesThatAreNotDatabases)
     {
         const char *name;
         QByteArray content;
+        bool engineReason; // refused when the schema is read, not by the header check
     };
     const Case cases[] = {
-        {"jet.mdb", QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\0')},
-        {"garbage.mdb", QByteArray("this is a text file, not a database")},
-        {"empty.mdb", QByteArray()},
+        {.name = "jet.mdb",
+         .content = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\0'),
+         .engineReason = false},
+        {.name = "garbage.mdb", .content = QByteArray("this is a text file, not a database"), .engineReason = false},
+        {.name = "empty.mdb", .content = QByteArray(), .engineReason = false},
+        {.name = "damaged.mdb", .content = damagedDatabase(), .engineReason = true},
     };
     for (const Case &c : cases) {
-        const QString path = m_dir.filePath(c.name);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.content);
-        file.close();
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(c.name, c.content);
+        const QString refusal = QStringLiteral("Unrecognized database format '%1'.").arg(path);
         CDaoDatabase db;
         try {
             db.Open(path, false, true);
-            ADD_FAILURE() << c.name << " was opened";
+            ADD_FAILURE() << "the file was opened";
         } catch (const CDaoException &e) {
-            EXPECT_EQ(e.errorCode(), DaoErrorUnrecognizedFormat) << c.name;
-            EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+            EXPECT_EQ(e.errorCode(), DaoErrorUnrecognizedFormat);
+            if (c.engineReason)
+                EXPECT_TRUE(e.description().startsWith(refusal + QStringLiteral(" ("))) << e.description().toStdString();
+            else
+                EXPECT_EQ(e.description(), refusal);
         }
         EXPECT_FALSE(db.IsOpen());
     }
@@ -111,6 +138,29 @@ TEST_F(DaoFixture, RefusesFilesThatAreNotDatabases)
         ADD_FAILURE() << "a missing file was opened";
     } catch (const CDaoException &e) {
         EXPECT_EQ(e.errorCode(), DaoErrorFileNotFound);
+    }
+}
+
+TEST_F(DaoFixture, EveryConnectionIsDefensiveAndTrustsNoSchema)
+{
+    struct Setting
+    {
+        const char *name;
+        int option;
+        int expected;
+    };
+    const Setting settings[] = {
+        {.name = "defensive", .option = SQLITE_DBCONFIG_DEFENSIVE, .expected = 1},
+        {.name = "trusted_schema", .option = SQLITE_DBCONFIG_TRUSTED_SCHEMA, .expected = 0},
+    };
+    for (const bool readOnly : {true, false}) {
+        CDaoDatabase db;
+        db.Open(m_path, false, readOnly);
+        for (const Setting &s : settings) {
+            int value = -1;
+            ASSERT_EQ(sqlite3_db_config(db.handle(), s.option, -1, &value), SQLITE_OK) << s.name;
+            EXPECT_EQ(value, s.expected) << s.name << (readOnly ? " read-only" : " read-write");
+        }
     }
 }
 
@@ -216,4 +266,26 @@ TEST_F(DaoFixture, ANumberTooLargeForItsMemberIsAnError)
     CFinishRecordset rs(&db, true);
     EXPECT_THROW(rs.Open(CDaoRecordset::dbOpenDynaset, "SELECT Id FROM Finishes WHERE Id = 70000"),
                  CDaoException);
+}
+
+TEST_F(DaoFixture, ATransactionKeepsItsRowsOnlyWhenCommitted)
+{
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "left uncommitted");
+        ScratchCopy file(m_path);
+        {
+            CDaoDatabase db;
+            db.Open(file.path());
+            {
+                CDaoTransaction transaction(db);
+                db.Execute("INSERT INTO Finishes (Id, Name) VALUES (4, 'Grey')");
+                if (commit)
+                    transaction.Commit();
+            }
+            // Written after the transaction has ended, so kept only if it really has.
+            db.Execute("INSERT INTO Finishes (Id, Name) VALUES (5, 'Blue')");
+        }
+        EXPECT_EQ(scalar(file.path(), "SELECT count(*) FROM Finishes WHERE Name = 'Grey'"), commit ? 1 : 0);
+        EXPECT_EQ(scalar(file.path(), "SELECT count(*) FROM Finishes WHERE Name = 'Blue'"), 1);
+    }
 }

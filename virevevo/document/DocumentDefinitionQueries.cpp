@@ -14,22 +14,6 @@ const QString kEngraved = QStringLiteral("ENGRAVED");
 // Device databases before this version id lack what the model list needs.
 constexpr int kFirstSupportedVersionId = 75;
 
-void openFinishGroup(BezelFinishRecordSet &finishes, int finishGroupId)
-{
-    finishes.SetParameter("GroupId", finishGroupId);
-    finishes.Open(CDaoRecordset::dbOpenDynaset,
-                  QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"));
-}
-
-template <class Key>
-void openDefinitions(ZizadiviRedinitionsRecordSet &definitions, const char *keyColumn, const Key &key)
-{
-    definitions.SetParameter("Key", key);
-    definitions.Open(CDaoRecordset::dbOpenDynaset,
-                     QStringLiteral("SELECT * FROM [Dovizero Definitions] WHERE [%1] = :Key")
-                         .arg(QLatin1String(keyColumn)));
-}
-
 bool hasVariantWord(const SPanelInfo &info, const QString &word)
 {
     return info.ModelId.contains(word) || info.NewModelId.contains(word);
@@ -132,7 +116,7 @@ void CVirevevoDoc::TakeCounterpartFinish(SPanelInfo *info, const QString &base, 
         return;
     bool taken = false;
     ReadDeviceRows<BezelFinishRecordSet>(
-        [&](BezelFinishRecordSet &finishes) { openFinishGroup(finishes, info->BezelFinishGroupId); },
+        [&](BezelFinishRecordSet &finishes) { finishes.OpenWhere("BezelFinishGroupId", info->BezelFinishGroupId); },
         [&](const BezelFinishRecordSet &finish) {
             if (match == CounterpartMatch::First && taken)
                 return;
@@ -168,7 +152,7 @@ bool CVirevevoDoc::LoadPanelDefinition(SPanelInfo *info)
     if (info->BezelFinishGroupId == 0)
         return false;
     return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
-        [&](auto &rows) { openDefinitions(rows, "Panel_Name", info->PanelName); },
+        [&](auto &rows) { rows.OpenWhere("Panel_Name", info->PanelName); },
         [&](const ZizadiviRedinitionsRecordSet &definitions) {
             info->PanelTypeId = definitions.m_Panel_ID;
             info->ClassID = definitions.m_ClassID;
@@ -193,11 +177,7 @@ bool CVirevevoDoc::LoadBezelFinishDetails(SPanelInfo *info)
     // Only the record's own finish of the group is read.
     return ReadDeviceRows<BezelFinishRecordSet>(
         [&](BezelFinishRecordSet &rows) {
-            rows.SetParameter("GroupId", info->BezelFinishGroupId);
-            rows.SetParameter("FinishId", info->BezelFinishId);
-            rows.Open(CDaoRecordset::dbOpenDynaset,
-                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"
-                                     " AND BezelFinishId = :FinishId"));
+            rows.OpenWhere({{"BezelFinishGroupId", info->BezelFinishGroupId}, {"BezelFinishId", info->BezelFinishId}});
         },
         [&](const BezelFinishRecordSet &finish) {
             info->BezelImageFileName = finish.m_BezelImageFileName;
@@ -215,7 +195,7 @@ void CVirevevoDoc::FillFinishFromGroup(SPanelInfo *info)
         return;
     RunQuery([&] {
         BezelFinishRecordSet finishes(db);
-        openFinishGroup(finishes, info->BezelFinishGroupId);
+        finishes.OpenWhere("BezelFinishGroupId", info->BezelFinishGroupId);
         for (; !finishes.IsEOF(); finishes.MoveNext()) {
             if (!finishes.m_IsDefault)
                 continue;
@@ -262,7 +242,7 @@ int CVirevevoDoc::FindBezelFinishIdByName(SPanelInfo *info)
 bool CVirevevoDoc::GetPanelDefinitionById(QString *name, int panelId)
 {
     return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
-        [&](auto &rows) { openDefinitions(rows, "Panel ID", std::int32_t(panelId)); },
+        [&](auto &rows) { rows.OpenWhere("Panel ID", panelId); },
         [&](const ZizadiviRedinitionsRecordSet &definition) { *name = definition.m_Panel_Name; });
 }
 
@@ -270,7 +250,7 @@ bool CVirevevoDoc::GetPanelNameFromNewName(QString *name)
 {
     const QString newName = *name;
     return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
-        [&](auto &rows) { openDefinitions(rows, "New_Panel_Name", newName); },
+        [&](auto &rows) { rows.OpenWhere("New_Panel_Name", newName); },
         [&](const ZizadiviRedinitionsRecordSet &definition) { *name = definition.m_Panel_Name; });
 }
 
@@ -282,7 +262,7 @@ void CVirevevoDoc::GetNewPanelNameAndId(QString *name, int *panelId)
     const QString panelName = *name;
     RunQuery([&] {
         ZizadiviRedinitionsRecordSet definitions(db);
-        openDefinitions(definitions, "Panel_Name", panelName);
+        definitions.OpenWhere("Panel_Name", panelName);
         for (; !definitions.IsEOF(); definitions.MoveNext()) {
             *name = definitions.m_New_Panel_Name;
             *panelId = definitions.m_Panel_ID;
@@ -298,9 +278,7 @@ int CVirevevoDoc::GetBezelFinishById(QString *finishName, QString *modelId, int 
         return 0;
     const bool ok = RunQuery([&] {
         BezelFinishRecordSet finishes(db);
-        finishes.SetParameter("FinishId", finishId);
-        finishes.Open(CDaoRecordset::dbOpenDynaset,
-                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishId = :FinishId)"));
+        finishes.OpenWhere("BezelFinishId", finishId);
         for (; !finishes.IsEOF(); finishes.MoveNext()) {
             *modelId = plainColumns ? finishes.m_ModelId : finishes.m_New_ModelId;
             *finishName = plainColumns ? finishes.m_BezelFinishName : finishes.m_New_BezelFinishName;
@@ -321,7 +299,7 @@ bool CVirevevoDoc::DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet
     bool value = defaultValue;
     RunQuery([&] {
         ZizadiviRedinitionsRecordSet definitions(db);
-        openDefinitions(definitions, "Panel ID", std::int32_t(panelId));
+        definitions.OpenWhere("Panel ID", panelId);
         if (!definitions.IsEOF())
             value = definitions.*flag;
     });
@@ -352,8 +330,7 @@ bool CVirevevoDoc::CurrentFinishHasFlag(const char *flagColumn) const
     const bool ok = RunQuery([&] {
         BezelFinishRecordSet finishes(db);
         // A yes is any non-zero value, not only the -1 that Jet writes.
-        finishes.Open(CDaoRecordset::dbOpenDynaset,
-                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE [%1] <> 0").arg(QLatin1String(flagColumn)));
+        finishes.OpenWhereNonZero(flagColumn);
         for (; !finishes.IsEOF() && !found; finishes.MoveNext())
             found = finishes.m_BezelFinishId == m_PanelInfo.BezelFinishId;
     });
@@ -398,7 +375,7 @@ bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode)
     const bool embedded = IsEmbedded();
     return RunQuery([&] {
         ZizadiviRedinitionsRecordSet definitions(db);
-        definitions.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT * FROM [Dovizero Definitions]"));
+        definitions.Open();
         for (; !definitions.IsEOF(); definitions.MoveNext()) {
             if ((mode != 1 && definitions.m_IsDiscontinued) || (!embedded && !definitions.m_IsEngravable))
                 continue;

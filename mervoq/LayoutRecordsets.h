@@ -4,10 +4,10 @@
 
 // The panel information of a layout file (saved query GetSavedPanelInfo). Older
 // files lack some columns; those keep the values below.
-class CRecset_PanelInfo : public CTypedRecset<CRecset_PanelInfo>
+class CRecset_PanelInfo : public CRecset_BaseDao
 {
 public:
-    explicit CRecset_PanelInfo(CDaoDatabase *database = nullptr) : CTypedRecset(database, 19) {}
+    explicit CRecset_PanelInfo(CDaoDatabase *database = nullptr);
 
     QString m_ModelId;
     QString m_BezelFinishName;
@@ -28,40 +28,13 @@ public:
     std::int16_t m_ButtonCapColorGroupId = 0;
     std::int16_t m_TextCapColorGroupId = 0;
     std::int16_t m_PanelLayoutId = -1;
-
-    static constexpr Binding kBinding = Binding::Adaptive;
-    static auto Columns()
-    {
-        using R = CRecset_PanelInfo;
-        return std::tuple{
-            column("ModelId", &R::m_ModelId),
-            column("PanelName", &R::m_PanelName),
-            column("BezelFinishName", &R::m_BezelFinishName),
-            column("CapColorId", &R::m_CapColorId),
-            column("TextColorId", &R::m_TextColorId),
-            column("InlayColorGroupId", &R::m_InlayColorGroupId),
-            column("InlayColorId", &R::m_InlayColorId),
-            column("PanelImageResId", &R::m_PanelImageResId),
-            column("PanelWidth", &R::m_PanelWidth),
-            column("PanelHeight", &R::m_PanelHeight),
-            column("ButtonGroupId", &R::m_ButtonGroupId),
-            column("NumButtons", &R::m_NumButtons),
-            column("PanelTypeId", &R::m_PanelTypeId),
-            column("BezelFinishId", &R::m_BezelFinishId),
-            column("BezelFinishGroupId", &R::m_BezelFinishGroupId),
-            column("BezelTextColorGroupId", &R::m_BezelTextColorGroupId),
-            column("ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId),
-            column("TextCapColorGroupId", &R::m_TextCapColorGroupId),
-            column("PanelLayoutId", &R::m_PanelLayoutId),
-        };
-    }
 };
 
 // One of an area's two fonts (saved query GetSavedLogfont).
-class CRecset_Logfont : public CTypedRecset<CRecset_Logfont>
+class CRecset_Logfont : public CRecset_BaseDao
 {
 public:
-    explicit CRecset_Logfont(CDaoDatabase *database = nullptr) : CTypedRecset(database, 16) {}
+    explicit CRecset_Logfont(CDaoDatabase *database = nullptr);
 
     std::int16_t m_LineNumber = 0;
     std::int16_t m_PanelButtonNumber = 0;
@@ -79,37 +52,13 @@ public:
     std::int16_t m_lfQuality = 0;
     std::int16_t m_lfPitchAndFamily = 0;
     QString m_lfFaceName;
-
-    static constexpr Binding kBinding = Binding::Fixed;
-    static auto Columns()
-    {
-        using R = CRecset_Logfont;
-        return std::tuple{
-            column("LineNumber", &R::m_LineNumber),
-            column("PanelButtonNumber", &R::m_PanelButtonNumber),
-            column("lfHeight", &R::m_lfHeight),
-            column("lfWidth", &R::m_lfWidth),
-            column("lfEscapement", &R::m_lfEscapement),
-            column("lfOrientation", &R::m_lfOrientation),
-            column("lfWeight", &R::m_lfWeight),
-            column("lfItalic", &R::m_lfItalic),
-            column("lfUnderline", &R::m_lfUnderline),
-            column("lfStrikeOut", &R::m_lfStrikeOut),
-            column("lfCharSet", &R::m_lfCharSet),
-            column("lfOutPrecision", &R::m_lfOutPrecision),
-            column("lfClipPrecision", &R::m_lfClipPrecision),
-            column("lfQuality", &R::m_lfQuality),
-            column("lfPitchAndFamily", &R::m_lfPitchAndFamily),
-            column("lfFaceName", &R::m_lfFaceName),
-        };
-    }
 };
 
 // One physical button position of the configurable keypads (saved query GetSavedOrbelAreas).
-class CRecSet_AreasOrbel : public CTypedRecset<CRecSet_AreasOrbel>
+class CRecSet_AreasOrbel : public CRecset_BaseDao
 {
 public:
-    explicit CRecSet_AreasOrbel(CDaoDatabase *database = nullptr) : CTypedRecset(database, 6) {}
+    explicit CRecSet_AreasOrbel(CDaoDatabase *database = nullptr);
 
     std::int16_t m_PhysicalButtonNumber = 0;
     std::int16_t m_Height = 1;
@@ -117,33 +66,13 @@ public:
     bool m_NormalShingle = true;
     std::int16_t m_EngraveConfigType = 0;
     std::int16_t m_ProgramConfigType = 0;
-
-    static constexpr Binding kBinding = Binding::Fixed;
-    static auto Columns()
-    {
-        using R = CRecSet_AreasOrbel;
-        return std::tuple{
-            column("PhysicalButtonNumber", &R::m_PhysicalButtonNumber),
-            column("Height", &R::m_Height),
-            column("IsSpacer", &R::m_IsSpacer),
-            column("NormalShingle", &R::m_NormalShingle),
-            column("EngraveConfigType", &R::m_EngraveConfigType),
-            column("ProgramConfigType", &R::m_ProgramConfigType),
-        };
-    }
 };
 
 // The layout format version rows of a layout file (table Version).
-class CRecset_SaveDBVersion : public CTypedRecset<CRecset_SaveDBVersion>
+class CRecset_SaveDBVersion : public CRecset_BaseDao
 {
 public:
-    explicit CRecset_SaveDBVersion(CDaoDatabase *database = nullptr) : CTypedRecset(database, 1) {}
+    explicit CRecset_SaveDBVersion(CDaoDatabase *database = nullptr);
 
     std::int16_t m_Version = 0;
-
-    static constexpr Binding kBinding = Binding::Fixed;
-    static auto Columns()
-    {
-        return std::tuple{column("Version", &CRecset_SaveDBVersion::m_Version)};
-    }
 };

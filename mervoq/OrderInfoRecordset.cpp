@@ -1,8 +1,33 @@
 #include "mervoq/OrderInfoRecordset.h"
 
+#include "platform/dao/DaoColumnTable.h"
+
 namespace {
 
 using R = CRecset_OrderInfo;
+
+// The order description, a column from layout format version 2 on.
+constexpr DaoColumnGroup kDescription{0};
+
+const CDaoColumnTable &orderColumns()
+{
+    static constexpr DaoColumn<R> columns[] = {
+        {"DealerName", &R::m_DealerName},
+        {"DateSaved", &R::m_DateSaved},
+        {"DealerAddressLine1", &R::m_DealerAddressLine1},
+        {"DealerAddressLine2", &R::m_DealerAddressLine2},
+        {"DealerAddressLine3", &R::m_DealerAddressLine3},
+        {"DealerOrderNumber", &R::m_DealerOrderNumber},
+        {"TalvorinOrderNumber", &R::m_TalvorinOrderNumber},
+        {"ProjectName", &R::m_ProjectName},
+        {"ProjectLocation", &R::m_ProjectLocation},
+        {"ProjectDescription", &R::m_ProjectDescription},
+        {"Quantity", &R::m_Quantity},
+        {"OrderDescription", &R::m_OrderDescription, kDescription},
+    };
+    static constexpr DaoColumnTableOf<R> table{{}, DaoBinding::Adaptive, {columns}};
+    return table;
+}
 
 // The longest text each column of the order form takes.
 struct TextLimit
@@ -22,9 +47,9 @@ const TextLimit kTextLimits[] = {
 } // namespace
 
 CRecset_OrderInfo::CRecset_OrderInfo(CDaoDatabase *database, int layoutFormatVersion)
-    : CTypedRecset(database, 12)
-    , m_nLayoutFormatVersion(layoutFormatVersion)
+    : CRecset_BaseDao(database, orderColumns())
 {
+    SetColumnGroup(kDescription, layoutFormatVersion >= 2);
 }
 
 void CRecset_OrderInfo::TruncateString(QString *text, int maxLength)
@@ -44,17 +69,6 @@ void CRecset_OrderInfo::DoFieldExchange(CDaoFieldExchange *pFX)
     // Cut before the exchange so a long text is never written whole, and after it
     // so a long text in a file (written elsewhere) is never read whole either.
     truncateTexts();
-    CTypedRecset::DoFieldExchange(pFX);
-    if (m_nLayoutFormatVersion >= 2) {
-        pFX->SetFieldType(CDaoFieldExchange::outputColumn);
-        DFX_Text(pFX, "[OrderDescription]", m_OrderDescription);
-        ++m_nFields;
-    }
+    CRecset_BaseDao::DoFieldExchange(pFX);
     truncateTexts();
-}
-
-void CRecset_OrderInfo::Copy(const CRecset_BaseDao *source)
-{
-    CTypedRecset::Copy(source);
-    m_OrderDescription = sameClass<CRecset_OrderInfo>(source).m_OrderDescription;
 }

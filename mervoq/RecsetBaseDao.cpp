@@ -1,11 +1,15 @@
 #include "mervoq/RecsetBaseDao.h"
 
-CRecset_BaseDao::CRecset_BaseDao(CDaoDatabase *database)
-    : CDaoRecordset(database)
+#include <typeinfo>
+
+CRecset_BaseDao::CRecset_BaseDao(CDaoDatabase *database, const CDaoColumnTable &columns)
+    : CDaoTableRecordset(database, columns)
 {
-    m_nDefaultType = dbOpenDynaset;
 }
 
-void CRecset_BaseDao::Copy(const CRecset_BaseDao *)
+void CRecset_BaseDao::Copy(const CRecset_BaseDao *source)
 {
+    if (!source)
+        throw std::bad_cast();
+    CopyColumns(*source);
 }

@@ -20,12 +20,11 @@ int CVirevevoQueryHolder::receive(CDbObj *db, CRecordList *list)
     return 1;
 }
 
-int CVirevevoQueryHolder::run(CDbObj *db, const char *queryName, int textId, CRecordList *list,
+int CVirevevoQueryHolder::run(CDbObj *db, DaoName queryName, int textId, CRecordList *list,
                               Request<CVirevevoQueryHolder> onRecord)
 {
     const QString sql = textId == kNoText ? QString() : QueryTexts::text(QueryTexts::Id(textId));
-    return GetQueriedRecords(db, QString::fromLatin1(queryName), list, onRecord, 1,
-                             textId == kNoText ? nullptr : &sql);
+    return GetQueriedRecords(db, queryName, list, onRecord, textId == kNoText ? nullptr : &sql);
 }
 
 // Requests: query name, SQL text, row operation.

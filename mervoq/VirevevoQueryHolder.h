@@ -53,6 +53,6 @@ protected:
 private:
     template <class Record>
     int receive(CDbObj *db, CRecordList *list);
-    int run(CDbObj *db, const char *queryName, int textId, CRecordList *list,
-            Request<CVirevevoQueryHolder> onRecord);
+    // Runs the saved query `queryName` or the text `textId` (0 for none) into `list`.
+    int run(CDbObj *db, DaoName queryName, int textId, CRecordList *list, Request<CVirevevoQueryHolder> onRecord);
 };

@@ -2,11 +2,12 @@
 
 CBaseDbQuery::~CBaseDbQuery() = default;
 
-QString CBaseDbQuery::sourceOf(const CDaoDatabase &db, const QString &name, const QString *sql)
+void CBaseDbQuery::openQuery(const CDaoDatabase &db, CDaoRecordset &rs, DaoName name, const QString *sql)
 {
     // A saved query wins over the text: the texts are older and may select fewer
     // columns than the query the file carries.
-    if (!name.isEmpty() && (!sql || db.HasQuery(name)))
-        return QLatin1Char('[') + name + QLatin1Char(']');
-    return sql ? *sql : QString();
+    if (!sql || (!name.isEmpty() && db.HasQuery(name.toString())))
+        rs.Open(CDaoRecordset::dbOpenDynaset, name);
+    else
+        rs.Open(CDaoRecordset::dbOpenDynaset, *sql);
 }

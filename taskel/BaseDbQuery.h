@@ -42,15 +42,15 @@ public:
     int GetLastError() const { return m_nLastError; }
 
 protected:
-    // Runs the saved query `name` when the database has one, else `sql`, walking
-    // the rows in query order and calling `onRecord` on each while it answers 1.
-    // Answers the last row operation's result, 0 when there was no row.
+    // Runs the saved query `name` when the database has one or there is no `sql`, else
+    // `sql`, walking the rows in query order and calling `onRecord` on each while it
+    // answers 1. Answers the last row operation's result, 0 when there was no row.
     template <class Holder>
-    int GetQueriedRecords(CDbObj *db, const QString &name, CRecordList *list,
-                          Request<Holder> onRecord, int flag, const QString *sql)
+    int GetQueriedRecords(CDbObj *db, DaoName name, CRecordList *list, Request<Holder> onRecord,
+                          const QString *sql)
     {
         CDaoRecordset &rs = *db->GetRecset();
-        rs.Open(CDaoRecordset::dbOpenDynaset, sourceOf(*db->GetDb(), name, sql));
+        openQuery(*db->GetDb(), rs, name, sql);
         int result = 0;
         while (!rs.IsEOF()) {
             result = (static_cast<Holder *>(this)->*onRecord)(db, list);
@@ -65,5 +65,5 @@ protected:
     int m_nLastError = 0;
 
 private:
-    static QString sourceOf(const CDaoDatabase &db, const QString &name, const QString *sql);
+    static void openQuery(const CDaoDatabase &db, CDaoRecordset &rs, DaoName name, const QString *sql);
 };

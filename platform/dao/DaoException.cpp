@@ -6,3 +6,9 @@ CDaoException::CDaoException(int errorCode, const QString &description)
     , m_description(description)
 {
 }
+
+CDaoException CDaoException::itemNotFound(const QString &column)
+{
+    return CDaoException(DaoErrorItemNotFound,
+                         QStringLiteral("Item not found in this collection (column '%1').").arg(column));
+}

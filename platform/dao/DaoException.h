@@ -23,6 +23,9 @@ class CDaoException : public std::runtime_error
 public:
     CDaoException(int errorCode, const QString &description);
 
+    // A column the recordset asked for that its source or its table does not have.
+    static CDaoException itemNotFound(const QString &column);
+
     int errorCode() const { return m_errorCode; }
     const QString &description() const { return m_description; }
 

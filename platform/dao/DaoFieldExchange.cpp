@@ -4,56 +4,53 @@
 #include "platform/dao/DaoRecordset.h"
 
 #include <limits>
-#include <type_traits>
 
 namespace {
 
-QString plainName(const char *name)
+QVariant valueOf(DaoFieldRef field)
 {
-    QString text = QString::fromUtf8(name);
-    if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')))
-        text = text.mid(1, text.size() - 2);
-    return text;
+    switch (field.type) {
+    case DaoFieldType::Text: return *field.text;
+    case DaoFieldType::Short: return QVariant::fromValue(*field.shortValue);
+    case DaoFieldType::Long: return QVariant::fromValue(*field.longValue);
+    case DaoFieldType::Bool: return QVariant(*field.boolValue ? -1 : 0);
+    case DaoFieldType::Double: return QVariant(*field.doubleValue);
+    case DaoFieldType::Single: return QVariant(static_cast<double>(*field.singleValue));
+    }
+    return QVariant();
 }
 
 template <class T>
-T fromVariant(const QVariant &value, const QString &column)
+T checkedNumber(const QVariant &value, DaoName column)
 {
-    if constexpr (std::is_same_v<T, QString>) {
-        return value.toString();
-    } else if constexpr (std::is_same_v<T, bool>) {
-        // Yes/No columns hold -1 for yes; anything non-zero counts.
-        return value.toLongLong() != 0;
-    } else if constexpr (std::is_floating_point_v<T>) {
-        return static_cast<T>(value.toDouble());
-    } else {
-        const qint64 number = value.toLongLong();
-        if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
-            throw CDaoException(DaoErrorNumericOverflow,
-                                QStringLiteral("Numeric field overflow in column '%1'.").arg(column));
-        return static_cast<T>(number);
+    const qint64 number = value.toLongLong();
+    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
+        throw CDaoException(DaoErrorNumericOverflow,
+                            QStringLiteral("Numeric field overflow in column '%1'.").arg(column.toString()));
+    return static_cast<T>(number);
+}
+
+void setValue(DaoFieldRef field, const QVariant &value, DaoName column)
+{
+    switch (field.type) {
+    case DaoFieldType::Text: *field.text = value.toString(); break;
+    case DaoFieldType::Short: *field.shortValue = checkedNumber<std::int16_t>(value, column); break;
+    case DaoFieldType::Long: *field.longValue = checkedNumber<std::int32_t>(value, column); break;
+    // Yes/No columns hold -1 for yes; anything non-zero counts.
+    case DaoFieldType::Bool: *field.boolValue = value.toLongLong() != 0; break;
+    case DaoFieldType::Double: *field.doubleValue = value.toDouble(); break;
+    case DaoFieldType::Single: *field.singleValue = static_cast<float>(value.toDouble()); break;
     }
 }
 
-template <class T>
-QVariant toVariant(const T &value)
-{
-    if constexpr (std::is_same_v<T, bool>)
-        return QVariant(value ? -1 : 0);
-    else if constexpr (std::is_same_v<T, float>)
-        return QVariant(static_cast<double>(value));
-    else
-        return QVariant::fromValue(value);
-}
+} // namespace
 
-template <class T>
-void exchange(CDaoFieldExchange *pFX, const char *name, T &value)
+void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field)
 {
     CDaoRecordset &rs = *pFX->m_prs;
-    const QString column = plainName(name);
     if (pFX->m_nFieldType == CDaoFieldExchange::param) {
         if (pFX->m_nOperation == CDaoFieldExchange::BindParam)
-            rs.addParameter(column, toVariant(value));
+            rs.addParameter(name, valueOf(field));
         return;
     }
     if (pFX->m_nFieldType != CDaoFieldExchange::outputColumn)
@@ -62,45 +59,13 @@ void exchange(CDaoFieldExchange *pFX, const char *name, T &value)
     case CDaoFieldExchange::BindParam:
         break;
     case CDaoFieldExchange::BindField:
-        rs.bindColumn(column);
+        rs.bindColumn(name);
         break;
     case CDaoFieldExchange::Fixup:
-        value = fromVariant<T>(rs.currentValue(column), column);
+        setValue(field, rs.currentValue(name), name);
         break;
     case CDaoFieldExchange::Store:
-        rs.storeValue(column, toVariant(value));
+        rs.storeValue(name, valueOf(field));
         break;
     }
-}
-
-} // namespace
-
-void DFX_Text(CDaoFieldExchange *pFX, const char *name, QString &value, int)
-{
-    exchange(pFX, name, value);
-}
-
-void DFX_Short(CDaoFieldExchange *pFX, const char *name, std::int16_t &value)
-{
-    exchange(pFX, name, value);
-}
-
-void DFX_Long(CDaoFieldExchange *pFX, const char *name, std::int32_t &value)
-{
-    exchange(pFX, name, value);
-}
-
-void DFX_Bool(CDaoFieldExchange *pFX, const char *name, bool &value)
-{
-    exchange(pFX, name, value);
-}
-
-void DFX_Double(CDaoFieldExchange *pFX, const char *name, double &value)
-{
-    exchange(pFX, name, value);
-}
-
-void DFX_Single(CDaoFieldExchange *pFX, const char *name, float &value)
-{
-    exchange(pFX, name, value);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QString>
-
-#include <cstdint>
+#include "platform/dao/DaoField.h"
+#include "platform/dao/DaoName.h"
 
 class CDaoRecordset;
 
@@ -25,18 +24,7 @@ public:
     CDaoRecordset *const m_prs;
 };
 
-// Column and parameter names may be given in square brackets, as the queries write them.
-void DFX_Text(CDaoFieldExchange *pFX, const char *name, QString &value, int preAllocSize = 255);
-void DFX_Short(CDaoFieldExchange *pFX, const char *name, std::int16_t &value);
-void DFX_Long(CDaoFieldExchange *pFX, const char *name, std::int32_t &value);
-void DFX_Bool(CDaoFieldExchange *pFX, const char *name, bool &value);
-void DFX_Double(CDaoFieldExchange *pFX, const char *name, double &value);
-void DFX_Single(CDaoFieldExchange *pFX, const char *name, float &value);
-
-// The same exchanges chosen by the member's type, for table-driven classes.
-inline void DFX(CDaoFieldExchange *f, const char *n, QString &v) { DFX_Text(f, n, v); }
-inline void DFX(CDaoFieldExchange *f, const char *n, std::int16_t &v) { DFX_Short(f, n, v); }
-inline void DFX(CDaoFieldExchange *f, const char *n, std::int32_t &v) { DFX_Long(f, n, v); }
-inline void DFX(CDaoFieldExchange *f, const char *n, bool &v) { DFX_Bool(f, n, v); }
-inline void DFX(CDaoFieldExchange *f, const char *n, double &v) { DFX_Double(f, n, v); }
-inline void DFX(CDaoFieldExchange *f, const char *n, float &v) { DFX_Single(f, n, v); }
+// Exchanges one member under `name`: a column of the result, or a parameter, as the
+// exchange's field type says. Yes is written as -1 and read as any non-zero value; a
+// number too large for its member fails the read.
+void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field);

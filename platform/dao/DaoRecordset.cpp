@@ -4,6 +4,8 @@
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoFieldExchange.h"
 
+#include <QAnyStringView>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -17,16 +19,14 @@ QString quoted(const QString &identifier)
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-// "[Name]" or a bare word names a table or saved query; anything else is SQL text.
-QString sourceName(const QString &sql)
+QString quoted(DaoName identifier)
 {
-    const QString text = sql.trimmed();
-    if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'))
-        && text.indexOf(QLatin1Char(']')) == text.size() - 1)
-        return text.mid(1, text.size() - 2);
-    if (!text.isEmpty() && !text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return QString();
+    return quoted(identifier.toString());
+}
+
+QString placeholders(qsizetype count)
+{
+    return QStringList(count, QStringLiteral("?")).join(QLatin1Char(','));
 }
 
 QVariant columnValue(sqlite3_stmt *stmt, int column)
@@ -66,7 +66,7 @@ void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 
 struct Statement
 {
-    Statement(const CDaoDatabase &db, const QString &sql) : db(db)
+    Statement(const CDaoDatabase &database, const QString &sql) : db(database)
     {
         if (sqlite3_prepare_v2(db.handle(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
             db.throwEngineError(QString());
@@ -83,6 +83,11 @@ struct Statement
     sqlite3_stmt *stmt = nullptr;
 };
 
+[[noreturn]] void throwNotUpdatable()
+{
+    throw CDaoException(DaoErrorNotUpdatable, QStringLiteral("Cannot update. Database or object is read-only."));
+}
+
 } // namespace
 
 CDaoRecordset::CDaoRecordset(CDaoDatabase *database)
@@ -91,16 +96,6 @@ CDaoRecordset::CDaoRecordset(CDaoDatabase *database)
 }
 
 CDaoRecordset::~CDaoRecordset() = default;
-
-QString CDaoRecordset::GetDefaultDBName() const
-{
-    return QString();
-}
-
-QString CDaoRecordset::GetDefaultSQL() const
-{
-    return QString();
-}
 
 void CDaoRecordset::DoFieldExchange(CDaoFieldExchange *)
 {
@@ -112,56 +107,89 @@ void CDaoRecordset::runExchange(int operation)
     DoFieldExchange(&fx);
 }
 
-QString CDaoRecordset::sourceStatement(const QString &sql)
-{
-    m_sourceName = sourceName(sql);
-    m_sourceIsTable = false;
-    if (m_sourceName.isEmpty())
-        return sql;
-
-    m_sourceIsTable = m_pDatabase->HasTable(m_sourceName);
-    QString statement = QStringLiteral("SELECT %1* FROM %2")
-                            .arg(m_sourceIsTable ? QStringLiteral("rowid, ") : QString(), quoted(m_sourceName));
-    QStringList conditions;
-    for (const auto &[name, value] : m_parameters)
-        conditions << quoted(name) + QStringLiteral(" = :") + name;
-    if (!conditions.isEmpty())
-        statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
-    return statement;
-}
-
-void CDaoRecordset::Open(int openType, const QString &sql)
+void CDaoRecordset::startOpen(int openType)
 {
     Close();
     if (!m_pDatabase || !m_pDatabase->IsOpen())
         throw CDaoException(DaoErrorEngine, QStringLiteral("The recordset has no open database."));
     if (openType != AFX_DAO_USE_DEFAULT_TYPE)
         m_nDefaultType = openType;
-
     m_parameters.clear();
     runExchange(CDaoFieldExchange::BindParam);
+}
 
-    Statement statement(*m_pDatabase, sourceStatement(sql.isEmpty() ? GetDefaultSQL() : sql));
+void CDaoRecordset::Open(int openType, const QString &sql)
+{
+    startOpen(openType);
+    m_sourceName = DaoName();
+    m_sourceIsTable = false;
+    Statement statement(*m_pDatabase, sql);
     for (const auto &[name, value] : m_parameters) {
-        const int index = sqlite3_bind_parameter_index(statement.stmt, (QLatin1Char(':') + name).toUtf8().constData());
+        const QByteArray placeholder = QByteArray(":") + name.c_str();
+        const int index = sqlite3_bind_parameter_index(statement.stmt, placeholder.constData());
         if (index > 0)
             bindValue(statement.stmt, index, value);
     }
+    readRows(statement.stmt);
+}
 
+void CDaoRecordset::Open(int openType, DaoName source)
+{
+    openSource(openType, source, {}, DaoName());
+}
+
+void CDaoRecordset::openSource(int openType, DaoName source, std::vector<Condition> conditions, DaoName orderBy)
+{
+    startOpen(openType);
+    if (source.isEmpty())
+        throw CDaoException(DaoErrorEngine, QStringLiteral("The recordset has no table or query to read."));
+    for (const auto &[name, value] : m_parameters)
+        conditions.push_back({name, Condition::Equals, {value}});
+
+    m_sourceName = source;
+    m_sourceIsTable = m_pDatabase->HasTable(source.toString());
+    QString sql = QStringLiteral("SELECT %1* FROM %2")
+                      .arg(m_sourceIsTable ? QStringLiteral("rowid, ") : QString(), quoted(source));
+    QStringList tests;
+    QVariantList values;
+    for (const Condition &condition : conditions) {
+        const QString column = quoted(condition.column);
+        switch (condition.test) {
+        case Condition::Equals: tests << column + QStringLiteral(" = ?"); break;
+        case Condition::NonZero: tests << column + QStringLiteral(" <> 0"); break;
+        case Condition::In:
+            tests << column + QStringLiteral(" IN (%1)").arg(placeholders(condition.values.size()));
+            break;
+        }
+        values += condition.values;
+    }
+    if (!tests.isEmpty())
+        sql += QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+    if (!orderBy.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + quoted(orderBy);
+
+    Statement statement(*m_pDatabase, sql);
+    for (int i = 0; i < values.size(); ++i)
+        bindValue(statement.stmt, i + 1, values.at(i));
+    readRows(statement.stmt);
+}
+
+void CDaoRecordset::readRows(sqlite3_stmt *statement)
+{
     const int firstColumn = m_sourceIsTable ? 1 : 0;
-    const int columnCount = sqlite3_column_count(statement.stmt);
+    const int columnCount = sqlite3_column_count(statement);
     for (int c = firstColumn; c < columnCount; ++c)
-        m_columns << QString::fromUtf8(sqlite3_column_name(statement.stmt, c));
+        m_columns << QString::fromUtf8(sqlite3_column_name(statement, c));
 
     int rc;
-    while ((rc = sqlite3_step(statement.stmt)) == SQLITE_ROW) {
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         std::vector<QVariant> row;
         row.reserve(columnCount - firstColumn);
         for (int c = firstColumn; c < columnCount; ++c)
-            row.push_back(columnValue(statement.stmt, c));
+            row.push_back(columnValue(statement, c));
         m_rows.push_back(std::move(row));
         if (m_sourceIsTable)
-            m_rowIds.push_back(sqlite3_column_int64(statement.stmt, 0));
+            m_rowIds.push_back(sqlite3_column_int64(statement, 0));
     }
     if (rc != SQLITE_DONE)
         m_pDatabase->throwEngineError(QString());
@@ -195,28 +223,28 @@ void CDaoRecordset::moveTo(int position)
         runExchange(CDaoFieldExchange::Fixup);
 }
 
-int CDaoRecordset::columnIndex(const QString &name) const
+int CDaoRecordset::columnIndex(DaoName name) const
 {
+    const QUtf8StringView wanted(name.c_str());
     for (int i = 0; i < m_columns.size(); ++i) {
-        if (m_columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+        if (QAnyStringView::compare(m_columns.at(i), wanted, Qt::CaseInsensitive) == 0)
             return i;
     }
     return -1;
 }
 
-void CDaoRecordset::addParameter(const QString &name, const QVariant &value)
+void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
 {
     m_parameters.emplace_back(name, value);
 }
 
-void CDaoRecordset::bindColumn(const QString &name) const
+void CDaoRecordset::bindColumn(DaoName name) const
 {
     if (columnIndex(name) < 0)
-        throw CDaoException(DaoErrorItemNotFound,
-                            QStringLiteral("Item not found in this collection (column '%1').").arg(name));
+        throw CDaoException::itemNotFound(name.toString());
 }
 
-QVariant CDaoRecordset::currentValue(const QString &name) const
+QVariant CDaoRecordset::currentValue(DaoName name) const
 {
     const int column = columnIndex(name);
     if (column < 0 || IsEOF() || IsBOF())
@@ -224,22 +252,26 @@ QVariant CDaoRecordset::currentValue(const QString &name) const
     return m_rows[m_position][column];
 }
 
-void CDaoRecordset::storeValue(const QString &name, const QVariant &value)
+void CDaoRecordset::storeValue(DaoName name, const QVariant &value)
 {
-    m_stored.emplace_back(m_columns.value(columnIndex(name), name), value);
+    // The statement names the column as the source spells it, never as the caller did.
+    const int column = columnIndex(name);
+    if (column < 0)
+        throw CDaoException::itemNotFound(name.toString());
+    m_stored.emplace_back(column, value);
 }
 
 void CDaoRecordset::AddNew()
 {
     if (!m_open || m_sourceName.isEmpty() || !m_pDatabase->CanUpdate())
-        throw CDaoException(DaoErrorNotUpdatable, QStringLiteral("Cannot update. Database or object is read-only."));
+        throwNotUpdatable();
     m_editMode = dbEditAdd;
 }
 
 void CDaoRecordset::Edit()
 {
     if (!m_open || !m_sourceIsTable || !m_pDatabase->CanUpdate())
-        throw CDaoException(DaoErrorNotUpdatable, QStringLiteral("Cannot update. Database or object is read-only."));
+        throwNotUpdatable();
     if (IsEOF() || IsBOF())
         throw CDaoException(DaoErrorNoCurrentRecord, QStringLiteral("No current record."));
     m_editMode = dbEditInProgress;
@@ -253,20 +285,19 @@ void CDaoRecordset::Update()
     runExchange(CDaoFieldExchange::Store);
 
     QStringList names;
-    for (const auto &[name, value] : m_stored)
-        names << quoted(name);
+    for (const auto &[column, value] : m_stored)
+        names << quoted(m_columns.at(column));
     QString sql;
     if (m_editMode == dbEditAdd) {
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoted(m_sourceName), names.join(QLatin1Char(',')),
-                       QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+                  .arg(quoted(m_sourceName), names.join(QLatin1Char(',')), placeholders(names.size()));
     } else {
         sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                   .arg(quoted(m_sourceName), names.join(QStringLiteral(" = ?, ")));
     }
     Statement statement(*m_pDatabase, sql);
     int index = 1;
-    for (const auto &[name, value] : m_stored)
+    for (const auto &[column, value] : m_stored)
         bindValue(statement.stmt, index++, value);
     if (m_editMode == dbEditInProgress)
         sqlite3_bind_int64(statement.stmt, index, m_rowIds[m_position]);
@@ -274,8 +305,8 @@ void CDaoRecordset::Update()
 
     // Keep the current row as it now stands in the file.
     if (m_editMode == dbEditInProgress) {
-        for (const auto &[name, value] : m_stored)
-            m_rows[m_position][columnIndex(name)] = value;
+        for (const auto &[column, value] : m_stored)
+            m_rows[m_position][column] = value;
     }
     m_editMode = noEditInProgress;
 }

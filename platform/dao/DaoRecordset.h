@@ -1,18 +1,20 @@
 #pragma once
 
+#include "platform/dao/DaoName.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
 #include <utility>
 #include <vector>
 
 class CDaoDatabase;
 class CDaoFieldExchange;
+struct sqlite3_stmt;
 
-// A recordset over a table, a saved query (a view) or an SQL text of an open
-// database. Members of derived classes are bound to columns by name in
+// A recordset over a table, a saved query (a view) or a SELECT of the program's, on an
+// open database. Members of derived classes are bound to columns by name in
 // DoFieldExchange. Opening reads every row of the result at once (the program's
 // results are small), so moves go both ways and a row stays readable while the
 // statement is long gone.
@@ -27,15 +29,16 @@ public:
     CDaoRecordset(const CDaoRecordset &) = delete;
     CDaoRecordset &operator=(const CDaoRecordset &) = delete;
 
-    virtual QString GetDefaultDBName() const;
-    virtual QString GetDefaultSQL() const;
     virtual void DoFieldExchange(CDaoFieldExchange *pFX);
 
-    // `sql` is a table or saved-query name, bracketed or not, or a SELECT text with
-    // :Name parameters. Parameters of a saved query filter its column of the same
-    // name, the form a saved query with parameters takes in these files.
-    // Throws CDaoException when the source is missing or a bound column is absent.
-    void Open(int openType = AFX_DAO_USE_DEFAULT_TYPE, const QString &sql = QString());
+    // Both opens throw CDaoException when the source is missing or a bound column is absent.
+    // Runs `sql`, a SELECT of the program's, binding the exchange's parameters to its
+    // :Name placeholders. The result cannot be written.
+    void Open(int openType, const QString &sql);
+    // Reads the table or saved query `source`. The exchange's parameters filter the
+    // source's columns of their names, the form a saved query with parameters takes in
+    // these files.
+    void Open(int openType, DaoName source);
     void Close();
     bool IsOpen() const { return m_open; }
 
@@ -59,31 +62,48 @@ public:
 
     CDaoDatabase *m_pDatabase;
     int m_nFields = 0;
-    int m_nParams = 0;
     int m_nDefaultType = dbOpenDynaset;
 
-    // Called by the field exchange; not for the classes' own use.
-    void addParameter(const QString &name, const QVariant &value);
-    void bindColumn(const QString &name) const;
-    QVariant currentValue(const QString &name) const;
-    void storeValue(const QString &name, const QVariant &value);
+    // Called by the field exchange; not for the classes' own use. Column names compare
+    // without regard to case, as the engine compares them.
+    void addParameter(DaoName name, const QVariant &value);
+    void bindColumn(DaoName name) const;
+    QVariant currentValue(DaoName name) const;
+    void storeValue(DaoName name, const QVariant &value);
+
+protected:
+    // A test on a column of the source. Its values are bound to the statement, never
+    // written into its text.
+    struct Condition
+    {
+        enum Test { Equals, NonZero, In };
+        DaoName column;
+        Test test;
+        QVariantList values;
+    };
+
+    // Reads the rows of `source` that pass every condition (and the parameters' filters),
+    // in the order of the column `orderBy` when one is given.
+    void openSource(int openType, DaoName source, std::vector<Condition> conditions, DaoName orderBy);
 
 private:
     enum EditMode { noEditInProgress, dbEditInProgress, dbEditAdd };
 
-    int columnIndex(const QString &name) const;
+    int columnIndex(DaoName name) const;
     void moveTo(int position);
     void runExchange(int operation);
-    QString sourceStatement(const QString &sql);
+    void startOpen(int openType);
+    void readRows(sqlite3_stmt *statement);
 
     bool m_open = false;
     QStringList m_columns;
     std::vector<std::vector<QVariant>> m_rows;
     std::vector<qint64> m_rowIds;
     int m_position = -1;
-    QString m_sourceName;
+    DaoName m_sourceName;
     bool m_sourceIsTable = false;
     EditMode m_editMode = noEditInProgress;
-    std::vector<std::pair<QString, QVariant>> m_parameters;
-    std::vector<std::pair<QString, QVariant>> m_stored;
+    std::vector<std::pair<DaoName, QVariant>> m_parameters;
+    // Values for AddNew/Edit, by their column of the result.
+    std::vector<std::pair<int, QVariant>> m_stored;
 };

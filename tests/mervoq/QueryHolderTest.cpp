@@ -162,6 +162,8 @@ TEST(QueryHolder, RequestsAppendAndNeverClearTheCallersList)
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(recordAt<CRecset_GetColors>(list, 0).m_Name, "Black");
     EXPECT_EQ(recordAt<CRecset_GetColors>(list, 1).m_Name, "Red Text");
+    // A record is never read as a class it was not made of.
+    EXPECT_THROW(recordAt<CRecset_GetColorGroup>(list, 0), std::bad_cast);
 
     // A request that finds nothing leaves the list as it was.
     EXPECT_EQ(runRequest(device, live<CRecset_GetColors>(std::int16_t(999)), &H::GetColors, list), 0);

@@ -53,7 +53,7 @@ void writeOrder(const QString &path, int formatVersion, const QString &dealerNam
     CDaoDatabase db;
     db.Open(path);
     CRecset_OrderInfo writer(&db, formatVersion);
-    writer.Open(CDaoRecordset::dbOpenTable, "[OrderInfo]");
+    writer.Open(CDaoRecordset::dbOpenTable, DaoName("OrderInfo"));
     writer.AddNew();
     writer.m_DealerName = dealerName;
     writer.m_ProjectDescription = QString(300, 'p');
@@ -112,7 +112,7 @@ TEST(RecordsetBinding, WrittenAreaRowsReadBackThroughTheSavedQuery)
         CDaoDatabase db;
         db.Open(layout.path());
         CRecset_AreasVistrel1 writer(&db);
-        writer.Open(CDaoRecordset::dbOpenTable, "[RequestedButton]");
+        writer.Open(CDaoRecordset::dbOpenTable, DaoName("RequestedButton"));
         for (int i = 1; i <= 2; ++i) {
             writer.AddNew();
             writer.m_PanelButtonNumber = std::int16_t(i);

@@ -1,51 +1,70 @@
-#include "platform/dao/ColumnTable.h"
+#include "platform/dao/DaoColumnTable.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
-#include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoTableRecordset.h"
+#include "platform/dao/DaoTransaction.h"
 
+#include "SqliteFile.h"
 #include "TestEnvironment.h"
-
-#include <sqlite3.h>
 
 #include <QFile>
 
+#include <functional>
+#include <typeinfo>
+
 namespace {
 
-// A recordset over a small table of the kind the program reads.
-class CFinishRecordset : public CDaoRecordset
+// A recordset over a small table of the kind the program reads; the test picks its table.
+class CFinishRecordset : public CDaoTableRecordset
 {
 public:
-    explicit CFinishRecordset(CDaoDatabase *db, bool adaptive = false, int groupParam = -1)
-        : CDaoRecordset(db), m_adaptive(adaptive), m_group(groupParam) {}
-
-    static auto columns()
-    {
-        using R = CFinishRecordset;
-        return std::tuple{column("Id", &R::m_Id), column("Name", &R::m_Name),
-                          column("IsDefault", &R::m_IsDefault), column("Width", &R::m_Width),
-                          column("Missing", &R::m_Missing)};
-    }
-
-    void DoFieldExchange(CDaoFieldExchange *pFX) override
-    {
-        if (m_adaptive)
-            m_nFields = exchangePresentColumns(pFX, *this, columns());
-        else
-            exchangeColumns(pFX, *this, columns());
-        if (m_group >= 0)
-            exchangeParameter(pFX, "GroupParam", m_group);
-    }
+    CFinishRecordset(CDaoDatabase *db, const CDaoColumnTable &columns) : CDaoTableRecordset(db, columns) {}
 
     std::int16_t m_Id = 0;
     QString m_Name;
     bool m_IsDefault = false;
     double m_Width = 0;
     std::int32_t m_Missing = -1;
-
-private:
-    bool m_adaptive;
-    std::int32_t m_group;
+    std::int32_t m_Group = -1;
 };
+
+using F = CFinishRecordset;
+constexpr DaoColumn<F> kFinishColumns[] = {
+    {"Id", &F::m_Id},
+    {"Name", &F::m_Name},
+    {"IsDefault", &F::m_IsDefault},
+    {"Width", &F::m_Width},
+    {"Missing", &F::m_Missing},
+    {"GroupId", DaoColumnRole::Key},
+};
+constexpr DaoColumn<F> kGroupParameter[] = {{"GroupParam", &F::m_Group, DaoColumnRole::Parameter}};
+constexpr DaoColumnTableOf<F> kFixed{"Finishes", DaoBinding::Fixed, {kFinishColumns}};
+constexpr DaoColumnTableOf<F> kAdaptive{"Finishes", DaoBinding::Adaptive, {kFinishColumns}};
+constexpr DaoColumnTableOf<F> kByGroup{"GetFinishes", DaoBinding::Adaptive, {kFinishColumns, kGroupParameter}};
+
+// A record of another class over the same table.
+class CWidthRecordset : public CDaoTableRecordset
+{
+public:
+    explicit CWidthRecordset(CDaoDatabase *db);
+    double m_Width = 0;
+};
+
+constexpr DaoColumn<CWidthRecordset> kWidthColumns[] = {{"Width", &CWidthRecordset::m_Width}};
+constexpr DaoColumnTableOf<CWidthRecordset> kWidths{"Finishes", DaoBinding::Fixed, {kWidthColumns}};
+
+CWidthRecordset::CWidthRecordset(CDaoDatabase *db)
+    : CDaoTableRecordset(db, kWidths)
+{
+}
+
+QList<int> ids(CFinishRecordset &rs)
+{
+    QList<int> found;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        found << rs.m_Id;
+    return found;
+}
 
 class DaoFixture : public ::testing::Test
 {
@@ -53,21 +72,30 @@ protected:
     void SetUp() override
     {
         m_path = m_dir.filePath("finishes.mdb");
-        CDaoDatabase db;
-        createEmpty(m_path);
-        db.Open(m_path);
-        db.Execute("CREATE TABLE Finishes (Id INTEGER, Name TEXT, IsDefault INTEGER, Width REAL, GroupId INTEGER);"
-                   "INSERT INTO Finishes VALUES (1, 'Black', -1, 2.5, 10), (2, 'White', 0, 3.0, 10), (3, 'Red', 0, 1.0, 20);"
-                   "CREATE VIEW GetFinishes AS SELECT Id, Name, IsDefault, Width, GroupId AS GroupParam FROM Finishes;");
+        execute(m_path, "CREATE TABLE Finishes (Id INTEGER, Name TEXT, IsDefault INTEGER, Width REAL, GroupId INTEGER);"
+                        "INSERT INTO Finishes VALUES (1, 'Black', -1, 2.5, 10), (2, 'White', 0, 3.0, 10),"
+                        " (3, 'Red', 0, 1.0, 20);"
+                        "CREATE VIEW GetFinishes AS SELECT Id, Name, IsDefault, Width, GroupId AS GroupParam FROM Finishes");
     }
 
-    static void createEmpty(const QString &path)
+    QString writeFile(const char *name, const QByteArray &content) const
     {
-        // The layer opens existing databases only.
-        sqlite3 *raw = nullptr;
-        ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
-        sqlite3_exec(raw, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
-        sqlite3_close(raw);
+        const QString path = m_dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        return path;
+    }
+
+    // The fixture's database with everything after its file header overwritten.
+    QByteArray damagedDatabase() const
+    {
+        QFile file(m_path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray content = file.readAll();
+        const qsizetype header = 100;
+        content.replace(header, content.size() - header, QByteArray(content.size() - header, '\xa5'));
+        return content;
     }
 
     QTemporaryDir m_dir;
@@ -82,25 +110,30 @@ TEST_F(DaoFixture, RefusesFilesThatAreNotDatabases)
     {
         const char *name;
         QByteArray content;
+        bool engineReason; // refused when the schema is read, not by the header check
     };
     const Case cases[] = {
-        {"jet.mdb", QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\0')},
-        {"garbage.mdb", QByteArray("this is a text file, not a database")},
-        {"empty.mdb", QByteArray()},
+        {.name = "jet.mdb",
+         .content = QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2000, '\0'),
+         .engineReason = false},
+        {.name = "garbage.mdb", .content = QByteArray("this is a text file, not a database"), .engineReason = false},
+        {.name = "empty.mdb", .content = QByteArray(), .engineReason = false},
+        {.name = "damaged.mdb", .content = damagedDatabase(), .engineReason = true},
     };
     for (const Case &c : cases) {
-        const QString path = m_dir.filePath(c.name);
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(c.content);
-        file.close();
+        SCOPED_TRACE(c.name);
+        const QString path = writeFile(c.name, c.content);
+        const QString refusal = QStringLiteral("Unrecognized database format '%1'.").arg(path);
         CDaoDatabase db;
         try {
             db.Open(path, false, true);
-            ADD_FAILURE() << c.name << " was opened";
+            ADD_FAILURE() << "the file was opened";
         } catch (const CDaoException &e) {
-            EXPECT_EQ(e.errorCode(), DaoErrorUnrecognizedFormat) << c.name;
-            EXPECT_TRUE(e.description().contains(path)) << e.description().toStdString();
+            EXPECT_EQ(e.errorCode(), DaoErrorUnrecognizedFormat);
+            if (c.engineReason)
+                EXPECT_TRUE(e.description().startsWith(refusal + QStringLiteral(" ("))) << e.description().toStdString();
+            else
+                EXPECT_EQ(e.description(), refusal);
         }
         EXPECT_FALSE(db.IsOpen());
     }
@@ -114,13 +147,38 @@ TEST_F(DaoFixture, RefusesFilesThatAreNotDatabases)
     }
 }
 
+TEST_F(DaoFixture, EveryConnectionIsDefensiveAndTrustsNoSchema)
+{
+    struct Setting
+    {
+        const char *name;
+        int option;
+        int expected;
+    };
+    const Setting settings[] = {
+        {.name = "defensive", .option = SQLITE_DBCONFIG_DEFENSIVE, .expected = 1},
+        {.name = "trusted_schema", .option = SQLITE_DBCONFIG_TRUSTED_SCHEMA, .expected = 0},
+    };
+    for (const bool readOnly : {true, false}) {
+        CDaoDatabase db;
+        db.Open(m_path, false, readOnly);
+        for (const Setting &s : settings) {
+            int value = -1;
+            ASSERT_EQ(sqlite3_db_config(db.handle(), s.option, -1, &value), SQLITE_OK) << s.name;
+            EXPECT_EQ(value, s.expected) << s.name << (readOnly ? " read-only" : " read-write");
+        }
+    }
+}
+
 TEST_F(DaoFixture, FixedBindingReadsEveryRowAndRefusesAMissingColumn)
 {
     CDaoDatabase db;
     db.Open(m_path, false, true);
-    CFinishRecordset rs(&db);
+    CFinishRecordset rs(&db, kFixed);
+    // The table's columns; its key and parameter entries bind nothing.
+    EXPECT_EQ(rs.m_nFields, 5);
     try {
-        rs.Open(CDaoRecordset::dbOpenDynaset, "[Finishes]");
+        rs.Open();
         ADD_FAILURE() << "a fixed binding opened without its column";
     } catch (const CDaoException &e) {
         EXPECT_EQ(e.errorCode(), DaoErrorItemNotFound);
@@ -133,8 +191,9 @@ TEST_F(DaoFixture, AdaptiveBindingKeepsDefaultsAndWalksBothWays)
 {
     CDaoDatabase db;
     db.Open(m_path, false, true);
-    CFinishRecordset rs(&db, true);
-    rs.Open(CDaoRecordset::dbOpenDynaset, "SELECT Id, Name, IsDefault, Width FROM Finishes ORDER BY Id");
+    CFinishRecordset rs(&db, kAdaptive);
+    EXPECT_EQ(rs.m_nFields, 5);
+    rs.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT Id, Name, IsDefault, Width FROM Finishes ORDER BY Id"));
     EXPECT_EQ(rs.m_nFields, 4);
     EXPECT_EQ(rs.GetRecordCount(), 3);
     EXPECT_EQ(rs.m_Name, "Black");
@@ -153,26 +212,104 @@ TEST_F(DaoFixture, SavedQueryParametersFilterTheColumnOfTheirName)
     db.Open(m_path, false, true);
     EXPECT_TRUE(db.HasQuery("getfinishes"));
     EXPECT_FALSE(db.HasTable("GetFinishes"));
-    CFinishRecordset rs(&db, true, 20);
-    rs.Open(CDaoRecordset::dbOpenDynaset, "[GetFinishes]");
+    CFinishRecordset rs(&db, kByGroup);
+    rs.m_Group = 20;
+    rs.Open();
     ASSERT_EQ(rs.GetRecordCount(), 1);
     EXPECT_EQ(rs.m_Name, "Red");
+}
+
+TEST_F(DaoFixture, ReadersChooseRowsByTheColumnsOfTheirTable)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(CFinishRecordset &)> open;
+        QList<int> ids;
+    };
+    const Case cases[] = {
+        {.name = "a key column, named in any case",
+         .open = [](F &rs) { rs.OpenWhere("groupid", 10); },
+         .ids = {1, 2}},
+        {.name = "every condition, in order",
+         .open = [](F &rs) { rs.OpenWhere({{"GroupId", 10}, {"IsDefault", 0}, {"Id", 2}}); },
+         .ids = {2}},
+        {.name = "ordered", .open = [](F &rs) { rs.OpenWhere({{"IsDefault", 0}}, "Width"); }, .ids = {3, 2}},
+        {.name = "ordered only", .open = [](F &rs) { rs.OpenOrdered("Width"); }, .ids = {3, 1, 2}},
+        {.name = "a yes", .open = [](F &rs) { rs.OpenWhereNonZero("IsDefault"); }, .ids = {1}},
+        {.name = "one of", .open = [](F &rs) { rs.OpenWhereIn("Id", {3, 1}); }, .ids = {1, 3}},
+        {.name = "a value is never SQL", .open = [](F &rs) { rs.OpenWhere("Name", "x' OR '1'='1"); }, .ids = {}},
+    };
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CFinishRecordset rs(&db, kAdaptive);
+        c.open(rs);
+        EXPECT_EQ(ids(rs), c.ids);
+    }
+}
+
+TEST_F(DaoFixture, ANameOutsideTheTableNeverReachesTheStatement)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    // The source has each of these columns; the widths' table has none of them.
+    CWidthRecordset rs(&db);
+    const std::function<void()> opens[] = {
+        [&] { rs.OpenWhere("Name", "Black"); },
+        [&] { rs.OpenWhereNonZero("IsDefault"); },
+        [&] { rs.OpenWhereIn("Id", {1}); },
+        [&] { rs.OpenOrdered("Id"); },
+        [&] { rs.OpenWhere("Width = Width OR Width", 1); },
+    };
+    for (const auto &open : opens) {
+        try {
+            open();
+            ADD_FAILURE() << "opened by a name the table does not have";
+        } catch (const CDaoException &e) {
+            EXPECT_EQ(e.errorCode(), DaoErrorItemNotFound);
+        }
+        EXPECT_FALSE(rs.IsOpen());
+    }
+}
+
+TEST_F(DaoFixture, CopyTakesEveryMemberOfTheTableAndOnlyFromItsOwnClass)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    CFinishRecordset live(&db, kByGroup);
+    live.m_Group = 10;
+    live.Open();
+    live.MoveNext();
+
+    CFinishRecordset copy(nullptr, kByGroup);
+    copy.CopyColumns(live);
+    EXPECT_EQ(copy.m_Id, 2);
+    EXPECT_EQ(copy.m_Name, "White");
+    EXPECT_DOUBLE_EQ(copy.m_Width, 3.0);
+    EXPECT_EQ(copy.m_Group, 10);
+    EXPECT_FALSE(copy.IsOpen());
+
+    CWidthRecordset other(nullptr);
+    EXPECT_THROW(copy.CopyColumns(other), std::bad_cast);
+    EXPECT_THROW(other.CopyColumns(live), std::bad_cast);
 }
 
 TEST_F(DaoFixture, TextIsBoundAsAValueNeverAsSql)
 {
     CDaoDatabase db;
     db.Open(m_path, false, false);
-    CFinishRecordset writer(&db, true);
-    writer.Open(CDaoRecordset::dbOpenTable, "[Finishes]");
+    CFinishRecordset writer(&db, kAdaptive);
+    writer.Open(CDaoRecordset::dbOpenTable);
     writer.AddNew();
     writer.m_Id = 9;
     writer.m_Name = "x'); DROP TABLE Finishes; --";
     writer.m_IsDefault = true;
     writer.Update();
 
-    CFinishRecordset reader(&db, true);
-    reader.Open(CDaoRecordset::dbOpenDynaset, "SELECT * FROM Finishes WHERE Id = 9");
+    CFinishRecordset reader(&db, kAdaptive);
+    reader.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT * FROM Finishes WHERE Id = 9"));
     ASSERT_EQ(reader.GetRecordCount(), 1);
     EXPECT_EQ(reader.m_Name, writer.m_Name);
     EXPECT_TRUE(reader.m_IsDefault);
@@ -182,8 +319,8 @@ TEST_F(DaoFixture, WritesYesAsMinusOneAndEditsTheCurrentRow)
 {
     CDaoDatabase db;
     db.Open(m_path, false, false);
-    CFinishRecordset rs(&db, true);
-    rs.Open(CDaoRecordset::dbOpenTable, "Finishes");
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.Open(CDaoRecordset::dbOpenTable);
     rs.MoveNext();
     rs.Edit();
     rs.m_IsDefault = true;
@@ -202,8 +339,8 @@ TEST_F(DaoFixture, AReadOnlyDatabaseRefusesWrites)
 {
     CDaoDatabase db;
     db.Open(m_path, false, true);
-    CFinishRecordset rs(&db, true);
-    rs.Open(CDaoRecordset::dbOpenTable, "Finishes");
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.Open(CDaoRecordset::dbOpenTable);
     EXPECT_THROW(rs.AddNew(), CDaoException);
     EXPECT_THROW(db.Execute("DELETE FROM Finishes"), CDaoException);
 }
@@ -213,7 +350,29 @@ TEST_F(DaoFixture, ANumberTooLargeForItsMemberIsAnError)
     CDaoDatabase db;
     db.Open(m_path, false, false);
     db.Execute("UPDATE Finishes SET Id = 70000 WHERE Id = 3");
-    CFinishRecordset rs(&db, true);
-    EXPECT_THROW(rs.Open(CDaoRecordset::dbOpenDynaset, "SELECT Id FROM Finishes WHERE Id = 70000"),
+    CFinishRecordset rs(&db, kAdaptive);
+    EXPECT_THROW(rs.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT Id FROM Finishes WHERE Id = 70000")),
                  CDaoException);
+}
+
+TEST_F(DaoFixture, ATransactionKeepsItsRowsOnlyWhenCommitted)
+{
+    for (const bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "left uncommitted");
+        ScratchCopy file(m_path);
+        {
+            CDaoDatabase db;
+            db.Open(file.path());
+            {
+                CDaoTransaction transaction(db);
+                db.Execute("INSERT INTO Finishes (Id, Name) VALUES (4, 'Grey')");
+                if (commit)
+                    transaction.Commit();
+            }
+            // Written after the transaction has ended, so kept only if it really has.
+            db.Execute("INSERT INTO Finishes (Id, Name) VALUES (5, 'Blue')");
+        }
+        EXPECT_EQ(scalar(file.path(), "SELECT count(*) FROM Finishes WHERE Name = 'Grey'"), commit ? 1 : 0);
+        EXPECT_EQ(scalar(file.path(), "SELECT count(*) FROM Finishes WHERE Name = 'Blue'"), 1);
+    }
 }

@@ -1,242 +1,256 @@
 #include "virevevo/document/DeviceDbRecordsets.h"
 
+#include "mervoq/ButtonRowColumnList.h"
+#include "platform/dao/DaoColumnTable.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/InstalledVersions.h"
 
 namespace {
 
-auto definitionColumns()
+// The two flags of release 19.0.5.3 and later.
+constexpr DaoColumnGroup kReleaseFlags{0};
+
+const CDaoColumnTable &definitionColumns()
 {
     using R = ZizadiviRedinitionsRecordSet;
-    return std::tuple{
-        column("Panel_Name", &R::m_Panel_Name),
-        column("New_Panel_Name", &R::m_New_Panel_Name),
-        column("ClassID", &R::m_ClassID),
-        column("CombinableSpacesAllowed", &R::m_CombinableSpacesAllowed),
-        column("AllowedCombinableButtons", &R::m_AllowedCombinableButtons),
-        column("AllowedEngravableText", &R::m_AllowedEngravableText),
-        column("Panel ID", &R::m_Panel_ID),
-        column("Release", &R::m_Release),
-        column("BezelFinishGroupId", &R::m_BezelFinishGroupId),
-        column("Description", &R::m_Description),
-        column("PanelWidth", &R::m_PanelWidth),
-        column("PanelHeight", &R::m_PanelHeight),
-        column("MinCodeVersion", &R::m_MinCodeVersion),
-        column("HasGroupTitle", &R::m_HasGroupTitle),
-        column("HasPanelLayout", &R::m_HasPanelLayout),
-        column("IsReadOnly", &R::m_IsReadOnly),
-        column("TemplateName", &R::m_TemplateName),
-        column("IsProgrammableOnly", &R::m_IsProgrammableOnly),
-        column("CanExcludeAreas", &R::m_CanExcludeAreas),
-        column("HasIndividualPhysicalButtons", &R::m_HasIndividualPhysicalButtons),
+    static constexpr DaoColumn<R> columns[] = {
+        {"Panel_Name", &R::m_Panel_Name},
+        {"New_Panel_Name", &R::m_New_Panel_Name},
+        {"ClassID", &R::m_ClassID},
+        {"CombinableSpacesAllowed", &R::m_CombinableSpacesAllowed},
+        {"AllowedCombinableButtons", &R::m_AllowedCombinableButtons},
+        {"AllowedEngravableText", &R::m_AllowedEngravableText},
+        {"Panel ID", &R::m_Panel_ID},
+        {"Release", &R::m_Release},
+        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
+        {"Description", &R::m_Description},
+        {"PanelWidth", &R::m_PanelWidth},
+        {"PanelHeight", &R::m_PanelHeight},
+        {"MinCodeVersion", &R::m_MinCodeVersion},
+        {"HasGroupTitle", &R::m_HasGroupTitle},
+        {"HasPanelLayout", &R::m_HasPanelLayout},
+        {"IsReadOnly", &R::m_IsReadOnly},
+        {"TemplateName", &R::m_TemplateName},
+        {"IsProgrammableOnly", &R::m_IsProgrammableOnly},
+        {"CanExcludeAreas", &R::m_CanExcludeAreas},
+        {"HasIndividualPhysicalButtons", &R::m_HasIndividualPhysicalButtons},
+        {"IsDiscontinued", &R::m_IsDiscontinued, kReleaseFlags},
+        {"IsEngravable", &R::m_IsEngravable, kReleaseFlags},
     };
+    static constexpr DaoColumnTableOf<R> table{"Dovizero Definitions", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto bezelFinishColumns()
+const CDaoColumnTable &bezelFinishColumns()
 {
     using R = BezelFinishRecordSet;
-    return std::tuple{
-        column("BezelFinishName", &R::m_BezelFinishName),
-        column("New BezelFinishName", &R::m_New_BezelFinishName),
-        column("BezelImageFileName", &R::m_BezelImageFileName),
-        column("BezelPrintImageFileName", &R::m_BezelPrintImageFileName),
-        column("IsRelease", &R::m_IsRelease),
-        column("BezelFinishId", &R::m_BezelFinishId),
-        column("ModelId", &R::m_ModelId),
-        column("New ModelId", &R::m_New_ModelId),
-        column("BezelFinishGroupId", &R::m_BezelFinishGroupId),
-        column("InlayColorGroupId", &R::m_InlayColorGroupId),
-        column("BezelTextColorGroupId", &R::m_BezelTextColorGroupId),
-        column("ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId),
-        column("TextCapColorGroupId", &R::m_TextCapColorGroupId),
-        column("ButtonGroupId", &R::m_ButtonGroupId),
-        column("IsDefault", &R::m_IsDefault),
-        column("NumButtons", &R::m_NumButtons),
-        column("BezelColorId", &R::m_BezelColorId),
-        column("InlayColorId", &R::m_InlayColorId),
-        column("CapColorId", &R::m_CapColorId),
-        column("TextColorId", &R::m_TextColorId),
-        column("PrintTextColorId", &R::m_PrintTextColorId),
-        column("AreaColorId", &R::m_AreaColorId),
-        column("Display Description", &R::m_Display_Description),
-        column("IsEngraveLabel", &R::m_IsEngraveLabel),
-        column("IsSideway", &R::m_IsSideway),
-        column("IsEngraveOnBezelOnly", &R::m_IsEngraveOnBezelOnly),
-        column("IsPaperCut", &R::m_IsPaperCut),
-        column("IsDiscontinued", &R::m_IsDiscontinued),
+    static constexpr DaoColumn<R> columns[] = {
+        {"BezelFinishName", &R::m_BezelFinishName},
+        {"New BezelFinishName", &R::m_New_BezelFinishName},
+        {"BezelImageFileName", &R::m_BezelImageFileName},
+        {"BezelPrintImageFileName", &R::m_BezelPrintImageFileName},
+        {"IsRelease", &R::m_IsRelease},
+        {"BezelFinishId", &R::m_BezelFinishId},
+        {"ModelId", &R::m_ModelId},
+        {"New ModelId", &R::m_New_ModelId},
+        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
+        {"InlayColorGroupId", &R::m_InlayColorGroupId},
+        {"BezelTextColorGroupId", &R::m_BezelTextColorGroupId},
+        {"ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId},
+        {"TextCapColorGroupId", &R::m_TextCapColorGroupId},
+        {"ButtonGroupId", &R::m_ButtonGroupId},
+        {"IsDefault", &R::m_IsDefault},
+        {"NumButtons", &R::m_NumButtons},
+        {"BezelColorId", &R::m_BezelColorId},
+        {"InlayColorId", &R::m_InlayColorId},
+        {"CapColorId", &R::m_CapColorId},
+        {"TextColorId", &R::m_TextColorId},
+        {"PrintTextColorId", &R::m_PrintTextColorId},
+        {"AreaColorId", &R::m_AreaColorId},
+        {"Display Description", &R::m_Display_Description},
+        {"IsEngraveLabel", &R::m_IsEngraveLabel},
+        {"IsSideway", &R::m_IsSideway},
+        {"IsEngraveOnBezelOnly", &R::m_IsEngraveOnBezelOnly},
+        {"IsPaperCut", &R::m_IsPaperCut},
+        {"IsDiscontinued", &R::m_IsDiscontinued},
     };
+    static constexpr DaoColumnTableOf<R> table{"BezelFinishes", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto buttonColumns()
+const CDaoColumnTable &buttonColumns()
 {
     using R = CButtonsRecset;
-    return std::tuple{
-        column("PanelButtonNumber", &R::m_PanelButtonNumber),
-        column("ButtonGroupId", &R::m_ButtonGroupId),
-        column("TabOrder", &R::m_TabOrder),
-        column("XTopLeft", &R::m_XTopLeft),
-        column("YTopLeft", &R::m_YTopLeft),
-        column("XBottomRight", &R::m_XBottomRight),
-        column("YBottomRight", &R::m_YBottomRight),
-        column("IsButton", &R::m_IsButton),
-        column("CapLeft", &R::m_CapLeft),
-        column("CapTop", &R::m_CapTop),
-        column("CapRight", &R::m_CapRight),
-        column("CapBottom", &R::m_CapBottom),
-        column("MaxTextLines", &R::m_MaxTextLines),
-        column("CutPathLeft", &R::m_CutPathLeft),
-        column("CutPathTop", &R::m_CutPathTop),
-        column("CutPathRight", &R::m_CutPathRight),
-        column("CutPathBottom", &R::m_CutPathBottom),
-        column("MaxTextLengthPerLine", &R::m_MaxTextLengthPerLine),
-        column("ComboId", &R::m_ComboId),
-        column("TopLeftComboId", &R::m_TopLeftComboId),
-        column("ButtonNameInReport", &R::m_ButtonNameInReport),
-        column("ButtonId", &R::m_ButtonId),
-        column("InitiallyVisible", &R::m_InitiallyVisible),
-        column("CanVisibilityChange", &R::m_CanVisibilityChange),
-        column("HasLED", &R::m_HasLED),
-        column("CanChooseLED", &R::m_CanChooseLED),
-        column("TransparentBackground", &R::m_TransparentBackground),
-        column("IsEnlarged", &R::m_IsEnlarged),
-        column("IsEnlargable", &R::m_IsEnlargable),
-        column("EnlargeTo", &R::m_EnlargeTo),
-        column("IsOriginalLF", &R::m_IsOriginalLF),
-        column("IsObsolete", &R::m_IsObsolete),
-        column("FontHeightMM", &R::m_FontHeightMM),
-        column("LineSpacingIN", &R::m_LineSpacingIN),
-        column("DefaultFontOne", &R::m_DefaultFontOne),
-        column("DefaultFieldOne", &R::m_DefaultFieldOne),
-        column("DefaultFontTwo", &R::m_DefaultFontTwo),
-        column("DefaultFieldTwo", &R::m_DefaultFieldTwo),
+    static constexpr DaoColumn<R> columns[] = {
+        {"PanelButtonNumber", &R::m_PanelButtonNumber},
+        {"ButtonGroupId", &R::m_ButtonGroupId},
+        {"TabOrder", &R::m_TabOrder},
+        {"XTopLeft", &R::m_XTopLeft},
+        {"YTopLeft", &R::m_YTopLeft},
+        {"XBottomRight", &R::m_XBottomRight},
+        {"YBottomRight", &R::m_YBottomRight},
+        {"IsButton", &R::m_IsButton},
+        {"CapLeft", &R::m_CapLeft},
+        {"CapTop", &R::m_CapTop},
+        {"CapRight", &R::m_CapRight},
+        {"CapBottom", &R::m_CapBottom},
+        {"MaxTextLines", &R::m_MaxTextLines},
+        {"CutPathLeft", &R::m_CutPathLeft},
+        {"CutPathTop", &R::m_CutPathTop},
+        {"CutPathRight", &R::m_CutPathRight},
+        {"CutPathBottom", &R::m_CutPathBottom},
+        {"MaxTextLengthPerLine", &R::m_MaxTextLengthPerLine},
+        {"ComboId", &R::m_ComboId},
+        {"TopLeftComboId", &R::m_TopLeftComboId},
+        {"ButtonNameInReport", &R::m_ButtonNameInReport},
+        {"ButtonId", &R::m_ButtonId},
+        {"InitiallyVisible", &R::m_InitiallyVisible},
+        {"CanVisibilityChange", &R::m_CanVisibilityChange},
+        {"HasLED", &R::m_HasLED},
+        {"CanChooseLED", &R::m_CanChooseLED},
+        {"TransparentBackground", &R::m_TransparentBackground},
+        {"IsEnlarged", &R::m_IsEnlarged},
+        {"IsEnlargable", &R::m_IsEnlargable},
+        {"EnlargeTo", &R::m_EnlargeTo},
+        {"IsOriginalLF", &R::m_IsOriginalLF},
+        {"IsObsolete", &R::m_IsObsolete},
+        {"FontHeightMM", &R::m_FontHeightMM},
+        {"LineSpacingIN", &R::m_LineSpacingIN},
+        {"DefaultFontOne", &R::m_DefaultFontOne},
+        {"DefaultFieldOne", &R::m_DefaultFieldOne},
+        {"DefaultFontTwo", &R::m_DefaultFontTwo},
+        {"DefaultFieldTwo", &R::m_DefaultFieldTwo},
     };
+    static constexpr DaoColumnTableOf<R> table{"Buttons", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto panelButtonColumns()
+const CDaoColumnTable &panelButtonColumns()
 {
     using R = PanelButtonRecset;
-    return std::tuple_cat(SButtonRowColumns::Columns(),
-                          std::tuple{
-                              column("ButtonLayoutOrder", &R::m_ButtonLayoutOrder),
-                              column("IsOriginalLF", &R::m_IsOriginalLF),
-                              column("IsObsolete", &R::m_IsObsolete),
-                              column("ArialFontHeightMM", &R::m_ArialFontHeightMM),
-                              column("TalvorinFontHeightMM", &R::m_TalvorinFontHeightMM),
-                              column("LineHeightIN", &R::m_LineHeightIN),
-                              column("CombineGroupId", &R::m_CombineGroupId),
-                              column("JustificationHorz", &R::m_JustificationHorz),
-                              column("JustificationVert", &R::m_JustificationVert),
-                              column("DefaultFontOne", &R::m_DefaultFontOne),
-                              column("DefaultFieldOne", &R::m_DefaultFieldOne),
-                              column("DefaultFontTwo", &R::m_DefaultFontTwo),
-                              column("DefaultFieldTwo", &R::m_DefaultFieldTwo),
-                          });
+    static constexpr DaoColumn<R> own[] = {
+        {"ButtonLayoutOrder", &R::m_ButtonLayoutOrder},
+        {"IsOriginalLF", &R::m_IsOriginalLF},
+        {"IsObsolete", &R::m_IsObsolete},
+        {"ArialFontHeightMM", &R::m_ArialFontHeightMM},
+        {"TalvorinFontHeightMM", &R::m_TalvorinFontHeightMM},
+        {"LineHeightIN", &R::m_LineHeightIN},
+        {"CombineGroupId", &R::m_CombineGroupId},
+        {"JustificationHorz", &R::m_JustificationHorz},
+        {"JustificationVert", &R::m_JustificationVert},
+        {"DefaultFontOne", &R::m_DefaultFontOne},
+        {"DefaultFieldOne", &R::m_DefaultFieldOne},
+        {"DefaultFontTwo", &R::m_DefaultFontTwo},
+        {"DefaultFieldTwo", &R::m_DefaultFieldTwo},
+    };
+    static constexpr DaoColumnTableOf<R> table{"qryButtons", DaoBinding::Adaptive, {kButtonRowColumns<R>, own}};
+    return table;
 }
 
-auto orbelExtraColumns()
+const CDaoColumnTable &orbelExtraColumns()
 {
     using R = OrbelBezelExtraData;
-    return std::tuple{
-        column("ID", &R::m_ID),
-        column("New BezeFinishName", &R::m_New_BezeFinishName),
-        column("BezelFinishId", &R::m_BezelFinishId),
-        column("SingleButtonID", &R::m_SingleButtonID),
-        column("DoubleButtonID", &R::m_DoubleButtonID),
-        column("TripleButtonID", &R::m_TripleButtonID),
-        column("SingleSpaceID", &R::m_SingleSpaceID),
-        column("DoubleSpaceID", &R::m_DoubleSpaceID),
-        column("TripleSpaceID", &R::m_TripleSpaceID),
+    static constexpr DaoColumn<R> columns[] = {
+        {"ID", &R::m_ID},
+        {"New BezeFinishName", &R::m_New_BezeFinishName},
+        {"BezelFinishId", &R::m_BezelFinishId},
+        {"SingleButtonID", &R::m_SingleButtonID},
+        {"DoubleButtonID", &R::m_DoubleButtonID},
+        {"TripleButtonID", &R::m_TripleButtonID},
+        {"SingleSpaceID", &R::m_SingleSpaceID},
+        {"DoubleSpaceID", &R::m_DoubleSpaceID},
+        {"TripleSpaceID", &R::m_TripleSpaceID},
     };
+    static constexpr DaoColumnTableOf<R> table{"OrbelBezelExtraData", DaoBinding::Fixed, {columns}};
+    return table;
 }
 
-auto colorGroupColumns()
+const CDaoColumnTable &colorGroupColumns()
 {
     using R = CColorGroupRecordset;
-    return std::tuple{column("ColorGroupId", &R::m_ColorGroupId),
-                      column("ColorGroupName", &R::m_ColorGroupName)};
+    static constexpr DaoColumn<R> columns[] = {
+        {"ColorGroupId", &R::m_ColorGroupId},
+        {"ColorGroupName", &R::m_ColorGroupName},
+    };
+    static constexpr DaoColumnTableOf<R> table{"ColorGroups", DaoBinding::Fixed, {columns}};
+    return table;
 }
 
-auto versionColumns()
+const CDaoColumnTable &versionColumns()
 {
     using R = DBVersionRecordSet;
-    return std::tuple{
-        column("Version ID", &R::m_Version_ID),
-        column("Database Version", &R::m_Database_Version),
-        column("Current Release", &R::m_Current_Release),
+    static constexpr DaoColumn<R> columns[] = {
+        {"Version ID", &R::m_Version_ID},
+        {"Database Version", &R::m_Database_Version},
+        {"Current Release", &R::m_Current_Release},
     };
+    static constexpr DaoColumnTableOf<R> table{"Database Versions", DaoBinding::Fixed, {columns}};
+    return table;
 }
 
-auto engravableLabelColumns()
+const CDaoColumnTable &engravableLabelColumns()
 {
     using R = CEngravableLabelRecset;
-    return std::tuple{
-        column("New BezelFinishName", &R::m_New_BezelFinishName),
-        column("New ModelId", &R::m_New_ModelId),
-        column("BezelFinishId", &R::m_BezelFinishId),
-        column("BezelFinishGroupId", &R::m_BezelFinishGroupId),
-        column("ButtonGroupId", &R::m_ButtonGroupId),
-        column("LabelWidth", &R::m_LabelWidth),
-        column("LabelHeight", &R::m_LabelHeight),
-        column("Button Num", &R::m_Button_Num),
+    static constexpr DaoColumn<R> columns[] = {
+        {"New BezelFinishName", &R::m_New_BezelFinishName},
+        {"New ModelId", &R::m_New_ModelId},
+        {"BezelFinishId", &R::m_BezelFinishId},
+        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
+        {"ButtonGroupId", &R::m_ButtonGroupId},
+        {"LabelWidth", &R::m_LabelWidth},
+        {"LabelHeight", &R::m_LabelHeight},
+        {"Button Num", &R::m_Button_Num},
     };
+    static constexpr DaoColumnTableOf<R> table{"Engraveable Label", DaoBinding::Fixed, {columns}};
+    return table;
 }
 
 } // namespace
 
-void ZizadiviRedinitionsRecordSet::DoFieldExchange(CDaoFieldExchange *pFX)
+ZizadiviRedinitionsRecordSet::ZizadiviRedinitionsRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, definitionColumns())
 {
-    int bound = exchangePresentColumns(pFX, *this, definitionColumns());
     // Device databases before 19.0.5.3 have neither column: every model counts as
     // current and engravable.
-    if (CompareVersionStrings(GetInstalledDeviceDatabaseVersion(), QStringLiteral("19.0.5.3")) >= 0) {
-        pFX->SetFieldType(CDaoFieldExchange::outputColumn);
-        DFX_Bool(pFX, "[IsDiscontinued]", m_IsDiscontinued);
-        DFX_Bool(pFX, "[IsEngravable]", m_IsEngravable);
-        bound += 2;
-    } else {
+    const bool flagged = CompareVersionStrings(GetInstalledDeviceDatabaseVersion(), QStringLiteral("19.0.5.3")) >= 0;
+    SetColumnGroup(kReleaseFlags, flagged);
+    if (!flagged) {
         m_IsDiscontinued = false;
         m_IsEngravable = true;
     }
-    m_nFields = bound;
-    CProgramRecordset::DoFieldExchange(pFX);
 }
 
-void BezelFinishRecordSet::DoFieldExchange(CDaoFieldExchange *pFX)
+BezelFinishRecordSet::BezelFinishRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, bezelFinishColumns())
 {
-    exchangeAdaptive(pFX, *this, bezelFinishColumns());
 }
 
-void CButtonsRecset::DoFieldExchange(CDaoFieldExchange *pFX)
+CButtonsRecset::CButtonsRecset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, buttonColumns())
 {
-    exchangeAdaptive(pFX, *this, buttonColumns());
 }
 
-void PanelButtonRecset::DoFieldExchange(CDaoFieldExchange *pFX)
+PanelButtonRecset::PanelButtonRecset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, panelButtonColumns())
 {
-    exchangeAdaptive(pFX, *this, panelButtonColumns());
 }
 
-void PanelButtonRecset::CopyColumns(const PanelButtonRecset &source)
+OrbelBezelExtraData::OrbelBezelExtraData(CDaoDatabase *database)
+    : CDaoTableRecordset(database, orbelExtraColumns())
 {
-    copyColumns(*this, source, panelButtonColumns());
 }
 
-void OrbelBezelExtraData::DoFieldExchange(CDaoFieldExchange *pFX)
+CColorGroupRecordset::CColorGroupRecordset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, colorGroupColumns())
 {
-    exchangeFixed(pFX, *this, orbelExtraColumns());
 }
 
-void CColorGroupRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
+DBVersionRecordSet::DBVersionRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, versionColumns())
 {
-    exchangeFixed(pFX, *this, colorGroupColumns());
 }
 
-void DBVersionRecordSet::DoFieldExchange(CDaoFieldExchange *pFX)
+CEngravableLabelRecset::CEngravableLabelRecset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, engravableLabelColumns())
 {
-    exchangeFixed(pFX, *this, versionColumns());
-}
-
-void CEngravableLabelRecset::DoFieldExchange(CDaoFieldExchange *pFX)
-{
-    exchangeFixed(pFX, *this, engravableLabelColumns());
 }

@@ -1,20 +1,19 @@
 #pragma once
 
 #include "mervoq/ButtonRecordsets.h"
-#include "virevevo/document/ProgramRecordset.h"
+#include "platform/dao/DaoTableRecordset.h"
 
 // The program's recordsets over the device database's model, finish, button, colour and
 // version tables. Adaptive classes bind only the columns their source has; the others
 // keep the values set here. Fixed classes fail to open on a source that lacks a column.
+// Each class's source and columns are its column table in DeviceDbRecordsets.cpp.
 
 // [Dovizero Definitions]: adaptive, and the two flags of release 19.0.5.3 and later are
 // read only when the installed device database is that new.
-class ZizadiviRedinitionsRecordSet : public CProgramRecordset
+class ZizadiviRedinitionsRecordSet : public CDaoTableRecordset
 {
 public:
-    explicit ZizadiviRedinitionsRecordSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[Dovizero Definitions]", 22, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit ZizadiviRedinitionsRecordSet(CDaoDatabase *database = nullptr);
 
     QString m_Panel_Name;
     QString m_New_Panel_Name;
@@ -41,12 +40,10 @@ public:
 };
 
 // [BezelFinishes]: adaptive.
-class BezelFinishRecordSet : public CProgramRecordset
+class BezelFinishRecordSet : public CDaoTableRecordset
 {
 public:
-    explicit BezelFinishRecordSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[BezelFinishes]", 28, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit BezelFinishRecordSet(CDaoDatabase *database = nullptr);
 
     QString m_BezelFinishName;
     QString m_New_BezelFinishName;
@@ -79,12 +76,10 @@ public:
 };
 
 // [Buttons]: adaptive; read by the panel models themselves.
-class CButtonsRecset : public CProgramRecordset
+class CButtonsRecset : public CDaoTableRecordset
 {
 public:
-    explicit CButtonsRecset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[Buttons]", 38, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CButtonsRecset(CDaoDatabase *database = nullptr);
 
     std::int32_t m_PanelButtonNumber = 0;
     std::int32_t m_ButtonGroupId = 0;
@@ -128,15 +123,10 @@ public:
 
 // [qryButtons]: adaptive, with 16-bit integers; also the detached records of GetButtons.
 // The columns it shares with the query library's button records come from there.
-class PanelButtonRecset : public CProgramRecordset, public SButtonRowColumns
+class PanelButtonRecset : public CDaoTableRecordset, public SButtonRowColumns
 {
 public:
-    explicit PanelButtonRecset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[qryButtons]", 43, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
-
-    // Takes every column member of `source`.
-    void CopyColumns(const PanelButtonRecset &source);
+    explicit PanelButtonRecset(CDaoDatabase *database = nullptr);
 
     double m_ButtonLayoutOrder = -1.0;
     bool m_IsObsolete = false;
@@ -154,12 +144,10 @@ public:
 };
 
 // [OrbelBezelExtraData]: fixed.
-class OrbelBezelExtraData : public CProgramRecordset
+class OrbelBezelExtraData : public CDaoTableRecordset
 {
 public:
-    explicit OrbelBezelExtraData(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[OrbelBezelExtraData]", 9, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit OrbelBezelExtraData(CDaoDatabase *database = nullptr);
 
     std::int32_t m_ID = 0;
     // The column is spelt "New BezeFinishName".
@@ -174,24 +162,20 @@ public:
 };
 
 // [ColorGroups]: fixed.
-class CColorGroupRecordset : public CProgramRecordset
+class CColorGroupRecordset : public CDaoTableRecordset
 {
 public:
-    explicit CColorGroupRecordset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[ColorGroups]", 2, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CColorGroupRecordset(CDaoDatabase *database = nullptr);
 
     std::int32_t m_ColorGroupId = 0;
     QString m_ColorGroupName;
 };
 
 // [Database Versions]: fixed.
-class DBVersionRecordSet : public CProgramRecordset
+class DBVersionRecordSet : public CDaoTableRecordset
 {
 public:
-    explicit DBVersionRecordSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[Database Versions]", 3, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit DBVersionRecordSet(CDaoDatabase *database = nullptr);
 
     std::int32_t m_Version_ID = 0;
     QString m_Database_Version;
@@ -199,12 +183,10 @@ public:
 };
 
 // [Engraveable Label]: fixed; read by the panel models themselves.
-class CEngravableLabelRecset : public CProgramRecordset
+class CEngravableLabelRecset : public CDaoTableRecordset
 {
 public:
-    explicit CEngravableLabelRecset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[Engraveable Label]", 8, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CEngravableLabelRecset(CDaoDatabase *database = nullptr);
 
     QString m_New_BezelFinishName;
     QString m_New_ModelId;

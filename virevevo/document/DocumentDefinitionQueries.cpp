@@ -14,22 +14,6 @@ const QString kEngraved = QStringLiteral("ENGRAVED");
 // Device databases before this version id lack what the model list needs.
 constexpr int kFirstSupportedVersionId = 75;
 
-void openFinishGroup(BezelFinishRecordSet &finishes, int finishGroupId)
-{
-    finishes.SetParameter("GroupId", finishGroupId);
-    finishes.Open(CDaoRecordset::dbOpenDynaset,
-                  QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"));
-}
-
-template <class Key>
-void openDefinitions(ZizadiviRedinitionsRecordSet &definitions, const char *keyColumn, const Key &key)
-{
-    definitions.SetParameter("Key", key);
-    definitions.Open(CDaoRecordset::dbOpenDynaset,
-                     QStringLiteral("SELECT * FROM [Dovizero Definitions] WHERE [%1] = :Key")
-                         .arg(QLatin1String(keyColumn)));
-}
-
 bool hasVariantWord(const SPanelInfo &info, const QString &word)
 {
     return info.ModelId.contains(word) || info.NewModelId.contains(word);
@@ -58,11 +42,6 @@ void takeFinish(SPanelInfo *info, const BezelFinishRecordSet &finish, const QStr
     info->NewBezelFinishName = finish.m_New_BezelFinishName;
 }
 
-const CRecset_PanelBezelFinishes &finishAt(const std::unique_ptr<CDaoRecordset> &record)
-{
-    return static_cast<const CRecset_PanelBezelFinishes &>(*record);
-}
-
 } // namespace
 
 QString CVirevevoDoc::DeviceDbVersionString() const
@@ -76,7 +55,7 @@ void CVirevevoDoc::LoadPanelColors()
         CRecordList colors;
         if (GetColors(&colors, colorId) == 0 || colors.empty())
             return false;
-        const auto &color = static_cast<const CRecset_GetColors &>(*colors.front());
+        const auto &color = recordAt<CRecset_GetColors>(colors, 0);
         *target = {color.m_Red, color.m_Green, color.m_Blue};
         return true;
     };
@@ -134,7 +113,7 @@ void CVirevevoDoc::TakeCounterpartFinish(SPanelInfo *info, const QString &base, 
         return;
     bool taken = false;
     ReadDeviceRows<BezelFinishRecordSet>(
-        [&](BezelFinishRecordSet &finishes) { openFinishGroup(finishes, info->BezelFinishGroupId); },
+        [&](BezelFinishRecordSet &finishes) { finishes.OpenWhere("BezelFinishGroupId", info->BezelFinishGroupId); },
         [&](const BezelFinishRecordSet &finish) {
             if (match == CounterpartMatch::First && taken)
                 return;
@@ -170,7 +149,7 @@ bool CVirevevoDoc::LoadPanelDefinition(SPanelInfo *info)
     if (info->BezelFinishGroupId == 0)
         return false;
     return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
-        [&](auto &rows) { openDefinitions(rows, "Panel_Name", info->PanelName); },
+        [&](auto &rows) { rows.OpenWhere("Panel_Name", info->PanelName); },
         [&](const ZizadiviRedinitionsRecordSet &definitions) {
             info->PanelTypeId = definitions.m_Panel_ID;
             info->ClassID = definitions.m_ClassID;
@@ -195,11 +174,7 @@ bool CVirevevoDoc::LoadBezelFinishDetails(SPanelInfo *info)
     // Only the record's own finish of the group is read.
     return ReadDeviceRows<BezelFinishRecordSet>(
         [&](BezelFinishRecordSet &rows) {
-            rows.SetParameter("GroupId", info->BezelFinishGroupId);
-            rows.SetParameter("FinishId", info->BezelFinishId);
-            rows.Open(CDaoRecordset::dbOpenDynaset,
-                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"
-                                     " AND BezelFinishId = :FinishId"));
+            rows.OpenWhere({{"BezelFinishGroupId", info->BezelFinishGroupId}, {"BezelFinishId", info->BezelFinishId}});
         },
         [&](const BezelFinishRecordSet &finish) {
             info->BezelImageFileName = finish.m_BezelImageFileName;
@@ -217,7 +192,7 @@ void CVirevevoDoc::FillFinishFromGroup(SPanelInfo *info)
         return;
     RunQuery([&] {
         BezelFinishRecordSet finishes(db);
-        openFinishGroup(finishes, info->BezelFinishGroupId);
+        finishes.OpenWhere("BezelFinishGroupId", info->BezelFinishGroupId);
         for (; !finishes.IsEOF(); finishes.MoveNext()) {
             if (!finishes.m_IsDefault)
                 continue;
@@ -253,9 +228,10 @@ int CVirevevoDoc::FindBezelFinishIdByName(SPanelInfo *info)
     CRecordList finishes;
     if (GetPanelBezelFinishes(&finishes, info->BezelFinishGroupId, true) == 0)
         return info->BezelFinishId;
-    for (const auto &record : finishes) {
-        if (finishAt(record).m_BezelFinishName == info->BezelFinishName)
-            return finishAt(record).m_BezelFinishId;
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
+        if (finish.m_BezelFinishName == info->BezelFinishName)
+            return finish.m_BezelFinishId;
     }
     return info->BezelFinishId;
 }
@@ -263,7 +239,7 @@ int CVirevevoDoc::FindBezelFinishIdByName(SPanelInfo *info)
 bool CVirevevoDoc::GetPanelDefinitionById(QString *name, int panelId)
 {
     return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
-        [&](auto &rows) { openDefinitions(rows, "Panel ID", std::int32_t(panelId)); },
+        [&](auto &rows) { rows.OpenWhere("Panel ID", panelId); },
         [&](const ZizadiviRedinitionsRecordSet &definition) { *name = definition.m_Panel_Name; });
 }
 
@@ -271,7 +247,7 @@ bool CVirevevoDoc::GetPanelNameFromNewName(QString *name)
 {
     const QString newName = *name;
     return ReadDeviceRows<ZizadiviRedinitionsRecordSet>(
-        [&](auto &rows) { openDefinitions(rows, "New_Panel_Name", newName); },
+        [&](auto &rows) { rows.OpenWhere("New_Panel_Name", newName); },
         [&](const ZizadiviRedinitionsRecordSet &definition) { *name = definition.m_Panel_Name; });
 }
 
@@ -283,7 +259,7 @@ void CVirevevoDoc::GetNewPanelNameAndId(QString *name, int *panelId)
     const QString panelName = *name;
     RunQuery([&] {
         ZizadiviRedinitionsRecordSet definitions(db);
-        openDefinitions(definitions, "Panel_Name", panelName);
+        definitions.OpenWhere("Panel_Name", panelName);
         for (; !definitions.IsEOF(); definitions.MoveNext()) {
             *name = definitions.m_New_Panel_Name;
             *panelId = definitions.m_Panel_ID;
@@ -299,9 +275,7 @@ int CVirevevoDoc::GetBezelFinishById(QString *finishName, QString *modelId, int 
         return 0;
     const bool ok = RunQuery([&] {
         BezelFinishRecordSet finishes(db);
-        finishes.SetParameter("FinishId", finishId);
-        finishes.Open(CDaoRecordset::dbOpenDynaset,
-                      QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishId = :FinishId)"));
+        finishes.OpenWhere("BezelFinishId", finishId);
         for (; !finishes.IsEOF(); finishes.MoveNext()) {
             *modelId = plainColumns ? finishes.m_ModelId : finishes.m_New_ModelId;
             *finishName = plainColumns ? finishes.m_BezelFinishName : finishes.m_New_BezelFinishName;
@@ -322,7 +296,7 @@ bool CVirevevoDoc::DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet
     bool value = defaultValue;
     RunQuery([&] {
         ZizadiviRedinitionsRecordSet definitions(db);
-        openDefinitions(definitions, "Panel ID", std::int32_t(panelId));
+        definitions.OpenWhere("Panel ID", panelId);
         if (!definitions.IsEOF())
             value = definitions.*flag;
     });
@@ -350,9 +324,10 @@ void CVirevevoDoc::GetBezelFinishNameList(QStringList *names, int finishGroupId,
     if (GetPanelBezelFinishes(&finishes, finishGroupId, includeDiscontinued) == 0)
         return;
     names->clear();
-    for (const auto &record : finishes) {
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
         QString name;
-        BuildDisplayName(finishAt(record).m_BezelFinishName, finishAt(record).m_ModelId, &name);
+        BuildDisplayName(finish.m_BezelFinishName, finish.m_ModelId, &name);
         names->append(name);
     }
 }
@@ -371,7 +346,7 @@ bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode)
     const bool embedded = IsEmbedded();
     return RunQuery([&] {
         ZizadiviRedinitionsRecordSet definitions(db);
-        definitions.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT * FROM [Dovizero Definitions]"));
+        definitions.Open();
         for (; !definitions.IsEOF(); definitions.MoveNext()) {
             if ((mode != 1 && definitions.m_IsDiscontinued) || (!embedded && !definitions.m_IsEngravable))
                 continue;

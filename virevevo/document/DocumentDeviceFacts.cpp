@@ -13,9 +13,7 @@ const SFinishFacts &CVirevevoDoc::FinishFacts() const
     if (CDaoDatabase *db = DeviceDb()) {
         RunQuery([&] {
             BezelFinishRecordSet finish(db);
-            finish.SetParameter("FinishId", facts.BezelFinishId);
-            finish.Open(CDaoRecordset::dbOpenDynaset,
-                        QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishId = :FinishId)"));
+            finish.OpenWhere("BezelFinishId", facts.BezelFinishId);
             if (!finish.IsEOF()) {
                 facts.IsPaperCut = finish.m_IsPaperCut;
                 facts.IsEngraveOnBezelOnly = finish.m_IsEngraveOnBezelOnly;

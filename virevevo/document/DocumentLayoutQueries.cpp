@@ -6,7 +6,7 @@
 #include "virevevo/document/LayoutDataRecordsets.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <array>
 #include <utility>
@@ -36,23 +36,6 @@ void fillLayout(SPanelLayoutInfo *layout, const CPanelButtonLayoutRecordset &row
     layout->LayoutButtonIdVisible = row.m_LayoutButtonIdVisible;
 }
 
-void openLayouts(CPanelButtonLayoutRecordset &layouts, const QString &condition)
-{
-    layouts.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                 QStringLiteral("SELECT * FROM [qryPanelButtonLayoutData] WHERE %1 ORDER BY LayoutOrder").arg(condition));
-}
-
-// Opens a recordset on the rows of `source` whose `keyColumn` is `key`, with the
-// statement tail `orderBy` (empty for the engine's order).
-void openByKey(CProgramRecordset &recordset, const char *source, const char *keyColumn, int key,
-               const QString &orderBy = QString())
-{
-    recordset.SetParameter("Key", key);
-    recordset.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                   QStringLiteral("SELECT * FROM [%1] WHERE %2 = :Key%3")
-                       .arg(QLatin1String(source), QLatin1String(keyColumn), orderBy));
-}
-
 } // namespace
 
 bool CVirevevoDoc::DeviceDbHasTable(const QString &name) const
@@ -67,7 +50,7 @@ bool CVirevevoDoc::GetPanelPrintOptions(SPanelInfo *info)
     if (info->BezelFinishGroupId == 0 || !DeviceDbHasTable(QStringLiteral("PanelPrintOptions")))
         return false;
     return ReadDeviceRows<CPanelPrintOptionRecordset>(
-        [&](auto &rows) { openByKey(rows, "PanelPrintOptions", "PanelId", info->PanelTypeId); },
+        [&](auto &rows) { rows.OpenWhere("PanelId", info->PanelTypeId); },
         [&](const CPanelPrintOptionRecordset &options) {
             info->IsLandscape = options.m_IsLandscape;
             info->ForceOrientation = options.m_ForceOrientation;
@@ -84,7 +67,7 @@ bool CVirevevoDoc::GetPanelButtonLayoutControlSettings(SLayoutControlSettings *s
         return false;
     }
     return ReadDeviceRows<CPanelButtonLayoutControlRecordset>(
-        [&](auto &rows) { openByKey(rows, "PanelButtonLayoutControlSettings", "PanelId", panelId); },
+        [&](auto &rows) { rows.OpenWhere("PanelId", panelId); },
         [&](const CPanelButtonLayoutControlRecordset &rows) {
             settings->Placement = rows.m_Placement;
             settings->Left = rows.m_Left;
@@ -117,9 +100,7 @@ bool CVirevevoDoc::GetPanelButtonLayout(SPanelLayoutInfo *layout, int finishId, 
     bool found = false;
     const bool ok = RunQuery([&] {
         CPanelButtonLayoutRecordset layouts(DeviceDb());
-        layouts.SetParameter("FinishId", finishId);
-        layouts.SetParameter("LayoutId", layoutId);
-        openLayouts(layouts, QStringLiteral("BezelFinishId = :FinishId AND LayoutId = :LayoutId"));
+        layouts.OpenWhere({{"BezelFinishId", finishId}, {"LayoutId", layoutId}}, "LayoutOrder");
         for (; !layouts.IsEOF(); layouts.MoveNext()) {
             fillLayout(layout, layouts);
             found = true;
@@ -137,10 +118,7 @@ bool CVirevevoDoc::GetPanelButtonLayouts(std::vector<SPanelLayoutInfo> *layouts,
     if (!DeviceDbHasTable(QStringLiteral("ButtonLayout")))
         return false;
     return ReadDeviceRows<CPanelButtonLayoutRecordset>(
-        [&](auto &rows) {
-            rows.SetParameter("FinishId", finishId);
-            openLayouts(rows, QStringLiteral("BezelFinishId = :FinishId"));
-        },
+        [&](auto &rows) { rows.OpenWhere({{"BezelFinishId", finishId}}, "LayoutOrder"); },
         [&](const CPanelButtonLayoutRecordset &row) { fillLayout(&layouts->emplace_back(), row); });
 }
 
@@ -156,7 +134,7 @@ bool CVirevevoDoc::GetPanelFontUsage(SPanelInfo *info)
         return false;
     }
     return ReadDeviceRows<CPanelFontUsageRecordSet>(
-        [&](auto &rows) { openByKey(rows, "PanelFontUsage", "PanelId", info->PanelTypeId); },
+        [&](auto &rows) { rows.OpenWhere("PanelId", info->PanelTypeId); },
         [&](const CPanelFontUsageRecordSet &usage) {
             info->Arial = usage.m_Arial;
             info->TalvorinTransport = usage.m_TalvorinTransport;
@@ -169,13 +147,7 @@ bool CVirevevoDoc::GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> *par
     if (!DeviceDbHasTable(QStringLiteral("PanelPartData")))
         return false;
     return ReadDeviceRows<CPanelButtonLayoutPartDataRecSet>(
-        [&](auto &rows) {
-            rows.SetParameter("ButtonLayoutId", buttonLayoutId);
-            rows.SetParameter("FinishId", finishId);
-            rows.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                      QStringLiteral("SELECT * FROM [qryGetPanelLayoutPartData] "
-                                     "WHERE ButtonLayoutId = :ButtonLayoutId AND BezelFinishId = :FinishId"));
-        },
+        [&](auto &rows) { rows.OpenWhere({{"ButtonLayoutId", buttonLayoutId}, {"BezelFinishId", finishId}}); },
         [&](const CPanelButtonLayoutPartDataRecSet &rows) {
             SPanelLayoutPartData &part = parts->emplace_back();
             part.PartNumber = rows.m_PartNumber;
@@ -191,19 +163,16 @@ bool CVirevevoDoc::GetCombinableButtonsVisibility(std::list<SCombinableButtonInf
 {
     if (!DeviceDbHasTable(QStringLiteral("CombinableButtonsVisibility")))
         return false;
-    // The id list holds only numbers formatted here.
-    QStringList ids;
+    QList<int> ids;
     const int last = m_pPanel ? m_pPanel->LastAreaIndex() : 0;
     for (int i = 1; i <= last; ++i)
-        ids << QString::number(m_pPanel->Area(i)->ButtonId);
+        ids << m_pPanel->Area(i)->ButtonId;
     // A panel without buttons has no rules to read; "IN ( )" is no statement.
     if (ids.isEmpty())
         return true;
     return RunQuery([&] {
         CCombinableButtonsVisibilityRecset rows(DeviceDb());
-        rows.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                  QStringLiteral("SELECT * FROM [qryGetCombinableButtonsVisibilityData] WHERE VisibleButtonAreaId IN ( %1 )")
-                      .arg(ids.join(QLatin1Char(','))));
+        rows.OpenWhereIn("VisibleButtonAreaId", ids);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             list->push_back({rows.m_VisibleButtonAreaId, rows.m_SpacesTaken, rows.m_NonVisibleButtonAreaId,
                              rows.m_CombinableWithButtonAreaId, rows.m_InitiallyVisible, rows.m_CanSplit,
@@ -220,8 +189,7 @@ bool CVirevevoDoc::GetBezelPartAreaImageData(std::list<SBezelPartAreaImage> *lis
     const bool ordered = CompareVersionStrings(DeviceDbVersionString(), QStringLiteral("4.004.000")) > 0;
     return RunQuery([&] {
         CBezelPartAreaImageDataRecset rows(DeviceDb());
-        openByKey(rows, "qryGetBezelPartAreaImageData", "BezelFinishId", finishId,
-                  ordered ? QStringLiteral(" ORDER BY [ZOrder] ASC") : QString());
+        rows.OpenWhere({{"BezelFinishId", finishId}}, ordered ? "ZOrder" : nullptr);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             list->push_back({rows.m_PartNumber, rows.m_PartModelName, rows.m_PartDescription, rows.m_SingleAreaId,
                              rows.m_PartImageFileName, rows.m_PrintPartImageFileName, rows.m_PartImageLeft,
@@ -238,8 +206,7 @@ bool CVirevevoDoc::GetBezelDrawingImageData(std::list<SBezelDrawingImage> *list,
         return false;
     return RunQuery([&] {
         CBezelDrawingImageDataRecset rows(DeviceDb());
-        openByKey(rows, "qryGetBezelDrawingImageData", "BezelFinishId", finishId,
-                  QStringLiteral(" ORDER BY [ZOrder] ASC"));
+        rows.OpenWhere({{"BezelFinishId", finishId}}, "ZOrder");
         for (; !rows.IsEOF(); rows.MoveNext()) {
             list->push_back({rows.m_ImageFileName, rows.m_PrintImageFileName, rows.m_Left, rows.m_Top, rows.m_Width,
                              rows.m_Height, rows.m_ZOrder, rows.m_DrawOnScreen, rows.m_DrawOnPrint});

@@ -15,6 +15,6 @@ void CVirevevoDoc::BuildNewPanelModelList(QStringList *out, int mode)
     CRecordList panels;
     if (!GetAllPanelDefinitions(&panels, mode))
         return;
-    for (const auto &record : panels)
-        out->append(static_cast<const CRecset_AllPanels &>(*record).m_New_Panel_Name);
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        out->append(recordAt<CRecset_AllPanels>(panels, i).m_New_Panel_Name);
 }

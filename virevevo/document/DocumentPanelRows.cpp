@@ -66,7 +66,7 @@ bool CVirevevoDoc::GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupI
     if (GetButtons(&list, buttonGroupId) == 0)
         return false;
     for (const auto &record : list)
-        rows->push_back(plainButtonRow(static_cast<const PanelButtonRecset &>(*record)));
+        rows->push_back(plainButtonRow(recordAs<PanelButtonRecset>(record)));
     return true;
 }
 
@@ -76,7 +76,7 @@ bool CVirevevoDoc::GetProgButtonRows(std::vector<SProgButtonRow> *rows, int pane
     if (GetProgButtons(&list, panelId) == 0)
         return false;
     for (const auto &record : list)
-        rows->push_back(plainProgButtonRow(static_cast<const CRecset_GetProgButtons &>(*record)));
+        rows->push_back(plainProgButtonRow(recordAs<CRecset_GetProgButtons>(record)));
     return true;
 }
 

@@ -172,9 +172,7 @@ int CVirevevoDoc::GetButtons(CRecordList *list, int buttonGroupId)
     const std::size_t before = list->size();
     const bool ok = RunQuery([&] {
         PanelButtonRecset rows(db);
-        rows.SetParameter("GroupId", buttonGroupId);
-        rows.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                  QStringLiteral("SELECT * FROM [qryButtons] WHERE ButtonGroupId = :GroupId"));
+        rows.OpenWhere("ButtonGroupId", buttonGroupId);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             auto button = std::make_unique<PanelButtonRecset>();
             button->CopyColumns(rows);
@@ -198,9 +196,7 @@ int CVirevevoDoc::GetPanelBezelFinishes(CRecordList *list, int finishGroupId, bo
     const std::size_t before = list->size();
     const bool ok = RunQuery([&] {
         BezelFinishRecordSet rows(db);
-        rows.SetParameter("GroupId", finishGroupId);
-        rows.Open(CDaoRecordset::dbOpenDynaset,
-                  QStringLiteral("SELECT * FROM [BezelFinishes] WHERE ([BezelFinishes].BezelFinishGroupId = :GroupId)"));
+        rows.OpenWhere("BezelFinishGroupId", finishGroupId);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             if (!includeDiscontinued && rows.m_IsDiscontinued)
                 continue;
@@ -247,9 +243,7 @@ int CVirevevoDoc::GetColorGroupName(QString *name, int colorGroupId)
         return 0;
     return RunQuery([&] {
         CColorGroupRecordset groups(db);
-        groups.SetParameter("GroupId", colorGroupId);
-        groups.Open(CDaoRecordset::dbOpenDynaset,
-                    QStringLiteral("SELECT * FROM [ColorGroups] WHERE ([ColorGroups].ColorGroupId = :GroupId)"));
+        groups.OpenWhere("ColorGroupId", colorGroupId);
         if (!groups.IsEOF())
             *name = groups.m_ColorGroupName;
     }) ? 1 : 0;
@@ -266,8 +260,7 @@ int CVirevevoDoc::GetDeviceDbVersion(QString *text) const
     QString version = QStringLiteral("0");
     try {
         DBVersionRecordSet rows(db);
-        rows.Open(CDaoRecordset::dbOpenDynaset,
-                  QStringLiteral("SELECT * FROM [Database Versions] ORDER BY [Version ID]"));
+        rows.OpenOrdered("Version ID");
         rows.MoveLast();
         if (!rows.IsEOF() && !rows.IsBOF()) {
             id = rows.m_Version_ID;

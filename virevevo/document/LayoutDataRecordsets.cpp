@@ -1,185 +1,212 @@
 #include "virevevo/document/LayoutDataRecordsets.h"
 
+#include "platform/dao/DaoColumnTable.h"
+
 namespace {
 
-auto combinableColumns()
+const CDaoColumnTable &combinableColumns()
 {
     using R = CCombinableButtonsVisibilityRecset;
-    return std::tuple{
-        column("VisibleButtonAreaId", &R::m_VisibleButtonAreaId),
-        column("SpacesTaken", &R::m_SpacesTaken),
-        column("NonVisibleButtonAreaId", &R::m_NonVisibleButtonAreaId),
-        column("CombinableWithButtonAreaId", &R::m_CombinableWithButtonAreaId),
-        column("InitiallyVisible", &R::m_InitiallyVisible),
-        column("CanSplit", &R::m_CanSplit),
-        column("SplitIntoButtonAreaId", &R::m_SplitIntoButtonAreaId),
-        column("CanUnsplit", &R::m_CanUnsplit),
-        column("UnsplitIntoButtonAreaId", &R::m_UnsplitIntoButtonAreaId),
+    static constexpr DaoColumn<R> columns[] = {
+        {"VisibleButtonAreaId", &R::m_VisibleButtonAreaId},
+        {"SpacesTaken", &R::m_SpacesTaken},
+        {"NonVisibleButtonAreaId", &R::m_NonVisibleButtonAreaId},
+        {"CombinableWithButtonAreaId", &R::m_CombinableWithButtonAreaId},
+        {"InitiallyVisible", &R::m_InitiallyVisible},
+        {"CanSplit", &R::m_CanSplit},
+        {"SplitIntoButtonAreaId", &R::m_SplitIntoButtonAreaId},
+        {"CanUnsplit", &R::m_CanUnsplit},
+        {"UnsplitIntoButtonAreaId", &R::m_UnsplitIntoButtonAreaId},
     };
+    static constexpr DaoColumnTableOf<R> table{"qryGetCombinableButtonsVisibilityData", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto partDataColumns()
+const CDaoColumnTable &partDataColumns()
 {
     using R = CPanelButtonLayoutPartDataRecSet;
-    return std::tuple{
-        column("PartNumber", &R::m_PartNumber),
-        column("PartCount", &R::m_PartCount),
-        column("PartDescription", &R::m_PartDescription),
-        column("AreaIds", &R::m_AreaIds),
-        column("IsAreaGrouped", &R::m_IsAreaGrouped),
-        column("PartModelName", &R::m_PartModelName),
+    static constexpr DaoColumn<R> columns[] = {
+        {"PartNumber", &R::m_PartNumber},
+        {"PartCount", &R::m_PartCount},
+        {"PartDescription", &R::m_PartDescription},
+        {"AreaIds", &R::m_AreaIds},
+        {"IsAreaGrouped", &R::m_IsAreaGrouped},
+        {"PartModelName", &R::m_PartModelName},
+        {"ButtonLayoutId", DaoColumnRole::Key},
+        {"BezelFinishId", DaoColumnRole::Key},
     };
+    static constexpr DaoColumnTableOf<R> table{"qryGetPanelLayoutPartData", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto partAreaImageColumns()
+const CDaoColumnTable &partAreaImageColumns()
 {
     using R = CBezelPartAreaImageDataRecset;
-    return std::tuple{
-        column("PartNumber", &R::m_PartNumber),
-        column("PartModelName", &R::m_PartModelName),
-        column("PartDescription", &R::m_PartDescription),
-        column("SingleAreaId", &R::m_SingleAreaId),
-        column("SpacesTaken", &R::m_SpacesTaken),
-        column("PartImageFileName", &R::m_PartImageFileName),
-        column("PrintPartImageFileName", &R::m_PrintPartImageFileName),
-        column("PartImageLeft", &R::m_PartImageLeft),
-        column("PartImageTop", &R::m_PartImageTop),
-        column("PartImageWidth", &R::m_PartImageWidth),
-        column("PartImageHeight", &R::m_PartImageHeight),
-        column("NonVisibleButtonAreaId", &R::m_NonVisibleButtonAreaId),
-        column("CombinableWithButtonAreaId", &R::m_CombinableWithButtonAreaId),
-        column("InitiallyVisible", &R::m_InitiallyVisible),
-        column("DrawOnScreen", &R::m_DrawOnScreen),
-        column("DrawOnPrint", &R::m_DrawOnPrint),
-        column("IncludePartInOrder", &R::m_IncludePartInOrder),
-        column("CanSplit", &R::m_CanSplit),
-        column("SplitIntoButtonAreaId", &R::m_SplitIntoButtonAreaId),
-        column("CanUnsplit", &R::m_CanUnsplit),
-        column("UnsplitIntoButtonAreaId", &R::m_UnsplitIntoButtonAreaId),
-        column("LayoutRepresentation", &R::m_LayoutRepresentation),
-        // Compared under this spelling, exchanged as "GroupedAreaid".
-        column("GroupedAreaId", &R::m_GroupedAreaid),
-        column("IsAreaGrouped", &R::m_IsAreaGrouped),
-        column("ZOrder", &R::m_ZOrder),
+    static constexpr DaoColumn<R> columns[] = {
+        {"PartNumber", &R::m_PartNumber},
+        {"PartModelName", &R::m_PartModelName},
+        {"PartDescription", &R::m_PartDescription},
+        {"SingleAreaId", &R::m_SingleAreaId},
+        {"SpacesTaken", &R::m_SpacesTaken},
+        {"PartImageFileName", &R::m_PartImageFileName},
+        {"PrintPartImageFileName", &R::m_PrintPartImageFileName},
+        {"PartImageLeft", &R::m_PartImageLeft},
+        {"PartImageTop", &R::m_PartImageTop},
+        {"PartImageWidth", &R::m_PartImageWidth},
+        {"PartImageHeight", &R::m_PartImageHeight},
+        {"NonVisibleButtonAreaId", &R::m_NonVisibleButtonAreaId},
+        {"CombinableWithButtonAreaId", &R::m_CombinableWithButtonAreaId},
+        {"InitiallyVisible", &R::m_InitiallyVisible},
+        {"DrawOnScreen", &R::m_DrawOnScreen},
+        {"DrawOnPrint", &R::m_DrawOnPrint},
+        {"IncludePartInOrder", &R::m_IncludePartInOrder},
+        {"CanSplit", &R::m_CanSplit},
+        {"SplitIntoButtonAreaId", &R::m_SplitIntoButtonAreaId},
+        {"CanUnsplit", &R::m_CanUnsplit},
+        {"UnsplitIntoButtonAreaId", &R::m_UnsplitIntoButtonAreaId},
+        {"LayoutRepresentation", &R::m_LayoutRepresentation},
+        // The member keeps the spelling "GroupedAreaid"; names are bound without regard to case.
+        {"GroupedAreaId", &R::m_GroupedAreaid},
+        {"IsAreaGrouped", &R::m_IsAreaGrouped},
+        {"ZOrder", &R::m_ZOrder},
+        {"BezelFinishId", DaoColumnRole::Key},
     };
+    static constexpr DaoColumnTableOf<R> table{"qryGetBezelPartAreaImageData", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto drawingImageColumns()
+const CDaoColumnTable &drawingImageColumns()
 {
     using R = CBezelDrawingImageDataRecset;
-    return std::tuple{
-        column("ImageFileName", &R::m_ImageFileName),
-        column("PrintImageFileName", &R::m_PrintImageFileName),
-        column("Left", &R::m_Left),
-        column("Top", &R::m_Top),
-        column("Width", &R::m_Width),
-        column("Height", &R::m_Height),
-        column("ZOrder", &R::m_ZOrder),
-        column("DrawOnScreen", &R::m_DrawOnScreen),
-        column("DrawOnPrint", &R::m_DrawOnPrint),
+    static constexpr DaoColumn<R> columns[] = {
+        {"ImageFileName", &R::m_ImageFileName},
+        {"PrintImageFileName", &R::m_PrintImageFileName},
+        {"Left", &R::m_Left},
+        {"Top", &R::m_Top},
+        {"Width", &R::m_Width},
+        {"Height", &R::m_Height},
+        {"ZOrder", &R::m_ZOrder},
+        {"DrawOnScreen", &R::m_DrawOnScreen},
+        {"DrawOnPrint", &R::m_DrawOnPrint},
+        {"BezelFinishId", DaoColumnRole::Key},
     };
+    static constexpr DaoColumnTableOf<R> table{"qryGetBezelDrawingImageData", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto layoutControlColumns()
+const CDaoColumnTable &layoutControlColumns()
 {
     using R = CPanelButtonLayoutControlRecordset;
-    return std::tuple{
-        column("Placement", &R::m_Placement),
-        column("Left", &R::m_Left),
-        column("Top", &R::m_Top),
-        column("Width", &R::m_Width),
-        column("Height", &R::m_Height),
-        column("ColumnCount", &R::m_ColumnCount),
-        column("PanelLayoutWidth", &R::m_PanelLayoutWidth),
-        column("PanelLayoutHeight", &R::m_PanelLayoutHeight),
-        column("PanelLayoutHorizontalPadding", &R::m_PanelLayoutHorizontalPadding),
-        column("PanelLayoutVerticalPadding", &R::m_PanelLayoutVerticalPadding),
-        column("ForcePanelHeight", &R::m_ForcePanelHeight),
-        column("ForcePanelWidth", &R::m_ForcePanelWidth),
-        column("ForcePanelLocation", &R::m_ForcePanelLocation),
-        column("PanelLayoutInnerMargin", &R::m_PanelLayoutInnerMargin),
-        column("PanelLayoutSelectedBackgroundColor", &R::m_PanelLayoutSelectedBackgroundColor),
-        column("LabelText", &R::m_LabelText),
-        column("LabelFontHeight", &R::m_LabelFontHeight),
+    static constexpr DaoColumn<R> columns[] = {
+        {"Placement", &R::m_Placement},
+        {"Left", &R::m_Left},
+        {"Top", &R::m_Top},
+        {"Width", &R::m_Width},
+        {"Height", &R::m_Height},
+        {"ColumnCount", &R::m_ColumnCount},
+        {"PanelLayoutWidth", &R::m_PanelLayoutWidth},
+        {"PanelLayoutHeight", &R::m_PanelLayoutHeight},
+        {"PanelLayoutHorizontalPadding", &R::m_PanelLayoutHorizontalPadding},
+        {"PanelLayoutVerticalPadding", &R::m_PanelLayoutVerticalPadding},
+        {"ForcePanelHeight", &R::m_ForcePanelHeight},
+        {"ForcePanelWidth", &R::m_ForcePanelWidth},
+        {"ForcePanelLocation", &R::m_ForcePanelLocation},
+        {"PanelLayoutInnerMargin", &R::m_PanelLayoutInnerMargin},
+        {"PanelLayoutSelectedBackgroundColor", &R::m_PanelLayoutSelectedBackgroundColor},
+        {"LabelText", &R::m_LabelText},
+        {"LabelFontHeight", &R::m_LabelFontHeight},
+        {"PanelId", DaoColumnRole::Key},
     };
+    static constexpr DaoColumnTableOf<R> table{"PanelButtonLayoutControlSettings", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto layoutColumns()
+const CDaoColumnTable &layoutColumns()
 {
     using R = CPanelButtonLayoutRecordset;
-    return std::tuple{
-        column("LayoutId", &R::m_LayoutId),
-        column("LayoutConfiguration", &R::m_LayoutConfiguration),
-        column("ThumbnailLayoutImageFileName", &R::m_ThumbnailLayoutImageFileName),
-        column("LayoutImageFileName", &R::m_LayoutImageFileName),
-        column("LayoutPrintImageFileName", &R::m_LayoutPrintImageFileName),
-        column("LayoutImageWidth", &R::m_LayoutImageWidth),
-        column("LayoutImageHeight", &R::m_LayoutImageHeight),
-        column("LayoutImageTop", &R::m_LayoutImageTop),
-        column("LayoutImageLeft", &R::m_LayoutImageLeft),
-        column("LayoutButtonIdVisible", &R::m_LayoutButtonIdVisible),
-        column("IsDefault", &R::m_IsDefault),
+    static constexpr DaoColumn<R> columns[] = {
+        {"LayoutId", &R::m_LayoutId},
+        {"LayoutConfiguration", &R::m_LayoutConfiguration},
+        {"ThumbnailLayoutImageFileName", &R::m_ThumbnailLayoutImageFileName},
+        {"LayoutImageFileName", &R::m_LayoutImageFileName},
+        {"LayoutPrintImageFileName", &R::m_LayoutPrintImageFileName},
+        {"LayoutImageWidth", &R::m_LayoutImageWidth},
+        {"LayoutImageHeight", &R::m_LayoutImageHeight},
+        {"LayoutImageTop", &R::m_LayoutImageTop},
+        {"LayoutImageLeft", &R::m_LayoutImageLeft},
+        {"LayoutButtonIdVisible", &R::m_LayoutButtonIdVisible},
+        {"IsDefault", &R::m_IsDefault},
+        {"BezelFinishId", DaoColumnRole::Key},
+        {"LayoutOrder", DaoColumnRole::Key},
     };
+    static constexpr DaoColumnTableOf<R> table{"qryPanelButtonLayoutData", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto fontUsageColumns()
+const CDaoColumnTable &fontUsageColumns()
 {
     using R = CPanelFontUsageRecordSet;
-    return std::tuple{
-        column("Arial", &R::m_Arial),
-        column("TalvorinTransport", &R::m_TalvorinTransport),
-        column("TalvorinTransportOutline", &R::m_TalvorinTransportOutline),
+    static constexpr DaoColumn<R> columns[] = {
+        {"Arial", &R::m_Arial},
+        {"TalvorinTransport", &R::m_TalvorinTransport},
+        {"TalvorinTransportOutline", &R::m_TalvorinTransportOutline},
+        {"PanelId", DaoColumnRole::Key},
     };
+    static constexpr DaoColumnTableOf<R> table{"PanelFontUsage", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto printOptionColumns()
+const CDaoColumnTable &printOptionColumns()
 {
     using R = CPanelPrintOptionRecordset;
-    return std::tuple{
-        column("IsLandscape", &R::m_IsLandscape),
-        column("ForceOrientation", &R::m_ForceOrientation),
-        column("FirstLineOrderInfoBlockTop", &R::m_FirstLineOrderInfoBlockTop),
+    static constexpr DaoColumn<R> columns[] = {
+        {"IsLandscape", &R::m_IsLandscape},
+        {"ForceOrientation", &R::m_ForceOrientation},
+        {"FirstLineOrderInfoBlockTop", &R::m_FirstLineOrderInfoBlockTop},
+        {"PanelId", DaoColumnRole::Key},
     };
+    static constexpr DaoColumnTableOf<R> table{"PanelPrintOptions", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
 } // namespace
 
-void CCombinableButtonsVisibilityRecset::DoFieldExchange(CDaoFieldExchange *pFX)
+CCombinableButtonsVisibilityRecset::CCombinableButtonsVisibilityRecset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, combinableColumns())
 {
-    exchangeAdaptive(pFX, *this, combinableColumns());
 }
 
-void CPanelButtonLayoutPartDataRecSet::DoFieldExchange(CDaoFieldExchange *pFX)
+CPanelButtonLayoutPartDataRecSet::CPanelButtonLayoutPartDataRecSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, partDataColumns())
 {
-    exchangeAdaptive(pFX, *this, partDataColumns());
 }
 
-void CBezelPartAreaImageDataRecset::DoFieldExchange(CDaoFieldExchange *pFX)
+CBezelPartAreaImageDataRecset::CBezelPartAreaImageDataRecset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, partAreaImageColumns())
 {
-    exchangeAdaptive(pFX, *this, partAreaImageColumns());
 }
 
-void CBezelDrawingImageDataRecset::DoFieldExchange(CDaoFieldExchange *pFX)
+CBezelDrawingImageDataRecset::CBezelDrawingImageDataRecset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, drawingImageColumns())
 {
-    exchangeAdaptive(pFX, *this, drawingImageColumns());
 }
 
-void CPanelButtonLayoutControlRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
+CPanelButtonLayoutControlRecordset::CPanelButtonLayoutControlRecordset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, layoutControlColumns())
 {
-    exchangeAdaptive(pFX, *this, layoutControlColumns());
 }
 
-void CPanelButtonLayoutRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
+CPanelButtonLayoutRecordset::CPanelButtonLayoutRecordset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, layoutColumns())
 {
-    exchangeAdaptive(pFX, *this, layoutColumns());
 }
 
-void CPanelFontUsageRecordSet::DoFieldExchange(CDaoFieldExchange *pFX)
+CPanelFontUsageRecordSet::CPanelFontUsageRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, fontUsageColumns())
 {
-    exchangeAdaptive(pFX, *this, fontUsageColumns());
 }
 
-void CPanelPrintOptionRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
+CPanelPrintOptionRecordset::CPanelPrintOptionRecordset(CDaoDatabase *database)
+    : CDaoTableRecordset(database, printOptionColumns())
 {
-    exchangeAdaptive(pFX, *this, printOptionColumns());
 }

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "virevevo/document/ProgramRecordset.h"
+#include "platform/dao/DaoTableRecordset.h"
 
 // The program's recordsets over the optional tables of newer device databases: button
 // layouts and their parts, combinable-button rules, bezel images, font usage and print
-// options. All bind adaptively; missing columns keep the values set here.
+// options. All bind adaptively; missing columns keep the values set here. Each class's
+// source and columns are its column table in LayoutDataRecordsets.cpp.
 
 // [qryGetCombinableButtonsVisibilityData]
-class CCombinableButtonsVisibilityRecset : public CProgramRecordset
+class CCombinableButtonsVisibilityRecset : public CDaoTableRecordset
 {
 public:
-    explicit CCombinableButtonsVisibilityRecset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[qryGetCombinableButtonsVisibilityData]", 9, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CCombinableButtonsVisibilityRecset(CDaoDatabase *database = nullptr);
 
     std::int32_t m_VisibleButtonAreaId = -1;
     std::int32_t m_SpacesTaken = -1;
@@ -26,12 +25,10 @@ public:
 };
 
 // [qryGetPanelLayoutPartData]
-class CPanelButtonLayoutPartDataRecSet : public CProgramRecordset
+class CPanelButtonLayoutPartDataRecSet : public CDaoTableRecordset
 {
 public:
-    explicit CPanelButtonLayoutPartDataRecSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[qryGetPanelLayoutPartData]", 6, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CPanelButtonLayoutPartDataRecSet(CDaoDatabase *database = nullptr);
 
     QString m_PartNumber;
     std::int32_t m_PartCount = -1;
@@ -42,12 +39,10 @@ public:
 };
 
 // [qryGetBezelPartAreaImageData]
-class CBezelPartAreaImageDataRecset : public CProgramRecordset
+class CBezelPartAreaImageDataRecset : public CDaoTableRecordset
 {
 public:
-    explicit CBezelPartAreaImageDataRecset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[qryGetBezelPartAreaImageData]", 25, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CBezelPartAreaImageDataRecset(CDaoDatabase *database = nullptr);
 
     QString m_PartNumber;
     QString m_PartModelName;
@@ -77,12 +72,10 @@ public:
 };
 
 // [qryGetBezelDrawingImageData]
-class CBezelDrawingImageDataRecset : public CProgramRecordset
+class CBezelDrawingImageDataRecset : public CDaoTableRecordset
 {
 public:
-    explicit CBezelDrawingImageDataRecset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[qryGetBezelDrawingImageData]", 9, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CBezelDrawingImageDataRecset(CDaoDatabase *database = nullptr);
 
     QString m_ImageFileName;
     QString m_PrintImageFileName;
@@ -95,13 +88,11 @@ public:
     bool m_DrawOnPrint = false;
 };
 
-// Rows of [PanelButtonLayoutControlSettings]; its readers pass their own text.
-class CPanelButtonLayoutControlRecordset : public CProgramRecordset
+// [PanelButtonLayoutControlSettings]
+class CPanelButtonLayoutControlRecordset : public CDaoTableRecordset
 {
 public:
-    explicit CPanelButtonLayoutControlRecordset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, nullptr, 17, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CPanelButtonLayoutControlRecordset(CDaoDatabase *database = nullptr);
 
     QString m_Placement;
     std::int32_t m_Left = 0;
@@ -122,13 +113,11 @@ public:
     std::int32_t m_LabelFontHeight = 80;
 };
 
-// Rows of [qryPanelButtonLayoutData]; its readers pass their own text.
-class CPanelButtonLayoutRecordset : public CProgramRecordset
+// [qryPanelButtonLayoutData]
+class CPanelButtonLayoutRecordset : public CDaoTableRecordset
 {
 public:
-    explicit CPanelButtonLayoutRecordset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, nullptr, 11, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CPanelButtonLayoutRecordset(CDaoDatabase *database = nullptr);
 
     std::int32_t m_LayoutId = 0;
     std::int32_t m_LayoutConfiguration = 0;
@@ -143,26 +132,22 @@ public:
     bool m_IsDefault = false;
 };
 
-// Rows of [PanelFontUsage]; its readers pass their own text.
-class CPanelFontUsageRecordSet : public CProgramRecordset
+// [PanelFontUsage]
+class CPanelFontUsageRecordSet : public CDaoTableRecordset
 {
 public:
-    explicit CPanelFontUsageRecordSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, nullptr, 3, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CPanelFontUsageRecordSet(CDaoDatabase *database = nullptr);
 
     bool m_Arial = true;
     bool m_TalvorinTransport = true;
     bool m_TalvorinTransportOutline = true;
 };
 
-// Rows of [PanelPrintOptions]; its readers pass their own text.
-class CPanelPrintOptionRecordset : public CProgramRecordset
+// [PanelPrintOptions]
+class CPanelPrintOptionRecordset : public CDaoTableRecordset
 {
 public:
-    explicit CPanelPrintOptionRecordset(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, nullptr, 3, dbOpenSnapshot) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CPanelPrintOptionRecordset(CDaoDatabase *database = nullptr);
 
     bool m_IsLandscape = false;
     bool m_ForceOrientation = true;

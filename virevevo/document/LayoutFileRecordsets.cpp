@@ -1,103 +1,99 @@
 #include "virevevo/document/LayoutFileRecordsets.h"
 
+#include "platform/dao/DaoColumnTable.h"
+
 namespace {
 
 const QString kVersionWithoutLabels = QStringLiteral("2.0.0");
 const QString kVersionWithThreeLabels = QStringLiteral("2.0.1");
 
-auto panelInfoColumns()
+// The group labels: the first three from version 2.0.1 on, the fourth after it.
+constexpr DaoColumnGroup kFirstLabels{0};
+constexpr DaoColumnGroup kFourthLabel{1};
+
+const CDaoColumnTable &panelInfoColumns()
 {
     using R = PanelInforRecordSet;
-    return std::tuple{
-        column("PanelImageResId", &R::m_PanelImageResId),
-        column("PanelTypeId", &R::m_PanelTypeId),
-        column("ButtonGroupId", &R::m_ButtonGroupId),
-        column("BezelFinishGroupId", &R::m_BezelFinishGroupId),
-        column("BezelTextColorGroupId", &R::m_BezelTextColorGroupId),
-        column("ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId),
-        column("TextCapColorGroupId", &R::m_TextCapColorGroupId),
-        column("BezelFinishId", &R::m_BezelFinishId),
-        column("NumButtons", &R::m_NumButtons),
-        column("PanelWidth", &R::m_PanelWidth),
-        column("PanelHeight", &R::m_PanelHeight),
-        column("InlayColorGroupId", &R::m_InlayColorGroupId),
-        column("InlayColorId", &R::m_InlayColorId),
-        column("CapColorId", &R::m_CapColorId),
-        column("TextColorId", &R::m_TextColorId),
-        column("BezelFinishName", &R::m_BezelFinishName),
-        column("ModelId", &R::m_ModelId),
-        column("PanelName", &R::m_PanelName),
-        column("BezelColorId", &R::m_BezelColorId),
-        column("IsEngraveLabel", &R::m_IsEngraveLabel),
-        column("IsSideway", &R::m_IsSideway),
-        column("ClassID", &R::m_ClassID),
-        column("CombinableSpacesAllowed", &R::m_CombinableSpacesAllowed),
-        column("AllowedCombinableButtons", &R::m_AllowedCombinableButtons),
-        column("AllowedEngravableText", &R::m_AllowedEngravableText),
-        column("PanelLayoutId", &R::m_PanelLayoutId),
+    static constexpr DaoColumn<R> columns[] = {
+        {"PanelImageResId", &R::m_PanelImageResId},
+        {"PanelTypeId", &R::m_PanelTypeId},
+        {"ButtonGroupId", &R::m_ButtonGroupId},
+        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
+        {"BezelTextColorGroupId", &R::m_BezelTextColorGroupId},
+        {"ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId},
+        {"TextCapColorGroupId", &R::m_TextCapColorGroupId},
+        {"BezelFinishId", &R::m_BezelFinishId},
+        {"NumButtons", &R::m_NumButtons},
+        {"PanelWidth", &R::m_PanelWidth},
+        {"PanelHeight", &R::m_PanelHeight},
+        {"InlayColorGroupId", &R::m_InlayColorGroupId},
+        {"InlayColorId", &R::m_InlayColorId},
+        {"CapColorId", &R::m_CapColorId},
+        {"TextColorId", &R::m_TextColorId},
+        {"BezelFinishName", &R::m_BezelFinishName},
+        {"ModelId", &R::m_ModelId},
+        {"PanelName", &R::m_PanelName},
+        {"BezelColorId", &R::m_BezelColorId},
+        {"IsEngraveLabel", &R::m_IsEngraveLabel},
+        {"IsSideway", &R::m_IsSideway},
+        {"ClassID", &R::m_ClassID},
+        {"CombinableSpacesAllowed", &R::m_CombinableSpacesAllowed},
+        {"AllowedCombinableButtons", &R::m_AllowedCombinableButtons},
+        {"AllowedEngravableText", &R::m_AllowedEngravableText},
+        {"PanelLayoutId", &R::m_PanelLayoutId},
+        {"bGroupLabel1", &R::m_bGroupLabel1, kFirstLabels},
+        {"bGroupLabel2", &R::m_bGroupLabel2, kFirstLabels},
+        {"bGroupLabel3", &R::m_bGroupLabel3, kFirstLabels},
+        {"bGroupLabel4", &R::m_bGroupLabel4, kFourthLabel},
     };
+    static constexpr DaoColumnTableOf<R> table{"GetSavedPanelInfo", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
-auto firstGroupLabelColumns()
-{
-    using R = PanelInforRecordSet;
-    return std::tuple{
-        column("bGroupLabel1", &R::m_bGroupLabel1),
-        column("bGroupLabel2", &R::m_bGroupLabel2),
-        column("bGroupLabel3", &R::m_bGroupLabel3),
-    };
-}
-
-auto egrVersionColumns()
+const CDaoColumnTable &egrVersionColumns()
 {
     using R = EGRVersionRecordSet;
-    return std::tuple{column("Version Name", &R::m_Version_Name),
-                      column("Version Number", &R::m_Version_Number)};
+    static constexpr DaoColumn<R> columns[] = {
+        {"Version Name", &R::m_Version_Name},
+        {"Version Number", &R::m_Version_Number},
+    };
+    static constexpr DaoColumnTableOf<R> table{"ApplicationVersion", DaoBinding::Fixed, {columns}};
+    return table;
 }
 
-auto groupTitleColumns()
+const CDaoColumnTable &groupTitleColumns()
 {
     using R = CPaperGroupTitleRecordSet;
-    return std::tuple{
-        column("GroupTitleID", &R::m_GroupTitleID),
-        column("Text", &R::m_Text),
-        column("AreaID", &R::m_AreaID),
-        column("PaperGroupTitleID", &R::m_PaperGroupTitleID),
+    static constexpr DaoColumn<R> columns[] = {
+        {"GroupTitleID", &R::m_GroupTitleID},
+        {"Text", &R::m_Text},
+        {"AreaID", &R::m_AreaID},
+        {"PaperGroupTitleID", &R::m_PaperGroupTitleID},
     };
+    static constexpr DaoColumnTableOf<R> table{"qryGetSavedPaperGroupTitles", DaoBinding::Adaptive, {columns}};
+    return table;
 }
 
 } // namespace
 
+PanelInforRecordSet::PanelInforRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, panelInfoColumns())
+{
+}
+
 void PanelInforRecordSet::SetVersion(const QString &version)
 {
     m_strVersion = version;
-    if (version == kVersionWithoutLabels)
-        m_nFields = 21;
-    else if (version == kVersionWithThreeLabels)
-        m_nFields = 24;
+    SetColumnGroup(kFirstLabels, version != kVersionWithoutLabels);
+    SetColumnGroup(kFourthLabel, version != kVersionWithoutLabels && version != kVersionWithThreeLabels);
 }
 
-void PanelInforRecordSet::DoFieldExchange(CDaoFieldExchange *pFX)
+EGRVersionRecordSet::EGRVersionRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, egrVersionColumns())
 {
-    int bound = exchangePresentColumns(pFX, *this, panelInfoColumns());
-    if (m_strVersion != kVersionWithoutLabels) {
-        exchangeColumns(pFX, *this, firstGroupLabelColumns());
-        bound += 3;
-        if (m_strVersion != kVersionWithThreeLabels) {
-            DFX_Bool(pFX, "[bGroupLabel4]", m_bGroupLabel4);
-            ++bound;
-        }
-    }
-    m_nFields = bound;
-    CProgramRecordset::DoFieldExchange(pFX);
 }
 
-void EGRVersionRecordSet::DoFieldExchange(CDaoFieldExchange *pFX)
+CPaperGroupTitleRecordSet::CPaperGroupTitleRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, groupTitleColumns())
 {
-    exchangeFixed(pFX, *this, egrVersionColumns());
-}
-
-void CPaperGroupTitleRecordSet::DoFieldExchange(CDaoFieldExchange *pFX)
-{
-    exchangeAdaptive(pFX, *this, groupTitleColumns());
 }

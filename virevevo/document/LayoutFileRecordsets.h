@@ -1,17 +1,16 @@
 #pragma once
 
-#include "virevevo/document/ProgramRecordset.h"
+#include "platform/dao/DaoTableRecordset.h"
 
 // The program's recordsets over a layout file: its panel information, its version rows
-// and the group titles of paper-insert panels.
+// and the group titles of paper-insert panels. Each class's source and columns are its
+// column table in LayoutFileRecordsets.cpp.
 
 // [GetSavedPanelInfo]: adaptive, and the group-label columns by the layout's version.
-class PanelInforRecordSet : public CProgramRecordset
+class PanelInforRecordSet : public CDaoTableRecordset
 {
 public:
-    explicit PanelInforRecordSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[GetSavedPanelInfo]", 30, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit PanelInforRecordSet(CDaoDatabase *database = nullptr);
 
     // Layouts of version "2.0.0" have no group labels, "2.0.1" the first three.
     void SetVersion(const QString &version);
@@ -50,24 +49,20 @@ public:
 };
 
 // [ApplicationVersion]: fixed.
-class EGRVersionRecordSet : public CProgramRecordset
+class EGRVersionRecordSet : public CDaoTableRecordset
 {
 public:
-    explicit EGRVersionRecordSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[ApplicationVersion]", 2, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit EGRVersionRecordSet(CDaoDatabase *database = nullptr);
 
     QString m_Version_Name;
     QString m_Version_Number;
 };
 
 // [qryGetSavedPaperGroupTitles]: adaptive.
-class CPaperGroupTitleRecordSet : public CProgramRecordset
+class CPaperGroupTitleRecordSet : public CDaoTableRecordset
 {
 public:
-    explicit CPaperGroupTitleRecordSet(CDaoDatabase *database = nullptr)
-        : CProgramRecordset(database, "[qryGetSavedPaperGroupTitles]", 4, dbOpenDynaset) {}
-    void DoFieldExchange(CDaoFieldExchange *pFX) override;
+    explicit CPaperGroupTitleRecordSet(CDaoDatabase *database = nullptr);
 
     std::int32_t m_GroupTitleID = 0;
     QString m_Text;

@@ -40,6 +40,6 @@ bool CPanelVirevevo::HasSavedButtonText() const
     CRecordList buttons;
     m_context.document->GetSavedRequestedButtons(&buttons);
     return std::any_of(buttons.begin(), buttons.end(), [](const std::unique_ptr<CDaoRecordset> &record) {
-        return !static_cast<const CRecset_RequestedButton &>(*record).m_TextLine1.isEmpty();
+        return !recordAs<CRecset_RequestedButton>(record).m_TextLine1.isEmpty();
     });
 }

@@ -18,10 +18,10 @@ SPanelInfo finishOfGroup(int group, int finishId, const char *modelId, const cha
 
 const CRecset_AllPanels *findPanel(const CRecordList &list, const char *name)
 {
-    for (const auto &record : list) {
-        const auto *panel = static_cast<const CRecset_AllPanels *>(record.get());
-        if (panel->m_Panel_Name == QLatin1String(name))
-            return panel;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const CRecset_AllPanels &panel = recordAt<CRecset_AllPanels>(list, i);
+        if (panel.m_Panel_Name == QLatin1String(name))
+            return &panel;
     }
     return nullptr;
 }
@@ -340,9 +340,9 @@ TEST_F(DocumentTest, BeforeRelease19053EveryModelCountsAsCurrentAndEngravable)
     const std::pair<const char *, std::size_t> cases[] = {{"19.0.5.2", 8u}, {"19.0.5.3", 6u}, {"20.00.000", 6u}};
     for (const auto &[installed, expected] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
-        CVirevevoDoc doc(&host);
+        CVirevevoDoc document(&host);
         CRecordList list;
-        ASSERT_TRUE(doc.GetAllPanelDefinitions(&list, 0));
+        ASSERT_TRUE(document.GetAllPanelDefinitions(&list, 0));
         EXPECT_EQ(list.size(), expected) << installed;
     }
 }

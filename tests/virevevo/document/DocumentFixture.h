@@ -8,23 +8,12 @@
 #include "virevevo/document/VirevevoDoc.h"
 
 #include "ScriptedMessageService.h"
+#include "SqliteFile.h"
 #include "TestEnvironment.h"
-
-#include <sqlite3.h>
 
 #include <QFileInfo>
 
 #include <memory>
-
-inline void execute(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
-    char *error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
 
 // A document on a device database registered in a private registry, with scripted
 // message boxes and a host whose embedded state the test sets.

@@ -27,9 +27,8 @@ TEST_F(RecordsetsTest, DefinitionFlagsOfRelease19053AreReadOnlyFromThatRelease)
     for (const auto &[installed, discontinued, engravable, fields] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
         ZizadiviRedinitionsRecordSet definitions(&database(sampleDeviceDatabase()));
-        definitions.SetParameter("Name", QStringLiteral("HULVAN-7"));
-        definitions.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                         QStringLiteral("SELECT * FROM [Dovizero Definitions] WHERE Panel_Name = :Name"));
+        EXPECT_EQ(definitions.m_nFields, fields) << installed;
+        definitions.OpenWhere("Panel_Name", QStringLiteral("HULVAN-7"));
         ASSERT_FALSE(definitions.IsEOF());
         EXPECT_EQ(definitions.m_IsDiscontinued, discontinued) << installed;
         EXPECT_EQ(definitions.m_IsEngravable, engravable) << installed;
@@ -45,8 +44,8 @@ TEST_F(RecordsetsTest, AdaptiveClassesKeepTheirDefaultsForMissingColumns)
                          "ALTER TABLE PanelButtonLayoutControlSettings DROP COLUMN LabelFontHeight;"
                          "ALTER TABLE PanelButtonLayoutControlSettings DROP COLUMN ForcePanelLocation");
     CPanelButtonLayoutControlRecordset settings(&database(copy.path()));
-    settings.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                  QStringLiteral("SELECT * FROM [PanelButtonLayoutControlSettings]"));
+    EXPECT_EQ(settings.m_nFields, 17);
+    settings.Open();
     ASSERT_FALSE(settings.IsEOF());
     EXPECT_EQ(settings.m_Placement, "Bottom");
     EXPECT_EQ(settings.m_LabelText, "");
@@ -70,9 +69,7 @@ TEST_F(RecordsetsTest, FixedClassesNeedEveryColumn)
     EXPECT_EQ(label.m_Button_Num, "1,2");
 
     CButtonsRecset buttons(&db);
-    buttons.SetParameter("Group", 20);
-    buttons.Open(CDaoRecordset::AFX_DAO_USE_DEFAULT_TYPE,
-                 QStringLiteral("SELECT * FROM [Buttons] WHERE ButtonGroupId = :Group"));
+    buttons.OpenWhere("ButtonGroupId", 20);
     EXPECT_EQ(buttons.GetRecordCount(), 6);
     EXPECT_EQ(buttons.m_ButtonNameInReport, "Position 1");
 
@@ -91,6 +88,7 @@ TEST_F(RecordsetsTest, GroupLabelsOfALayoutDependOnItsVersion)
     for (const auto &[version, labels, fields] : cases) {
         PanelInforRecordSet info(&database(layout.path()));
         info.SetVersion(QString::fromLatin1(version));
+        EXPECT_EQ(info.m_nFields, fields) << version;
         info.Open();
         ASSERT_FALSE(info.IsEOF());
         EXPECT_EQ(info.m_bGroupLabel1 + info.m_bGroupLabel2 + info.m_bGroupLabel3 + info.m_bGroupLabel4, labels)

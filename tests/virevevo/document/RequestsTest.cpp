@@ -7,12 +7,6 @@
 
 namespace {
 
-template <class R>
-const R &at(const CRecordList &list, std::size_t index)
-{
-    return dynamic_cast<const R &>(*list.at(index));
-}
-
 class RequestsTest : public DocumentTest
 {
 protected:
@@ -26,15 +20,15 @@ TEST_F(RequestsTest, LayoutFileRequestsReadTheSavedRows)
     doc->m_nLayoutFormatVersion = 4;
     CRecordList info, buttons, order, fonts, versions;
     EXPECT_EQ(doc->GetSavedPanelInfo(&info), 1);
-    EXPECT_EQ(at<CRecset_PanelInfo>(info, 0).m_PanelTypeId, 101);
+    EXPECT_EQ(recordAt<CRecset_PanelInfo>(info, 0).m_PanelTypeId, 101);
     EXPECT_EQ(doc->GetSavedRequestedButtons(&buttons), 1);
     EXPECT_EQ(buttons.size(), 6u);
     EXPECT_EQ(doc->GetSavedOrderInfo(&order), 1);
-    EXPECT_EQ(at<CRecset_OrderInfo>(order, 0).m_OrderDescription, "Engrave in white on black.");
+    EXPECT_EQ(recordAt<CRecset_OrderInfo>(order, 0).m_OrderDescription, "Engrave in white on black.");
     EXPECT_EQ(doc->GetSavedLogfont(&fonts), 1);
     EXPECT_EQ(fonts.size(), 12u);
     EXPECT_EQ(doc->GetSaveDBVersion(&versions), 1);
-    EXPECT_EQ(at<CRecset_SaveDBVersion>(versions, 0).m_Version, 4);
+    EXPECT_EQ(recordAt<CRecset_SaveDBVersion>(versions, 0).m_Version, 4);
 
     // Requests append to what the caller's list holds.
     EXPECT_EQ(doc->GetSavedPanelInfo(&info), 1);
@@ -74,7 +68,7 @@ TEST_F(RequestsTest, DeviceRequestsReadColoursAreasAndProgrammableButtons)
     open();
     CRecordList colors, areas, programmable, none;
     EXPECT_EQ(doc->GetColors(&colors, 6), 1);
-    EXPECT_EQ(at<CRecset_GetColors>(colors, 0).m_Name, "Red Text");
+    EXPECT_EQ(recordAt<CRecset_GetColors>(colors, 0).m_Name, "Red Text");
     EXPECT_EQ(doc->GetVistrelAreas(&areas), 1);
     EXPECT_EQ(areas.size(), 4u);
     EXPECT_EQ(doc->GetProgButtons(&programmable, 101), 1);
@@ -105,7 +99,7 @@ TEST_F(RequestsTest, ButtonsOfAGroupAreDetachedCopies)
     CRecordList buttons;
     EXPECT_EQ(doc->GetButtons(&buttons, 50), 1);
     ASSERT_EQ(buttons.size(), 8u);
-    const auto &third = at<PanelButtonRecset>(buttons, 2);
+    const auto &third = recordAt<PanelButtonRecset>(buttons, 2);
     EXPECT_EQ(third.m_ButtonId, 503);
     EXPECT_EQ(third.m_XTopLeft, 300);
     EXPECT_EQ(third.m_YTopLeft, -1300);
@@ -130,7 +124,7 @@ TEST_F(RequestsTest, FinishListsCarryTheNewerNamesAndSkipDiscontinuedFinishes)
     CRecordList finishes;
     EXPECT_EQ(doc->GetPanelBezelFinishes(&finishes, 20, false), 1);
     ASSERT_EQ(finishes.size(), 2u);
-    const auto &sideways = at<CRecset_PanelBezelFinishes>(finishes, 1);
+    const auto &sideways = recordAt<CRecset_PanelBezelFinishes>(finishes, 1);
     EXPECT_EQ(sideways.m_ModelId, "BX7-AS2");
     EXPECT_EQ(sideways.m_BezelFinishName, "Almond Sideways");
     EXPECT_EQ(sideways.m_BezelFinishId, 2002);

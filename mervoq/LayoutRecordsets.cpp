@@ -1,0 +1,103 @@
+#include "mervoq/LayoutRecordsets.h"
+
+#include "platform/dao/DaoColumnTable.h"
+
+namespace {
+
+const CDaoColumnTable &panelInfoColumns()
+{
+    using R = CRecset_PanelInfo;
+    static constexpr DaoColumn<R> columns[] = {
+        {"ModelId", &R::m_ModelId},
+        {"PanelName", &R::m_PanelName},
+        {"BezelFinishName", &R::m_BezelFinishName},
+        {"CapColorId", &R::m_CapColorId},
+        {"TextColorId", &R::m_TextColorId},
+        {"InlayColorGroupId", &R::m_InlayColorGroupId},
+        {"InlayColorId", &R::m_InlayColorId},
+        {"PanelImageResId", &R::m_PanelImageResId},
+        {"PanelWidth", &R::m_PanelWidth},
+        {"PanelHeight", &R::m_PanelHeight},
+        {"ButtonGroupId", &R::m_ButtonGroupId},
+        {"NumButtons", &R::m_NumButtons},
+        {"PanelTypeId", &R::m_PanelTypeId},
+        {"BezelFinishId", &R::m_BezelFinishId},
+        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
+        {"BezelTextColorGroupId", &R::m_BezelTextColorGroupId},
+        {"ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId},
+        {"TextCapColorGroupId", &R::m_TextCapColorGroupId},
+        {"PanelLayoutId", &R::m_PanelLayoutId},
+    };
+    static constexpr DaoColumnTableOf<R> table{{}, DaoBinding::Adaptive, {columns}};
+    return table;
+}
+
+const CDaoColumnTable &logfontColumns()
+{
+    using R = CRecset_Logfont;
+    static constexpr DaoColumn<R> columns[] = {
+        {"LineNumber", &R::m_LineNumber},
+        {"PanelButtonNumber", &R::m_PanelButtonNumber},
+        {"lfHeight", &R::m_lfHeight},
+        {"lfWidth", &R::m_lfWidth},
+        {"lfEscapement", &R::m_lfEscapement},
+        {"lfOrientation", &R::m_lfOrientation},
+        {"lfWeight", &R::m_lfWeight},
+        {"lfItalic", &R::m_lfItalic},
+        {"lfUnderline", &R::m_lfUnderline},
+        {"lfStrikeOut", &R::m_lfStrikeOut},
+        {"lfCharSet", &R::m_lfCharSet},
+        {"lfOutPrecision", &R::m_lfOutPrecision},
+        {"lfClipPrecision", &R::m_lfClipPrecision},
+        {"lfQuality", &R::m_lfQuality},
+        {"lfPitchAndFamily", &R::m_lfPitchAndFamily},
+        {"lfFaceName", &R::m_lfFaceName},
+    };
+    static constexpr DaoColumnTableOf<R> table{{}, DaoBinding::Fixed, {columns}};
+    return table;
+}
+
+const CDaoColumnTable &orbelAreaColumns()
+{
+    using R = CRecSet_AreasOrbel;
+    static constexpr DaoColumn<R> columns[] = {
+        {"PhysicalButtonNumber", &R::m_PhysicalButtonNumber},
+        {"Height", &R::m_Height},
+        {"IsSpacer", &R::m_IsSpacer},
+        {"NormalShingle", &R::m_NormalShingle},
+        {"EngraveConfigType", &R::m_EngraveConfigType},
+        {"ProgramConfigType", &R::m_ProgramConfigType},
+    };
+    static constexpr DaoColumnTableOf<R> table{{}, DaoBinding::Fixed, {columns}};
+    return table;
+}
+
+const CDaoColumnTable &versionColumns()
+{
+    using R = CRecset_SaveDBVersion;
+    static constexpr DaoColumn<R> columns[] = {{"Version", &R::m_Version}};
+    static constexpr DaoColumnTableOf<R> table{{}, DaoBinding::Fixed, {columns}};
+    return table;
+}
+
+} // namespace
+
+CRecset_PanelInfo::CRecset_PanelInfo(CDaoDatabase *database)
+    : CRecset_BaseDao(database, panelInfoColumns())
+{
+}
+
+CRecset_Logfont::CRecset_Logfont(CDaoDatabase *database)
+    : CRecset_BaseDao(database, logfontColumns())
+{
+}
+
+CRecSet_AreasOrbel::CRecSet_AreasOrbel(CDaoDatabase *database)
+    : CRecset_BaseDao(database, orbelAreaColumns())
+{
+}
+
+CRecset_SaveDBVersion::CRecset_SaveDBVersion(CDaoDatabase *database)
+    : CRecset_BaseDao(database, versionColumns())
+{
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+class QString;
+
+// The member types a recordset binds to columns: Text, Yes/No, Integer, Long, Double
+// and Single in the terms of the database the program was written for.
+enum class DaoFieldType : std::uint8_t { Text, Short, Long, Bool, Double, Single };
+
+// One member of one record with the type it was declared with. Made only from a typed
+// reference, so the tag always says what the pointer points to.
+struct DaoFieldRef
+{
+    DaoFieldRef(QString &value) : type(DaoFieldType::Text), text(&value) {}
+    DaoFieldRef(std::int16_t &value) : type(DaoFieldType::Short), shortValue(&value) {}
+    DaoFieldRef(std::int32_t &value) : type(DaoFieldType::Long), longValue(&value) {}
+    DaoFieldRef(bool &value) : type(DaoFieldType::Bool), boolValue(&value) {}
+    DaoFieldRef(double &value) : type(DaoFieldType::Double), doubleValue(&value) {}
+    DaoFieldRef(float &value) : type(DaoFieldType::Single), singleValue(&value) {}
+
+    DaoFieldType type;
+    union {
+        QString *text;
+        std::int16_t *shortValue;
+        std::int32_t *longValue;
+        bool *boolValue;
+        double *doubleValue;
+        float *singleValue;
+    };
+};

@@ -8,8 +8,9 @@ enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 // The answers carry the values the program's callers compare with.
 enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
-// Every message box of the program goes through this interface, so that the
-// application shows real boxes and tests script the answers without blocking.
+// Every message box of the program goes through this interface, handed to whoever
+// shows messages, so that the application shows real boxes and tests script the
+// answers without blocking.
 class IMessageService
 {
 public:
@@ -19,7 +20,3 @@ public:
     virtual int show(const QString &text, const QString &caption, MessageIcon icon,
                      MessageButtons buttons) = 0;
 };
-
-// The service the application installed; null until one is.
-IMessageService *messageService();
-void setMessageService(IMessageService *service);

@@ -1,4 +1,5 @@
 #include "MervoqFixture.h"
+#include "taskel/RecordAccess.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "mervoq/QueryTexts.h"
 #include "platform/dao/DaoDatabase.h"
+#include "taskel/RecordAccess.h"
 
 TEST(RecordsetBinding, AdaptiveBindingCountsWhatItBoundAndKeepsTheRestAtTheirDefaults)
 {

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Stands in for the message boxes: records what would have been shown and answers
-// from a queue (OK or Yes when the queue is empty). Installs itself while it lives.
+// from a queue (OK or Yes when the queue is empty).
 class ScriptedMessageService : public IMessageService
 {
 public:
@@ -17,9 +17,6 @@ public:
         MessageIcon icon;
         MessageButtons buttons;
     };
-
-    ScriptedMessageService() : m_previous(messageService()) { setMessageService(this); }
-    ~ScriptedMessageService() override { setMessageService(m_previous); }
 
     int show(const QString &text, const QString &caption, MessageIcon icon,
              MessageButtons buttons) override
@@ -35,7 +32,4 @@ public:
 
     std::vector<Shown> shown;
     std::deque<int> answers;
-
-private:
-    IMessageService *m_previous;
 };

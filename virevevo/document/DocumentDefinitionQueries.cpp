@@ -6,6 +6,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/panel/IdList.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "taskel/RecordAccess.h"
 
 namespace {
 
@@ -336,7 +337,7 @@ bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode)
 {
     QString version;
     if (GetDeviceDbVersion(&version) < kFirstSupportedVersionId) {
-        WarningMessageBox(m_pHost, QStringLiteral("Please update the Device Database to version 20.00.000 or above!"),
+        WarningMessageBox(Messages(), QStringLiteral("Please update the Device Database to version 20.00.000 or above!"),
                           true);
         return false;
     }

@@ -32,27 +32,26 @@ std::array<int, 4> versionParts(const QString &version)
 
 } // namespace
 
-int ShowMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded,
+int ShowMessageBox(const MessageSink &sink, const QString &text, bool showWhenEmbedded,
                    MessageIcon icon, MessageButtons buttons)
 {
-    IMessageService *service = messageService();
+    IMessageService *service = sink.service;
     if (!service)
         return 0;
-    const bool embedded = host && host->isEmbedded();
+    const bool embedded = sink.host && sink.host->isEmbedded();
     if (!embedded)
         return service->show(text, kCaption, icon, buttons);
     return showWhenEmbedded ? service->show(text, QString(), icon, buttons) : 0;
 }
 
-int WarningMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded)
+int WarningMessageBox(const MessageSink &sink, const QString &text, bool showWhenEmbedded)
 {
-    return ShowMessageBox(host, text, showWhenEmbedded, MessageIcon::Warning, MessageButtons::Ok);
+    return ShowMessageBox(sink, text, showWhenEmbedded, MessageIcon::Warning, MessageButtons::Ok);
 }
 
-int ShowPlainMessageBox(const QString &text, MessageIcon icon, MessageButtons buttons)
+int ShowPlainMessageBox(const MessageSink &sink, const QString &text, MessageIcon icon, MessageButtons buttons)
 {
-    IMessageService *service = messageService();
-    return service ? service->show(text, kCaption, icon, buttons) : 0;
+    return sink.service ? sink.service->show(text, kCaption, icon, buttons) : 0;
 }
 
 int CompareVersionStrings(const QString &a, const QString &b)

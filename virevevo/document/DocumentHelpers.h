@@ -1,23 +1,23 @@
 #pragma once
 
 #include "platform/MessageService.h"
-#include "taskel/RecordList.h"
+#include "virevevo/document/MessageSink.h"
+#include "taskel/RecordAccess.h"
 
 #include <QString>
 
-class IDocumentHost;
 
 // The application's message box: the caption "Dovizero" when the program runs on its
 // own; when it runs embedded nothing is shown (answer 0) unless the caller insists, and
-// then the box has no caption. With no message service installed nothing is shown.
-int ShowMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded,
+// then the box has no caption. Without a message service nothing is shown.
+int ShowMessageBox(const MessageSink &sink, const QString &text, bool showWhenEmbedded,
                    MessageIcon icon = MessageIcon::Warning, MessageButtons buttons = MessageButtons::Ok);
 
 // The document's warning: the application's message box with the exclamation icon.
-int WarningMessageBox(const IDocumentHost *host, const QString &text, bool showWhenEmbedded);
+int WarningMessageBox(const MessageSink &sink, const QString &text, bool showWhenEmbedded);
 
 // A box with the program's caption that the embedded state does not silence.
-int ShowPlainMessageBox(const QString &text, MessageIcon icon, MessageButtons buttons);
+int ShowPlainMessageBox(const MessageSink &sink, const QString &text, MessageIcon icon, MessageButtons buttons);
 
 // Compares two dotted versions of four numeric parts: 1 when `a` is higher, -1 when it
 // is lower, 0 when equal. Missing parts count 0; each part is read as atoi reads it.

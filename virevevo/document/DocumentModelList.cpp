@@ -2,6 +2,7 @@
 
 #include "mervoq/DeviceRecordsets.h"
 #include "virevevo/panel/ModelTests.h"
+#include "taskel/RecordAccess.h"
 
 bool CVirevevoDoc::IsOrderedAsWholePanel() const
 {

@@ -59,7 +59,7 @@ bool CVirevevoDoc::IsOrderInfoComplete() const
 bool CVirevevoDoc::PromptOrderInfo()
 {
     if (IsPaperCutFinish()
-        && ShowPlainMessageBox(QStringLiteral("Do you want to enter order information?"), MessageIcon::Question,
+        && ShowPlainMessageBox(Messages(), QStringLiteral("Do you want to enter order information?"), MessageIcon::Question,
                                MessageButtons::YesNo)
                != IDYES) {
         // A paper-cut insert may go without an order: placeholders make it complete.

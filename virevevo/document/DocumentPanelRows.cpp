@@ -4,6 +4,7 @@
 #include "virevevo/document/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "taskel/RecordAccess.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ SProgButtonRow plainProgButtonRow(const CRecset_GetProgButtons &r)
 
 void CVirevevoDoc::ShowWarning(const QString &text) const
 {
-    WarningMessageBox(m_pHost, text, false);
+    WarningMessageBox(Messages(), text, false);
 }
 
 bool CVirevevoDoc::GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId)

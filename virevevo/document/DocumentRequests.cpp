@@ -38,7 +38,7 @@ CDaoDatabase *ready(CBaseDbObj *database, Source source)
 // record reports `emptyMessage` (when there is one) and answers 0; a database error is
 // reported like every other query error of the document.
 int runRequest(CBaseDbObj *database, Source source, const RecordsetFactory &makeRecordset, Request request,
-               CRecordList *list, const IDocumentHost *host, const QString &emptyMessage)
+               CRecordList *list, const MessageSink &messages, const QString &emptyMessage)
 {
     CDaoDatabase *db = ready(database, source);
     if (!db)
@@ -49,12 +49,12 @@ int runRequest(CBaseDbObj *database, Source source, const RecordsetFactory &make
         CVirevevoQueryHolder holder;
         result = holder.DoQuery(database->GetDbObj(), makeRecordset(db), request, list);
     } catch (const CDaoException &e) {
-        WarningMessageBox(host, e.description(), false);
+        WarningMessageBox(messages, e.description(), false);
         return 0;
     }
     if (list->size() == before) {
         if (!emptyMessage.isEmpty())
-            WarningMessageBox(host, emptyMessage, false);
+            WarningMessageBox(messages, emptyMessage, false);
         return 0;
     }
     return result;
@@ -83,63 +83,63 @@ void readEgrVersions(CDaoDatabase *db, QString *programVersion, QString *deviceD
 int CVirevevoDoc::GetSavedPanelInfo(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_PanelInfo>(),
-                      &CVirevevoQueryHolder::GetSavedPanelInfo, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSavedPanelInfo, list, Messages(),
                       QStringLiteral("Get Saved Panel Information Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedRequestedButtons(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_RequestedButton>(),
-                      &CVirevevoQueryHolder::GetSavedRequestedButtons, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSavedRequestedButtons, list, Messages(),
                       QStringLiteral("Get Saved Requested Buttons Error!\n"));
 }
 
 int CVirevevoDoc::GetSavedOrderInfo(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_OrderInfo>(m_nLayoutFormatVersion),
-                      &CVirevevoQueryHolder::GetSavedOrderInfo, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSavedOrderInfo, list, Messages(),
                       QStringLiteral("Get Saved Order Information Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedLogfont(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_Logfont>(),
-                      &CVirevevoQueryHolder::GetSavedLogfont, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSavedLogfont, list, Messages(),
                       QStringLiteral("Get Saved Log Font Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedAreasQuavin3(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_AreasQuavin3>(),
-                      &CVirevevoQueryHolder::GetSavedAreasQuavin3, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSavedAreasQuavin3, list, Messages(),
                       QStringLiteral("Get Saved Areas QUAVIN3 Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedAreasVistrel1(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_AreasVistrel1>(),
-                      &CVirevevoQueryHolder::GetSavedAreasVistrel1, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSavedAreasVistrel1, list, Messages(),
                       QStringLiteral("Get Saved Areas VISTREL1 Error! \n"));
 }
 
 int CVirevevoDoc::GetSaveDBVersion(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_SaveDBVersion>(),
-                      &CVirevevoQueryHolder::GetSaveDBVersion, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSaveDBVersion, list, Messages(),
                       QStringLiteral("Get Save Database Version Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedAreasOrbel(CRecordList *list)
 {
     return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecSet_AreasOrbel>(),
-                      &CVirevevoQueryHolder::GetSavedAreasOrbel, list, m_pHost,
+                      &CVirevevoQueryHolder::GetSavedAreasOrbel, list, Messages(),
                       QStringLiteral("Get ORBEL Physical Button Information Error! \n"));
 }
 
 int CVirevevoDoc::GetVistrelAreas(CRecordList *list)
 {
     return runRequest(m_pDeviceDb.get(), Source::DeviceDb, recordset<CRecset_GetVistrelAreas>(),
-                      &CVirevevoQueryHolder::GetVistrelAreas, list, m_pHost,
+                      &CVirevevoQueryHolder::GetVistrelAreas, list, Messages(),
                       QStringLiteral("Get VISTREL Areas Error! \n"));
 }
 
@@ -147,21 +147,21 @@ int CVirevevoDoc::GetColors(CRecordList *list, int colorId) const
 {
     return runRequest(m_pDeviceDb.get(), Source::DeviceDb,
                       recordset<CRecset_GetColors>(static_cast<std::int16_t>(colorId)),
-                      &CVirevevoQueryHolder::GetColors, list, m_pHost,
+                      &CVirevevoQueryHolder::GetColors, list, Messages(),
                       QStringLiteral("Get Color Error! - ColorId %1 \n").arg(colorId));
 }
 
 int CVirevevoDoc::GetProgButtons(CRecordList *list, int panelId)
 {
     if (!HasNewProgrammableButtonsTable()) {
-        ShowPlainMessageBox(QStringLiteral("ZizadiviRed.mdb NewProgrammableButtons Table Error.\r\n"
+        ShowPlainMessageBox(Messages(), QStringLiteral("ZizadiviRed.mdb NewProgrammableButtons Table Error.\r\n"
                                            "Please upgrade to Device Database 20.04 or later!"),
                             MessageIcon::None, MessageButtons::Ok);
         return 0;
     }
     // A panel without programmable buttons is no error.
     return runRequest(m_pDeviceDb.get(), Source::DeviceDb, recordset<CRecset_GetProgButtons>(panelId),
-                      &CVirevevoQueryHolder::GetProgButtons, list, m_pHost, QString());
+                      &CVirevevoQueryHolder::GetProgButtons, list, Messages(), QString());
 }
 
 int CVirevevoDoc::GetButtons(CRecordList *list, int buttonGroupId)
@@ -184,7 +184,7 @@ int CVirevevoDoc::GetButtons(CRecordList *list, int buttonGroupId)
     if (!ok)
         return 0;
     if (list->size() == before)
-        WarningMessageBox(m_pHost, QStringLiteral("Get Buttons Error! \n"), true);
+        WarningMessageBox(Messages(), QStringLiteral("Get Buttons Error! \n"), true);
     return 1;
 }
 
@@ -229,7 +229,7 @@ int CVirevevoDoc::GetPanelBezelFinishes(CRecordList *list, int finishGroupId, bo
     if (!ok)
         return 0;
     if (list->size() == before) {
-        WarningMessageBox(m_pHost, QStringLiteral("No Bezels were found for this panel!"), false);
+        WarningMessageBox(Messages(), QStringLiteral("No Bezels were found for this panel!"), false);
         return 0;
     }
     return 1;

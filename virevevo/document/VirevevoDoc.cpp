@@ -24,9 +24,10 @@ QString programFolder()
 
 } // namespace
 
-CVirevevoDoc::CVirevevoDoc(IDocumentHost *host, QObject *parent)
+CVirevevoDoc::CVirevevoDoc(IDocumentHost *host, IMessageService *messages, QObject *parent)
     : QObject(parent)
     , m_pHost(host)
+    , m_pMessages(messages)
 {
     m_strProgramFolder = programFolder();
     LocateDeviceDatabase();
@@ -72,7 +73,7 @@ void CVirevevoDoc::LocateDeviceDatabase()
     m_strDeviceDbPath = folder + QLatin1Char('/') + fileName;
 
     if (!found) {
-        ShowMessageBox(m_pHost, QStringLiteral("Database %1 is not installed properly!").arg(fileName), false);
+        ShowMessageBox(Messages(), QStringLiteral("Database %1 is not installed properly!").arg(fileName), false);
         return;
     }
     // The device database is only ever read: it is opened read-only by each query, and
@@ -163,7 +164,7 @@ bool CVirevevoDoc::RunQuery(const std::function<void()> &query) const
         query();
         return true;
     } catch (const CDaoException &e) {
-        WarningMessageBox(m_pHost, e.description(), false);
+        WarningMessageBox(Messages(), e.description(), false);
         return false;
     }
 }

@@ -4,6 +4,7 @@
 #include "platform/painting/RectTypes.h"
 #include "taskel/RecordList.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/document/MessageSink.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/BezelDrawingImage.h"
@@ -28,6 +29,7 @@ class IOrderInfoDialog;
 class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
 class IDocumentHost;
+class IMessageService;
 class IPanelView;
 
 // The one document of the program: the current panel object, the panel and order
@@ -38,7 +40,9 @@ class CVirevevoDoc : public QObject, public CPanelDocument
     Q_OBJECT
 
 public:
-    explicit CVirevevoDoc(IDocumentHost *host = nullptr, QObject *parent = nullptr);
+    // Messages go to `messages`; without one nothing is shown.
+    explicit CVirevevoDoc(IDocumentHost *host = nullptr, IMessageService *messages = nullptr,
+                          QObject *parent = nullptr);
     ~CVirevevoDoc() override;
 
     CVirevevoDoc(const CVirevevoDoc &) = delete;
@@ -51,6 +55,7 @@ public:
     bool IsEmbedded() const override;
 
     IDocumentHost *Host() const { return m_pHost; }
+    MessageSink Messages() const { return {m_pMessages, m_pHost}; }
 
     // ---- The current panel object (DocumentPanel.cpp) ----
     // The shell's view, handed to every panel object made from now on.
@@ -227,5 +232,6 @@ private:
     mutable std::optional<SFinishFacts> m_finishFacts;
     mutable std::optional<SDeviceDbVersion> m_deviceDbVersion;
     IDocumentHost *m_pHost = nullptr;
+    IMessageService *m_pMessages = nullptr;
     bool m_bModified = false;
 };

@@ -3,6 +3,7 @@
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/ModelTests.h"
 #include "mervoq/SavedAreaRecordsets.h"
+#include "taskel/RecordAccess.h"
 
 #include <algorithm>
 

@@ -1,6 +1,7 @@
 #include "DocumentFixture.h"
 
 #include "mervoq/DeviceRecordsets.h"
+#include "taskel/RecordAccess.h"
 
 #include <QImage>
 
@@ -340,7 +341,7 @@ TEST_F(DocumentTest, BeforeRelease19053EveryModelCountsAsCurrentAndEngravable)
     const std::pair<const char *, std::size_t> cases[] = {{"19.0.5.2", 8u}, {"19.0.5.3", 6u}, {"20.00.000", 6u}};
     for (const auto &[installed, expected] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
-        CVirevevoDoc document(&host);
+        CVirevevoDoc document(&host, &messages);
         CRecordList list;
         ASSERT_TRUE(document.GetAllPanelDefinitions(&list, 0));
         EXPECT_EQ(list.size(), expected) << installed;

@@ -6,6 +6,7 @@
 #include "PanelFixture.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "taskel/RecordAccess.h"
 
 #include "ScriptedMessageService.h"
 #include "SqliteFile.h"
@@ -35,7 +36,7 @@ protected:
     CVirevevoDoc &open(const QString &folder = sampleFolder())
     {
         registerDeviceDatabase(folder);
-        doc = std::make_unique<CVirevevoDoc>(&host);
+        doc = std::make_unique<CVirevevoDoc>(&host, &messages);
         return *doc;
     }
 

@@ -12,7 +12,7 @@ TEST_F(DocumentTest, TheDeviceDatabaseKeyLocatesZizadiviRedWithItsHelpAndVersion
     registerDeviceDatabase(QStringLiteral("/opt/device"), QStringLiteral("20.00.000"));
     RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase)
         .setValue(QStringLiteral("Help"), QStringLiteral("/opt/device/Help"));
-    CVirevevoDoc document(&host);
+    CVirevevoDoc document(&host, &messages);
 
     EXPECT_EQ(document.m_strDeviceDbPath, "/opt/device/ZizadiviRed.mdb");
     EXPECT_EQ(document.m_strImagesFolder, "/opt/device/Images/Dovizero/");
@@ -28,7 +28,7 @@ TEST_F(DocumentTest, TheOlderKeyLocatesPanelDefWithTheHelpFileBesideTheProgram)
 {
     RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::OlderDeviceDatabase)
         .setValue(QStringLiteral("TalvorinDBPath"), QStringLiteral("/opt/older"));
-    CVirevevoDoc document(&host);
+    CVirevevoDoc document(&host, &messages);
 
     ASSERT_NE(document.m_pDeviceDb, nullptr);
     EXPECT_EQ(document.m_strDeviceDbPath, "/opt/older/PanelDef.mdb");
@@ -62,7 +62,7 @@ TEST_F(DocumentTest, AnIncompleteOrMissingInstallationIsReportedAndLeavesNoDevic
         TemporaryRegistry fresh;
         ScriptedMessageService boxes;
         c.install();
-        CVirevevoDoc document(&host);
+        CVirevevoDoc document(&host, &boxes);
         EXPECT_EQ(document.m_pDeviceDb, nullptr);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, c.message);
@@ -214,10 +214,10 @@ TEST_F(DocumentTest, SharedHelpers)
 
 TEST_F(DocumentTest, WarningsAreSilencedWhenEmbeddedUnlessTheCallerInsists)
 {
-    EXPECT_EQ(WarningMessageBox(&host, QStringLiteral("shown"), false), IDOK);
+    EXPECT_EQ(WarningMessageBox(MessageSink{&messages, &host}, QStringLiteral("shown"), false), IDOK);
     host.embedded = true;
-    EXPECT_EQ(WarningMessageBox(&host, QStringLiteral("silenced"), false), 0);
-    EXPECT_EQ(WarningMessageBox(&host, QStringLiteral("insisted"), true), IDOK);
+    EXPECT_EQ(WarningMessageBox(MessageSink{&messages, &host}, QStringLiteral("silenced"), false), 0);
+    EXPECT_EQ(WarningMessageBox(MessageSink{&messages, &host}, QStringLiteral("insisted"), true), IDOK);
     ASSERT_EQ(messages.shown.size(), 2u);
     EXPECT_EQ(messages.shown[0].caption, "Dovizero");
     EXPECT_EQ(messages.shown[1].text, "insisted");

@@ -4,6 +4,7 @@
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/OrderInfoRecordset.h"
 #include "virevevo/document/DeviceDbRecordsets.h"
+#include "taskel/RecordAccess.h"
 
 namespace {
 

@@ -62,6 +62,11 @@ public:
     // The panel context a panel object of this document is made with.
     PanelContext MakePanelContext() { return PanelContext{this, m_pPanelView}; }
 
+    // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
+    bool FirePanelEvent(const QString &name, const QVariantList &args) override;
+    void MarkModified() override;
+    void LookUpFinishCounterpart(const QString &text1, const QString &text2) override;
+
     // ---- Device facts (DocumentDeviceFacts.cpp) ----
     // Read on first use and kept; the finish facts are read again when the panel
     // information names another finish. A failed read is shown once (unless embedded)

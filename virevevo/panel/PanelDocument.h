@@ -9,6 +9,7 @@
 #include "virevevo/records/PaperGroupTitle.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <list>
 
@@ -62,6 +63,17 @@ public:
     // 1 when the database is later, 0 when equal, -1 when earlier. Without a document
     // that knows its version every database counts as equal.
     virtual int CompareDeviceDbVersion(const QString & /*version*/) const { return 0; }
+
+    // ---- Editing, events and the views (DocumentPanelEvents.cpp in the document) ----
+    // Sends an automation event to the host; false when the host refused its consent.
+    virtual bool FirePanelEvent(const QString & /*name*/, const QVariantList & /*args*/) { return true; }
+    virtual void MarkModified() {}
+    virtual void UpdateAllViews() {}
+    // Looks for the blank or engraved counterpart of the finish for the new texts.
+    virtual void LookUpFinishCounterpart(const QString & /*text1*/, const QString & /*text2*/) {}
+    // The main frame's Show Areas and Show Text options.
+    virtual bool GetShowAreas() const { return true; }
+    virtual bool GetShowText() const { return true; }
 
     bool IsPaperCutFinish() const { return FinishFacts().IsPaperCut; }
     bool IsEngraveOnBezelOnlyFinish() const { return FinishFacts().IsEngraveOnBezelOnly; }

@@ -26,6 +26,8 @@ QImage chooserButton(bool pointUp)
 
 QImage byId(int id)
 {
+    if (id <= 0)
+        return {};
     if (id == ChooserHidden || id == ChooserShown)
         return chooserButton(id == ChooserShown);
     return QImage(QStringLiteral(":/bitmaps/%1.png").arg(id));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/painting/RectTypes.h"
+#include "virevevo/panel/BehaviorLegendRects.h"
 
 #include <optional>
 
@@ -27,6 +28,7 @@ public:
     // Registers a tool whose text the view supplies when it shows.
     virtual void AddAreaToolTip(int /*toolId*/) {}
     virtual void SetToolTipTiming(int /*initialMs*/, int /*reshowMs*/, int /*autoPopMs*/, int /*maxWidth*/) {}
+    virtual SBehaviorLegendRects GetBehaviorLegendRects() const { return {}; }
     // Renders the whole panel as the view paints it.
     virtual void DrawPanelIntoDC(PaintContext & /*dc*/) {}
     // Runs the button-text dialog on a copy of the area; nothing when it was cancelled.

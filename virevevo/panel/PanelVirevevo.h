@@ -94,7 +94,7 @@ public:
     // The red "X" over an excluded button; the rectangle is in layout units.
     virtual void DrawExcludedMark(PaintContext &dc, RECT layoutRect);
 
-    // ---- Panel drawing (PanelDrawing.cpp, PanelFaceplate.cpp, PanelFrames.cpp, PanelPrint.cpp) ----
+    // ---- Panel drawing (PanelDrawing.cpp, PanelFaceplate.cpp, PanelFrames.cpp, PanelLegend.cpp, PanelPrint.cpp) ----
     // Bezel and inlay, caps, the faceplate picture and the outlines; `update` in display units.
     virtual void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update);
     virtual void DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT update);
@@ -108,6 +108,8 @@ public:
     // The layout chooser's show/hide button; records where it was drawn in the document.
     virtual void DrawBitmapResource(PaintContext &dc, CPanelDocument &doc);
     virtual void DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect);
+    // The "Button behavior" legend in the view's rectangles, the document's choice marked.
+    virtual void DrawBehaviorLegend(PaintContext &dc, const CPanelDocument &doc, bool unused);
     virtual void DrawAreaFrames(PaintContext &dc, RECT update);
     virtual void DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, int areaIndex);
     virtual void DrawPolyline(PaintContext &dc, RECT rect, const QColor &color, int width);

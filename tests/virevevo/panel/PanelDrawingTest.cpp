@@ -156,6 +156,32 @@ TEST_F(PanelDrawingTest, ChooserButtonPointsByTheChoosersVisibilityAndRecordsWhe
     }
 }
 
+TEST_F(PanelDrawingTest, TheBehaviorLegendMarksTheDocumentsChoice)
+{
+    view.legend = {.Frame = {300, 220, 620, 330},
+                   .TitleBand = {317, 240, 600, 260},
+                   .Title = {310, 240, 600, 260},
+                   .BuiltInText = {340, 275, 600, 295},
+                   .ProgrammedText = {340, 305, 600, 325},
+                   .BuiltInCircle = {315, 270, 331, 286},
+                   .ProgrammedCircle = {315, 300, 331, 316},
+                   .BuiltInDot = {320, 280, 326, 286},
+                   .ProgrammedDot = {320, 310, 326, 316}};
+    for (const int localMode : {0, 1}) {
+        SCOPED_TRACE(localMode);
+        image.fill(Qt::white);
+        doc.m_PanelInfo.LocalMode = localMode;
+        paintScreen([&](PaintContext &dc) { panel().DrawBehaviorLegend(dc, doc, false); });
+        EXPECT_EQ(at(312, 235), QColor(0x80, 0x80, 0x80)) << "title band, 7 left and 10 up";
+        EXPECT_GT(count({310, 230, 110, 20}, Qt::black), 0) << "title";
+        EXPECT_GT(count({340, 270, 200, 20}, Qt::black), 0) << "first option";
+        EXPECT_GT(count({340, 300, 200, 20}, Qt::black), 0) << "second option";
+        // Dots sit 5 above their rectangle's centre.
+        EXPECT_EQ(at(323, 278) == QColor(Qt::black), localMode == 1);
+        EXPECT_EQ(at(323, 308) == QColor(Qt::black), localMode == 0);
+    }
+}
+
 TEST_F(PanelDrawingTest, PanelBitmapIsPaintedWithItsTransparentColourAndInvertedForBlackBezels)
 {
     class BitmapPanel : public PlainPanel

@@ -21,6 +21,7 @@ public:
     {
         toolTipTiming = {initialMs, reshowMs, autoPopMs, maxWidth};
     }
+    SBehaviorLegendRects GetBehaviorLegendRects() const override { return legend; }
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override
     {
         dialogAreas.push_back(areaIndex);
@@ -29,6 +30,7 @@ public:
 
     bool shift = false;
     RECT labelArea;
+    SBehaviorLegendRects legend;
     std::function<std::optional<SButtonTextEdit>(int)> dialog;
     std::vector<RECT> invalidated;
     std::vector<int> toolIds;

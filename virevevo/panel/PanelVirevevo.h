@@ -23,6 +23,7 @@
 #include <vector>
 
 class CPanelDocument;
+class IFontSizeChooser;
 class PaintContext;
 class Picture;
 class QFont;
@@ -142,6 +143,9 @@ public:
     // The automation's variant: no lock test; the host may still refuse the change.
     virtual void ShowInputDialog(int areaIndex);
     virtual void AddAreaToolTips();
+    // The point sizes the button-text dialog's font chooser offers (PanelFontSizes.cpp).
+    virtual IFontSizeChooser *SetNumberComboRange(IFontSizeChooser *chooser);
+    virtual void FillNumberCombo(IFontSizeChooser *chooser);
     // Whether `areaIndex` names a button area (1..N); host-supplied indexes are checked.
     bool IsButtonIndex(int areaIndex) const;
     void InvalidateArea(int areaIndex, PaintContext *dc) const;

@@ -1,5 +1,7 @@
 #include "PanelFixtureWithView.h"
 
+#include "virevevo/panel/FontSizeChooser.h"
+
 #include <vector>
 
 namespace {
@@ -205,6 +207,32 @@ TEST_F(PanelSelectionTest, ToolTipsAreRegisteredForEveryArea)
     panel().AddAreaToolTips();
     EXPECT_EQ(view.toolIds, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_EQ(view.toolTipTiming, (std::vector<int>{800, 800, 5000, 100}));
+}
+
+TEST_F(PanelSelectionTest, TheFontChooserOffersTheMissingEvenSizesBelowTheMaximum)
+{
+    class Chooser : public IFontSizeChooser
+    {
+    public:
+        void SetSizeRange(int minimum, int maximum) override { range = {minimum, maximum}; }
+        int MinimumSize() const override { return range.first; }
+        int MaximumSize() const override { return range.second; }
+        bool HasSizeEntry(const QString &text) const override { return entries.contains(text); }
+        void AddSizeEntry(const QString &text, int itemData) override
+        {
+            entries << text;
+            data.push_back(itemData);
+        }
+
+        std::pair<int, int> range;
+        QStringList entries{"8"};
+        std::vector<int> data;
+    } chooser;
+    EXPECT_EQ(panel().SetNumberComboRange(&chooser), &chooser);
+    EXPECT_EQ(chooser.range, std::make_pair(6, 10));
+    panel().FillNumberCombo(&chooser);
+    EXPECT_EQ(chooser.entries, (QStringList{"8", "6"}));
+    EXPECT_EQ(chooser.data, std::vector<int>{6});
 }
 
 // ---- Editing an area's text through the button-text dialog ----

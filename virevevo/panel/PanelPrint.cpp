@@ -6,6 +6,19 @@
 
 #include <QPainter>
 
+namespace {
+
+// The whole page, as the printer's clip box gives it in the current mapping.
+RECT PageInLogicalUnits(const PaintContext &dc)
+{
+    const QPaintDevice &device = *dc.painter().device();
+    const POINT topLeft = dc.toLogical({0, 0});
+    const POINT bottomRight = dc.toLogical({device.width(), device.height()});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+} // namespace
+
 int CPanelVirevevo::PanelPageCount(int printableHeightPixels, double dpiY) const
 {
     return PrintPages::PageCount(printableHeightPixels, dpiY, Doc().m_PanelInfo.PanelHeight);
@@ -18,12 +31,7 @@ void CPanelVirevevo::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
         DrawFaceplateMetafile(dc);
         if (doc.GetShowText()) {
             const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
-            const QRect device = dc.painter().device() ? QRect(0, 0, dc.painter().device()->width(),
-                                                              dc.painter().device()->height())
-                                                       : QRect();
-            const POINT topLeft = dc.toLogical({device.left(), device.top()});
-            const POINT bottomRight = dc.toLogical({device.right() + 1, device.bottom() + 1});
-            DrawAreasText(dc, {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+            DrawAreasText(dc, PageInLogicalUnits(dc));
             dc.setMapping(previous);
         }
     }

@@ -196,3 +196,33 @@ INSERT INTO "Database Versions" ("Version ID", "Database Version", "Current Rele
   (31, '4.004.000', 0),
   (74, '19.0.5.3', 0),
   (75, '20.00.000', -1);
+
+-- A button group to set layouts up from: default faces and texts to take or to leave,
+-- text areas of the second kind shown or not at first, and rows numbering buttons that
+-- a panel of 452 areas does not have (0 and 453).
+INSERT INTO "Buttons"
+  ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",
+   "CutPathLeft", "CutPathTop", "CutPathRight", "CutPathBottom", "ButtonNameInReport", "InitiallyVisible",
+   "IsEnlargable", "EnlargeTo", "JustificationHorz", "JustificationVert",
+   "DefaultFontOne", "DefaultFieldOne", "DefaultFontTwo", "DefaultFieldTwo")
+VALUES
+  (901, 90, 1, 1, 300, -300, 1300, -900, 320, -320, 1280, -880, 'Set-up 1', -1, 0, 0, 0, 0, 'ARIAL', 'Up', 'Tahoma', 'Down'),
+  (902, 90, 2, 2, 1500, -300, 2500, -900, 1520, -320, 2480, -880, 'Set-up 2', -1, 0, 0, 2, 8, 'Talvorin Transport Outline', 'A', '', 'Unused'),
+  (903, 90, 3, 3, 300, -1100, 1300, -1700, 320, -1120, 1280, -1680, 'Set-up 3', -1, -1, 1, 1, 4, NULL, NULL, NULL, NULL),
+  (904, 90, 0, 4, 300, -1900, 1300, -2500, 0, 0, 0, 0, 'No such button', -1, 0, 0, 1, 4, 'Arial', 'Zero', NULL, NULL),
+  (949, 90, 450, 5, 300, -2700, 2500, -2900, 0, 0, 0, 0, 'Label 450', 0, 0, 0, 1, 4, NULL, NULL, NULL, NULL),
+  (950, 90, 451, 6, 300, -3000, 2500, -3200, 0, 0, 0, 0, 'Label 451', 0, 0, 0, 1, 4, NULL, NULL, NULL, NULL),
+  (951, 90, 452, 7, 300, -3300, 2500, -3500, 0, 0, 0, 0, 'Label 452', -1, 0, 0, 1, 4, NULL, NULL, NULL, NULL),
+  (952, 90, 453, 8, 300, -3600, 2500, -3800, 0, 0, 0, 0, 'No such label', -1, 0, 0, 1, 4, 'Arial', 'Past', NULL, NULL);
+
+-- Programmable cues of the set-up panel (id 90): 0 and 453 name no button of it; 400
+-- does, unless the model moves the numbers up by 90.
+INSERT INTO "NewProgrammableButtons"
+  ("PanelName", "InputCue", "OutputCue", "ButtonNumber", "LocalLogic", "ButtonModelExclusions", "ButtonName", "DefaultButtonModel", "PanelId")
+VALUES
+  ('SET-UP', 'In 0', 'Out 0', 0, 0, '', 'None', 1, 90),
+  ('SET-UP', 'In 4', 'Out 4', 4, -1, '2,3', 'Four', 2, 90),
+  ('SET-UP', 'In 5', 'Out 5', 5, 0, '', 'Five', 1, 90),
+  ('SET-UP', 'In 6', 'Out 6', 6, 0, '', 'Six', 1, 90),
+  ('SET-UP', 'In 400', 'Out 400', 400, 0, '', 'Four hundred', 1, 90),
+  ('SET-UP', 'In 453', 'Out 453', 453, 0, '', 'Past', 1, 90);

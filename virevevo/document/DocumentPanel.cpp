@@ -4,12 +4,15 @@
 
 namespace {
 
-// The old panel object stays current until the new one exists, so a failed creation
-// leaves the document as it was.
-PanelFactory::Result install(PanelFactory::Creation creation, std::unique_ptr<CPanelVirevevo> *current)
+// While the new panel object is being made the document has no current panel, so
+// nothing the new model reaches through the document is the old model; the old one
+// comes back when the creation fails.
+template <class Make>
+PanelFactory::Result install(std::unique_ptr<CPanelVirevevo> *current, Make make)
 {
-    if (creation.result == PanelFactory::Result::Created)
-        *current = std::move(creation.panel);
+    std::unique_ptr<CPanelVirevevo> previous = std::move(*current);
+    PanelFactory::Creation creation = make();
+    *current = creation.result == PanelFactory::Result::Created ? std::move(creation.panel) : std::move(previous);
     return creation.result;
 }
 
@@ -17,10 +20,10 @@ PanelFactory::Result install(PanelFactory::Creation creation, std::unique_ptr<CP
 
 PanelFactory::Result CVirevevoDoc::CreatePanelByType(int classId)
 {
-    return install(PanelFactory::CreatePanelByType(MakePanelContext(), classId), &m_pPanel);
+    return install(&m_pPanel, [&] { return PanelFactory::CreatePanelByType(MakePanelContext(), classId); });
 }
 
 PanelFactory::Result CVirevevoDoc::CreatePanelByModelName(const QString &modelName)
 {
-    return install(PanelFactory::CreatePanelByModelName(MakePanelContext(), modelName), &m_pPanel);
+    return install(&m_pPanel, [&] { return PanelFactory::CreatePanelByModelName(MakePanelContext(), modelName); });
 }

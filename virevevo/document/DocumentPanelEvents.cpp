@@ -10,11 +10,6 @@ bool CVirevevoDoc::FirePanelEvent(const QString &name, const QVariantList &args)
     return m_pHost->fireEvent(name, args);
 }
 
-void CVirevevoDoc::MarkModified()
-{
-    SetModifiedFlag(true);
-}
-
 void CVirevevoDoc::LookUpFinishCounterpart(const QString &text1, const QString &text2)
 {
     FindBlankOrEngravedCounterpart(text1, text2, &m_PanelInfo);

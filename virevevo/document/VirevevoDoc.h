@@ -46,7 +46,7 @@ public:
 
     bool IsModified() const;
     // Setting the flag tells an embedding host (OnDocumentModified); clearing it does not.
-    void SetModifiedFlag(bool modified = true);
+    void SetModifiedFlag(bool modified = true) override;
 
     bool IsEmbedded() const override;
 
@@ -64,7 +64,6 @@ public:
 
     // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
     bool FirePanelEvent(const QString &name, const QVariantList &args) override;
-    void MarkModified() override;
     void LookUpFinishCounterpart(const QString &text1, const QString &text2) override;
 
     // ---- Device facts (DocumentDeviceFacts.cpp) ----
@@ -76,7 +75,7 @@ public:
     int CompareDeviceDbVersion(const QString &version) const override;
     // Forgets both, so the next question reads them: called where the finish or the
     // device database changes.
-    void DropDeviceFacts();
+    void DropDeviceFacts() override;
 
     // ---- Document (VirevevoDoc.cpp) ----
     // TRUE when the device database has a table named exactly "NewProgrammableButtons".
@@ -104,7 +103,7 @@ public:
     void LoadPanelColors();
     void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info);
     void FindCounterpartForLayoutText(SPanelInfo *info);
-    void MarkAreasFromIdList(const QString &idList);
+    void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);
     bool LoadBezelFinishDetails(SPanelInfo *info);
     void FillFinishFromGroup(SPanelInfo *info);
@@ -161,14 +160,20 @@ public:
     int GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,
                          CDaoDatabase *database);
 
+    // ---- What the panel's layout set-up asks (DocumentPanelRows.cpp) ----
+    void ShowWarning(const QString &text) const override;
+    bool GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId) override;
+    bool GetProgButtonRows(std::vector<SProgButtonRow> *rows, int panelId) override;
+    void ReloadPanelColors() override;
+    void ReadLayoutControlSettings() override;
+    void ReadCombinablePanelLists() override;
+    void ReadPanelButtonLayout(int layoutId) override;
+    CPanelVirevevo *CurrentPanel() const override;
+
     SOrderInfo m_OrderInfo;
     int m_nTotalParts = 0;
-    SPanelLayoutInfo m_LayoutInfo;
     SShippingLabelLayout m_ShippingLabel;
-    std::list<SBezelPartAreaImage> m_lstPartAreaImages;
-    std::list<SCombinableButtonInfo> m_lstCombinableButtons;
     int m_nRButtonArea = 0;
-    int m_nLayoutFormatVersion = 0;
     bool m_bOpenFailed = false;
     bool m_bOpenRequested = false;
     QString m_strProgramFolder;

@@ -65,6 +65,17 @@ const ModelList notEngravable{{u"TOBRIN-1", u"RADOVA-1", u"DORNIX-10", u"DORNIX-
                                u"LORVEX-5", u"TOBRIN-2"},
                               {}};
 
+// What setting a layout up and changing its finish branch on.
+const ModelList withoutGroupLabels{{u"VELTOR", u"HULVAN-7", u"HULVAN-6", u"IVREL-3", u"IVREL-1", u"LUMOVA-1",
+                                    u"ZOLVAR-1", u"LUMOVA-2", u"LUMOVA-3", u"LUMOVA-4", u"LUMOVA-5", u"LUMOVA-6",
+                                    u"BEXOL-10", u"WEMBOR-2"},
+                                   {}};
+const ModelList fontsTooHigh{{u"QUAVIN-1", u"QUAVIN-2", u"MERIN-1"}, {}};
+const ModelList fontsTooLow{{u"KIPPEL-1", u"KIPPEL-2"}, {}};
+const ModelList swappedProgrammableFiveSix{{u"DORNIX-1", u"DORNIX-6"}, {47}};
+const ModelList programmableAreasAreButtons{{u"RADOVA-2"}, {63}};
+const ModelList finishKeepsButtons{{u"VISTREL-1", u"BEXOL-7", u"BEXOL-8", u"WEMBOR-1"}, {20, 5, 6, 100}};
+
 } // namespace
 
 namespace ModelTests {
@@ -81,5 +92,29 @@ bool IsPrintableModel(const SPanelInfo &info) { return printable.holds(info) || 
 bool IsLightingWallBoxModel(const SPanelInfo &info) { return lightingWallBox.holds(info); }
 bool IsVistrel1Model(const SPanelInfo &info) { return vistrel1.holds(info); }
 bool IsListedAsWholePanel(const SPanelInfo &info) { return wholePanel.holds(info); }
+
+bool IsCombinablePanel(const SPanelInfo &info) { return info.ClassID == 100; }
+bool HasNoGroupLabels(const SPanelInfo &info) { return withoutGroupLabels.hasName(info.PanelName); }
+
+int LegacyFontHeightCorrection(const SPanelInfo &info)
+{
+    if (fontsTooHigh.hasName(info.PanelName))
+        return -20;
+    return fontsTooLow.hasName(info.PanelName) ? 20 : 0;
+}
+
+int ProgrammableAreaIndex(const SPanelInfo &info, int buttonNumber)
+{
+    int index = buttonNumber + (IsVistrel1Model(info) ? 90 : 0);
+    if (swappedProgrammableFiveSix.holds(info) && (index == 5 || index == 6))
+        index = 11 - index;
+    return index;
+}
+
+bool MarksProgrammableAreasAsButtons(const SPanelInfo &info) { return programmableAreasAreButtons.holds(info); }
+bool KeepsButtonsOnFinishChange(const SPanelInfo &info)
+{
+    return finishKeepsButtons.holds(info) || info.HasPanelLayout != 0;
+}
 
 } // namespace ModelTests

@@ -24,4 +24,17 @@ bool IsVistrel1Model(const SPanelInfo &info);
 // asks the device database whether the panel has individual physical buttons.
 bool IsListedAsWholePanel(const SPanelInfo &info);
 
+// ---- Setting a layout up from the device database ----
+// The panel of combinable buttons, with its part pictures and visibility rules.
+bool IsCombinablePanel(const SPanelInfo &info);
+// A new layout of these models has no group labels.
+bool HasNoGroupLabels(const SPanelInfo &info);
+// What formats 1 and 2 got wrong in the model's font heights.
+int LegacyFontHeightCorrection(const SPanelInfo &info);
+// The area a programmable-button number fills on the model.
+int ProgrammableAreaIndex(const SPanelInfo &info, int buttonNumber);
+bool MarksProgrammableAreasAsButtons(const SPanelInfo &info);
+// A new finish leaves these models' buttons as they are.
+bool KeepsButtonsOnFinishChange(const SPanelInfo &info);
+
 } // namespace ModelTests

@@ -3,17 +3,23 @@
 #include "platform/painting/RectTypes.h"
 #include "platform/painting/RgbColor.h"
 #include "taskel/RecordList.h"
+#include "virevevo/records/BezelPartAreaImage.h"
+#include "virevevo/records/CombinableButtonInfo.h"
+#include "virevevo/records/DeviceButtonRows.h"
 #include "virevevo/records/DocumentModes.h"
 #include "virevevo/records/LayoutControlSettings.h"
 #include "virevevo/records/PanelInfo.h"
+#include "virevevo/records/PanelLayoutInfo.h"
 #include "virevevo/records/PaperGroupTitle.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <list>
+#include <vector>
 
 class CAreaVirevevo;
+class CPanelVirevevo;
 
 // What the device database says about the current finish and about itself, read when
 // it can change (a finish is chosen, a layout is made or opened, the device database
@@ -64,16 +70,39 @@ public:
     // that knows its version every database counts as equal.
     virtual int CompareDeviceDbVersion(const QString & /*version*/) const { return 0; }
 
-    // ---- Editing, events and the views (DocumentPanelEvents.cpp in the document) ----
+    // ---- Editing and events (DocumentPanelEvents.cpp in the document) ----
     // Sends an automation event to the host; false when the host refused its consent.
     virtual bool FirePanelEvent(const QString & /*name*/, const QVariantList & /*args*/) { return true; }
-    virtual void MarkModified() {}
-    virtual void UpdateAllViews() {}
     // Looks for the blank or engraved counterpart of the finish for the new texts.
     virtual void LookUpFinishCounterpart(const QString & /*text1*/, const QString & /*text2*/) {}
     // The main frame's Show Areas and Show Text options.
     virtual bool GetShowAreas() const { return true; }
     virtual bool GetShowText() const { return true; }
+
+    // ---- Setting up a layout from the device database ----
+    // The document's warning box; nothing is shown while the program runs embedded.
+    virtual void ShowWarning(const QString & /*text*/) const {}
+    // Appends the button rows of a button group; false when they cannot be read.
+    virtual bool GetButtonRows(std::vector<SButtonRow> * /*rows*/, int /*buttonGroupId*/) { return false; }
+    // Appends the programmable-button rows of a panel id; false when there are none.
+    virtual bool GetProgButtonRows(std::vector<SProgButtonRow> * /*rows*/, int /*panelId*/) { return false; }
+    // The colour triples of the panel information's colour ids.
+    virtual void ReloadPanelColors() {}
+    // m_LayoutControl for the panel information's PanelTypeId.
+    virtual void ReadLayoutControlSettings() {}
+    // Empties m_lstPartAreaImages and m_lstCombinableButtons and reads them for the
+    // panel information's finish.
+    virtual void ReadCombinablePanelLists() {}
+    // m_LayoutInfo becomes the layout `layoutId` of the panel information's finish.
+    virtual void ReadPanelButtonLayout(int /*layoutId*/) {}
+    // Puts the areas whose ids the list names into the layout.
+    virtual void MarkAreasFromIdList(const QString & /*idList*/) {}
+    // The finish or the device database changed: what was read of them is read again.
+    virtual void DropDeviceFacts() {}
+    // Setting the flag tells an embedding host; clearing it does not.
+    virtual void SetModifiedFlag(bool /*modified*/ = true) {}
+    // The document's current panel object; null when it has none.
+    virtual CPanelVirevevo *CurrentPanel() const { return nullptr; }
 
     bool IsPaperCutFinish() const { return FinishFacts().IsPaperCut; }
     bool IsEngraveOnBezelOnlyFinish() const { return FinishFacts().IsEngraveOnBezelOnly; }
@@ -96,4 +125,11 @@ public:
     SLayoutControlSettings m_LayoutControl;
     SIZE m_sizeExtent{9000, 9000};
     QString m_strImagesFolder;
+
+    // The current button layout and the combinable panel's lists, as the layout set-up
+    // reads them; the format version of the opened layout file.
+    SPanelLayoutInfo m_LayoutInfo;
+    std::list<SBezelPartAreaImage> m_lstPartAreaImages;
+    std::list<SCombinableButtonInfo> m_lstCombinableButtons;
+    int m_nLayoutFormatVersion = 0;
 };

@@ -1,5 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/PanelLayoutPartData.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/IdList.h"
@@ -60,4 +61,9 @@ bool CPanelVirevevo::IsEngravableTextAllowed(int panelButtonNumber) const
 std::list<int> CPanelVirevevo::ParseIdListToStdList(const QString &idList) const
 {
     return IdList::ParseExtended(idList, LastAreaIndex());
+}
+
+std::list<SBezelPartAreaImage> CPanelVirevevo::CopyPartAreaImageList(const std::list<SBezelPartAreaImage> &images) const
+{
+    return images;
 }

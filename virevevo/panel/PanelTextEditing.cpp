@@ -46,16 +46,18 @@ void CPanelVirevevo::ShowInputDialog(int areaIndex)
 void CPanelVirevevo::RunTextDialog(int areaIndex, bool lookUpCounterpart)
 {
     CPanelDocument &doc = *m_context.document;
+    IPanelView *view = m_context.view;
     doc.m_nEditedArea = areaIndex;
-    doc.UpdateAllViews();
+    if (view)
+        view->UpdateAllViews();
     const std::optional<SButtonTextEdit> edit =
-        m_context.view ? m_context.view->RunButtonTextDialog(areaIndex) : std::nullopt;
+        view ? view->RunButtonTextDialog(areaIndex) : std::nullopt;
     if (edit) {
         const CAreaVirevevo &copy = edit->Area;
         if (doc.FirePanelEvent(QStringLiteral("OnTextChanged"), {copy.TextLine1, copy.TextLine2, areaIndex})) {
             CAreaVirevevo &area = *Area(areaIndex);
             area = copy;
-            doc.MarkModified();
+            doc.SetModifiedFlag(true);
             if (lookUpCounterpart)
                 doc.LookUpFinishCounterpart(area.TextLine1, area.TextLine2);
             SetTextEvent.raise();
@@ -64,5 +66,6 @@ void CPanelVirevevo::RunTextDialog(int areaIndex, bool lookUpCounterpart)
         }
     }
     doc.m_nEditedArea = 0;
-    doc.UpdateAllViews();
+    if (view)
+        view->UpdateAllViews();
 }

@@ -29,3 +29,15 @@ int CPanelVirevevo::SetInputDlgLineCount(const CAreaVirevevo &area) const
         return std::max(area.MaxTextLines, 1);
     return 1;
 }
+
+int CPanelVirevevo::RelayStringCall(int value, const QString &text)
+{
+    CPanelVirevevo *current = Doc().CurrentPanel();
+    return current && current != this ? current->RelayStringCall(value, text) : 0;
+}
+
+int CPanelVirevevo::RelayCall(int first, int second)
+{
+    CPanelVirevevo *current = Doc().CurrentPanel();
+    return current && current != this ? current->RelayCall(first, second) : 0;
+}

@@ -3,6 +3,7 @@
 #include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
 #include "platform/painting/RgbColor.h"
+#include "platform/pictures/Picture.h"
 #include "virevevo/panel/AreaRange.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelContext.h"
@@ -27,6 +28,8 @@ class IFontSizeChooser;
 class PaintContext;
 class Picture;
 class QFont;
+struct SBezelPartAreaImage;
+struct SButtonRow;
 struct SPanelLayoutPartData;
 
 // The base class of every panel model: the area array, the selection, the fixture
@@ -160,6 +163,29 @@ public:
     virtual bool AreListValuesEqual(const std::list<int> &ids) const;
     virtual bool IsEngravableTextAllowed(int panelButtonNumber) const;
     std::list<int> ParseIdListToStdList(const QString &idList) const;
+    virtual std::list<SBezelPartAreaImage> CopyPartAreaImageList(const std::list<SBezelPartAreaImage> &images) const;
+
+    // ---- Layout set-up from the device database (PanelLayoutSetup.cpp) ----
+    // Fills a new layout's areas and document values. False when the button rows could
+    // not be read: the user has been told once, and the caller decides what follows.
+    virtual bool InitNewLayout();
+    // The rows of the finish's button group; rows naming no area of the panel are skipped.
+    virtual bool LoadButtonGroups();
+    virtual void LoadProgrammableButtons();
+    // Layouts saved in formats 1 and 2 of some models carry font heights off by 20.
+    virtual void FixLegacyFontHeights();
+    // Takes out of the layout the areas that the initially shown combinable buttons cover.
+    virtual void ApplyLayoutParts();
+    // Lets the user pick another faceplate/trim finish and reloads what depends on it;
+    // false when the buttons of the new finish could not be read.
+    virtual bool ChooseFacePlateTrim();
+
+    // ---- Fixture offsets of the laser engraver (PanelFixtureOffsets.cpp) ----
+    // Each value a decimal number as text; an empty name reads the key's unnamed value.
+    // Without the key the offsets keep their values.
+    virtual void ReadLaserOffsets(const QString &buttonX, const QString &buttonY, const QString &faceplateX,
+                                  const QString &faceplateY);
+    virtual void LoadFixtureOffsets();
 
     // ---- Text measuring (PanelTextMeasure.cpp) ----
     // Text is measured as the screen sets it: the area's text height in layout units
@@ -274,6 +300,10 @@ public:
     virtual int GetLineGap() const { return 0; }
 
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
+    // Hand their arguments to the document's current panel object when that is another
+    // one; 0 otherwise, so that a panel never relays to itself.
+    virtual int RelayStringCall(int value, const QString &text);
+    virtual int RelayCall(int first, int second);
     virtual QString GetPanelClassName() const { return QStringLiteral("CPanelVirevevo"); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
@@ -344,6 +374,18 @@ public:
     QString m_strTemplateVersion;
     std::vector<int> m_vecSelection;
     bool m_bKeyDown = false;
+    // Set once the faceplate picture has been played.
+    bool m_bFaceplatePlayed = false;
+    // The bezel picture currently loaded, screen or print; null until one is.
+    Picture m_hPanelMetafile;
+    bool m_bScreenMetafileLoaded = false;
+    bool m_bPrintMetafileLoaded = false;
+    // Kept from one printed order form to the next: the split title of BEXOL-3 with the
+    // two halves of its model id, and whether the device database is newer than 16.0.4.
+    bool m_bSplitTitle = false;
+    QString m_strModelIdFirst;
+    QString m_strModelIdSecond;
+    bool m_bDeviceDbNewerThan1604 = false;
 
     Event<> TabKeyEvent;
     Event<> SetTextEvent;
@@ -373,6 +415,9 @@ private:
     // Runs the dialog on area i; the host's veto is asked before anything is written.
     void RunTextDialog(int areaIndex, bool lookUpCounterpart);
     int StepTabSelection(int from, int direction) const;
+    // One button row into its area: the row's columns, default texts, visibility, halves,
+    // cut path and engraving mirror.
+    void ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) const;
 
     PanelContext m_context;
     FaceplateKind m_faceplateKind = FaceplateKind::None;

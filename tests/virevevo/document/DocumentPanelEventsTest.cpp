@@ -36,13 +36,4 @@ TEST(DocumentPanelEvents, TheHostsAnswerReachesThePanel)
     EXPECT_EQ(host.events, (QStringList{"OnTextChanged", "OnTextChanged"}));
 }
 
-TEST(DocumentPanelEvents, MarkingModifiedTellsTheEmbeddingHost)
-{
-    ConsentingHost host;
-    CVirevevoDoc doc(&host);
-    static_cast<CPanelDocument &>(doc).MarkModified();
-    EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(host.events, QStringList{"OnDocumentModified"});
-}
-
 } // namespace

@@ -37,7 +37,7 @@ public:
         events.push_back({name, args});
         return !refuseEvents;
     }
-    void MarkModified() override { ++modifiedMarks; }
+    void SetModifiedFlag(bool modified) override { modifiedMarks += modified ? 1 : 0; }
     void LookUpFinishCounterpart(const QString &text1, const QString &) override { counterpartLookups << text1; }
     bool GetShowAreas() const override { return showAreas; }
     bool GetShowText() const override { return showText; }

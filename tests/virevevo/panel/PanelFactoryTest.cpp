@@ -180,10 +180,12 @@ public:
         : CPanelVirevevo(context)
     {
         m_nDefaultTextHeight = 140;
+        currentWhileBuilt = context.document->CurrentPanel();
         CreateAreas<CAreaVirevevo>(2);
         for (CAreaVirevevo &area : ButtonAreas())
             area.ResetToDefaults();
     }
+    inline static CPanelVirevevo *currentWhileBuilt = nullptr;
 };
 
 TEST_F(PanelFactoryTest, APanelUnderConstructionNeverReachesThePreviousPanel)
@@ -194,7 +196,9 @@ TEST_F(PanelFactoryTest, APanelUnderConstructionNeverReachesThePreviousPanel)
     PanelFactory::RegisterPanelClass(QStringLiteral("CPanelBexol2"),
                                      [](const PanelContext &context) { return std::make_unique<TallTextPanel>(context); });
 
+    TallTextPanel::currentWhileBuilt = doc.m_pPanel.get();
     ASSERT_EQ(doc.CreatePanelByType(8), PanelFactory::Result::Created);
+    EXPECT_EQ(TallTextPanel::currentWhileBuilt, nullptr);
     for (const CAreaVirevevo &area : doc.m_pPanel->ButtonAreas()) {
         EXPECT_EQ(area.LogFont1.lfHeight, 140);
         EXPECT_EQ(area.Panel(), doc.m_pPanel.get());

@@ -1,0 +1,44 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "platform/Registry.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+const QString kLaserKey = QStringLiteral("SOFTWARE\\Talvorin Electronics inc.\\Talvorin Dovizero\\LaserVirevevo");
+
+// A value as the program always read it: at most 63 characters of text, read as a
+// decimal number the way atoi reads it (leading blanks, a sign, digits up to the first
+// other character; 0 when there are none, or when the value is missing). A number past
+// the range of an int takes the nearest end of it rather than an undefined value.
+int offsetValue(const RegistryKey &key, const QString &name)
+{
+    const QByteArray text = key.stringValue(name).value_or(QString()).left(63).toLatin1();
+    const long long value = std::strtoll(text.constData(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+void CPanelVirevevo::ReadLaserOffsets(const QString &buttonX, const QString &buttonY, const QString &faceplateX,
+                                      const QString &faceplateY)
+{
+    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kLaserKey);
+    if (!key.isOpen())
+        return;
+    m_nOffsetX1 = offsetValue(key, buttonX);
+    m_nOffsetY1 = offsetValue(key, buttonY);
+    m_nOffsetX2 = offsetValue(key, faceplateX);
+    m_nOffsetY2 = offsetValue(key, faceplateY);
+}
+
+void CPanelVirevevo::LoadFixtureOffsets()
+{
+    ReadLaserOffsets(QStringLiteral("QUAVINBUTTONSFIXTUREOFFSETX"), QStringLiteral("QUAVINBUTTONSFIXTUREOFFSETY"),
+                     QStringLiteral("QUAVINBEZELFIXTUREOFFSETX"), QStringLiteral("QUAVINBEZELFIXTUREOFFSETY"));
+}

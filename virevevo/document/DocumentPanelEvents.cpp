@@ -9,8 +9,3 @@ bool CVirevevoDoc::FirePanelEvent(const QString &name, const QVariantList &args)
         return true;
     return m_pHost->fireEvent(name, args);
 }
-
-void CVirevevoDoc::LookUpFinishCounterpart(const QString &text1, const QString &text2)
-{
-    FindBlankOrEngravedCounterpart(text1, text2, &m_PanelInfo);
-}

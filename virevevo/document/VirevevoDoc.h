@@ -64,7 +64,6 @@ public:
 
     // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
     bool FirePanelEvent(const QString &name, const QVariantList &args) override;
-    void LookUpFinishCounterpart(const QString &text1, const QString &text2) override;
 
     // ---- Device facts (DocumentDeviceFacts.cpp) ----
     // Read on first use and kept; the finish facts are read again when the panel
@@ -101,7 +100,7 @@ public:
 
     // ---- Panel definitions and finishes (DocumentDefinitionQueries.cpp) ----
     void LoadPanelColors();
-    void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info);
+    void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info) override;
     void FindCounterpartForLayoutText(SPanelInfo *info);
     void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);

@@ -70,11 +70,14 @@ public:
     // that knows its version every database counts as equal.
     virtual int CompareDeviceDbVersion(const QString & /*version*/) const { return 0; }
 
-    // ---- Editing and events (DocumentPanelEvents.cpp in the document) ----
+    // ---- Editing an area's text ----
     // Sends an automation event to the host; false when the host refused its consent.
     virtual bool FirePanelEvent(const QString & /*name*/, const QVariantList & /*args*/) { return true; }
     // Looks for the blank or engraved counterpart of the finish for the new texts.
-    virtual void LookUpFinishCounterpart(const QString & /*text1*/, const QString & /*text2*/) {}
+    virtual void FindBlankOrEngravedCounterpart(const QString & /*text1*/, const QString & /*text2*/,
+                                                SPanelInfo * /*info*/)
+    {
+    }
     // The main frame's Show Areas and Show Text options.
     virtual bool GetShowAreas() const { return true; }
     virtual bool GetShowText() const { return true; }

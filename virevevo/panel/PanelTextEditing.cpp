@@ -59,7 +59,7 @@ void CPanelVirevevo::RunTextDialog(int areaIndex, bool lookUpCounterpart)
             area = copy;
             doc.SetModifiedFlag(true);
             if (lookUpCounterpart)
-                doc.LookUpFinishCounterpart(area.TextLine1, area.TextLine2);
+                doc.FindBlankOrEngravedCounterpart(area.TextLine1, area.TextLine2, &doc.m_PanelInfo);
             SetTextEvent.raise();
             HasPrintableText(&area);
             InvalidateArea(areaIndex, nullptr);

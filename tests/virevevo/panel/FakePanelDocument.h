@@ -38,7 +38,10 @@ public:
         return !refuseEvents;
     }
     void SetModifiedFlag(bool modified) override { modifiedMarks += modified ? 1 : 0; }
-    void LookUpFinishCounterpart(const QString &text1, const QString &) override { counterpartLookups << text1; }
+    void FindBlankOrEngravedCounterpart(const QString &text1, const QString &, SPanelInfo *) override
+    {
+        counterpartLookups << text1;
+    }
     bool GetShowAreas() const override { return showAreas; }
     bool GetShowText() const override { return showText; }
 

@@ -70,7 +70,7 @@ public:
     // that knows its version every database counts as equal.
     virtual int CompareDeviceDbVersion(const QString & /*version*/) const { return 0; }
 
-    // ---- Editing an area's text ----
+    // ---- Text edits, the host's consent and the frame's view options ----
     // Sends an automation event to the host; false when the host refused its consent.
     virtual bool FirePanelEvent(const QString & /*name*/, const QVariantList & /*args*/) { return true; }
     // Looks for the blank or engraved counterpart of the finish for the new texts.

@@ -10,7 +10,6 @@
 #include "virevevo/panel/SavedFontRow.h"
 
 #include <QColor>
-#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -28,6 +27,7 @@ class IFontSizeChooser;
 class PaintContext;
 class Picture;
 class QFont;
+class QImage;
 struct SBezelPartAreaImage;
 struct SButtonRow;
 struct SPanelLayoutPartData;
@@ -98,7 +98,8 @@ public:
     // The red "X" over an excluded button; the rectangle is in layout units.
     virtual void DrawExcludedMark(PaintContext &dc, RECT layoutRect);
 
-    // ---- Panel drawing (PanelDrawing.cpp, PanelFaceplate.cpp, PanelFrames.cpp, PanelLegend.cpp, PanelPrint.cpp) ----
+    // ---- Panel drawing (PanelDrawing.cpp, PanelFaceplate.cpp, PanelFrames.cpp, PanelLegend.cpp,
+    //      PanelPrint.cpp) ----
     // Bezel and inlay, caps, the faceplate picture and the outlines; `update` in display units.
     virtual void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update);
     virtual void DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT update);

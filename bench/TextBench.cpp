@@ -1,69 +1,18 @@
 // What measuring and drawing area texts cost beside Qt's own calls on the same strings:
 // the fit check runs on every keystroke of the text dialogs, the text pass on every
 // repaint of the panel.
-#include "platform/fonts/ApplicationFonts.h"
+#include "BenchPanel.h"
+
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/PanelVirevevo.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
 namespace {
-
-class BenchDocument : public CPanelDocument
-{
-public:
-    bool IsEmbedded() const override { return false; }
-    const SFinishFacts &FinishFacts() const override { return m_finish; }
-    const SDeviceDbVersion &DeviceDbVersion() const override { return m_version; }
-    bool CanExcludeAreas(int) const override { return false; }
-    int GetSavedRequestedButtons(CRecordList *) override { return 0; }
-
-private:
-    SFinishFacts m_finish;
-    SDeviceDbVersion m_version;
-};
-
-class BenchPanel : public CPanelVirevevo
-{
-public:
-    explicit BenchPanel(const PanelContext &context) : CPanelVirevevo(context)
-    {
-        CreateAreas<CAreaVirevevo>(context.document->m_PanelInfo.NumButtons);
-    }
-};
-
-const QString faces[] = {"Arial", "RomanD", "Talvorin Transport", "Talvorin Transport Outline"};
-const QString texts[] = {"Volume 12", "Lights On", "ABC P", "DEF"};
-
-// A panel of `count` visible one-line areas in rows of ten, 0.6 by 0.4 inches each.
-struct Panel
-{
-    explicit Panel(int count)
-    {
-        doc.m_PanelInfo.NumButtons = count;
-        panel = std::make_unique<BenchPanel>(PanelContext{&doc});
-        int i = 0;
-        for (CAreaVirevevo &area : panel->ButtonAreas()) {
-            const int left = 100 + 600 * (i % 10);
-            const int top = -100 - 400 * (i / 10);
-            area.Rect = {left, top, left + 550, top - 350};
-            area.IsVisible = 1;
-            area.TextLine1 = texts[i % 4];
-            area.LogFont1.lfFaceName = faces[i % 4];
-            ++i;
-        }
-    }
-
-    BenchDocument doc;
-    std::unique_ptr<BenchPanel> panel;
-};
 
 void BM_FitCheck(benchmark::State &state)
 {
@@ -135,15 +84,3 @@ BENCHMARK(BM_FitCheck);
 BENCHMARK(BM_FitCheckBaseline);
 BENCHMARK(BM_TextPass100Areas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextPass100AreasBaseline)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RegisterApplicationFonts(DefaultFontFolder());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

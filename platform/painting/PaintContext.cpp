@@ -87,9 +87,16 @@ QRectF PaintContext::deviceRect(const RECT &logical) const
 
 void PaintContext::fillSolidRect(const RECT &rc, const QColor &color)
 {
+    const QRectF device = deviceRect(rc);
+    // The view fills every cap on every repaint: skip saving the painter when there is
+    // no world transform to set aside.
+    if (m_painter.worldTransform().isIdentity()) {
+        m_painter.fillRect(device, color);
+        return;
+    }
     m_painter.save();
     m_painter.resetTransform();
-    m_painter.fillRect(deviceRect(rc), color);
+    m_painter.fillRect(device, color);
     m_painter.restore();
 }
 

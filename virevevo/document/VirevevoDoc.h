@@ -67,6 +67,9 @@ public:
     // The panel context a panel object of this document is made with.
     PanelContext MakePanelContext() { return PanelContext{this, m_pPanelView}; }
 
+    // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
+    bool FirePanelEvent(const QString &name, const QVariantList &args) override;
+
     // ---- Device facts (DocumentDeviceFacts.cpp) ----
     // Read on first use and kept; the finish facts are read again when the panel
     // information names another finish. A failed read is shown once (unless embedded)
@@ -102,7 +105,7 @@ public:
 
     // ---- Panel definitions and finishes (DocumentDefinitionQueries.cpp) ----
     void LoadPanelColors();
-    void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info);
+    void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info) override;
     void FindCounterpartForLayoutText(SPanelInfo *info);
     void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "platform/painting/RectTypes.h"
+#include "virevevo/panel/BehaviorLegendRects.h"
+
+#include <optional>
+
 class CPanelDocument;
+class PaintContext;
+struct SButtonTextEdit;
 class INewPanelDialog;
 class IPanelLayoutChooser;
 
@@ -13,6 +20,21 @@ public:
     // A new panel object has areas of its own: the view forgets the area whose tool tip
     // it shows.
     virtual void ResetToolTipArea() = 0;
+
+    // ---- Drawing and input services of the view; a view that lacks one ignores it ----
+    // Repaints a rectangle of the window, in device pixels.
+    virtual void InvalidateDeviceRect(const RECT & /*rect*/) {}
+    virtual bool IsShiftDown() const { return false; }
+    // The strip that labels the layout chooser, in the view's logical units.
+    virtual RECT GetLabelAreaRect() const { return {}; }
+    // Registers a tool whose text the view supplies when it shows.
+    virtual void AddAreaToolTip(int /*toolId*/) {}
+    virtual void SetToolTipTiming(int /*initialMs*/, int /*reshowMs*/, int /*autoPopMs*/, int /*maxWidth*/) {}
+    virtual SBehaviorLegendRects GetBehaviorLegendRects() const { return {}; }
+    // Renders the whole panel as the view paints it.
+    virtual void DrawPanelIntoDC(PaintContext & /*dc*/) {}
+    // Runs the button-text dialog on a copy of the area; nothing when it was cancelled.
+    virtual std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex);
 
     // ---- After the layout or the finish changed ----
     // The model's panel changed size or layout strip: the view rebuilds its geometry.

@@ -13,6 +13,7 @@
 #include "virevevo/records/PaperGroupTitle.h"
 
 #include <QString>
+#include <QVariantList>
 
 #include <list>
 #include <vector>
@@ -68,6 +69,18 @@ public:
     // 1 when the database is later, 0 when equal, -1 when earlier. Without a document
     // that knows its version every database counts as equal.
     virtual int CompareDeviceDbVersion(const QString & /*version*/) const { return 0; }
+
+    // ---- Text edits, the host's consent and the frame's view options ----
+    // Sends an automation event to the host; false when the host refused its consent.
+    virtual bool FirePanelEvent(const QString & /*name*/, const QVariantList & /*args*/) { return true; }
+    // Looks for the blank or engraved counterpart of the finish for the new texts.
+    virtual void FindBlankOrEngravedCounterpart(const QString & /*text1*/, const QString & /*text2*/,
+                                                SPanelInfo * /*info*/)
+    {
+    }
+    // The main frame's Show Areas and Show Text options.
+    virtual bool GetShowAreas() const { return true; }
+    virtual bool GetShowText() const { return true; }
 
     // ---- Setting up a layout from the device database ----
     // The document's warning box; nothing is shown while the program runs embedded.

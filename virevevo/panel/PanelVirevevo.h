@@ -23,8 +23,11 @@
 #include <vector>
 
 class CPanelDocument;
+class IFontSizeChooser;
 class PaintContext;
+class Picture;
 class QFont;
+class QImage;
 struct SBezelPartAreaImage;
 struct SButtonRow;
 struct SPanelLayoutPartData;
@@ -94,6 +97,62 @@ public:
     virtual void DrawAnalogFeedback(PaintContext &dc, const CPanelDocument &doc);
     // The red "X" over an excluded button; the rectangle is in layout units.
     virtual void DrawExcludedMark(PaintContext &dc, RECT layoutRect);
+
+    // ---- Panel drawing (PanelDrawing.cpp, PanelFaceplate.cpp, PanelFrames.cpp, PanelLegend.cpp,
+    //      PanelPrint.cpp) ----
+    // Bezel and inlay, caps, the faceplate picture and the outlines; `update` in display units.
+    virtual void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update);
+    virtual void DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT update);
+    virtual void DrawFaceplateMetafile(PaintContext &dc);
+    virtual void LoadPanelMetafile();
+    virtual void LoadPrintMetafile();
+    // The panel bitmap with the colour `transparent` left unpainted on the screen.
+    virtual void DrawPanelImageResource(PaintContext &dc, const QColor &transparent);
+    // The same with its colours inverted, for dark lines on a black bezel.
+    virtual void DrawPanelImageResource2(PaintContext &dc, const QColor &transparent);
+    // The layout chooser's show/hide button; records where it was drawn in the document.
+    virtual void DrawBitmapResource(PaintContext &dc, CPanelDocument &doc);
+    virtual void DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect);
+    // The "Button behavior" legend in the view's rectangles, the document's choice marked.
+    virtual void DrawBehaviorLegend(PaintContext &dc, const CPanelDocument &doc, bool unused);
+    virtual void DrawAreaFrames(PaintContext &dc, RECT update);
+    virtual void DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, int areaIndex);
+    virtual void DrawPolyline(PaintContext &dc, RECT rect, const QColor &color, int width);
+    // One page of a print job of `pageCount` pages; PanelPageCount decides the count.
+    virtual void DrawPanelPrint(PaintContext &dc, int page, int pageCount);
+    // The pages a print of this panel takes on a printer `printableHeightPixels` high at `dpiY`.
+    int PanelPageCount(int printableHeightPixels, double dpiY) const;
+    // The order form's page; its content belongs to the order form.
+    virtual void PrintOrderForm(PaintContext & /*dc*/, const CPanelDocument & /*doc*/) {}
+    // Which bezel picture the panel holds: none, the screen's or the print's.
+    enum class FaceplateKind { None, Screen, Print };
+    FaceplateKind LoadedFaceplate() const { return m_faceplateKind; }
+
+    // ---- Selection and input (PanelSelection.cpp, PanelAreaLookup.cpp, PanelTextEditing.cpp) ----
+    // Points in display units.
+    virtual void OnButtonUp(unsigned flags, int x, int y, PaintContext *dc);
+    virtual void OnDoubleClick(unsigned flags, int x, int y);
+    virtual void OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc);
+    virtual void OnKeyUp(int key, int repeat, unsigned flags);
+    // The area index after tab order `tabOrder` in `direction` (+1 or -1).
+    virtual int FindNextArea(int tabOrder, int direction) const;
+    virtual void FireAreaSelected();
+    virtual CAreaVirevevo *GetAreaById(int buttonId) const;
+    virtual void SetAreasInLayout(QString idList, int value);
+    virtual void ClearGroupSelection();
+    virtual CAreaVirevevo *SetAreaState(int areaIndex, int state);
+    virtual int GetAreaState(int areaIndex) const;
+    virtual int FindAreaByCues(const QString &output, const QString &input) const;
+    virtual void EditAreaText(int areaIndex);
+    // The automation's variant: no lock test; the host may still refuse the change.
+    virtual void ShowInputDialog(int areaIndex);
+    virtual void AddAreaToolTips();
+    // The point sizes the button-text dialog's font chooser offers (PanelFontSizes.cpp).
+    virtual IFontSizeChooser *SetNumberComboRange(IFontSizeChooser *chooser);
+    virtual void FillNumberCombo(IFontSizeChooser *chooser);
+    // Whether `areaIndex` names a button area (1..N); host-supplied indexes are checked.
+    bool IsButtonIndex(int areaIndex) const;
+    void InvalidateArea(int areaIndex, PaintContext *dc) const;
 
     // ---- Id lists (PanelIdLists.cpp) ----
     virtual int FindStringInList(const QStringList &strings, const QString &s) const;
@@ -338,6 +397,9 @@ public:
     Event<> UnsplitButtonsEvent;
 
 protected:
+    // The program's bitmap of that id; null when there is none.
+    virtual QImage PanelBitmap(int id) const;
+
     // Gives the panel entries 0..numButtons of the model's own area class.
     template <class AreaClass>
     void CreateAreas(int numButtons)
@@ -350,9 +412,16 @@ protected:
     const CPanelDocument &Doc() const { return *m_context.document; }
 
 private:
+    void DrawPanelBitmap(PaintContext &dc, const QColor &transparent, bool inverted);
+    // Runs the dialog on area i; the host's veto is asked before anything is written.
+    void RunTextDialog(int areaIndex, bool lookUpCounterpart);
+    int StepTabSelection(int from, int direction) const;
     // One button row into its area: the row's columns, default texts, visibility, halves,
     // cut path and engraving mirror.
     void ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) const;
 
     PanelContext m_context;
+    FaceplateKind m_faceplateKind = FaceplateKind::None;
+    // The bezel picture the panel holds; null when its file could not be read.
+    std::shared_ptr<const Picture> m_faceplate;
 };

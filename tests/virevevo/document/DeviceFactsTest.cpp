@@ -92,9 +92,10 @@ TEST_F(DeviceFactsTest, PaintingASamplePanelRunsNoStatement)
     QPainter painter(&image);
     PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
     StatementCounter statements(d.m_pDeviceDb->Init(0));
-    panel.DrawButtonCaps(dc, d, RECT{0, 0, 400, 400});
-    panel.DrawAreaOutlines(dc, d);
+    panel.DrawPanel(dc, d, RECT{0, 0, 400, 400});
     panel.DrawAnalogFeedback(dc, d);
+    panel.DrawAreasText(dc, RECT{0, 0, 400, 400});
+    panel.DrawAreaFrames(dc, RECT{0, 0, 400, 400});
     RECT wide{0, 0, 9000, -2000};
     EXPECT_EQ(panel.FitRectWidth(&wide), 1) << "a paper-cut finish is printed as it is";
     EXPECT_EQ(statements.count(), 0);

@@ -4,6 +4,11 @@
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelDocument.h"
 
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
 // The panel's view of a document whose device facts, view and frame a test sets. What it
 // answers for the view and the frame is what the document answers for its own.
 class FakePanelDocument : public CPanelDocument
@@ -27,10 +32,29 @@ public:
         return CompareVersionStrings(version.Version, other);
     }
 
+    bool FirePanelEvent(const QString &name, const QVariantList &args) override
+    {
+        events.push_back({name, args});
+        return !refuseEvents;
+    }
+    void SetModifiedFlag(bool modified) override { modifiedMarks += modified ? 1 : 0; }
+    void FindBlankOrEngravedCounterpart(const QString &text1, const QString &, SPanelInfo *) override
+    {
+        counterpartLookups << text1;
+    }
+    bool GetShowAreas() const override { return showAreas; }
+    bool GetShowText() const override { return showText; }
+
     bool embedded = false;
     SFinishFacts finish;
     SDeviceDbVersion version;
     int printMode = PrintMode::Plain;
     bool showLines = false;
     int extentScale = 2;
+    std::vector<std::pair<QString, QVariantList>> events;
+    bool refuseEvents = false;
+    int modifiedMarks = 0;
+    QStringList counterpartLookups;
+    bool showAreas = true;
+    bool showText = true;
 };

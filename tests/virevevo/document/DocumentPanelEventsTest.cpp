@@ -1,0 +1,39 @@
+#include "virevevo/document/DocumentHost.h"
+#include "virevevo/document/VirevevoDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace {
+
+// An embedding host that answers every event as told.
+class ConsentingHost : public IDocumentHost
+{
+public:
+    bool isEmbedded() const override { return embedded; }
+    bool fireEvent(const QString &name, const QVariantList &) override
+    {
+        events << name;
+        return consent;
+    }
+
+    bool embedded = true;
+    bool consent = true;
+    QStringList events;
+};
+
+TEST(DocumentPanelEvents, TheHostsAnswerReachesThePanel)
+{
+    ConsentingHost host;
+    CVirevevoDoc doc(&host);
+    CPanelDocument &asPanelSees = doc;
+    EXPECT_TRUE(asPanelSees.FirePanelEvent(QStringLiteral("OnTextChanged"), {}));
+    host.consent = false;
+    EXPECT_FALSE(asPanelSees.FirePanelEvent(QStringLiteral("OnTextChanged"), {}));
+    host.embedded = false;
+    EXPECT_TRUE(asPanelSees.FirePanelEvent(QStringLiteral("OnTextChanged"), {})) << "nobody to refuse";
+    EXPECT_EQ(host.events, (QStringList{"OnTextChanged", "OnTextChanged"}));
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/ProgramBitmaps.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int InlayInset = 100;
+constexpr int HatchedInlayGroup = 8;
+constexpr int CrossHatchedInlayGroup = 15;
+const QColor HatchGrey(192, 192, 192);
+const QColor CrossHatchRed(150, 0, 0);
+// The chooser's button stands this far left of the label strip's right edge.
+constexpr int ChooserButtonInset = 24;
+
+// A hatched inlay: white, hatched, outlined. The hatch starts at the panel's origin so
+// that it stays fixed to the panel when the view scrolls.
+void drawHatchedInlay(PaintContext &dc, const RECT &inlay, Qt::BrushStyle hatch, const QColor &hatchColor,
+                      const QColor &outline)
+{
+    const QRect device = dc.deviceRect(inlay).toRect();
+    const QPointF origin = dc.deviceRect(RECT{0, 0, 0, 0}).topLeft();
+    QPainter &painter = dc.painter();
+    painter.save();
+    painter.resetTransform();
+    painter.setBrushOrigin(origin);
+    painter.fillRect(device, Qt::white);
+    painter.fillRect(device, QBrush(hatchColor, hatch));
+    painter.setPen(QPen(outline, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(device.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+} // namespace
+
+void CPanelVirevevo::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update)
+{
+    DrawBezelAndInlay(dc, doc, update);
+    DrawButtonCaps(dc, doc, update);
+    DrawFaceplateMetafile(dc);
+    DrawAreaOutlines(dc, doc);
+}
+
+void CPanelVirevevo::DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT /*update*/)
+{
+    const SPanelInfo &info = doc.m_PanelInfo;
+    RECT panel{0, 0, info.PanelWidth, -info.PanelHeight};
+    ScaleRectForDisplay(&panel);
+    dc.fillSolidRect(panel, doc.m_rgbBezel.toQColor());
+
+    RECT inlay{InlayInset, -InlayInset, info.PanelWidth - InlayInset, InlayInset - info.PanelHeight};
+    ScaleRectForDisplay(&inlay);
+    const int group = info.InlayColorGroupId;
+    if ((group != HatchedInlayGroup && group != CrossHatchedInlayGroup) || doc.IsEmbedded()) {
+        dc.fillSolidRect(inlay, doc.m_rgbInlay.toQColor());
+        return;
+    }
+    if (group == HatchedInlayGroup)
+        drawHatchedInlay(dc, inlay, Qt::FDiagPattern, HatchGrey, Qt::white);
+    else
+        drawHatchedInlay(dc, inlay, Qt::DiagCrossPattern, CrossHatchRed, CrossHatchRed);
+}
+
+void CPanelVirevevo::DrawBitmapResource(PaintContext &dc, CPanelDocument &doc)
+{
+    const RECT strip = m_context.view ? m_context.view->GetLabelAreaRect() : RECT{};
+    const int x = strip.right - ChooserButtonInset;
+    const int y = strip.top + (strip.height() - ProgramBitmaps::ChooserSize) / 2;
+    const int id = doc.m_LayoutControl.Visible ? ProgramBitmaps::ChooserShown : ProgramBitmaps::ChooserHidden;
+    const RECT button{x, y, x + ProgramBitmaps::ChooserSize, y + ProgramBitmaps::ChooserSize};
+    QPainter &painter = dc.painter();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(dc.deviceRect(button), PanelBitmap(id));
+    painter.restore();
+    doc.m_LayoutControl.DrawnRect = button;
+}
+
+void CPanelVirevevo::DrawPanelOnDC(PaintContext &dc, const CPanelDocument & /*doc*/, RECT /*rect*/)
+{
+    if (m_context.view)
+        m_context.view->DrawPanelIntoDC(dc);
+}
+
+QImage CPanelVirevevo::PanelBitmap(int id) const
+{
+    return ProgramBitmaps::byId(id);
+}

@@ -1,0 +1,127 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "platform/painting/PaintContext.h"
+#include "platform/pictures/PictureCache.h"
+#include "platform/pictures/PlainFileName.h"
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/TextPlacement.h"
+
+#include <QPainter>
+
+namespace {
+
+// Bezel pictures are shared by every panel object of the run.
+PictureCache &faceplatePictures()
+{
+    static PictureCache cache;
+    return cache;
+}
+
+// Reads the picture named in the device database; a name that is not a plain file name
+// inside the images folder gives no picture.
+std::shared_ptr<const Picture> loadFaceplate(const QString &folder, const QString &name, bool reload)
+{
+    const std::optional<QString> path = plainFileInFolder(folder, name);
+    if (!path)
+        return nullptr;
+    Picture picture = reload ? faceplatePictures().reload(*path) : faceplatePictures().picture(*path);
+    if (picture.isNull())
+        return nullptr;
+    return std::make_shared<const Picture>(std::move(picture));
+}
+
+} // namespace
+
+void CPanelVirevevo::LoadPanelMetafile()
+{
+    const CPanelDocument &doc = Doc();
+    // Drawing alternately on screen and paper reads the file again each time.
+    const bool alternating = m_faceplateKind == FaceplateKind::Print;
+    m_faceplate = loadFaceplate(doc.m_strImagesFolder, doc.m_PanelInfo.BezelImageFileName, alternating);
+    m_faceplateKind = FaceplateKind::Screen;
+}
+
+void CPanelVirevevo::LoadPrintMetafile()
+{
+    const CPanelDocument &doc = Doc();
+    const bool alternating = m_faceplateKind == FaceplateKind::Screen;
+    m_faceplate = loadFaceplate(doc.m_strImagesFolder, doc.m_PanelInfo.BezelPrintImageFileName, alternating);
+    m_faceplateKind = FaceplateKind::Print;
+}
+
+void CPanelVirevevo::DrawFaceplateMetafile(PaintContext &dc)
+{
+    const SPanelInfo &info = Doc().m_PanelInfo;
+    if (info.BezelImageFileName.isEmpty()) {
+        DrawPanelBitmap(dc, QColor(), false);
+        return;
+    }
+    if (dc.isPrinting() && m_faceplateKind != FaceplateKind::Print)
+        LoadPrintMetafile();
+    else if (!dc.isPrinting() && m_faceplateKind != FaceplateKind::Screen)
+        LoadPanelMetafile();
+    if (!m_faceplate)
+        return;
+
+    RECT target{0, 0, info.PanelWidth, -info.PanelHeight};
+    PaintContext::Mapping previous = dc.mapping();
+    if (dc.isPrinting())
+        previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    else
+        ScaleRectForDisplay(&target);
+    const QRectF device = dc.deviceRect(target);
+    dc.setMapping(previous);
+
+    QPainter &painter = dc.painter();
+    painter.save();
+    painter.resetTransform();
+    m_faceplate->draw(painter, device);
+    painter.restore();
+}
+
+void CPanelVirevevo::DrawPanelImageResource(PaintContext &dc, const QColor &transparent)
+{
+    DrawPanelBitmap(dc, transparent, false);
+}
+
+void CPanelVirevevo::DrawPanelImageResource2(PaintContext &dc, const QColor &transparent)
+{
+    DrawPanelBitmap(dc, transparent, true);
+}
+
+// Without a transparent colour the bitmap is the faceplate picture itself: painted
+// opaquely, at 0.55 of the panel's size on paper for real-size models.
+void CPanelVirevevo::DrawPanelBitmap(PaintContext &dc, const QColor &transparent, bool inverted)
+{
+    const SPanelInfo &info = Doc().m_PanelInfo;
+    QImage bitmap = PanelBitmap(dc.isPrinting() ? GetPanelImageId() : info.PanelImageResId);
+    if (bitmap.isNull())
+        return;
+    if (inverted)
+        bitmap.invertPixels();
+
+    RECT target;
+    if (dc.isPrinting()) {
+        target = {0, 0, static_cast<int>(dc.dpiX() * info.PanelWidth / 1000.0),
+                  static_cast<int>(dc.dpiY() * info.PanelHeight / 1000.0)};
+        if (!transparent.isValid() && IsRealSizeModel())
+            target = TextPlacement::ScaleRectBy055(target);
+    } else {
+        target = {0, 0, info.PanelWidth, -info.PanelHeight};
+        ScaleRectForDisplay(&target);
+    }
+    // Bitmaps are painted in device pixels whatever the mapping.
+    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
+    const QRectF device = dc.deviceRect(target);
+    dc.setMapping(previous);
+
+    QPainter &painter = dc.painter();
+    painter.save();
+    painter.resetTransform();
+    if (transparent.isValid() && !dc.isPrinting())
+        ProgramBitmaps::paintTransparent(painter, bitmap, device, transparent);
+    else
+        painter.drawImage(device, bitmap);
+    painter.restore();
+}

@@ -1,0 +1,71 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "virevevo/panel/ButtonTextEdit.h"
+#include "virevevo/panel/PanelDocument.h"
+
+namespace {
+
+// The coloured-cap keypads number their second bank of caps from 91.
+constexpr int SecondBankOffset = 90;
+constexpr int SecondBankClassId = 6;
+
+bool numbersSecondBankFrom91(const SPanelInfo &info)
+{
+    return info.PanelName == QLatin1String("BEXOL-8") || info.PanelName == QLatin1String("WEMBOR-1")
+        || info.ClassID == SecondBankClassId;
+}
+
+} // namespace
+
+std::optional<SButtonTextEdit> IPanelView::RunButtonTextDialog(int /*areaIndex*/)
+{
+    return std::nullopt;
+}
+
+void CPanelVirevevo::EditAreaText(int areaIndex)
+{
+    if (!IsButtonIndex(areaIndex))
+        return;
+    const CAreaVirevevo &area = *Area(areaIndex);
+    const bool locked = (!area.IsEngravable() && !area.IsHidden) || Doc().m_PanelInfo.IsReadOnly;
+    if (locked || !IsEngravableTextAllowed(area.PanelButtonNumber))
+        return;
+    RunTextDialog(areaIndex, true);
+}
+
+void CPanelVirevevo::ShowInputDialog(int areaIndex)
+{
+    if (areaIndex > SecondBankOffset && numbersSecondBankFrom91(Doc().m_PanelInfo))
+        areaIndex -= SecondBankOffset;
+    if (IsButtonIndex(areaIndex))
+        RunTextDialog(areaIndex, false);
+}
+
+// The host hears of the change before anything is written; when it refuses, the area
+// and the modified flag stay as they were.
+void CPanelVirevevo::RunTextDialog(int areaIndex, bool lookUpCounterpart)
+{
+    CPanelDocument &doc = *m_context.document;
+    IPanelView *view = m_context.view;
+    doc.m_nEditedArea = areaIndex;
+    if (view)
+        view->UpdateAllViews();
+    const std::optional<SButtonTextEdit> edit =
+        view ? view->RunButtonTextDialog(areaIndex) : std::nullopt;
+    if (edit) {
+        const CAreaVirevevo &copy = edit->Area;
+        if (doc.FirePanelEvent(QStringLiteral("OnTextChanged"), {copy.TextLine1, copy.TextLine2, areaIndex})) {
+            CAreaVirevevo &area = *Area(areaIndex);
+            area = copy;
+            doc.SetModifiedFlag(true);
+            if (lookUpCounterpart)
+                doc.FindBlankOrEngravedCounterpart(area.TextLine1, area.TextLine2, &doc.m_PanelInfo);
+            SetTextEvent.raise();
+            HasPrintableText(&area);
+            InvalidateArea(areaIndex, nullptr);
+        }
+    }
+    doc.m_nEditedArea = 0;
+    if (view)
+        view->UpdateAllViews();
+}

@@ -1,0 +1,20 @@
+#include "virevevo/panel/PrintPages.h"
+
+namespace PrintPages {
+
+namespace {
+constexpr double ReferenceDpi = 600.0;
+constexpr int BottomMarginPixels = 150;
+} // namespace
+
+int PageCount(int printableHeightPixels, double dpiY, int panelHeight)
+{
+    if (dpiY <= 0)
+        return 1;
+    const int v600 = static_cast<int>(printableHeightPixels * ReferenceDpi / dpiY);
+    const int c = v600 - BottomMarginPixels;
+    const int v = c + 4 * c / 7 - c / 8;
+    return v * 0.75 < panelHeight ? 2 : 1;
+}
+
+} // namespace PrintPages

@@ -1,0 +1,11 @@
+#pragma once
+
+// How many pages a printed panel takes: the panel alone on page 1 and the order form on
+// page 2 when the panel is too tall to share a page with it. The printable height is
+// taken as a 600-DPI printer reports it, so the answer does not change with the
+// printer's resolution.
+namespace PrintPages {
+
+int PageCount(int printableHeightPixels, double dpiY, int panelHeight);
+
+} // namespace PrintPages

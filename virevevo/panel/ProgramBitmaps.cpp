@@ -1,0 +1,50 @@
+#include "virevevo/panel/ProgramBitmaps.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+namespace ProgramBitmaps {
+
+namespace {
+
+// Two chevrons on the button face, pointing down or up.
+QImage chooserButton(bool pointUp)
+{
+    QImage image(ChooserSize, ChooserSize, QImage::Format_RGB32);
+    image.fill(QColor(192, 192, 192));
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 1.5));
+    for (const double y : {4.0, 9.0}) {
+        const double tip = pointUp ? y : y + 3;
+        const double base = pointUp ? y + 3 : y;
+        painter.drawPolyline(QPolygonF({{4, base}, {8, tip}, {12, base}}));
+    }
+    return image;
+}
+
+} // namespace
+
+QImage byId(int id)
+{
+    if (id <= 0)
+        return {};
+    if (id == ChooserHidden || id == ChooserShown)
+        return chooserButton(id == ChooserShown);
+    return QImage(QStringLiteral(":/bitmaps/%1.png").arg(id));
+}
+
+void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent)
+{
+    QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = transparent.rgb() & RGB_MASK;
+    for (int y = 0; y < masked.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
+        for (int x = 0; x < masked.width(); ++x) {
+            if ((line[x] & RGB_MASK) == key)
+                line[x] = 0;
+        }
+    }
+    painter.drawImage(target, masked);
+}
+
+} // namespace ProgramBitmaps

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+
+class QPainter;
+
+// The program's own bitmaps by id, and the ways the panel paints a bitmap.
+namespace ProgramBitmaps {
+
+// The layout chooser's button: two chevrons down while the chooser is hidden, up while shown.
+constexpr int ChooserHidden = 565;
+constexpr int ChooserShown = 566;
+constexpr int ChooserSize = 16;
+
+// The bitmap of that id; null when the program has none.
+QImage byId(int id);
+
+// The bitmap stretched into `target` with every pixel of colour `transparent` left unpainted.
+void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent);
+
+} // namespace ProgramBitmaps

@@ -164,9 +164,10 @@ bool CVirevevoDoc::GetCombinableButtonsVisibility(std::list<SCombinableButtonInf
     if (!DeviceDbHasTable(QStringLiteral("CombinableButtonsVisibility")))
         return false;
     QList<int> ids;
-    const int last = m_pPanel ? m_pPanel->LastAreaIndex() : 0;
-    for (int i = 1; i <= last; ++i)
-        ids << m_pPanel->Area(i)->ButtonId;
+    if (m_pPanel) {
+        for (const CAreaVirevevo &area : m_pPanel->ButtonAreas())
+            ids << area.ButtonId;
+    }
     // A panel without buttons has no rules to read; "IN ( )" is no statement.
     if (ids.isEmpty())
         return true;

@@ -1,5 +1,6 @@
 // How long opening a layout's areas takes through the query library: every open of
 // a layout file runs these requests.
+#include "BuildPaths.h"
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/SavedAreaRecordsets.h"
 #include "mervoq/VirevevoQueryHolder.h"

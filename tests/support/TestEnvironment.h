@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuildPaths.h"
+
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>

@@ -15,7 +15,13 @@
 namespace {
 
 const QString AreaColourAfterVersion = QStringLiteral("3.000.000");
-constexpr qreal ThinPenWidth = 1;
+// The thin frame is one screen pixel wide, as the platform never draws a pen thinner
+// than a pixel: a display unit in layout units. Its dashes keep their length, 30 and 20
+// thousandths.
+constexpr qreal ThinPenWidth = 10;
+constexpr qreal ThinDash = 30 / ThinPenWidth;
+constexpr qreal ThinGap = 20 / ThinPenWidth;
+constexpr qreal ThinDashOffset = 1 / ThinPenWidth;
 constexpr qreal ThickPenWidth = 30;
 constexpr qreal HiddenMarkHeight = 0.8;
 constexpr int HiddenMarkDrop = 100;
@@ -104,8 +110,8 @@ void CPanelVirevevoPlus::DrawSelectionFrames(QPainter &g)
         color = QColor(255 - cap.red(), 255 - cap.green(), 255 - cap.blue());
     }
     QPen thin(color, ThinPenWidth, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-    thin.setDashPattern({30, 20});
-    thin.setDashOffset(1);
+    thin.setDashPattern({ThinDash, ThinGap});
+    thin.setDashOffset(ThinDashOffset);
     thin.setMiterLimit(1);
     const QPen thick(color, ThickPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     const bool laserMode = doc.m_nMode >= EngravingMode::LaserRasters && doc.m_nMode <= EngravingMode::LaserBoth;

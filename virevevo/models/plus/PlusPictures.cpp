@@ -14,7 +14,8 @@ bool isLaserMode(int mode)
 }
 
 // Plays a picture recorded in layout units onto a device rectangle; the painter is left
-// as it was found.
+// as it was found. Qt scales a picture by the device's resolution over the picture's own
+// when playing it; the rectangle already says the size, so that scale is taken out.
 void playPicture(QPainter &painter, const QPicture &picture, const QRectF &device, const SPanelInfo &info)
 {
     if (info.PanelWidth <= 0 || info.PanelHeight <= 0)
@@ -22,7 +23,9 @@ void playPicture(QPainter &painter, const QPicture &picture, const QRectF &devic
     painter.save();
     painter.resetTransform();
     painter.translate(device.topLeft());
-    painter.scale(device.width() / info.PanelWidth, device.height() / info.PanelHeight);
+    const QPaintDevice &target = *painter.device();
+    painter.scale(device.width() / info.PanelWidth * picture.logicalDpiX() / target.logicalDpiX(),
+                  device.height() / info.PanelHeight * picture.logicalDpiY() / target.logicalDpiY());
     painter.drawPicture(0, 0, picture);
     painter.restore();
 }

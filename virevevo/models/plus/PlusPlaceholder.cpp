@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int PlaceholderFontTenths = 120;
+constexpr int PlaceholderFontTenths = 80;
 
 // The angle, in Qt's sixteenths of a degree counter-clockwise on the device, of a point
 // seen from the centre of a device rectangle.
@@ -34,6 +34,16 @@ void drawArc(PaintContext &dc, const RECT &ellipse, POINT from, POINT to)
     dc.painter().drawArc(device, start, span);
 }
 
+POINT down(int x, int y)
+{
+    return {x, -y};
+}
+
+RECT down(int left, int top, int right, int bottom)
+{
+    return {left, -top, right, -bottom};
+}
+
 void drawLine(PaintContext &dc, POINT from, POINT to)
 {
     const POINT a = dc.toDevice(from);
@@ -43,22 +53,26 @@ void drawLine(PaintContext &dc, POINT from, POINT to)
 
 } // namespace
 
-// A ring crossed by a bar, with the words across it.
+// A ring crossed by a bar, with the words across it, at the top left of the page in
+// thousandths of an inch whatever the device's resolution; the coordinates run down the
+// page, so they are negated for the mapping's upward y.
 void CPanelVirevevoPlus::DrawImageNotAvailable(PaintContext &dc)
 {
+    const PaintContext::Mapping mapping = dc.setMapping(PaintContext::Mapping::HiEnglish);
     QPainter &painter = dc.painter();
     painter.save();
     painter.resetTransform();
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
-    drawArc(dc, RECT{0, 0, 1700, 1700}, POINT{0, 0}, POINT{0, 0});
-    drawArc(dc, RECT{100, 100, 1600, 1600}, POINT{1600, 1500}, POINT{100, 0});
-    drawArc(dc, RECT{100, 100, 1600, 1600}, POINT{0, 100}, POINT{1500, 1600});
-    drawLine(dc, POINT{290, 360}, POINT{1340, 1410});
-    drawLine(dc, POINT{360, 290}, POINT{1410, 1340});
+    drawArc(dc, down(0, 0, 1700, 1700), down(0, 0), down(0, 0));
+    drawArc(dc, down(100, 100, 1600, 1600), down(1600, 1500), down(100, 0));
+    drawArc(dc, down(100, 100, 1600, 1600), down(0, 100), down(1500, 1600));
+    drawLine(dc, down(290, 360), down(1340, 1410));
+    drawLine(dc, down(360, 290), down(1410, 1340));
     painter.restore();
     const QColor previous = dc.setTextColor(Qt::black);
-    dc.textOut(POINT{400, 800}, QStringLiteral("IMAGE NOT AVAILABLE"), QFont(QStringLiteral("Arial")),
+    dc.textOut(down(400, 800), QStringLiteral("IMAGE NOT AVAILABLE"), QFont(QStringLiteral("Arial")),
                dc.pointFontEm(PlaceholderFontTenths));
     dc.setTextColor(previous);
+    dc.setMapping(mapping);
 }

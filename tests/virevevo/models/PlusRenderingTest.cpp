@@ -1,0 +1,115 @@
+#include "PlusFixture.h"
+
+#include <QDir>
+
+namespace {
+
+using PlusRenderingTest = PlusFixture;
+
+const QColor Bezel(0, 0, 0);
+const QColor Text(0, 160, 0);
+const QColor Red(255, 0, 0);
+
+// Area i's rectangle in pixels of the rendered panel.
+QRect pixels(int i)
+{
+    const int left = 60 + ((i - 1) % 2) * 210;
+    const int top = 70 + ((i - 1) / 2) * 100;
+    return QRect(left, top, 190, 80);
+}
+
+// The panel image, the texts of two areas in their layouts, the selected area's frame in
+// the colour of the database's version, and the mark of a hidden button; the stored
+// texts are not changed by drawing them.
+TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
+{
+    struct Case
+    {
+        const char *version;
+        QColor frame;
+    };
+    for (const Case &c : {Case{.version = "20.00.000", .frame = QColor(0, 0, 255)},
+                          Case{.version = "3.000.000", .frame = QColor(127, 127, 127)}}) {
+        SCOPED_TRACE(c.version);
+        doc.version.Version = QString::fromLatin1(c.version);
+        doc.showAreas = false;
+        doc.m_nSelectedArea = 1;
+        makePanel();
+        area(1).TextLine1 = QStringLiteral(" AB ");
+        area(2).NumTextLines = 2;
+        area(2).IsVertical = 1;
+        area(2).TextLine1 = QStringLiteral("CD");
+        area(2).TextLine2 = QStringLiteral("EF");
+        area(2).JustificationVert = 4;
+        area(3).IsHidden = 1;
+
+        const QImage image = render();
+        image.save(QDir::temp().filePath(QStringLiteral("plus-panel-%1.png").arg(QLatin1String(c.version))));
+
+        EXPECT_EQ(image.pixelColor(20, 200), Bezel);
+        EXPECT_GT(countNear(image, pixels(1).adjusted(5, 5, -5, -5), Text), 30);
+        // Two stacked lines: ink above and below the area's middle.
+        const QRect second = pixels(2).adjusted(5, 5, -5, -5);
+        EXPECT_GT(countNear(image, QRect(second.left(), second.top(), second.width(), second.height() / 2), Text), 20);
+        EXPECT_GT(countNear(image, QRect(second.left(), second.center().y(), second.width(), second.height() / 2), Text),
+                  20);
+        // The frame, 30 thousandths thick, just inside the selected area only.
+        EXPECT_EQ(image.pixelColor(pixels(1).left() + 1, pixels(1).center().y()), c.frame);
+        EXPECT_EQ(countNear(image, pixels(2), c.frame, 0), 0);
+        EXPECT_GT(countNear(image, pixels(3), Red, 60), 50);
+        EXPECT_EQ(area(1).TextLine1, QStringLiteral(" AB "));
+    }
+}
+
+TEST_F(PlusRenderingTest, ShowAreasFramesEveryTextAreaAndShowTextOffDropsTheTexts)
+{
+    doc.showAreas = true;
+    doc.showText = false;
+    makePanel();
+    area(1).TextLine1 = QStringLiteral("AB");
+    const QImage image = render();
+    image.save(QDir::temp().filePath(QStringLiteral("plus-show-areas.png")));
+    EXPECT_EQ(countNear(image, pixels(1), Text), 0);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_GT(countNear(image, pixels(i), QColor(0, 0, 255), 0), 100) << i;
+}
+
+// The message is shown once, however often the view repaints, and nothing is drawn.
+TEST_F(PlusRenderingTest, AMissingPanelImageIsReportedOnceAndDrawsNothing)
+{
+    doc.m_PanelInfo.BezelImageFileName = QStringLiteral("absent.png");
+    makePanel();
+    QImage image = render();
+    doc.m_nMode = EngravingMode::LaserRasters;
+    doc.SetModeEvent.raise(1);
+    image = render();
+    EXPECT_EQ(doc.messages,
+              QStringList{QStringLiteral(
+                  "Panel Image Not Found!\r\nPlease make sure you have the latest Device Database installed!")});
+    EXPECT_EQ(countNear(image, image.rect(), Qt::white, 0), image.width() * image.height());
+}
+
+// The first layout's image stays when the next layout's is missing; the user hears of
+// the missing one.
+TEST_F(PlusRenderingTest, ALayoutWhoseImageIsMissingKeepsThePreviousOne)
+{
+    doc.m_PanelInfo.HasPanelLayout = -1;
+    SPanelLayoutInfo &layout = doc.m_LayoutInfo;
+    layout.LayoutImageFileName = QStringLiteral("korvan1-white.png");
+    layout.LayoutPrintImageFileName = QStringLiteral("korvan1-white-print.png");
+    layout.LayoutImageLeft = 2000;
+    layout.LayoutImageTop = 3000;
+    layout.LayoutImageWidth = 1000;
+    layout.LayoutImageHeight = 500;
+    makePanel();
+    render();
+    doc.m_LayoutInfo.LayoutImageFileName = QStringLiteral("absent-layout.png");
+    doc.ChangePanelLayoutEvent.raise();
+    doc.ShowTextEvent.raise(true);
+    const QImage image = render();
+    EXPECT_GT(countNear(image, QRect(210, 310, 80, 30), QColor(255, 255, 255), 10), 500);
+    ASSERT_EQ(doc.messages.size(), 1);
+    EXPECT_TRUE(doc.messages.front().startsWith(QStringLiteral("Screen Panel Layout Image Not Found!")));
+}
+
+} // namespace

@@ -113,3 +113,63 @@ TEST_F(PlusRenderingTest, ALayoutWhoseImageIsMissingKeepsThePreviousOne)
 }
 
 } // namespace
+
+namespace {
+
+using PlusCombinableLayersTest = PlusFixture;
+
+// The combinable class draws the sample's drawing and part images over its panel image;
+// a missing part image is reported and ends the layer.
+TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLayer)
+{
+    SPanelInfo &info = doc.m_PanelInfo;
+    info.ClassID = 100;
+    info.PanelWidth = 3000;
+    info.PanelHeight = 4500;
+    info.BezelImageFileName = QStringLiteral("combo100-white.png");
+    SBezelDrawingImage badge;
+    badge.ImageFileName = QStringLiteral("combo100-badge.png");
+    badge.Left = 1000;
+    badge.Top = 4250;
+    badge.Width = 1000;
+    badge.Height = 200;
+    badge.DrawOnScreen = 1;
+    doc.m_lstBezelDrawingImages = {badge};
+    SBezelPartAreaImage part;
+    part.SingleAreaId = 101;
+    part.PartImageFileName = QStringLiteral("combo100-key1.png");
+    part.PartImageLeft = 300;
+    part.PartImageTop = 300;
+    part.PartImageWidth = 1100;
+    part.PartImageHeight = 800;
+    part.DrawOnScreen = true;
+    SBezelPartAreaImage missing = part;
+    missing.PartImageFileName = QStringLiteral("absent-part.png");
+    SBezelPartAreaImage grouped = part;
+    grouped.IsAreaGrouped = true;
+    grouped.GroupedAreaid = QStringLiteral("103,102");
+    grouped.PartImageLeft = 1600;
+    doc.m_lstPartAreaImages = {part, missing, grouped};
+    CPanelVirevevoPlus plus(PanelContext{&doc});
+    for (int i = 1; i <= 3; ++i) {
+        plus.m_ppAreas[static_cast<std::size_t>(i)]->ButtonId = 100 + i;
+        plus.m_ppAreas[static_cast<std::size_t>(i)]->IsVisible = 1;
+    }
+
+    QImage image(300, 450, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+    plus.DrawPanel(dc, doc, RECT{0, 0, 300, 450});
+    painter.end();
+    image.save(QDir::temp().filePath(QStringLiteral("plus-combinable.png")));
+
+    // The sample draws screen pictures of parts and drawings in a light blue-grey.
+    const QColor shape(180, 190, 205);
+    EXPECT_GT(countNear(image, QRect(105, 427, 90, 14), shape, 10), 500);
+    EXPECT_GT(countNear(image, QRect(35, 35, 100, 70), shape, 10), 3000);
+    EXPECT_EQ(countNear(image, QRect(165, 35, 100, 70), shape, 10), 0);
+    EXPECT_EQ(doc.messages.size(), 1);
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 #include "platform/pictures/Picture.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include <QImage>
 #include <QPicture>
 #include <QSet>
 #include <QSize>
@@ -116,6 +117,10 @@ private:
     QString ImagePath(const QString &name) const;
 
     QPicture m_ScreenPicture;
+    // The screen picture as last played, at the size it was played: repaints copy it
+    // rather than replaying every text of the panel. Stale after every recording.
+    QImage m_screenCache;
+    bool m_bScreenCacheStale = true;
     QPicture m_PrintPicture;
     Picture m_ScreenImage;
     Picture m_PrintImage;

@@ -55,8 +55,10 @@ void CPanelVirevevoPlus::RecordPicture(QPicture &picture, bool print)
 
 void CPanelVirevevoPlus::RebuildScreenPicture()
 {
-    if (m_bScreenImageLoaded)
-        RecordPicture(m_ScreenPicture, false);
+    if (!m_bScreenImageLoaded)
+        return;
+    RecordPicture(m_ScreenPicture, false);
+    m_bScreenCacheStale = true;
 }
 
 void CPanelVirevevoPlus::RebuildPrintPicture()
@@ -91,7 +93,19 @@ void CPanelVirevevoPlus::DrawPanel(PaintContext &dc, const CPanelDocument &doc, 
     const SPanelInfo &info = doc.m_PanelInfo;
     RECT r{0, 0, info.PanelWidth, -info.PanelHeight};
     ScaleRectForDisplay(&r);
-    playPicture(dc.painter(), m_ScreenPicture, dc.deviceRect(r), info);
+    const QRect device = dc.deviceRect(r).toRect();
+    if (m_bScreenCacheStale || m_screenCache.size() != device.size()) {
+        m_screenCache = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
+        m_screenCache.fill(Qt::transparent);
+        QPainter cache(&m_screenCache);
+        playPicture(cache, m_ScreenPicture, QRectF(QPointF(), device.size()), info);
+        m_bScreenCacheStale = false;
+    }
+    QPainter &painter = dc.painter();
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(device.topLeft(), m_screenCache);
+    painter.restore();
 }
 
 void CPanelVirevevoPlus::DrawPanelPrint(PaintContext &dc, int page, int pageCount)

@@ -74,6 +74,54 @@ TEST_F(PlusRenderingTest, ShowAreasFramesEveryTextAreaAndShowTextOffDropsTheText
         EXPECT_GT(countNear(image, pixels(i), QColor(0, 0, 255), 0), 100) << i;
 }
 
+// The bounds of the pixels of a colour within the rectangle.
+QRect inkBounds(const QImage &image, const QRect &r, const QColor &color)
+{
+    QRect bounds;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (countNear(image, QRect(x, y, 1, 1), color) == 1)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Two lines side by side in one face are set as one string, the lines joined by a blank
+// (the one-line layout's em is whole points, so the two differ by a fraction of one).
+TEST_F(PlusRenderingTest, TwoLinesInARowOfOneFaceAreOneString)
+{
+    makePanel();
+    area(1).NumTextLines = 2;
+    area(1).TextLine1 = QStringLiteral("AB");
+    area(1).TextLine2 = QStringLiteral("CD");
+    const QImage inRow = render();
+    makePanel();
+    area(1).TextLine1 = QStringLiteral("AB CD");
+    const QImage single = render();
+    const QRect expected = inkBounds(single, pixels(1), Text);
+    const QRect actual = inkBounds(inRow, pixels(1), Text);
+    EXPECT_GT(expected.width(), 20);
+    EXPECT_NEAR(actual.left(), expected.left(), 1);
+    EXPECT_NEAR(actual.right(), expected.right(), 1);
+    EXPECT_NEAR(actual.top(), expected.top(), 1);
+}
+
+// In the engraving modes a pending rebuild reloads the images before the panel is drawn;
+// the mode event decides whether one is pending.
+TEST_F(PlusRenderingTest, TheModeEventDecidesWhetherTheLaserModesReloadTheImages)
+{
+    for (const int pending : {1, 0}) {
+        SCOPED_TRACE(pending);
+        doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-black.png");
+        doc.m_nMode = EngravingMode::LaserVectors;
+        makePanel();
+        render();
+        doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-white.png");
+        doc.SetModeEvent.raise(pending);
+        const QImage image = render();
+        EXPECT_EQ(image.pixelColor(20, 200), pending ? QColor(Qt::white) : Bezel);
+    }
+}
+
 // The message is shown once, however often the view repaints, and nothing is drawn.
 TEST_F(PlusRenderingTest, AMissingPanelImageIsReportedOnceAndDrawsNothing)
 {

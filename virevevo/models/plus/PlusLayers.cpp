@@ -26,11 +26,6 @@ constexpr qreal ThickPenWidth = 30;
 constexpr qreal HiddenMarkHeight = 0.8;
 constexpr int HiddenMarkDrop = 100;
 
-QRectF placement(int left, int top, int width, int height)
-{
-    return QRectF(left, top, width, height);
-}
-
 // The platform draws a pen of inset alignment inside the rectangle.
 void drawInsetRect(QPainter &g, const QPen &pen, const QRectF &r)
 {
@@ -45,7 +40,7 @@ void CPanelVirevevoPlus::DrawScreenLayoutImage(QPainter &g) const
 {
     const SPanelLayoutInfo &l = m_pDoc->m_LayoutInfo;
     if (m_bScreenLayoutImageLoaded)
-        m_ScreenLayoutImage.draw(g, placement(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth,
+        m_ScreenLayoutImage.draw(g, QRectF(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth,
                                               l.LayoutImageHeight));
 }
 
@@ -53,7 +48,7 @@ void CPanelVirevevoPlus::DrawPrintLayoutImage(QPainter &g) const
 {
     const SPanelLayoutInfo &l = m_pDoc->m_LayoutInfo;
     if (m_bPrintLayoutImageLoaded)
-        m_PrintLayoutImage.draw(g, placement(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth,
+        m_PrintLayoutImage.draw(g, QRectF(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth,
                                              l.LayoutImageHeight));
 }
 
@@ -75,7 +70,7 @@ void CPanelVirevevoPlus::DrawBezelDrawingImages(QPainter &g, bool print)
             continue;
         // A missing image ends the layer.
         if (!DrawPassingImage(g, print ? image.PrintImageFileName : image.ImageFileName,
-                              placement(image.Left, image.Top, image.Width, image.Height)))
+                              QRectF(image.Left, image.Top, image.Width, image.Height)))
             return;
     }
 }
@@ -94,7 +89,7 @@ void CPanelVirevevoPlus::DrawPartAreaImages(QPainter &g, bool print)
         if (!area || !area->IsVisible || !(print ? part.DrawOnPrint : part.DrawOnScreen))
             continue;
         if (!DrawPassingImage(g, print ? part.PrintPartImageFileName : part.PartImageFileName,
-                              placement(part.PartImageLeft, part.PartImageTop, part.PartImageWidth,
+                              QRectF(part.PartImageLeft, part.PartImageTop, part.PartImageWidth,
                                         part.PartImageHeight)))
             return;
     }

@@ -66,7 +66,6 @@ public:
     void RebuildPrintPicture();
     // Plays the print picture at 1:1 from the page's origin, unless the panel is too wide.
     void PlayPrintPicture(PaintContext &dc);
-    const QPicture &ScreenPicture() const { return m_ScreenPicture; }
     // The placeholder printed when the print image is missing, in the context's logical units.
     static void DrawImageNotAvailable(PaintContext &dc);
 

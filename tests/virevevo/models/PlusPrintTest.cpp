@@ -21,8 +21,8 @@ QByteArray run(const QString &program, const QStringList &args)
 class PlusPrintTest : public PlusFixture
 {
 protected:
-    // Prints page 1 of 1 on a PDF printer of 1200 DPI, as the view's print routine does.
-    QString print()
+    // Prints one page of a job on a PDF printer of 1200 DPI, as the view's print routine does.
+    QString print(int page = 1, int pageCount = 1)
     {
         const QString pdf = dir.filePath(QStringLiteral("plus.pdf"));
         QPdfWriter writer(pdf);
@@ -31,7 +31,7 @@ protected:
         QPainter painter(&writer);
         PaintContext dc(painter, PaintContext::Device::Printer, 1200, 1200);
         dc.setMapping(PaintContext::Mapping::HiEnglish);
-        panel->DrawPanelPrint(dc, 1, 1);
+        panel->DrawPanelPrint(dc, page, pageCount);
         EXPECT_TRUE(painter.worldTransform().isIdentity());
         painter.end();
         return pdf;
@@ -68,6 +68,16 @@ TEST_F(PlusPrintTest, ThePrintPictureLandsAtFullSize)
     EXPECT_GT(countNear(page, QRect(65, 75, 180, 70), QColor(0, 160, 0)), 30);
     EXPECT_EQ(countNear(page, QRect(60, 70, 190, 80), QColor(0, 0, 255), 60), 0);
     EXPECT_TRUE(doc.messages.isEmpty());
+}
+
+// Later pages carry the order form only.
+TEST_F(PlusPrintTest, PageTwoHasNoPanel)
+{
+    makePanel();
+    area(1).TextLine1 = QStringLiteral("AB");
+    const QImage page = rasterise(print(2, 2));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_EQ(countNear(page, QRect(0, 0, 530, 420), QColor(255, 255, 255), 30), 530 * 420);
 }
 
 TEST_F(PlusPrintTest, AMissingPrintImagePrintsThePlaceholderSilently)

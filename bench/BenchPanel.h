@@ -33,13 +33,15 @@ public:
 inline const QString faces[] = {"Arial", "RomanD", "Talvorin Transport", "Talvorin Transport Outline"};
 inline const QString texts[] = {"Volume 12", "Lights On", "ABC P", "DEF"};
 
-// A panel of `count` visible one-line areas in rows of `columns`, 0.6 by 0.4 inches each.
-struct Panel
+// A panel of `count` visible one-line areas in rows of `columns`, 0.6 by 0.4 inches each,
+// of the model class given.
+template <class PanelClass>
+struct PanelOf
 {
-    explicit Panel(int count, int columns = 10)
+    explicit PanelOf(int count, int columns = 10)
     {
         doc.m_PanelInfo.NumButtons = count;
-        panel = std::make_unique<BenchPanel>(PanelContext{&doc});
+        panel = std::make_unique<PanelClass>(PanelContext{&doc});
         int i = 0;
         for (CAreaVirevevo &area : panel->ButtonAreas()) {
             const int left = 100 + 600 * (i % columns);
@@ -53,6 +55,7 @@ struct Panel
     }
 
     BenchDocument doc;
-    std::unique_ptr<BenchPanel> panel;
+    std::unique_ptr<PanelClass> panel;
 };
 
+using Panel = PanelOf<BenchPanel>;

@@ -3,6 +3,7 @@
 #include "BenchPanel.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/models/plus/PanelVirevevoPlus.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,18 +19,41 @@ constexpr int AreaCount = 240;
 constexpr int Columns = 12;
 
 // 240 button areas with text, on a panel just large enough for them, in colours.
+template <class PanelClass>
+void colourPanel(PanelOf<PanelClass> &p)
+{
+    p.doc.m_PanelInfo.PanelWidth = 200 + 600 * Columns;
+    p.doc.m_PanelInfo.PanelHeight = 200 + 400 * (AreaCount / Columns);
+    p.doc.m_rgbBezel = {40, 40, 40};
+    p.doc.m_rgbInlay = {230, 225, 200};
+    p.doc.m_rgbCap = {180, 180, 180};
+    for (CAreaVirevevo &area : p.panel->ButtonAreas())
+        area.IsButton = 1;
+}
+
+// The same panel drawn from the sample's panel image, with its texts and the selected
+// area's frame recorded in the screen picture.
+struct ImagePanel : PanelOf<CPanelVirevevoPlus>
+{
+    ImagePanel()
+        : PanelOf<CPanelVirevevoPlus>(AreaCount, Columns)
+    {
+        colourPanel(*this);
+        doc.m_strImagesFolder = QStringLiteral(DOVIZERO_SAMPLE_DIR "/Database/Images/Dovizero/");
+        doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-black.png");
+        doc.m_PanelInfo.BezelPrintImageFileName = QStringLiteral("korvan1-black-print.png");
+        doc.m_nSelectedArea = 1;
+        for (CAreaVirevevo &area : panel->ButtonAreas())
+            area.MaxTextLines = 2;
+    }
+};
+
 struct ColouredPanel : Panel
 {
     ColouredPanel()
         : Panel(AreaCount, Columns)
     {
-        doc.m_PanelInfo.PanelWidth = 200 + 600 * Columns;
-        doc.m_PanelInfo.PanelHeight = 200 + 400 * (AreaCount / Columns);
-        doc.m_rgbBezel = {40, 40, 40};
-        doc.m_rgbInlay = {230, 225, 200};
-        doc.m_rgbCap = {180, 180, 180};
-        for (CAreaVirevevo &area : panel->ButtonAreas())
-            area.IsButton = 1;
+        colourPanel(*this);
     }
 
     QImage canvas() const
@@ -58,6 +82,34 @@ void BM_DrawPanel240Areas(benchmark::State &state)
     for (auto _ : state) {
         p.panel->DrawPanel(dc, p.doc, update);
         p.panel->DrawAreasText(dc, update);
+    }
+}
+
+// A full repaint of the image panel: the recorded screen picture played.
+void BM_DrawPlusPanel240Areas(benchmark::State &state)
+{
+    ImagePanel p;
+    QImage image(p.doc.m_PanelInfo.PanelWidth / 10, p.doc.m_PanelInfo.PanelHeight / 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+    const RECT update{0, 0, image.width(), image.height()};
+    p.panel->DrawPanel(dc, p.doc, update);
+    for (auto _ : state)
+        p.panel->DrawPanel(dc, p.doc, update);
+}
+
+// A click on the image panel: the screen picture recorded again, then played.
+void BM_SelectAndDrawPlusPanel240Areas(benchmark::State &state)
+{
+    ImagePanel p;
+    QImage image(p.doc.m_PanelInfo.PanelWidth / 10, p.doc.m_PanelInfo.PanelHeight / 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+    const RECT update{0, 0, image.width(), image.height()};
+    p.panel->DrawPanel(dc, p.doc, update);
+    for (auto _ : state) {
+        p.panel->LeftButtonUpEvent.raise();
+        p.panel->DrawPanel(dc, p.doc, update);
     }
 }
 
@@ -102,3 +154,5 @@ void BM_DrawPanel240AreasBaseline(benchmark::State &state)
 
 BENCHMARK(BM_DrawPanel240Areas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawPanel240AreasBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawPlusPanel240Areas)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectAndDrawPlusPanel240Areas)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <utility>
@@ -7,6 +8,13 @@
 // A native event as the program's classes raise it: handlers are called synchronously,
 // the most recently hooked first. Qt signals call in connection order, which is the
 // opposite, so they are not used for these events.
+// Hook ids are unique across all events, so an id can only ever unhook what it hooked.
+inline int NextEventHookId()
+{
+    static int lastId = 0;
+    return ++lastId;
+}
+
 template <class... Args>
 class Event
 {
@@ -15,14 +23,19 @@ public:
 
     int hook(Handler handler)
     {
-        const int id = ++m_lastId;
+        const int id = NextEventHookId();
         m_handlers.push_front({id, std::move(handler)});
         return id;
     }
 
-    void unhook(int id)
+    // 0 when the hook was removed, 1 when no hook of this event had that id.
+    int unhook(int id)
     {
-        m_handlers.remove_if([id](const Entry &e) { return e.id == id; });
+        const auto it = std::find_if(m_handlers.begin(), m_handlers.end(), [id](const Entry &e) { return e.id == id; });
+        if (it == m_handlers.end())
+            return 1;
+        m_handlers.erase(it);
+        return 0;
     }
 
     void raise(Args... args) const
@@ -42,5 +55,4 @@ private:
         Handler handler;
     };
     std::list<Entry> m_handlers;
-    int m_lastId = 0;
 };

@@ -98,7 +98,7 @@ VALUES
   (2002, 'Almond Side', 'Almond Sideways', NULL, NULL, 'BX7-AS', 'BX7-AS2', 20, 0, 3, 2, 3, 20, 0, 6, 3, 3, 3, 5, 5, 2, 'Almond keypad, mounted sideways', 0, -1, 0, 0, 0),
   (3002, 'Grey Bezel', 'Grey Bezel Text', NULL, NULL, 'VS1-GB', 'VS1-GB2', 30, 0, 3, 2, 3, 30, 0, 4, 4, 4, 4, 5, 5, 2, 'Text on the bezel only', -1, 0, -1, 0, 0),
   (4001, 'Paper', 'Paper Insert', NULL, NULL, 'PI72 (Paper)', 'PI72-N (Paper)', 40, 0, 3, 2, 3, 40, -1, 12, 2, 2, 2, 5, 6, 2, 'Paper insert, cut to size', 0, 0, 0, -1, 0),
-  (5001, 'White Blank', 'White Blank', NULL, NULL, 'CB100 BLANK (WH)', 'CB100-N BLANK (WH)', 50, 0, 3, 2, 3, 50, -1, 8, 2, 2, 4, 5, 5, 2, 'White, no text', 0, 0, 0, 0, 0),
+  (5001, 'White Blank', 'White Blank', 'combo100-white.png', 'combo100-white-print.png', 'CB100 BLANK (WH)', 'CB100-N BLANK (WH)', 50, 0, 3, 2, 3, 50, -1, 8, 2, 2, 4, 5, 5, 2, 'White, no text', 0, 0, 0, 0, 0),
   (5002, 'White Engraved', 'White Engraved', NULL, NULL, 'CB100 ENGRAVED (WH)', 'CB100-N ENGRAVED (WH)', 50, 0, 3, 2, 3, 50, 0, 8, 2, 2, 4, 5, 5, 2, 'White, engraved', 0, 0, 0, 0, 0),
   (5003, 'Black Engraved', 'Black Engraved', NULL, NULL, 'CB100 ENGRAVED (BK)', 'CB100-N ENGRAVED (BK)', 50, 0, 3, 2, 3, 50, 0, 8, 1, 1, 3, 6, 5, 2, 'Black, engraved', 0, 0, 0, 0, 0),
   (5004, 'Black Blank', 'Black Blank', NULL, NULL, 'CB100 BLANK (BK)', 'CB100-N BLANK (BK)', 50, 0, 3, 2, 3, 50, 0, 8, 1, 1, 3, 6, 5, 2, 'Black, no text', 0, 0, 0, 0, 0),
@@ -166,12 +166,14 @@ INSERT INTO "PanelButtonLayoutControlSettings"
    "ForcePanelLocation", "PanelLayoutInnerMargin", "PanelLayoutSelectedBackgroundColor", "LabelText", "LabelFontHeight")
 VALUES (100, 'Bottom', 0, 4600, 3000, 900, 2, 600, 900, 40, 20, 0, -1, 0, 10, '200,220,255', 'Layouts', 90);
 
--- The touch panel's drawing images, stored out of drawing order.
+-- The drawing images, the touch panel's stored out of drawing order; the combinable
+-- panel's are the ones drawn, as only that class draws them.
 INSERT INTO "BezelDrawingImages"
   ("DrawingImageId", "BezelFinishId", "ImageFileName", "PrintImageFileName", "Left", "Top", "Width", "Height", "ZOrder", "DrawOnScreen", "DrawOnPrint")
 VALUES
   (1, 1001, 'korvan1-logo.png', 'korvan1-logo-print.png', 2100, 3700, 1000, 250, 2, -1, 0),
-  (2, 1001, 'korvan1-sensor.png', 'korvan1-sensor-print.png', 2450, 300, 300, 150, 1, -1, -1);
+  (2, 1001, 'korvan1-sensor.png', 'korvan1-sensor-print.png', 2450, 300, 300, 150, 1, -1, -1),
+  (3, 5001, 'combo100-badge.png', 'combo100-badge-print.png', 1000, 4250, 1000, 200, 1, -1, -1);
 
 INSERT INTO "PanelFontUsage" ("PanelId", "Arial", "TalvorinTransport", "TalvorinTransportOutline") VALUES
   (101, -1, 0, -1);

@@ -32,3 +32,21 @@ TEST(Event, AHandlerMayUnhookItselfWhileBeingCalled)
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(event.isHooked());
 }
+
+// Unhooking answers whether it removed something, and an id hooked on one event never
+// removes a hook of another, even when both were hooked the same number of times.
+TEST(Event, UnhookAnswersZeroOnlyForItsOwnHook)
+{
+    Event<> first;
+    Event<> second;
+    int secondCalls = 0;
+    const int id = first.hook([] {});
+    second.hook([&] { ++secondCalls; });
+
+    EXPECT_EQ(second.unhook(id), 1);
+    second.raise();
+    EXPECT_EQ(secondCalls, 1);
+    EXPECT_EQ(first.unhook(id), 0);
+    EXPECT_EQ(first.unhook(id), 1);
+    EXPECT_FALSE(first.isHooked());
+}

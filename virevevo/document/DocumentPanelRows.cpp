@@ -61,6 +61,14 @@ void CVirevevoDoc::ShowWarning(const QString &text) const
     WarningMessageBox(Messages(), text, false);
 }
 
+void CVirevevoDoc::ShowImageMessage(const QString &text) const
+{
+    if (IsEmbedded())
+        WarningMessageBox(Messages(), text, true);
+    else
+        ShowPlainMessageBox(Messages(), text, MessageIcon::None, MessageButtons::Ok);
+}
+
 bool CVirevevoDoc::GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId)
 {
     CRecordList list;
@@ -94,8 +102,10 @@ void CVirevevoDoc::ReadLayoutControlSettings()
 void CVirevevoDoc::ReadCombinablePanelLists()
 {
     m_lstPartAreaImages.clear();
+    m_lstBezelDrawingImages.clear();
     m_lstCombinableButtons.clear();
     GetBezelPartAreaImageData(&m_lstPartAreaImages, m_PanelInfo.BezelFinishId);
+    GetBezelDrawingImageData(&m_lstBezelDrawingImages, m_PanelInfo.BezelFinishId);
     GetCombinableButtonsVisibility(&m_lstCombinableButtons);
 }
 

@@ -137,7 +137,7 @@ public:
     bool GetPanelButtonLayout(SPanelLayoutInfo *layout, int finishId, int layoutId, bool raiseChangeEvent);
     bool GetPanelButtonLayouts(std::vector<SPanelLayoutInfo> *layouts, int finishId);
     bool GetPanelFontUsage(SPanelInfo *info);
-    bool GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> *parts, int buttonLayoutId, int finishId);
+    bool GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> *parts, int buttonLayoutId, int finishId) override;
     bool GetCombinableButtonsVisibility(std::list<SCombinableButtonInfo> *list);
     bool GetBezelPartAreaImageData(std::list<SBezelPartAreaImage> *list, int finishId);
     bool GetBezelDrawingImageData(std::list<SBezelDrawingImage> *list, int finishId);
@@ -166,6 +166,8 @@ public:
 
     // ---- What the panel's layout set-up asks (DocumentPanelRows.cpp) ----
     void ShowWarning(const QString &text) const override;
+    void ShowImageMessage(const QString &text) const override;
+    int LoadedButtonCount() const override { return m_nLoadedButtonCount; }
     bool GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId) override;
     bool GetProgButtonRows(std::vector<SProgButtonRow> *rows, int panelId) override;
     void ReloadPanelColors() override;
@@ -195,10 +197,6 @@ public:
     bool m_bProjectReady = true;
     bool m_bHasGroupTitleTable = false;
     std::unique_ptr<CBaseDbObj> m_pDeviceDb;
-
-    Event<> ChangePanelLayoutEvent;
-    Event<> ChangeBezelEvent;
-    Event<int> SetModeEvent;
 
 private:
     void LocateDeviceDatabase();

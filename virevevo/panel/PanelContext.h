@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
 #include "virevevo/panel/BehaviorLegendRects.h"
 
@@ -45,6 +46,9 @@ public:
     virtual void UpdateAllViews() {}
     // The frame raises its Show Text and Show Areas events with its current options.
     virtual void RaiseShowOptionEvents() {}
+
+    // The user excluded or included buttons; the id and the new state of the last one.
+    Event<int, int> ExcludeButtonEvent;
 };
 
 // Everything a panel object works with, handed to it when it is created. The document

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
 #include "platform/painting/RgbColor.h"
 #include "taskel/RecordList.h"
+#include "virevevo/records/BezelDrawingImage.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/CombinableButtonInfo.h"
 #include "virevevo/records/DeviceButtonRows.h"
@@ -10,6 +12,7 @@
 #include "virevevo/records/LayoutControlSettings.h"
 #include "virevevo/records/PanelInfo.h"
 #include "virevevo/records/PanelLayoutInfo.h"
+#include "virevevo/records/PanelLayoutPartData.h"
 #include "virevevo/records/PaperGroupTitle.h"
 
 #include <QString>
@@ -85,6 +88,11 @@ public:
     // ---- Setting up a layout from the device database ----
     // The document's warning box; nothing is shown while the program runs embedded.
     virtual void ShowWarning(const QString & /*text*/) const {}
+    // A missing image of the device database: shown even while the program runs
+    // embedded, then without a caption.
+    virtual void ShowImageMessage(const QString & /*text*/) const {}
+    // The number of buttons of the layout file last opened.
+    virtual int LoadedButtonCount() const { return 0; }
     // Appends the button rows of a button group; false when they cannot be read.
     virtual bool GetButtonRows(std::vector<SButtonRow> * /*rows*/, int /*buttonGroupId*/) { return false; }
     // Appends the programmable-button rows of a panel id; false when there are none.
@@ -93,11 +101,17 @@ public:
     virtual void ReloadPanelColors() {}
     // m_LayoutControl for the panel information's PanelTypeId.
     virtual void ReadLayoutControlSettings() {}
-    // Empties m_lstPartAreaImages and m_lstCombinableButtons and reads them for the
-    // panel information's finish.
+    // Empties m_lstPartAreaImages, m_lstBezelDrawingImages and m_lstCombinableButtons
+    // and reads them for the panel information's finish.
     virtual void ReadCombinablePanelLists() {}
     // m_LayoutInfo becomes the layout `layoutId` of the panel information's finish.
     virtual void ReadPanelButtonLayout(int /*layoutId*/) {}
+    // Appends the parts of a button layout of a finish; false when they cannot be read.
+    virtual bool GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> * /*parts*/, int /*buttonLayoutId*/,
+                                        int /*finishId*/)
+    {
+        return false;
+    }
     // Puts the areas whose ids the list names into the layout.
     virtual void MarkAreasFromIdList(const QString & /*idList*/) {}
     // The finish or the device database changed: what was read of them is read again.
@@ -133,6 +147,17 @@ public:
     // reads them; the format version of the opened layout file.
     SPanelLayoutInfo m_LayoutInfo;
     std::list<SBezelPartAreaImage> m_lstPartAreaImages;
+    // The finish's drawing images, by ascending ZOrder.
+    std::list<SBezelDrawingImage> m_lstBezelDrawingImages;
     std::list<SCombinableButtonInfo> m_lstCombinableButtons;
     int m_nLayoutFormatVersion = 0;
+
+    // ---- Events every panel object may hook ----
+    Event<> ChangePanelLayoutEvent;
+    Event<> ChangeBezelEvent;
+    Event<int> SetModeEvent;
+    // The main frame's: its Show Areas and Show Text options changed. The document
+    // carries them, as it answers for the frame's options.
+    Event<bool> ShowAreasEvent;
+    Event<bool> ShowTextEvent;
 };

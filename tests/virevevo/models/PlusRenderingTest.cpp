@@ -1,0 +1,223 @@
+#include "PlusFixture.h"
+
+#include <QDir>
+
+namespace {
+
+using PlusRenderingTest = PlusFixture;
+
+const QColor Bezel(0, 0, 0);
+const QColor Text(0, 160, 0);
+const QColor Red(255, 0, 0);
+
+// Area i's rectangle in pixels of the rendered panel.
+QRect pixels(int i)
+{
+    const int left = 60 + ((i - 1) % 2) * 210;
+    const int top = 70 + ((i - 1) / 2) * 100;
+    return QRect(left, top, 190, 80);
+}
+
+// The panel image, the texts of two areas in their layouts, the selected area's frame in
+// the colour of the database's version, and the mark of a hidden button; the stored
+// texts are not changed by drawing them.
+TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
+{
+    struct Case
+    {
+        const char *version;
+        QColor frame;
+    };
+    for (const Case &c : {Case{.version = "20.00.000", .frame = QColor(0, 0, 255)},
+                          Case{.version = "3.000.000", .frame = QColor(127, 127, 127)}}) {
+        SCOPED_TRACE(c.version);
+        doc.version.Version = QString::fromLatin1(c.version);
+        doc.showAreas = false;
+        doc.m_nSelectedArea = 1;
+        makePanel();
+        area(1).TextLine1 = QStringLiteral(" AB ");
+        area(2).NumTextLines = 2;
+        area(2).IsVertical = 1;
+        area(2).TextLine1 = QStringLiteral("CD");
+        area(2).TextLine2 = QStringLiteral("EF");
+        area(2).JustificationVert = 4;
+        area(3).IsHidden = 1;
+
+        const QImage image = render();
+        image.save(QDir::temp().filePath(QStringLiteral("plus-panel-%1.png").arg(QLatin1String(c.version))));
+
+        EXPECT_EQ(image.pixelColor(20, 200), Bezel);
+        EXPECT_GT(countNear(image, pixels(1).adjusted(5, 5, -5, -5), Text), 30);
+        // Two stacked lines: ink above and below the area's middle.
+        const QRect second = pixels(2).adjusted(5, 5, -5, -5);
+        EXPECT_GT(countNear(image, QRect(second.left(), second.top(), second.width(), second.height() / 2), Text), 20);
+        EXPECT_GT(countNear(image, QRect(second.left(), second.center().y(), second.width(), second.height() / 2), Text),
+                  20);
+        // The frame, 30 thousandths thick, just inside the selected area only.
+        EXPECT_EQ(image.pixelColor(pixels(1).left() + 1, pixels(1).center().y()), c.frame);
+        EXPECT_EQ(countNear(image, pixels(2), c.frame, 0), 0);
+        EXPECT_GT(countNear(image, pixels(3), Red, 60), 50);
+        EXPECT_EQ(area(1).TextLine1, QStringLiteral(" AB "));
+    }
+}
+
+TEST_F(PlusRenderingTest, ShowAreasFramesEveryTextAreaAndShowTextOffDropsTheTexts)
+{
+    doc.showAreas = true;
+    doc.showText = false;
+    makePanel();
+    area(1).TextLine1 = QStringLiteral("AB");
+    const QImage image = render();
+    image.save(QDir::temp().filePath(QStringLiteral("plus-show-areas.png")));
+    EXPECT_EQ(countNear(image, pixels(1), Text), 0);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_GT(countNear(image, pixels(i), QColor(0, 0, 255), 0), 100) << i;
+}
+
+// The bounds of the pixels of a colour within the rectangle.
+QRect inkBounds(const QImage &image, const QRect &r, const QColor &color)
+{
+    QRect bounds;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (countNear(image, QRect(x, y, 1, 1), color) == 1)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+// Two lines side by side in one face are set as one string, the lines joined by a blank
+// (the one-line layout's em is whole points, so the two differ by a fraction of one).
+TEST_F(PlusRenderingTest, TwoLinesInARowOfOneFaceAreOneString)
+{
+    makePanel();
+    area(1).NumTextLines = 2;
+    area(1).TextLine1 = QStringLiteral("AB");
+    area(1).TextLine2 = QStringLiteral("CD");
+    const QImage inRow = render();
+    makePanel();
+    area(1).TextLine1 = QStringLiteral("AB CD");
+    const QImage single = render();
+    const QRect expected = inkBounds(single, pixels(1), Text);
+    const QRect actual = inkBounds(inRow, pixels(1), Text);
+    EXPECT_GT(expected.width(), 20);
+    EXPECT_NEAR(actual.left(), expected.left(), 1);
+    EXPECT_NEAR(actual.right(), expected.right(), 1);
+    EXPECT_NEAR(actual.top(), expected.top(), 1);
+}
+
+// In the engraving modes a pending rebuild reloads the images before the panel is drawn;
+// the mode event decides whether one is pending.
+TEST_F(PlusRenderingTest, TheModeEventDecidesWhetherTheLaserModesReloadTheImages)
+{
+    for (const int pending : {1, 0}) {
+        SCOPED_TRACE(pending);
+        doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-black.png");
+        doc.m_nMode = EngravingMode::LaserVectors;
+        makePanel();
+        render();
+        doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-white.png");
+        doc.SetModeEvent.raise(pending);
+        const QImage image = render();
+        EXPECT_EQ(image.pixelColor(20, 200), pending ? QColor(Qt::white) : Bezel);
+    }
+}
+
+// The message is shown once, however often the view repaints, and nothing is drawn.
+TEST_F(PlusRenderingTest, AMissingPanelImageIsReportedOnceAndDrawsNothing)
+{
+    doc.m_PanelInfo.BezelImageFileName = QStringLiteral("absent.png");
+    makePanel();
+    QImage image = render();
+    doc.m_nMode = EngravingMode::LaserRasters;
+    doc.SetModeEvent.raise(1);
+    image = render();
+    EXPECT_EQ(doc.messages,
+              QStringList{QStringLiteral(
+                  "Panel Image Not Found!\r\nPlease make sure you have the latest Device Database installed!")});
+    EXPECT_EQ(countNear(image, image.rect(), Qt::white, 0), image.width() * image.height());
+}
+
+// The first layout's image stays when the next layout's is missing; the user hears of
+// the missing one.
+TEST_F(PlusRenderingTest, ALayoutWhoseImageIsMissingKeepsThePreviousOne)
+{
+    doc.m_PanelInfo.HasPanelLayout = -1;
+    SPanelLayoutInfo &layout = doc.m_LayoutInfo;
+    layout.LayoutImageFileName = QStringLiteral("korvan1-white.png");
+    layout.LayoutPrintImageFileName = QStringLiteral("korvan1-white-print.png");
+    layout.LayoutImageLeft = 2000;
+    layout.LayoutImageTop = 3000;
+    layout.LayoutImageWidth = 1000;
+    layout.LayoutImageHeight = 500;
+    makePanel();
+    render();
+    doc.m_LayoutInfo.LayoutImageFileName = QStringLiteral("absent-layout.png");
+    doc.ChangePanelLayoutEvent.raise();
+    doc.ShowTextEvent.raise(true);
+    const QImage image = render();
+    EXPECT_GT(countNear(image, QRect(210, 310, 80, 30), QColor(255, 255, 255), 10), 500);
+    ASSERT_EQ(doc.messages.size(), 1);
+    EXPECT_TRUE(doc.messages.front().startsWith(QStringLiteral("Screen Panel Layout Image Not Found!")));
+}
+
+} // namespace
+
+namespace {
+
+using PlusCombinableLayersTest = PlusFixture;
+
+// The combinable class draws the sample's drawing and part images over its panel image;
+// a missing part image is reported and ends the layer.
+TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLayer)
+{
+    SPanelInfo &info = doc.m_PanelInfo;
+    info.ClassID = 100;
+    info.PanelWidth = 3000;
+    info.PanelHeight = 4500;
+    info.BezelImageFileName = QStringLiteral("combo100-white.png");
+    SBezelDrawingImage badge;
+    badge.ImageFileName = QStringLiteral("combo100-badge.png");
+    badge.Left = 1000;
+    badge.Top = 4250;
+    badge.Width = 1000;
+    badge.Height = 200;
+    badge.DrawOnScreen = 1;
+    doc.m_lstBezelDrawingImages = {badge};
+    SBezelPartAreaImage part;
+    part.SingleAreaId = 101;
+    part.PartImageFileName = QStringLiteral("combo100-key1.png");
+    part.PartImageLeft = 300;
+    part.PartImageTop = 300;
+    part.PartImageWidth = 1100;
+    part.PartImageHeight = 800;
+    part.DrawOnScreen = true;
+    SBezelPartAreaImage missing = part;
+    missing.PartImageFileName = QStringLiteral("absent-part.png");
+    SBezelPartAreaImage grouped = part;
+    grouped.IsAreaGrouped = true;
+    grouped.GroupedAreaid = QStringLiteral("103,102");
+    grouped.PartImageLeft = 1600;
+    doc.m_lstPartAreaImages = {part, missing, grouped};
+    CPanelVirevevoPlus plus(PanelContext{&doc});
+    for (int i = 1; i <= 3; ++i) {
+        plus.m_ppAreas[static_cast<std::size_t>(i)]->ButtonId = 100 + i;
+        plus.m_ppAreas[static_cast<std::size_t>(i)]->IsVisible = 1;
+    }
+
+    QImage image(300, 450, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+    plus.DrawPanel(dc, doc, RECT{0, 0, 300, 450});
+    painter.end();
+    image.save(QDir::temp().filePath(QStringLiteral("plus-combinable.png")));
+
+    // The sample draws screen pictures of parts and drawings in a light blue-grey.
+    const QColor shape(180, 190, 205);
+    EXPECT_GT(countNear(image, QRect(105, 427, 90, 14), shape, 10), 500);
+    EXPECT_GT(countNear(image, QRect(35, 35, 100, 70), shape, 10), 3000);
+    EXPECT_EQ(countNear(image, QRect(165, 35, 100, 70), shape, 10), 0);
+    EXPECT_EQ(doc.messages.size(), 1);
+}
+
+} // namespace

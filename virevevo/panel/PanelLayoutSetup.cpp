@@ -53,10 +53,11 @@ bool CPanelVirevevo::InitNewLayout()
     }
 
     SetPanelBitmapId();
-    if (m_context.view) {
+    if (m_context.view)
         m_context.view->RefreshButtonArea();
+    AddAreaToolTips();
+    if (m_context.view)
         m_context.view->ResetToolTipArea();
-    }
     CreateModeButton();
     doc.DropDeviceFacts();
     return true;
@@ -174,15 +175,7 @@ void CPanelVirevevo::FixLegacyFontHeights()
 void CPanelVirevevo::ApplyLayoutParts()
 {
     for (const SCombinableButtonInfo &button : Doc().m_lstCombinableButtons) {
-        if (!button.InitiallyVisible)
-            continue;
-        for (const int id : IdList::Parse(button.NonVisibleButtonAreaId)) {
-            for (CAreaVirevevo &area : ButtonAreas()) {
-                if (area.ButtonId == id) {
-                    area.IsVisible = 0;
-                    break;
-                }
-            }
-        }
+        if (button.InitiallyVisible)
+            SetAreasInLayout(button.NonVisibleButtonAreaId, 0);
     }
 }

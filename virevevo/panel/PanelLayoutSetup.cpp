@@ -1,6 +1,5 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/panel/IdList.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/TextFaces.h"

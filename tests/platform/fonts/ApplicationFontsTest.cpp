@@ -1,5 +1,5 @@
 #include "Faces.h"
-#include "FontsEnvironment.h"
+#include "GuiEnvironment.h"
 #include "TestEnvironment.h"
 
 #include "platform/fonts/ApplicationFonts.h"
@@ -37,7 +37,7 @@ TEST(ApplicationFonts, TheBuildPutsThemWhereTheProgramLooks)
 {
     EXPECT_EQ(QDir(DefaultFontFolder()).canonicalPath(),
               QDir(programDir() + QStringLiteral("/fonts")).canonicalPath());
-    EXPECT_TRUE(programFontsRegistered());
+    EXPECT_TRUE(ProgramFontsRegistered());
     const QStringList families = QFontDatabase::families();
     for (const Face &face : faces)
         EXPECT_TRUE(families.contains(face.resolved)) << face.resolved.toStdString();

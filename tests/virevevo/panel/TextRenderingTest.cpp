@@ -1,4 +1,5 @@
 #include "TextFixture.h"
+#include "PdfFonts.h"
 
 #include "GuiEnvironment.h"
 
@@ -103,25 +104,6 @@ TEST_F(TextRenderingTest, TransportFacesDrawTheirOwnSymbols)
                 differing += inked(own, x, y) != inked(fallback, x, y);
         EXPECT_GT(differing, 300);
     }
-}
-
-// Font name (without the subset tag) -> the "emb" column of poppler's pdffonts.
-QMap<QString, QString> embeddedFonts(const QString &pdf)
-{
-    QProcess pdffonts;
-    pdffonts.start(QStringLiteral("pdffonts"), {pdf});
-    if (!pdffonts.waitForFinished() || pdffonts.exitCode() != 0) {
-        ADD_FAILURE() << "pdffonts: " << pdffonts.errorString().toStdString();
-        return {};
-    }
-    QMap<QString, QString> fonts;
-    const QStringList lines = QString::fromUtf8(pdffonts.readAllStandardOutput()).split('\n');
-    for (const QString &line : lines.mid(2)) {
-        const QStringList columns = line.split(' ', Qt::SkipEmptyParts);
-        if (columns.size() >= 7)
-            fonts.insert(columns.front().section('+', -1), columns.at(columns.size() - 5));
-    }
-    return fonts;
 }
 
 TEST_F(TextRenderingTest, APrintedPanelEmbedsTheFourFaces)

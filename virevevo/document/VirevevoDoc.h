@@ -4,6 +4,7 @@
 #include "platform/painting/RectTypes.h"
 #include "taskel/RecordList.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/records/BezelPartAreaImage.h"
@@ -29,6 +30,7 @@ class IOrderInfoDialog;
 class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
 class IDocumentHost;
+class ILayoutFileShell;
 class IMessageService;
 class IPanelView;
 
@@ -90,6 +92,26 @@ public:
     void SaveLastUsedPath(const QString &folder) const;
     // Prepares the panel information for a new or opened layout.
     void ResetPanelInfo();
+
+    // ---- Saving a layout (DocumentSave.cpp) ----
+    // The shell's prompts, title and panel picture; without one nothing is asked and no
+    // picture is stored.
+    void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
+    // Writes the layout to a new file beside `path`, checks it and only then puts it in
+    // place of `path`: a failed save leaves the old file whole and the document's path,
+    // title and last-used folder unchanged.
+    bool SaveLayout(const QString &path);
+    bool OnSaveDocument(const QString &path);
+    void OnFileSave();
+    void OnFileSaveAs();
+    bool ShowSaveAsDialog(QString *path);
+    bool IsValidFileName(const QString &name) const;
+    // The saved file's finish name matches the document's.
+    bool VerifySavedLayout(const QString &path);
+    // The button group of the finish, 0 when none.
+    int GetFinishButtonGroupId(int finishGroupId, int finishId);
+    // For tests: called after each step of a save's writing.
+    LayoutFileWriter::StepHook m_saveStepHook;
 
     // ---- Order information (DocumentOrderInfo.cpp) ----
     // The shell's order dialog; without one the order cannot be entered.
@@ -230,7 +252,11 @@ private:
     // The version part of GetDeviceDbVersion's text, as the version gates compare it.
     QString DeviceDbVersionString() const;
 
+    // Writes and checks the file at `temporaryPath`; false after telling the user why.
+    bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
+
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
+    ILayoutFileShell *m_pLayoutShell = nullptr;
     IPanelView *m_pPanelView = nullptr;
     mutable std::optional<SFinishFacts> m_finishFacts;
     mutable std::optional<SDeviceDbVersion> m_deviceDbVersion;

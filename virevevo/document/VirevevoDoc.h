@@ -31,6 +31,7 @@ class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
 class IDocumentHost;
 class ILayoutFileShell;
+class LayoutFileReader;
 class IMessageService;
 class IPanelView;
 
@@ -112,6 +113,14 @@ public:
     int GetFinishButtonGroupId(int finishGroupId, int finishId);
     // For tests: called after each step of a save's writing.
     LayoutFileWriter::StepHook m_saveStepHook;
+
+    // ---- Opening a layout (DocumentOpen.cpp) ----
+    // The most areas a layout file may give a panel.
+    static constexpr int kMaxLayoutAreas = 1000;
+    bool OnOpenDocument(const QString &path);
+    // Reads the layout at `path` into a new panel object. On any failure the user is
+    // told why and the document keeps the layout it had.
+    bool OpenLayoutFile(const QString &path);
 
     // ---- Order information (DocumentOrderInfo.cpp) ----
     // The shell's order dialog; without one the order cannot be entered.
@@ -252,6 +261,17 @@ private:
     // The version part of GetDeviceDbVersion's text, as the version gates compare it.
     QString DeviceDbVersionString() const;
 
+    // A loader that has told the user why it failed.
+    struct LoadFailure
+    {
+    };
+    bool ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info);
+    // Throws LoadFailure or CDaoException.
+    void LoadSavedAreas(LayoutFileReader &reader);
+    // Areas the device database lists beyond those the file saved start empty.
+    void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
+    // Rectangles and per-button metrics always come from the device database.
+    void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
     // Writes and checks the file at `temporaryPath`; false after telling the user why.
     bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
 

@@ -31,6 +31,7 @@ class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
 class IDocumentHost;
 class ILayoutFileShell;
+class INewPanelDialog;
 class LayoutFileReader;
 class IMessageService;
 class IPanelView;
@@ -121,6 +122,16 @@ public:
     // Reads the layout at `path` into a new panel object. On any failure the user is
     // told why and the document keeps the layout it had.
     bool OpenLayoutFile(const QString &path);
+
+    // ---- New layout (DocumentNewLayout.cpp) ----
+    void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialog = dialog; }
+    void NewLayout();
+    // A model whose layouts start from the program's own template file.
+    bool CreateLayoutFromTemplate(const QString &model);
+    // True when the file exists; otherwise the missing-template message.
+    bool ReportMissingTemplate(const QString &path);
+    // The missing-image warning, at most once per layout.
+    void CheckPanelImage();
 
     // ---- Order information (DocumentOrderInfo.cpp) ----
     // The shell's order dialog; without one the order cannot be entered.
@@ -272,11 +283,14 @@ private:
     void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
     // Rectangles and per-button metrics always come from the device database.
     void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
+    // Opens a shared template as a new, untitled layout.
+    bool OpenTemplateAsUntitled(const QString &path);
     // Writes and checks the file at `temporaryPath`; false after telling the user why.
     bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
     ILayoutFileShell *m_pLayoutShell = nullptr;
+    INewPanelDialog *m_pNewPanelDialog = nullptr;
     IPanelView *m_pPanelView = nullptr;
     mutable std::optional<SFinishFacts> m_finishFacts;
     mutable std::optional<SDeviceDbVersion> m_deviceDbVersion;

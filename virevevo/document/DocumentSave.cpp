@@ -8,13 +8,13 @@
 #include "mervoq/DeviceRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileShell.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/SnapshotImage.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include <QBuffer>
 #include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QLocale>
 #include <QTemporaryFile>
 
@@ -31,19 +31,6 @@ const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 QString todayText()
 {
     return QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy"));
-}
-
-// The snapshot as JPEG bytes, encoded in memory at the quality layouts have always had.
-QByteArray encodeJpeg(const QImage &image)
-{
-    if (image.isNull())
-        return {};
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpg");
-    writer.setQuality(20);
-    return writer.write(image.convertToFormat(QImage::Format_RGB888)) ? bytes : QByteArray();
 }
 
 // A copy of the template at `path`, readable by the user like any file they save.
@@ -169,7 +156,11 @@ bool CVirevevoDoc::SaveLayout(const QString &path)
 
 bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &targetPath)
 {
-    const QByteArray snapshot = encodeJpeg(m_pLayoutShell ? m_pLayoutShell->CapturePanel() : QImage());
+    // Until a view can draw the panel, it is drawn offscreen as the view would.
+    QImage picture = m_pLayoutShell ? m_pLayoutShell->CapturePanel() : QImage();
+    if (picture.isNull())
+        picture = CapturePanelOffscreen(*m_pPanel, *this);
+    const QByteArray snapshot = EncodeSnapshotJpeg(picture);
     try {
         CDaoDatabase db;
         db.Open(temporaryPath);

@@ -133,6 +133,16 @@ public:
     // The missing-image warning, at most once per layout.
     void CheckPanelImage();
 
+    // ---- The panel picture (DocumentSnapshot.cpp) ----
+    // Writes the panel as `baseName` + ".jpg" (the layout's path when null); without a
+    // view to draw it, or when the file cannot be written, "Create JPEG file error!".
+    bool ExportBitmap(const QString *baseName);
+    bool PromptJpegFileName(QString *baseName);
+    void OnFileExportToJpeg();
+    // Writes the picture saved in the layout at `layoutPath` under the name of
+    // `picturePath` to that path with "_b.jpg" in place of ".jpg".
+    bool ExtractImages(const QString &layoutPath, const QString &picturePath);
+
     // ---- Order information (DocumentOrderInfo.cpp) ----
     // The shell's order dialog; without one the order cannot be entered.
     void SetOrderInfoDialog(IOrderInfoDialog *dialog) { m_pOrderInfoDialog = dialog; }

@@ -1,7 +1,9 @@
 #include "virevevo/document/VirevevoDoc.h"
 
 #include "platform/dao/DaoException.h"
+#include "mervoq/DeviceRecordsets.h"
 #include "taskel/BaseDbObj.h"
+#include "taskel/RecordAccess.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileReader.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
@@ -15,6 +17,7 @@ namespace {
 
 const QString kDatabaseTooOld =
     QStringLiteral("Talvorin database needs to be at least version 17.1.1.  Please update database and try again.");
+constexpr int kCombinablePanelClass = 100;
 const QString kCannotLoad = QStringLiteral("Invalid file or file format. Can't open.");
 
 QString withoutOneTrailingHyphen(QString name)
@@ -69,10 +72,10 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         QString templateVersion;
         const bool current = reader.ReadTemplateVersion(&templateVersion);
         // Versions compare part by part: "10.0.0" is newer than "2", not older.
-        if (!current || (!templateVersion.isEmpty() && CompareVersionStrings(templateVersion, QStringLiteral("2")) < 0))
+        if (current && !templateVersion.isEmpty() && CompareVersionStrings(templateVersion, QStringLiteral("2")) < 0)
             return fail(cannotOpen);
         SPanelInfo info = m_PanelInfo;
-        if (!ReadSavedPanelInfo(reader, templateVersion, &info))
+        if (current ? !ReadSavedPanelInfo(reader, templateVersion, &info) : !ReadLegacyPanelInfo(reader, &info))
             return fail(cannotOpen);
 
         const int buttons = info.NumButtons;
@@ -106,6 +109,13 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
 
     m_PanelInfo.FilePath = path;
     m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
+    if (m_PanelInfo.ClassID == kCombinablePanelClass)
+        ReadCombinablePanelLists();
+    if (m_PanelInfo.HasPanelLayout) {
+        ReadLayoutControlSettings();
+        ReadPanelButtonLayout(m_LayoutInfo.LayoutId);
+        MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
+    }
     m_bOpenFailed = false;
     LoadPanelColors();
     SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
@@ -183,6 +193,77 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     QString modelId = info->ModelId;
     return LoadBezelFinishDetails(info)
            && GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) != 0;
+}
+
+bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info)
+{
+    static const QStringList modelsWithoutFinishId{QStringLiteral("BEXOL-7"), QStringLiteral("BEXOL-8"),
+                                                   QStringLiteral("TARNEL-1"), QStringLiteral("TARNEL-2"),
+                                                   QStringLiteral("WEMBOR-1")};
+    bool read = false;
+    try {
+        reader.ReadLegacyPanelInfo([&](const CRecset_PanelInfo &row) {
+            read = true;
+            info->ModelId = row.m_ModelId;
+            info->PanelName = row.m_PanelName == QLatin1String("HULVAN-10") ? QStringLiteral("HULVAN-9") : row.m_PanelName;
+            info->CapColorId = row.m_CapColorId;
+            info->TextColorId = row.m_TextColorId;
+            info->PanelImageResId = row.m_PanelImageResId;
+            info->BezelFinishGroupId = row.m_BezelFinishGroupId;
+            info->BezelTextColorGroupId = info->TextCapColorGroupId = row.m_TextCapColorGroupId;
+            info->ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
+            info->InlayColorGroupId = row.m_InlayColorGroupId;
+            info->InlayColorId = row.m_InlayColorId;
+            // These files kept the finish id in two other columns.
+            info->BezelColorId = row.m_BezelFinishId;
+            info->BezelFinishName = row.m_BezelFinishName;
+            if (info->PanelName == QLatin1String("KIPPEL-5") && info->BezelFinishName == QLatin1String("White Buttons Only"))
+                info->BezelFinishName = QStringLiteral("White Butons Only");
+            m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
+            const int finishId = modelsWithoutFinishId.contains(row.m_PanelName) ? 0 : row.m_PanelTypeId;
+            info->BezelFinishId = finishId != 0 ? finishId : FindBezelFinishIdByName(info);
+            if (info->BezelColorId > 40) {
+                info->BezelFinishId = info->BezelColorId;
+                info->BezelColorId = info->InlayColorId;
+            }
+            GetPanelFontUsage(info);
+            GetPanelPrintOptions(info);
+            LoadPanelDefinition(info);
+            FindCounterpartForLayoutText(info);
+            QString modelId = info->ModelId;
+            GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false);
+            info->NewPanelName = info->PanelName;
+            GetNewPanelNameAndId(&info->NewPanelName, &info->PanelTypeId);
+            info->ButtonGroupId = GetFinishButtonGroupId(row.m_BezelFinishGroupId, info->BezelFinishId);
+            LoadBezelFinishDetails(info);
+        });
+    } catch (const CDaoException &) {
+        read = false;
+    }
+    if (!read) {
+        WarningMessageBox(Messages(), QStringLiteral("Could not get saved panel info"), false);
+        return false;
+    }
+    CRecordList definitions;
+    if (!GetAllPanelDefinitions(&definitions, 1))
+        return false;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);
+        if (definition.m_Panel_Name == info->PanelName) {
+            info->PanelWidth = definition.m_PanelWidth;
+            info->PanelHeight = definition.m_PanelHeight;
+            break;
+        }
+    }
+    CRecordList finishes;
+    if (GetPanelBezelFinishes(&finishes, info->BezelFinishGroupId, true) == 0)
+        return false;
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
+        if (finish.m_ButtonGroupId == info->ButtonGroupId)
+            info->NumButtons = finish.m_NumButtons;
+    }
+    return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
 }
 
 void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader)

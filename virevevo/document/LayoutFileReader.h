@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mervoq/LayoutRecordsets.h"
 #include "mervoq/SavedAreaRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
 #include "virevevo/panel/SavedFontRow.h"
@@ -32,6 +33,9 @@ public:
     int ReadFormatVersion();
     // The PanelInfo row, by the template version's columns; false when there is none.
     bool ReadPanelInfo(PanelInforRecordSet *row, const QString &templateVersion);
+    // The PanelInfo rows of a file of the oldest format, through its saved query.
+    template <class OnRow>
+    void ReadLegacyPanelInfo(OnRow &&onRow);
     void ReadOrderInfo(SOrderInfo *order, int formatVersion);
     // Calls `onRow` for each saved area, in button order.
     template <class OnRow>
@@ -57,4 +61,13 @@ int LayoutFileReader::ReadAreas(OnRow &&onRow)
     for (; !rows.IsEOF(); rows.MoveNext(), ++count)
         onRow(static_cast<const CRecset_AreasQuavin3 &>(rows));
     return count;
+}
+
+template <class OnRow>
+void LayoutFileReader::ReadLegacyPanelInfo(OnRow &&onRow)
+{
+    CRecset_PanelInfo rows(&m_db);
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedPanelInfo"));
+    for (; !rows.IsEOF(); rows.MoveNext())
+        onRow(static_cast<const CRecset_PanelInfo &>(rows));
 }

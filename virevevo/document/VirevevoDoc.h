@@ -287,6 +287,8 @@ private:
     {
     };
     bool ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info);
+    // Files of the oldest format, without version rows.
+    bool ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info);
     // Throws LoadFailure or CDaoException.
     void LoadSavedAreas(LayoutFileReader &reader);
     // Areas the device database lists beyond those the file saved start empty.

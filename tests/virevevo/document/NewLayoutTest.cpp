@@ -161,3 +161,22 @@ TEST_F(NewLayoutTest, AMissingPanelImageIsReportedOncePerLayout)
     EXPECT_EQ(shownTexts(), QStringList{"Image " + templates.path()
                                         + "/none.png Not Found!\r\n\r\nPlease install the latest version of the Device Database!"});
 }
+
+TEST_F(NewLayoutTest, TheSampleDatabasesHotelModelStartsFromItsTemplate)
+{
+    open(); // the templates folder of the sample device database
+    doc->SetLayoutFileShell(&shell);
+    doc->SetNewPanelDialog(&dialog);
+    SPanelInfo hotel;
+    hotel.PanelName = QStringLiteral("KORVAN-1H");
+    hotel.BezelFinishGroupId = 10;
+    ASSERT_TRUE(doc->LoadPanelDefinition(&hotel));
+    EXPECT_EQ(hotel.TemplateName, "KorvanHotel.egr");
+    dialog.answer->panelInfo = hotel;
+
+    doc->NewLayout();
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_pPanel->Area(1)->TextLine1, "Lobby");
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
+    EXPECT_FALSE(shownTexts().join('\n').contains("Template could not be loaded"));
+}

@@ -7,9 +7,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include <QDate>
 #include <QFile>
-#include <QLocale>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -19,9 +17,13 @@ namespace {
 constexpr int kNewLayoutMode = 2;
 const QString kUntitled = QStringLiteral("Untitled");
 
-QString todayText()
+// Messages about a missing part of the installation are shown even when embedded.
+void showInstallationMessage(const MessageSink &sink, bool embedded, const QString &text)
 {
-    return QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy"));
+    if (embedded)
+        ShowMessageBox(sink, text, true);
+    else
+        ShowPlainMessageBox(sink, text, MessageIcon::None, MessageButtons::Ok);
 }
 
 } // namespace
@@ -96,14 +98,11 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
     const QString copy = work.path() + QLatin1Char('/') + model + QStringLiteral(".egr");
     if (!work.isValid() || !QFile::copy(templatePath, copy)) {
         const QString message = QStringLiteral("Template file ") + templatePath + QStringLiteral(" copy error!");
-        if (IsEmbedded())
-            ShowMessageBox(Messages(), message, true);
-        else
-            ShowPlainMessageBox(Messages(), message, MessageIcon::None, MessageButtons::Ok);
+        showInstallationMessage(Messages(), IsEmbedded(), message);
         return false;
     }
     OpenLayoutFile(copy);
-    m_OrderInfo.DateSaved = todayText();
+    m_OrderInfo.DateSaved = DateSavedText();
     m_PanelInfo = chosen;
     m_pLayoutDb.reset();
     if (m_pLayoutShell)
@@ -123,10 +122,7 @@ bool CVirevevoDoc::ReportMissingTemplate(const QString &path)
         return true;
     const QString message = QStringLiteral("Template could not be loaded!\r\n\r\nFile Not Found: ") + path
                             + QStringLiteral("\r\n\r\nPlease install the latest version of the Device Database!");
-    if (IsEmbedded())
-        ShowMessageBox(Messages(), message, true);
-    else
-        ShowPlainMessageBox(Messages(), message, MessageIcon::None, MessageButtons::Ok);
+    showInstallationMessage(Messages(), IsEmbedded(), message);
     return false;
 }
 
@@ -141,9 +137,6 @@ void CVirevevoDoc::CheckPanelImage()
         return;
     const QString message = QStringLiteral("Image ") + m_strImagesFolder + image
                             + QStringLiteral(" Not Found!\r\n\r\nPlease install the latest version of the Device Database!");
-    if (IsEmbedded())
-        ShowMessageBox(Messages(), message, true);
-    else
-        ShowPlainMessageBox(Messages(), message, MessageIcon::None, MessageButtons::Ok);
+    showInstallationMessage(Messages(), IsEmbedded(), message);
     m_bImageMissingReported = true;
 }

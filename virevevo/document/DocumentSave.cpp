@@ -12,10 +12,8 @@
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include <QDate>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTemporaryFile>
 
 #include <cstdio>
@@ -27,11 +25,6 @@ const QString kUntitled = QStringLiteral("Untitled");
 
 // The characters a layout's name may not hold, in the order they are looked for.
 const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
-
-QString todayText()
-{
-    return QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy"));
-}
 
 // A copy of the template at `path`, readable by the user like any file they save.
 bool copyTemplate(const QString &templatePath, QFile &target)
@@ -128,7 +121,7 @@ bool CVirevevoDoc::SaveLayout(const QString &path)
         if (!EnsureOrderInfo())
             return false;
     }
-    m_OrderInfo.DateSaved = todayText();
+    m_OrderInfo.DateSaved = DateSavedText();
     m_nLayoutFormatVersion = std::max(m_nLayoutFormatVersion, 4);
 
     // The new file is made beside the old one, so that putting it in place is one rename

@@ -14,6 +14,8 @@ namespace {
 // areas is read in far fewer than kMaxCallbacks of them.
 constexpr int kInstructionsPerCallback = 1000;
 constexpr int kMaxCallbacks = 20000;
+// No layout has more area, font or title rows than this; the rest of a file is not read.
+constexpr int kMaxRows = 4000;
 
 } // namespace
 
@@ -88,12 +90,14 @@ void LayoutFileReader::ReadOrderInfo(SOrderInfo *order, int formatVersion)
 
 void LayoutFileReader::openAreas(CRecset_AreasQuavin3 &rows)
 {
+    rows.m_nMaxRows = kMaxRows;
     rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
 }
 
 std::vector<SSavedFontRow> LayoutFileReader::ReadFonts()
 {
     CRecset_Logfont rows(&m_db);
+    rows.m_nMaxRows = kMaxRows;
     rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedLogfont"));
     std::vector<SSavedFontRow> fonts;
     for (; !rows.IsEOF(); rows.MoveNext()) {
@@ -124,6 +128,7 @@ bool LayoutFileReader::ReadGroupTitles(std::list<SPaperGroupTitle> *titles)
     if (!m_db.HasTable(QStringLiteral("GroupTitleArea")))
         return false;
     CPaperGroupTitleRecordSet rows(&m_db);
+    rows.m_nMaxRows = kMaxRows;
     rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("qryGetSavedPaperGroupTitles"));
     while (!rows.IsEOF()) {
         SPaperGroupTitle title;

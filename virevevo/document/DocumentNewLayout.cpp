@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kNewLayoutMode = 2;
-const QString kUntitled = QStringLiteral("Untitled");
 
 // Messages about a missing part of the installation are shown even when embedded.
 void showInstallationMessage(const MessageSink &sink, bool embedded, const QString &text)
@@ -55,7 +54,7 @@ void CVirevevoDoc::NewLayout()
     m_LayoutInfo = choice.layout;
     m_LayoutControl = choice.layoutControl;
     LoadDealerInfoFromRegistry();
-    m_PanelInfo.FilePath = kUntitled;
+    m_PanelInfo.FilePath = kUntitledPath;
     const QString model = m_PanelInfo.PanelName;
     if (ModelTests::IsBexol4ModelName(model)) {
         CreateLayoutFromTemplate(model);
@@ -80,7 +79,7 @@ bool CVirevevoDoc::OpenTemplateAsUntitled(const QString &path)
     // so a later Save asks for one instead of writing over the template.
     if (!OpenLayoutFile(path))
         return false;
-    m_PanelInfo.FilePath = kUntitled;
+    m_PanelInfo.FilePath = kUntitledPath;
     m_pLayoutDb.reset();
     if (m_pLayoutShell)
         m_pLayoutShell->UpdateTitle(false);

@@ -21,7 +21,6 @@
 namespace {
 
 const QString kNotSaved = QStringLiteral("Error: The panel was not saved.  Please try saving again.");
-const QString kUntitled = QStringLiteral("Untitled");
 
 // The characters a layout's name may not hold, in the order they are looked for.
 const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
@@ -80,7 +79,7 @@ bool CVirevevoDoc::OnSaveDocument(const QString &path)
 
 void CVirevevoDoc::OnFileSave()
 {
-    const bool named = m_PanelInfo.FilePath != kUntitled && !m_PanelInfo.FilePath.isEmpty();
+    const bool named = m_PanelInfo.FilePath != kUntitledPath && !m_PanelInfo.FilePath.isEmpty();
     if (!IsEmbedded() && !EnsureOrderInfo())
         return;
     QString path = m_PanelInfo.FilePath;

@@ -38,6 +38,7 @@ bool CVirevevoDoc::OnOpenDocument(const QString &path)
         return false;
     m_bOpenRequested = false;
     m_bImageMissingReported = false;
+    CheckPanelImage();
     return true;
 }
 

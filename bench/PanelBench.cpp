@@ -1,5 +1,6 @@
 // What drawing a whole panel costs beside Qt drawing the same rectangles and strings:
 // the view draws the panel and its texts on every repaint.
+#include "BuildPaths.h"
 #include "BenchPanel.h"
 
 #include "platform/painting/PaintContext.h"

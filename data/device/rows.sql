@@ -10,7 +10,9 @@ VALUES
   ('VISTREL-1', 'VISTREL-1 Caps',  20,  '1,2,3', 'All', 'All', 20,  -1, 0, -1, 30, 'Keypad with coloured caps',            2750, 4500, 0, 0, NULL),
   ('PAPER-72',  'PAPER-72 Insert', 72,  '1,2,3', 'All', 'All', 72,  -1, 0, -1, 40, 'Paper insert with group titles',       6000, 3000, -1, 0, NULL),
   ('COMBO-100', 'COMBO-100 Combi', 100, '1,2',   '1,2', 'All', 100, -1, 0, -1, 50, 'Panel with combinable buttons',        3000, 4500, 0, -1, NULL),
-  ('HULVAN-7',  'HULVAN-7',        15,  '1,2,3', 'All', 'All', 15,  -1, -1, 0, 60, 'Discontinued wall box',                2750, 4500, 0, 0, NULL);
+  ('HULVAN-7',  'HULVAN-7',        15,  '1,2,3', 'All', 'All', 15,  -1, -1, 0, 60, 'Discontinued wall box',                2750, 4500, 0, 0, NULL),
+  -- New layouts of this model start from the hotel layout in the templates folder.
+  ('KORVAN-1H', 'KORVAN-1 Hotel', 99,  '1,2,3', 'All', 'All', 102, -1, 0, -1, 10, 'Touch panel, hotel lobby layout',      5200, 4100, 0, 0, 'KorvanHotel.egr');
 
 INSERT INTO "ColorGroups" ("ColorGroupId", "ColorGroupName") VALUES
   (1, 'Bezel Colors'), (2, 'Cap Colors'), (3, 'Text Colors');

@@ -138,7 +138,7 @@ CREATE TABLE "GroupTitleArea" (
 );
 
 CREATE TABLE "IMAGE" (
-  "ReportId" INTEGER,
+  "ReportId" TEXT,
   "DocumentContents" BLOB,
   "DocSize" INTEGER
 );

@@ -183,6 +183,10 @@ void CDaoRecordset::readRows(sqlite3_stmt *statement)
 
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (m_nMaxRows > 0 && int(m_rows.size()) >= m_nMaxRows) {
+            rc = SQLITE_DONE;
+            break;
+        }
         std::vector<QVariant> row;
         row.reserve(columnCount - firstColumn);
         for (int c = firstColumn; c < columnCount; ++c)

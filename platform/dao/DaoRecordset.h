@@ -61,6 +61,9 @@ public:
     void CancelUpdate() { m_editMode = noEditInProgress; }
 
     CDaoDatabase *m_pDatabase;
+    // When above 0, an open reads no more rows than this: a reader of outside input
+    // sets it so that a file with rows far beyond what it can hold is not read whole.
+    int m_nMaxRows = 0;
     int m_nFields = 0;
     int m_nDefaultType = dbOpenDynaset;
 

@@ -206,6 +206,19 @@ TEST_F(DaoFixture, AdaptiveBindingKeepsDefaultsAndWalksBothWays)
     EXPECT_TRUE(rs.IsEOF());
 }
 
+TEST_F(DaoFixture, ARowLimitStopsReadingAnEndlessResult)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.m_nMaxRows = 50;
+    rs.Open(CDaoRecordset::dbOpenDynaset,
+            QStringLiteral("WITH RECURSIVE n(Id) AS (SELECT 1 UNION ALL SELECT Id + 1 FROM n) SELECT Id FROM n"));
+    EXPECT_EQ(rs.GetRecordCount(), 50);
+    rs.MoveLast();
+    EXPECT_EQ(rs.m_Id, 50);
+}
+
 TEST_F(DaoFixture, SavedQueryParametersFilterTheColumnOfTheirName)
 {
     CDaoDatabase db;

@@ -2,7 +2,9 @@
 
 #include "virevevo/document/DocumentHost.h"
 
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 
 #include <array>
 #include <cstdlib>
@@ -47,6 +49,11 @@ int ShowMessageBox(const MessageSink &sink, const QString &text, bool showWhenEm
 int WarningMessageBox(const MessageSink &sink, const QString &text, bool showWhenEmbedded)
 {
     return ShowMessageBox(sink, text, showWhenEmbedded, MessageIcon::Warning, MessageButtons::Ok);
+}
+
+QString DateSavedText()
+{
+    return QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy"));
 }
 
 int ShowPlainMessageBox(const MessageSink &sink, const QString &text, MessageIcon icon, MessageButtons buttons)

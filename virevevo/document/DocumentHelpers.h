@@ -23,6 +23,12 @@ int ShowPlainMessageBox(const MessageSink &sink, const QString &text, MessageIco
 // is lower, 0 when equal. Missing parts count 0; each part is read as atoi reads it.
 int CompareVersionStrings(const QString &a, const QString &b);
 
+// The path of a layout not yet saved.
+inline const QString kUntitledPath = QStringLiteral("Untitled");
+
+// Today as a layout records the day it was saved: "Monday, March 02, 2026".
+QString DateSavedText();
+
 // name + " (" + detail + ")".
 void BuildDisplayName(const QString &name, const QString &detail, QString *out);
 

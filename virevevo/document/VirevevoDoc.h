@@ -4,6 +4,7 @@
 #include "platform/painting/RectTypes.h"
 #include "taskel/RecordList.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/records/BezelPartAreaImage.h"
@@ -29,6 +30,9 @@ class IOrderInfoDialog;
 class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
 class IDocumentHost;
+class ILayoutFileShell;
+class INewPanelDialog;
+class LayoutFileReader;
 class IMessageService;
 class IPanelView;
 
@@ -90,6 +94,54 @@ public:
     void SaveLastUsedPath(const QString &folder) const;
     // Prepares the panel information for a new or opened layout.
     void ResetPanelInfo();
+
+    // ---- Saving a layout (DocumentSave.cpp) ----
+    // The shell's prompts, title and panel picture; without one nothing is asked and no
+    // picture is stored.
+    void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
+    // Writes the layout to a new file beside `path`, checks it and only then puts it in
+    // place of `path`: a failed save leaves the old file whole and the document's path,
+    // title and last-used folder unchanged.
+    bool SaveLayout(const QString &path);
+    bool OnSaveDocument(const QString &path);
+    void OnFileSave();
+    void OnFileSaveAs();
+    bool ShowSaveAsDialog(QString *path);
+    bool IsValidFileName(const QString &name) const;
+    // The saved file's finish name matches the document's.
+    bool VerifySavedLayout(const QString &path);
+    // The button group of the finish, 0 when none.
+    int GetFinishButtonGroupId(int finishGroupId, int finishId);
+    // For tests: called after each step of a save's writing.
+    LayoutFileWriter::StepHook m_saveStepHook;
+
+    // ---- Opening a layout (DocumentOpen.cpp) ----
+    // The most areas a layout file may give a panel.
+    static constexpr int kMaxLayoutAreas = 1000;
+    bool OnOpenDocument(const QString &path);
+    // Reads the layout at `path` into a new panel object. On any failure the user is
+    // told why and the document keeps the layout it had.
+    bool OpenLayoutFile(const QString &path);
+
+    // ---- New layout (DocumentNewLayout.cpp) ----
+    void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialog = dialog; }
+    void NewLayout();
+    // A model whose layouts start from the program's own template file.
+    bool CreateLayoutFromTemplate(const QString &model);
+    // True when the file exists; otherwise the missing-template message.
+    bool ReportMissingTemplate(const QString &path);
+    // The missing-image warning, at most once per layout.
+    void CheckPanelImage();
+
+    // ---- The panel picture (DocumentSnapshot.cpp) ----
+    // Writes the panel as `baseName` + ".jpg" (the layout's path when null); without a
+    // view to draw it, or when the file cannot be written, "Create JPEG file error!".
+    bool ExportBitmap(const QString *baseName);
+    bool PromptJpegFileName(QString *baseName);
+    void OnFileExportToJpeg();
+    // Writes the picture saved in the layout at `layoutPath` under the name of
+    // `picturePath` to that path with "_b.jpg" in place of ".jpg".
+    bool ExtractImages(const QString &layoutPath, const QString &picturePath);
 
     // ---- Order information (DocumentOrderInfo.cpp) ----
     // The shell's order dialog; without one the order cannot be entered.
@@ -228,7 +280,27 @@ private:
     // The version part of GetDeviceDbVersion's text, as the version gates compare it.
     QString DeviceDbVersionString() const;
 
+    // A loader that has told the user why it failed.
+    struct LoadFailure
+    {
+    };
+    bool ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info);
+    // Files of the oldest format, without version rows.
+    bool ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info);
+    // Throws LoadFailure or CDaoException.
+    void LoadSavedAreas(LayoutFileReader &reader);
+    // Areas the device database lists beyond those the file saved start empty.
+    void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
+    // Rectangles and per-button metrics always come from the device database.
+    void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
+    // Opens a shared template as a new, untitled layout.
+    bool OpenTemplateAsUntitled(const QString &path);
+    // Writes and checks the file at `temporaryPath`; false after telling the user why.
+    bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
+
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
+    ILayoutFileShell *m_pLayoutShell = nullptr;
+    INewPanelDialog *m_pNewPanelDialog = nullptr;
     IPanelView *m_pPanelView = nullptr;
     mutable std::optional<SFinishFacts> m_finishFacts;
     mutable std::optional<SDeviceDbVersion> m_deviceDbVersion;

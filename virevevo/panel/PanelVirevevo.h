@@ -173,6 +173,12 @@ public:
     // The rows of the finish's button group; rows naming no area of the panel are skipped.
     virtual bool LoadButtonGroups();
     virtual void LoadProgrammableButtons();
+    // The area's two alignments as the one number a layout file keeps: tens for the
+    // horizontal, thousands for the vertical alignment.
+    int GetPositionCode(const SAreaRecord &area) const;
+    // The inverse; a bare 0..2, as older files hold, is a horizontal alignment, centred.
+    // Answers the horizontal alignment set.
+    int SetAlignmentFromPositionCode(int code, SAreaRecord *area) const;
     // Layouts saved in formats 1 and 2 of some models carry font heights off by 20.
     virtual void FixLegacyFontHeights();
     // Takes out of the layout the areas that the initially shown combinable buttons cover.

@@ -313,7 +313,7 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     open();
     CRecordList current;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&current, 0));
-    EXPECT_EQ(current.size(), 6u);
+    EXPECT_EQ(current.size(), 7u);
     EXPECT_EQ(findPanel(current, "QUAVIN-3"), nullptr);
     EXPECT_EQ(findPanel(current, "HULVAN-7"), nullptr);
     const CRecset_AllPanels *korvan = findPanel(current, "KORVAN-1");
@@ -332,13 +332,13 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     host.embedded = true;
     CRecordList embedded;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&embedded, 1));
-    EXPECT_EQ(embedded.size(), 8u);
+    EXPECT_EQ(embedded.size(), 9u);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DocumentTest, BeforeRelease19053EveryModelCountsAsCurrentAndEngravable)
 {
-    const std::pair<const char *, std::size_t> cases[] = {{"19.0.5.2", 8u}, {"19.0.5.3", 6u}, {"20.00.000", 6u}};
+    const std::pair<const char *, std::size_t> cases[] = {{"19.0.5.2", 9u}, {"19.0.5.3", 7u}, {"20.00.000", 7u}};
     for (const auto &[installed, expected] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
         CVirevevoDoc document(&host, &messages);

@@ -1,0 +1,233 @@
+#include "DocumentFixture.h"
+#include "LayoutShellFake.h"
+
+#include "platform/dao/DaoException.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QDir>
+#include <QImage>
+
+#include <sqlite3.h>
+
+namespace {
+
+QString text(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    QString value;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+QByteArray blob(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    QByteArray value;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return value;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// A KORVAN-1 layout of the sample device database with texts, fonts, order information
+// and a picture of the panel to store.
+class LayoutSaveTest : public DocumentTest
+{
+protected:
+    LayoutSaveTest()
+    {
+        open();
+        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+        doc->SetLayoutFileShell(&shell);
+        SPanelInfo &info = doc->m_PanelInfo;
+        info.ModelId = QStringLiteral("KV1-B");
+        info.PanelName = QStringLiteral("KORVAN-1");
+        info.BezelFinishName = QStringLiteral("Black");
+        info.BezelFinishId = 1001;
+        info.BezelFinishGroupId = 10;
+        info.ClassID = 99;
+        info.PanelWidth = 5200;
+        info.PanelHeight = 4100;
+        info.TextCapColorGroupId = 3;
+        info.BezelTextColorGroupId = 3;
+        makePanel({101, 102, 103, 104, 105, 106});
+        for (int i = 1; i <= 6; ++i) {
+            CAreaVirevevo *area = doc->m_pPanel->Area(i);
+            area->PanelButtonNumber = i;
+            area->IsVisible = 1;
+            area->TextLine1 = QStringLiteral("Line %1").arg(i);
+            area->LogFont1.lfFaceName = QStringLiteral("Arial");
+            area->LogFont2.lfHeight = 120;
+        }
+        doc->m_pPanel->Area(2)->JustificationHorz = 0;
+        doc->m_pPanel->Area(2)->JustificationVert = 8;
+        doc->m_pPanel->Area(3)->IsVisible = 0;
+        SOrderInfo &order = doc->m_OrderInfo;
+        order.DealerName = QStringLiteral("Northwind");
+        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+        order.DealerOrderNumber = QStringLiteral("NW-1");
+        order.OrderDescription = QStringLiteral("White on black");
+        order.Quantity = 2;
+        shell.picture = QImage(40, 30, QImage::Format_RGB32);
+        shell.picture.fill(Qt::red);
+        target = folder.filePath(QStringLiteral("Hall.egr"));
+    }
+
+    QStringList folderEntries() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    FakeLayoutShell shell;
+    QTemporaryDir folder;
+    QString target;
+};
+
+TEST_F(LayoutSaveTest, WritesEveryTableOfTheLayout)
+{
+    SPaperGroupTitle title;
+    title.m_strText = QStringLiteral("Lights");
+    title.m_areaIds = {5, 5, 7};
+    doc->m_lstGroupTitles.push_back(title);
+
+    ASSERT_TRUE(doc->SaveLayout(target));
+
+    EXPECT_EQ(text(target, "SELECT PanelName || '|' || PanelTypeId || '|' || ButtonGroupId || '|' || ClassID FROM PanelInfo"),
+              "KORVAN-1 Touch|101|10|99");
+    EXPECT_EQ(text(target, "SELECT DealerName || '|' || OrderDescription || '|' || Quantity FROM OrderInfo"),
+              "Northwind|White on black|2");
+    EXPECT_FALSE(text(target, "SELECT DateSaved FROM OrderInfo").isEmpty());
+    EXPECT_EQ(scalar(target, "SELECT count(*) FROM RequestedButton"), 6);
+    EXPECT_EQ(scalar(target, "SELECT Justification FROM RequestedButton WHERE PanelButtonNumber = 2"), 1010);
+    EXPECT_EQ(scalar(target, "SELECT Justification FROM RequestedButton WHERE PanelButtonNumber = 1"), 2020);
+    // An area out of the layout keeps no text.
+    EXPECT_EQ(text(target, "SELECT TextLine1 || '|' || IsVisible FROM RequestedButton WHERE PanelButtonNumber = 3"), "|0");
+    EXPECT_EQ(text(target, "SELECT TextLine1 FROM RequestedButton WHERE PanelButtonNumber = 4"), "Line 4");
+    EXPECT_EQ(scalar(target, "SELECT count(*) FROM Logfont"), 12);
+    EXPECT_EQ(scalar(target, "SELECT lfHeight FROM Logfont WHERE PanelButtonNumber = 6 AND LineNumber = 2"), 120);
+    EXPECT_EQ(scalar(target, "SELECT group_concat(Version) FROM Version"), 4);
+    EXPECT_EQ(text(target, "SELECT group_concat(PaperGroupTitleID || ':' || ifnull(Text, '') || ':' || AreaID, ' ') "
+                           "FROM GroupTitleArea"),
+              "1:Lights:5 1::7");
+    EXPECT_EQ(text(target, "SELECT \"Version Number\" FROM ApplicationVersion WHERE \"Version Name\" = 'Dovizero Version'"),
+              "5.04.020");
+    EXPECT_EQ(text(target, "SELECT \"Version Number\" FROM ApplicationVersion WHERE \"Version Name\" = 'ZizadiviRed Version'"),
+              "20.00.000");
+    EXPECT_EQ(text(target, "SELECT \"Version Number\" FROM ApplicationVersion WHERE \"Version Name\" = 'EngravedPanel Version'"),
+              "2.1.0");
+}
+
+TEST_F(LayoutSaveTest, StoresTheSnapshotAsTheExactJpegBytesInTheFileItself)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+
+    EXPECT_EQ(text(target, "SELECT ReportId FROM IMAGE"), "Hall.jpg");
+    const QByteArray jpeg = blob(target, "SELECT DocumentContents FROM IMAGE");
+    EXPECT_EQ(scalar(target, "SELECT DocSize FROM IMAGE"), jpeg.size());
+    ASSERT_TRUE(jpeg.startsWith("\xFF\xD8"));
+    const QImage decoded = QImage::fromData(jpeg, "JPG");
+    ASSERT_FALSE(decoded.isNull());
+    EXPECT_EQ(decoded.size(), shell.picture.size());
+    EXPECT_GT(qRed(decoded.pixel(20, 15)), 200);
+    // Nothing is left beside the layout: no picture, no temporary file.
+    EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
+}
+
+TEST_F(LayoutSaveTest, ASuccessfulSaveNamesTheDocumentAfterTheFile)
+{
+    doc->SetModifiedFlag(true);
+    ASSERT_TRUE(doc->SaveLayout(target));
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, target);
+    EXPECT_EQ(shell.titles, QList<bool>{true});
+    EXPECT_EQ(shell.orderWarnings, 1);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_GE(doc->m_nLayoutFormatVersion, 4);
+    QString lastUsed;
+    doc->GetLastUsedPath(&lastUsed);
+    EXPECT_EQ(lastUsed, folder.path() + QLatin1Char('/'));
+}
+
+TEST_F(LayoutSaveTest, ASaveCutShortAtAnyStepLeavesTheOldFileWhole)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    const QByteArray before = fileBytes(target);
+    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Changed");
+    doc->m_PanelInfo.FilePath = QStringLiteral("Untitled");
+
+    for (int failing = 0; failing < LayoutFileWriter::StepCount; ++failing) {
+        SCOPED_TRACE(failing);
+        messages.shown.clear();
+        doc->SetModifiedFlag(true);
+        doc->m_saveStepHook = [failing](LayoutFileWriter::Step step) {
+            if (int(step) == failing)
+                throw CDaoException(DaoErrorEngine, QStringLiteral("disk full"));
+        };
+        EXPECT_FALSE(doc->SaveLayout(target));
+        EXPECT_EQ(fileBytes(target), before);
+        EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
+        EXPECT_EQ(shownTexts(), (QStringList{"disk full", "Error: The panel was not saved.  Please try saving again."}));
+        EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
+        EXPECT_TRUE(doc->IsModified());
+    }
+}
+
+TEST_F(LayoutSaveTest, AMissingTemplateOrAnUnwritableFolderFailsWithTheMessage)
+{
+    doc->m_strProgramFolder = folder.path() + QStringLiteral("/nowhere/");
+    EXPECT_FALSE(doc->SaveLayout(target));
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(shownTexts(), QStringList{"Error: The panel was not saved.  Please try saving again."});
+
+    doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+    EXPECT_FALSE(doc->SaveLayout(folder.filePath(QStringLiteral("missing/Hall.egr"))));
+}
+
+TEST_F(LayoutSaveTest, AnIncompleteOrderIsAskedForAndGivingUpWritesNothing)
+{
+    doc->m_OrderInfo.Quantity = 0;
+    EXPECT_FALSE(doc->SaveLayout(target));
+    EXPECT_FALSE(QFile::exists(target));
+
+    host.embedded = true;
+    EXPECT_TRUE(doc->SaveLayout(target));
+    EXPECT_EQ(shell.orderWarnings, 1);
+}
+
+TEST_F(LayoutSaveTest, SaveAsRefusesNamesWithReservedCharacters)
+{
+    const struct { const char *name; bool valid; } cases[] = {
+        {.name = "Hall,1.egr", .valid = false}, {.name = "Hall;1.egr", .valid = false},
+        {.name = "Hall[1].egr", .valid = false}, {.name = "Hall?.egr", .valid = false},
+        {.name = "Main Hall.v2.egr", .valid = true},
+    };
+    for (const auto &c : cases) {
+        messages.shown.clear();
+        shell.layoutAnswer = folder.filePath(QString::fromUtf8(c.name));
+        QString path;
+        EXPECT_EQ(doc->ShowSaveAsDialog(&path), c.valid) << c.name;
+        EXPECT_EQ(path, shell.layoutAnswer);
+        EXPECT_EQ(shownTexts(), c.valid ? QStringList()
+                                        : QStringList{"A file name cannot contain any of the following characters: "
+                                                      "\r\n \\ / : * ? \" < > | ; , [ ]"})
+            << c.name;
+    }
+
+    shell.layoutAnswer.clear();
+    QString untouched = QStringLiteral("kept");
+    EXPECT_FALSE(doc->ShowSaveAsDialog(&untouched));
+    EXPECT_EQ(untouched, "kept");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "virevevo/document/LayoutFileShell.h"
+
+#include <QColor>
+#include <QStringList>
+
+// Answers the prompts from its members and records what the document asked.
+class FakeLayoutShell : public ILayoutFileShell
+{
+public:
+    void ShowOrderWarnings() override { ++orderWarnings; }
+    void UpdateTitle(bool named) override { titles << named; }
+    void SetTitle(const QString &title) override { shownTitle = title; }
+    QString PromptLayoutPath(const QString &) override { return layoutAnswer; }
+    QString PromptJpegPath(const QString &) override { return jpegAnswer; }
+    QImage CapturePanel() override { return picture; }
+
+    int orderWarnings = 0;
+    QList<bool> titles;
+    QString shownTitle;
+    QString layoutAnswer;
+    QString jpegAnswer;
+    QImage picture;
+};

@@ -1,0 +1,182 @@
+#include "DocumentFixture.h"
+#include "LayoutShellFake.h"
+
+#include "PlainPanel.h"
+#include "virevevo/document/NewPanelDialog.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelFactory.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kKorvanClass = PanelFactory::ClassNameForId(99);
+
+class ScriptedNewPanelDialog : public INewPanelDialog
+{
+public:
+    bool exec(const QString &caption, int mode, SNewPanelChoice *choice) override
+    {
+        captions << caption;
+        modes << mode;
+        if (!answer)
+            return false;
+        *choice = *answer;
+        return true;
+    }
+    std::optional<SNewPanelChoice> answer;
+    QStringList captions;
+    QList<int> modes;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class NewLayoutTest : public DocumentTest
+{
+protected:
+    NewLayoutTest()
+    {
+        PanelFactory::RegisterPanelClass(kKorvanClass,
+                                         [](const PanelContext &context) { return std::make_unique<PlainPanel>(context); });
+        open();
+        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+        doc->m_strTemplatesFolder = templates.path() + QLatin1Char('/');
+        doc->SetLayoutFileShell(&shell);
+        doc->SetNewPanelDialog(&dialog);
+        SNewPanelChoice korvan;
+        korvan.panelInfo.PanelName = QStringLiteral("KORVAN-1");
+        korvan.panelInfo.ModelId = QStringLiteral("KV1-B");
+        korvan.panelInfo.ClassID = 99;
+        korvan.panelInfo.NumButtons = 6;
+        korvan.panelInfo.BezelFinishGroupId = 10;
+        korvan.panelInfo.BezelFinishId = 1001;
+        korvan.panelInfo.BezelFinishName = QStringLiteral("Black");
+        korvan.panelInfo.ButtonGroupId = 10;
+        korvan.panelInfo.PanelWidth = 5200;
+        korvan.panelInfo.PanelHeight = 4100;
+        dialog.answer = korvan;
+    }
+    ~NewLayoutTest() override { PanelFactory::UnregisterPanelClass(kKorvanClass); }
+
+    FakeLayoutShell shell;
+    ScriptedNewPanelDialog dialog;
+    QTemporaryDir templates;
+};
+
+TEST_F(NewLayoutTest, AChosenModelGetsANewUntitledPanelFromTheDeviceDatabase)
+{
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("old order");
+    dialog.answer->panelInfo.IsSideway = 1;
+    doc->NewLayout();
+    EXPECT_EQ(dialog.captions, QStringList{"Choose a Talvorin panel type"});
+    EXPECT_EQ(dialog.modes, QList<int>{2});
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
+    EXPECT_EQ(doc->m_OrderInfo.DealerOrderNumber, "");
+    EXPECT_EQ(doc->m_pPanel->Area(1)->ButtonId, 101);
+    // A sideways model is turned.
+    EXPECT_EQ(doc->m_PanelInfo.PanelWidth, 4100);
+    EXPECT_EQ(doc->m_PanelInfo.PanelHeight, 5200);
+    EXPECT_EQ(shell.titles, QList<bool>{false});
+}
+
+TEST_F(NewLayoutTest, CancellingLeavesTheLayoutAsItWas)
+{
+    doc->m_strPanelKind = QStringLiteral("PRINTABLE");
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("kept");
+    dialog.answer.reset();
+    doc->NewLayout();
+    EXPECT_EQ(doc->m_strPanelKind, "PRINTABLE");
+    EXPECT_EQ(doc->m_OrderInfo.DealerOrderNumber, "kept");
+    EXPECT_FALSE(doc->m_pPanel);
+}
+
+TEST_F(NewLayoutTest, ATemplateOfTheDeviceDatabaseOpensUntitledAndASaveNeverWritesOverIt)
+{
+    const QString templatePath = templates.filePath(QStringLiteral("Hotel.egr"));
+    ASSERT_TRUE(QFile::copy(sampleLayout(), templatePath));
+    const QByteArray before = fileBytes(templatePath);
+    dialog.answer->panelInfo.TemplateName = QStringLiteral("Hotel.egr");
+
+    doc->NewLayout();
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_pPanel->Area(1)->TextLine1, "Lobby");
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
+
+    doc->m_OrderInfo.DealerName = QStringLiteral("Northwind");
+    doc->m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-1");
+    doc->m_OrderInfo.Quantity = 1;
+    shell.layoutAnswer = templates.filePath(QStringLiteral("Mine.egr"));
+    doc->OnFileSave(); // an untitled layout is saved where the user says
+    EXPECT_EQ(fileBytes(templatePath), before);
+    EXPECT_TRUE(QFile::exists(shell.layoutAnswer));
+}
+
+TEST_F(NewLayoutTest, AMissingTemplateIsReportedAndAPlainLayoutMade)
+{
+    dialog.answer->panelInfo.TemplateName = QStringLiteral("Gone.egr");
+    doc->NewLayout();
+    EXPECT_EQ(shownTexts().value(0), "Template could not be loaded!\r\n\r\nFile Not Found: " + templates.path()
+                                         + "/Gone.egr\r\n\r\nPlease install the latest version of the Device Database!");
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
+}
+
+TEST_F(NewLayoutTest, TheProgramsOwnTemplateIsCopiedPrivatelyAndKeepsTheChosenModel)
+{
+    QTemporaryDir program;
+    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Template")));
+    doc->m_strProgramFolder = program.path() + QLatin1Char('/');
+    dialog.answer->panelInfo.PanelName = QStringLiteral("BEXOL-4");
+
+    doc->NewLayout();
+    EXPECT_EQ(shownTexts().value(0), "Template file " + program.path() + "/Template/BEXOL-4.egr copy error!");
+
+    messages.shown.clear();
+    ASSERT_TRUE(QFile::copy(sampleLayout(), program.filePath(QStringLiteral("Template/BEXOL-4.egr"))));
+    doc->NewLayout();
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_PanelInfo.PanelName, "BEXOL-4");
+    EXPECT_EQ(shell.shownTitle, "BEXOL-4- Untitled ");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->m_OrderInfo.DateSaved.isEmpty());
+    EXPECT_EQ(QDir(program.path() + QStringLiteral("/Template")).entryList(QDir::Files), QStringList{"BEXOL-4.egr"});
+}
+
+TEST_F(NewLayoutTest, AMissingPanelImageIsReportedOncePerLayout)
+{
+    doc->m_strImagesFolder = templates.path() + QLatin1Char('/');
+    doc->m_PanelInfo.BezelImageFileName = QStringLiteral("none.png");
+    doc->m_bImageMissingReported = false;
+    doc->CheckPanelImage();
+    doc->CheckPanelImage();
+    EXPECT_EQ(shownTexts(), QStringList{"Image " + templates.path()
+                                        + "/none.png Not Found!\r\n\r\nPlease install the latest version of the Device Database!"});
+}
+
+TEST_F(NewLayoutTest, TheSampleDatabasesHotelModelStartsFromItsTemplate)
+{
+    open(); // the templates folder of the sample device database
+    doc->SetLayoutFileShell(&shell);
+    doc->SetNewPanelDialog(&dialog);
+    SPanelInfo hotel;
+    hotel.PanelName = QStringLiteral("KORVAN-1H");
+    hotel.BezelFinishGroupId = 10;
+    ASSERT_TRUE(doc->LoadPanelDefinition(&hotel));
+    EXPECT_EQ(hotel.TemplateName, "KorvanHotel.egr");
+    dialog.answer->panelInfo = hotel;
+
+    doc->NewLayout();
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_pPanel->Area(1)->TextLine1, "Lobby");
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
+    EXPECT_FALSE(shownTexts().join('\n').contains("Template could not be loaded"));
+}

@@ -1,0 +1,100 @@
+#include "DocumentFixture.h"
+#include "LayoutShellFake.h"
+
+#include "platform/dao/DaoDatabase.h"
+#include "virevevo/document/SnapshotImage.h"
+
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class SnapshotTest : public DocumentTest
+{
+protected:
+    SnapshotTest()
+    {
+        open();
+        doc->SetLayoutFileShell(&shell);
+        makePanel({101});
+        shell.picture = QImage(30, 20, QImage::Format_RGB32);
+        shell.picture.fill(Qt::blue);
+    }
+
+    FakeLayoutShell shell;
+    QTemporaryDir folder;
+};
+
+TEST_F(SnapshotTest, ExportWritesTheChosenNameWithOneJpgExtension)
+{
+    for (const char *answer : {"Front", "Front.jpg"}) {
+        shell.jpegAnswer = folder.filePath(QString::fromLatin1(answer));
+        doc->OnFileExportToJpeg();
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Front.jpg"}) << answer;
+        const QImage written(folder.filePath(QStringLiteral("Front.jpg")));
+        EXPECT_EQ(written.size(), QSize(30, 20));
+        EXPECT_GT(qBlue(written.pixel(15, 10)), 200);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SnapshotTest, WithoutAViewOrAWritableFileTheExportFails)
+{
+    const QString base = folder.filePath(QStringLiteral("Front"));
+    shell.picture = QImage();
+    EXPECT_FALSE(doc->ExportBitmap(&base));
+    const QString unwritable = folder.filePath(QStringLiteral("no/such/folder"));
+    shell.picture = QImage(4, 4, QImage::Format_RGB32);
+    EXPECT_FALSE(doc->ExportBitmap(&unwritable));
+    host.embedded = true; // shown even when embedded
+    EXPECT_FALSE(doc->ExportBitmap(&unwritable));
+    EXPECT_EQ(shownTexts(), QStringList(3, "Create JPEG file error!"));
+    EXPECT_FALSE(QFile::exists(base + ".jpg"));
+}
+
+TEST_F(SnapshotTest, ExtractionWritesTheStoredPictureBesideUnderTheBName)
+{
+    ScratchCopy layout(layoutTemplate(), QStringLiteral("Hall.egr"));
+    const QByteArray jpeg = EncodeSnapshotJpeg(shell.picture);
+    // One picture stored whole, one as older versions stored them (without its first two bytes).
+    const QString insert = QStringLiteral("INSERT INTO IMAGE VALUES ('Hall.jpg', x'%1', %2), ('Old.jpg', x'%3', 55551)")
+                               .arg(QString::fromLatin1(jpeg.toHex()))
+                               .arg(jpeg.size())
+                               .arg(QString::fromLatin1(jpeg.mid(2).toHex()));
+    execute(layout.path(), insert.toUtf8().constData());
+    QFile plain(layout.folder() + QStringLiteral("/Hall.jpg"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("untouched");
+    plain.close();
+
+    ASSERT_TRUE(doc->ExtractImages(layout.path(), layout.folder() + QStringLiteral("/Hall.jpg")));
+    EXPECT_EQ(fileBytes(layout.folder() + QStringLiteral("/Hall_b.jpg")), jpeg);
+    EXPECT_EQ(fileBytes(layout.folder() + QStringLiteral("/Hall.jpg")), "untouched");
+
+    ASSERT_TRUE(doc->ExtractImages(layout.path(), layout.folder() + QStringLiteral("/Old.jpg")));
+    EXPECT_EQ(fileBytes(layout.folder() + QStringLiteral("/Old_b.jpg")), jpeg);
+}
+
+TEST_F(SnapshotTest, ASaveWithoutAViewStoresThePanelDrawnOffscreen)
+{
+    doc->SetLayoutFileShell(nullptr);
+    doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+    doc->m_PanelInfo.PanelWidth = 3000;
+    doc->m_PanelInfo.PanelHeight = 2000;
+    doc->m_PanelInfo.BezelFinishName = QStringLiteral("Black");
+    host.embedded = true;
+    const QString path = folder.filePath(QStringLiteral("Hall.egr"));
+    ASSERT_TRUE(doc->SaveLayout(path));
+    CDaoDatabase db;
+    db.Open(path, false, true);
+    const QImage stored = QImage::fromData(ReadSnapshot(db, QStringLiteral("Hall.jpg")), "JPG");
+    EXPECT_EQ(stored.size(), QSize(300, 200));
+}

@@ -1,0 +1,141 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "taskel/BaseDbObj.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileShell.h"
+#include "virevevo/document/NewPanelDialog.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <utility>
+
+namespace {
+
+constexpr int kNewLayoutMode = 2;
+
+// Messages about a missing part of the installation are shown even when embedded.
+void showInstallationMessage(const MessageSink &sink, bool embedded, const QString &text)
+{
+    if (embedded)
+        ShowMessageBox(sink, text, true);
+    else
+        ShowPlainMessageBox(sink, text, MessageIcon::None, MessageButtons::Ok);
+}
+
+} // namespace
+
+void CVirevevoDoc::NewLayout()
+{
+    const QString panelKind = m_strPanelKind;
+    SNewPanelChoice choice;
+    if (!m_pNewPanelDialog
+        || !m_pNewPanelDialog->exec(QStringLiteral("Choose a Talvorin panel type"), kNewLayoutMode, &choice)) {
+        m_strPanelKind = panelKind;
+        return;
+    }
+    if (!choice.panelInfo.TemplateName.isEmpty()) {
+        const QString path = m_strTemplatesFolder + choice.panelInfo.TemplateName;
+        if (ReportMissingTemplate(path)) {
+            OpenTemplateAsUntitled(path);
+            return;
+        }
+    }
+    if (!choice.openExisting)
+        m_OrderInfo = SOrderInfo{};
+    m_nEditedArea = 0;
+    m_nSelectedArea = 0;
+    if (choice.openExisting)
+        return;
+
+    m_PanelInfo = choice.panelInfo;
+    m_LayoutInfo = choice.layout;
+    m_LayoutControl = choice.layoutControl;
+    LoadDealerInfoFromRegistry();
+    m_PanelInfo.FilePath = kUntitledPath;
+    const QString model = m_PanelInfo.PanelName;
+    if (ModelTests::IsBexol4ModelName(model)) {
+        CreateLayoutFromTemplate(model);
+        return;
+    }
+    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
+                                                              : CreatePanelByModelName(model);
+    if (made != PanelFactory::Result::Created)
+        return;
+    m_pPanel->InitNewLayout();
+    if (m_pLayoutShell)
+        m_pLayoutShell->UpdateTitle(false);
+    if (m_PanelInfo.IsSideway)
+        std::swap(m_PanelInfo.PanelWidth, m_PanelInfo.PanelHeight);
+    m_bImageMissingReported = false;
+    CheckPanelImage();
+}
+
+bool CVirevevoDoc::OpenTemplateAsUntitled(const QString &path)
+{
+    // The template is shared by every layout made from it: the new layout gets no path,
+    // so a later Save asks for one instead of writing over the template.
+    if (!OpenLayoutFile(path))
+        return false;
+    m_PanelInfo.FilePath = kUntitledPath;
+    m_pLayoutDb.reset();
+    if (m_pLayoutShell)
+        m_pLayoutShell->UpdateTitle(false);
+    return true;
+}
+
+bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
+{
+    if (!ModelTests::IsBexol4ModelName(model))
+        return true;
+    const SPanelInfo chosen = m_PanelInfo;
+    const QString templatePath = m_strProgramFolder + QStringLiteral("Template/") + model + QStringLiteral(".egr");
+    // A folder of this run only: no other program or user shares the working copy.
+    QTemporaryDir work;
+    const QString copy = work.path() + QLatin1Char('/') + model + QStringLiteral(".egr");
+    if (!work.isValid() || !QFile::copy(templatePath, copy)) {
+        const QString message = QStringLiteral("Template file ") + templatePath + QStringLiteral(" copy error!");
+        showInstallationMessage(Messages(), IsEmbedded(), message);
+        return false;
+    }
+    OpenLayoutFile(copy);
+    m_OrderInfo.DateSaved = DateSavedText();
+    m_PanelInfo = chosen;
+    m_pLayoutDb.reset();
+    if (m_pLayoutShell)
+        m_pLayoutShell->SetTitle(model + QStringLiteral("- Untitled "));
+    if (m_pPanel) {
+        if (m_PanelInfo.NumButtons > 0)
+            m_pPanel->LoadButtonGroups();
+    }
+    LoadPanelColors();
+    SetModifiedFlag(true);
+    return true;
+}
+
+bool CVirevevoDoc::ReportMissingTemplate(const QString &path)
+{
+    if (QFile::exists(path))
+        return true;
+    const QString message = QStringLiteral("Template could not be loaded!\r\n\r\nFile Not Found: ") + path
+                            + QStringLiteral("\r\n\r\nPlease install the latest version of the Device Database!");
+    showInstallationMessage(Messages(), IsEmbedded(), message);
+    return false;
+}
+
+void CVirevevoDoc::CheckPanelImage()
+{
+    const QString image = m_PanelInfo.BezelImageFileName;
+    if (image.isEmpty() || QFile::exists(m_strImagesFolder + image)) {
+        m_bImageMissingReported = true;
+        return;
+    }
+    if (m_bImageMissingReported)
+        return;
+    const QString message = QStringLiteral("Image ") + m_strImagesFolder + image
+                            + QStringLiteral(" Not Found!\r\n\r\nPlease install the latest version of the Device Database!");
+    showInstallationMessage(Messages(), IsEmbedded(), message);
+    m_bImageMissingReported = true;
+}

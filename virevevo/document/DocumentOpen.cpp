@@ -1,0 +1,369 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "platform/dao/DaoException.h"
+#include "mervoq/DeviceRecordsets.h"
+#include "taskel/BaseDbObj.h"
+#include "taskel/RecordAccess.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileReader.h"
+#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/LayoutFileShell.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kDatabaseTooOld =
+    QStringLiteral("Talvorin database needs to be at least version 17.1.1.  Please update database and try again.");
+constexpr int kCombinablePanelClass = 100;
+const QString kCannotLoad = QStringLiteral("Invalid file or file format. Can't open.");
+
+QString withoutOneTrailingHyphen(QString name)
+{
+    if (name.endsWith(QLatin1Char('-')))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+bool CVirevevoDoc::OnOpenDocument(const QString &path)
+{
+    m_strPanelKind.clear();
+    if (IsEmbedded() && !m_bOpenRequested)
+        return true;
+    if (!OpenLayoutFile(path))
+        return false;
+    m_bOpenRequested = false;
+    m_bImageMissingReported = false;
+    CheckPanelImage();
+    return true;
+}
+
+bool CVirevevoDoc::OpenLayoutFile(const QString &path)
+{
+    const QString cannotOpen = QStringLiteral("Cannot open ") + path + QStringLiteral(".  Invalid file or file format.");
+    // What the document holds now comes back whole when the open fails.
+    struct
+    {
+        SPanelInfo panelInfo;
+        SOrderInfo orderInfo;
+        std::unique_ptr<CPanelVirevevo> panel;
+        std::list<SPaperGroupTitle> groupTitles;
+        int formatVersion = 0;
+        bool taken = false;
+    } previous{m_PanelInfo, m_OrderInfo, nullptr, m_lstGroupTitles, m_nLayoutFormatVersion};
+    const auto fail = [&](const QString &message) {
+        m_PanelInfo = previous.panelInfo;
+        m_OrderInfo = previous.orderInfo;
+        m_lstGroupTitles = previous.groupTitles;
+        m_nLayoutFormatVersion = previous.formatVersion;
+        if (previous.taken)
+            m_pPanel = std::move(previous.panel);
+        m_bOpenFailed = true;
+        if (!message.isEmpty())
+            WarningMessageBox(Messages(), message, false);
+        return false;
+    };
+
+    try {
+        LayoutFileReader reader(path);
+        QString templateVersion;
+        const bool current = reader.ReadTemplateVersion(&templateVersion);
+        // Versions compare part by part: "10.0.0" is newer than "2", not older.
+        if (current && !templateVersion.isEmpty() && CompareVersionStrings(templateVersion, QStringLiteral("2")) < 0)
+            return fail(cannotOpen);
+        SPanelInfo info = m_PanelInfo;
+        if (current ? !ReadSavedPanelInfo(reader, templateVersion, &info) : !ReadLegacyPanelInfo(reader, &info))
+            return fail(cannotOpen);
+
+        const int buttons = info.NumButtons;
+        ResetPanelInfo();
+        m_PanelInfo = info;
+        m_PanelInfo.NumButtons = buttons;
+        previous.panel = std::move(m_pPanel);
+        previous.taken = true;
+        const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
+                                                                  : CreatePanelByModelName(m_PanelInfo.PanelName);
+        if (made != PanelFactory::Result::Created || !m_pPanel)
+            return fail(cannotOpen);
+        m_pPanel->m_strTemplateVersion = templateVersion;
+        m_nLayoutFormatVersion = reader.ReadFormatVersion();
+        m_OrderInfo = SOrderInfo{};
+        reader.ReadOrderInfo(&m_OrderInfo, m_nLayoutFormatVersion);
+        LoadSavedAreas(reader);
+        m_pPanel->SetupAreaFonts(reader.ReadFonts());
+        m_lstGroupTitles.clear();
+        m_bHasGroupTitleTable = reader.ReadGroupTitles(&m_lstGroupTitles);
+        if (!m_lstGroupTitles.empty())
+            m_pPanel->LayoutGroupTitles();
+        if ((m_PanelInfo.ClassID == 3 || m_PanelInfo.ClassID == 15) && !m_bHasGroupTitleTable)
+            m_pPanel->BuildGroupTitles();
+    } catch (const CDaoException &e) {
+        ShowMessageBox(Messages(), e.description(), false);
+        return fail(previous.taken ? kCannotLoad : cannotOpen);
+    } catch (const LoadFailure &) {
+        return fail(QString());
+    }
+
+    m_PanelInfo.FilePath = path;
+    m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
+    if (m_PanelInfo.ClassID == kCombinablePanelClass)
+        ReadCombinablePanelLists();
+    if (m_PanelInfo.HasPanelLayout) {
+        ReadLayoutControlSettings();
+        ReadPanelButtonLayout(m_LayoutInfo.LayoutId);
+        MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
+    }
+    m_bOpenFailed = false;
+    LoadPanelColors();
+    SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    if (m_pLayoutShell)
+        m_pLayoutShell->UpdateTitle(true);
+    SetModifiedFlag(false);
+    m_pPanel->FixLegacyFontHeights();
+    m_pPanel->AddAreaToolTips();
+    m_pPanel->CreateModeButton();
+    return true;
+}
+
+bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info)
+{
+    PanelInforRecordSet row;
+    if (!reader.ReadPanelInfo(&row, templateVersion))
+        return false;
+    info->ModelId = row.m_ModelId;
+    info->NewModelId.clear();
+    info->CapColorId = row.m_CapColorId;
+    info->TextColorId = row.m_TextColorId;
+    info->PanelImageResId = row.m_PanelImageResId;
+    info->NewPanelName = withoutOneTrailingHyphen(row.m_PanelName);
+    info->PanelTypeId = row.m_PanelTypeId;
+    // Files keep the model's newer name; the device database's definitions are keyed by
+    // the model name, found by the panel id or, failing that, by the newer name.
+    info->PanelName = info->NewPanelName;
+    if (info->PanelTypeId <= 0 || !GetPanelDefinitionById(&info->PanelName, info->PanelTypeId))
+        GetPanelNameFromNewName(&info->PanelName);
+    if (info->PanelName == QLatin1String("HULVAN-10"))
+        info->PanelName = QStringLiteral("HULVAN-9");
+    info->BezelTextColorGroupId = row.m_TextCapColorGroupId;
+    info->TextCapColorGroupId = row.m_TextCapColorGroupId;
+    info->BezelFinishGroupId = row.m_BezelFinishGroupId;
+    info->ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
+    info->InlayColorGroupId = row.m_InlayColorGroupId;
+    info->InlayColorId = row.m_InlayColorId;
+    info->BezelColorId = row.m_BezelColorId;
+    info->BezelFinishName = row.m_BezelFinishName;
+    if (info->PanelName == QLatin1String("KIPPEL-5") && info->BezelFinishName == QLatin1String("White Buttons Only"))
+        info->BezelFinishName = QStringLiteral("White Butons Only");
+    info->BezelFinishId = row.m_BezelFinishId;
+    info->PanelHeight = row.m_PanelHeight;
+    info->ButtonGroupId = row.m_ButtonGroupId;
+    info->PanelWidth = row.m_PanelWidth;
+
+    const bool ownCount = info->PanelName == QLatin1String("VISTREL-1") || info->ClassID == 20;
+    info->NumButtons = row.m_NumButtons;
+    if (!ownCount) {
+        std::vector<SButtonRow> buttons;
+        if (!GetButtonRows(&buttons, info->ButtonGroupId)) {
+            WarningMessageBox(Messages(), kDatabaseTooOld, false);
+            return false;
+        }
+        info->NumButtons = std::max<int>(row.m_NumButtons, int(buttons.size()));
+    }
+    // A file's count only sizes the panel; far more areas than any model has is no layout.
+    if (info->NumButtons < 0 || info->NumButtons > kMaxLayoutAreas)
+        return false;
+    m_nLoadedButtonCount = info->NumButtons;
+    m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
+    info->ClassID = row.m_ClassID;
+    info->bGroupLabel1 = row.m_bGroupLabel1;
+    info->bGroupLabel2 = row.m_bGroupLabel2;
+    info->bGroupLabel3 = row.m_bGroupLabel3;
+    info->bGroupLabel4 = row.m_bGroupLabel4;
+    info->IsEngraveLabel = row.m_IsEngraveLabel;
+    info->IsSideway = row.m_IsSideway;
+
+    if (!LoadPanelDefinition(info))
+        return false;
+    GetPanelFontUsage(info);
+    GetPanelPrintOptions(info);
+    FindCounterpartForLayoutText(info);
+    QString modelId = info->ModelId;
+    return LoadBezelFinishDetails(info)
+           && GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) != 0;
+}
+
+bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info)
+{
+    static const QStringList modelsWithoutFinishId{QStringLiteral("BEXOL-7"), QStringLiteral("BEXOL-8"),
+                                                   QStringLiteral("TARNEL-1"), QStringLiteral("TARNEL-2"),
+                                                   QStringLiteral("WEMBOR-1")};
+    bool read = false;
+    try {
+        reader.ReadLegacyPanelInfo([&](const CRecset_PanelInfo &row) {
+            read = true;
+            info->ModelId = row.m_ModelId;
+            info->PanelName = row.m_PanelName == QLatin1String("HULVAN-10") ? QStringLiteral("HULVAN-9") : row.m_PanelName;
+            info->CapColorId = row.m_CapColorId;
+            info->TextColorId = row.m_TextColorId;
+            info->PanelImageResId = row.m_PanelImageResId;
+            info->BezelFinishGroupId = row.m_BezelFinishGroupId;
+            info->BezelTextColorGroupId = info->TextCapColorGroupId = row.m_TextCapColorGroupId;
+            info->ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
+            info->InlayColorGroupId = row.m_InlayColorGroupId;
+            info->InlayColorId = row.m_InlayColorId;
+            // These files kept the finish id in two other columns.
+            info->BezelColorId = row.m_BezelFinishId;
+            info->BezelFinishName = row.m_BezelFinishName;
+            if (info->PanelName == QLatin1String("KIPPEL-5") && info->BezelFinishName == QLatin1String("White Buttons Only"))
+                info->BezelFinishName = QStringLiteral("White Butons Only");
+            m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
+            const int finishId = modelsWithoutFinishId.contains(row.m_PanelName) ? 0 : row.m_PanelTypeId;
+            info->BezelFinishId = finishId != 0 ? finishId : FindBezelFinishIdByName(info);
+            if (info->BezelColorId > 40) {
+                info->BezelFinishId = info->BezelColorId;
+                info->BezelColorId = info->InlayColorId;
+            }
+            GetPanelFontUsage(info);
+            GetPanelPrintOptions(info);
+            LoadPanelDefinition(info);
+            FindCounterpartForLayoutText(info);
+            QString modelId = info->ModelId;
+            GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false);
+            info->NewPanelName = info->PanelName;
+            GetNewPanelNameAndId(&info->NewPanelName, &info->PanelTypeId);
+            info->ButtonGroupId = GetFinishButtonGroupId(row.m_BezelFinishGroupId, info->BezelFinishId);
+            LoadBezelFinishDetails(info);
+        });
+    } catch (const CDaoException &) {
+        read = false;
+    }
+    if (!read) {
+        WarningMessageBox(Messages(), QStringLiteral("Could not get saved panel info"), false);
+        return false;
+    }
+    CRecordList definitions;
+    if (!GetAllPanelDefinitions(&definitions, 1))
+        return false;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);
+        if (definition.m_Panel_Name == info->PanelName) {
+            info->PanelWidth = definition.m_PanelWidth;
+            info->PanelHeight = definition.m_PanelHeight;
+            break;
+        }
+    }
+    CRecordList finishes;
+    if (GetPanelBezelFinishes(&finishes, info->BezelFinishGroupId, true) == 0)
+        return false;
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
+        if (finish.m_ButtonGroupId == info->ButtonGroupId)
+            info->NumButtons = finish.m_NumButtons;
+    }
+    return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
+}
+
+void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader)
+{
+    CPanelVirevevo &panel = *m_pPanel;
+    panel.LoadFixtureOffsets();
+    const int last = panel.LastAreaIndex();
+    const int rows = reader.ReadAreas([&](const CRecset_AreasQuavin3 &row) {
+        if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
+            return;
+        CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
+        area.IsHidden = row.m_IsHidden;
+        area.IsVisible = m_nLayoutFormatVersion > 3 ? row.m_IsVisible : true;
+        area.IsUniformFont = row.m_IsUniformFont;
+        area.IsVertical = row.m_IsVertical;
+        area.IsOriginalLF = row.m_IsOriginalLF;
+        area.ButtonGroupId = row.m_ButtonGroupId;
+        area.PanelButtonNumber = row.m_PanelButtonNumber;
+        area.TabOrder = row.m_TabOrder;
+        area.NumTextLines = row.m_NumTextLines == 0 ? 1 : row.m_NumTextLines;
+        panel.SetAlignmentFromPositionCode(row.m_Justification, &area);
+        area.TextLine1 = row.m_TextLine1;
+        area.TextLine2 = row.m_TextLine2;
+        area.ButtonNameInReport = row.m_ButtonNameInReport;
+        area.TextColorId = row.m_TextColorId;
+        area.CapColorId = row.m_CapColorId;
+        area.IsButton = row.m_IsButton;
+        area.IsEnlarged = row.m_IsEnlarged;
+        area.IsEnlargable = row.m_IsEnlargable;
+        area.EnlargeTo = row.m_EnlargeTo;
+        panel.HasPrintableText(&area);
+    });
+    std::vector<SButtonRow> buttons;
+    if (!GetButtonRows(&buttons, m_PanelInfo.ButtonGroupId)) {
+        WarningMessageBox(Messages(), kDatabaseTooOld, false);
+        throw LoadFailure{};
+    }
+    AppendMissingAreas(rows, buttons);
+    RestoreAreaGeometry(buttons);
+    panel.LoadProgrammableButtons();
+}
+
+void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)
+{
+    CPanelVirevevo &panel = *m_pPanel;
+    const int last = panel.LastAreaIndex();
+    for (int n = savedRows + 1; n <= int(buttons.size()); ++n) {
+        const auto row = std::find_if(buttons.begin(), buttons.end(),
+                                      [n](const SButtonRow &b) { return b.m_PanelButtonNumber == n; });
+        if (row == buttons.end() || row->m_PanelButtonNumber < 1 || row->m_PanelButtonNumber > last)
+            continue;
+        CAreaVirevevo &area = *panel.Area(row->m_PanelButtonNumber);
+        area.ResetToDefaults();
+        area.IsHidden = 0;
+        area.IsVisible = 1;
+        area.IsUniformFont = 0;
+        area.IsVertical = 1;
+        area.IsOriginalLF = 1;
+        area.TextLine1.clear();
+        area.TextLine2.clear();
+        area.TextColorId = area.CapColorId = 0;
+        area.ButtonGroupId = m_PanelInfo.ButtonGroupId;
+        area.PanelButtonNumber = row->m_PanelButtonNumber;
+        area.TabOrder = row->m_TabOrder;
+        area.NumTextLines = row->m_MaxTextLines;
+        area.JustificationHorz = row->m_JustificationHorz;
+        area.JustificationVert = row->m_JustificationVert;
+        area.IsButton = row->m_IsButton;
+        area.IsEnlargable = row->m_IsEnlargable;
+        area.EnlargeTo = row->m_EnlargeTo;
+        panel.HasPrintableText(&area);
+    }
+}
+
+void CVirevevoDoc::RestoreAreaGeometry(const std::vector<SButtonRow> &buttons)
+{
+    CPanelVirevevo &panel = *m_pPanel;
+    const int last = panel.LastAreaIndex();
+    for (const SButtonRow &row : buttons) {
+        if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
+            continue;
+        CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
+        area.ArialFontHeightMM = row.m_ArialFontHeightMM;
+        area.TalvorinFontHeightMM = row.m_TalvorinFontHeightMM;
+        area.LineHeightIN = row.m_LineHeightIN;
+        area.CombineGroupId = row.m_CombineGroupId;
+        area.ButtonLayoutOrder = row.m_ButtonLayoutOrder;
+        area.Rect = {row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
+        if (area.IsEnlarged)
+            panel.WidenAreaRect(&area);
+        area.CutPath = {row.m_CutPathLeft, row.m_CutPathTop, row.m_CutPathRight, row.m_CutPathBottom};
+        panel.MirrorAreaRect(&area);
+        area.MaxTextLines = row.m_MaxTextLines;
+        area.IsObsolete = row.m_IsObsolete;
+        area.ButtonId = row.m_ButtonId;
+        if (area.IsObsolete)
+            area.IsVisible = 0;
+        else if (area.ButtonId < CAreaVirevevo::SecondKindButtonId)
+            area.IsVisible = 1;
+        area.SplitRect();
+    }
+}

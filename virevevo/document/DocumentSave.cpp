@@ -1,0 +1,183 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "mervoq/LayoutRecordsets.h"
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
+#include "taskel/BaseDbObj.h"
+#include "taskel/RecordAccess.h"
+#include "mervoq/DeviceRecordsets.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileShell.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+
+namespace {
+
+const QString kNotSaved = QStringLiteral("Error: The panel was not saved.  Please try saving again.");
+
+// The characters a layout's name may not hold, in the order they are looked for.
+const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
+
+// A copy of the template at `path`, readable by the user like any file they save.
+bool copyTemplate(const QString &templatePath, QFile &target)
+{
+    QFile source(templatePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    return target.write(bytes) == bytes.size() && target.flush()
+           && target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                    | QFileDevice::ReadOther);
+}
+
+// Puts `source` in place of `target` in one step: a reader sees the old file or the new.
+bool replaceFile(const QString &source, const QString &target)
+{
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+} // namespace
+
+bool CVirevevoDoc::IsValidFileName(const QString &name) const
+{
+    for (const QChar c : kForbiddenNameCharacters) {
+        if (name.contains(c)) {
+            ShowPlainMessageBox(Messages(),
+                                QStringLiteral("A file name cannot contain any of the following characters: \r\n"
+                                               " \\ / : * ? \" < > | ; , [ ]"),
+                                MessageIcon::None, MessageButtons::Ok);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CVirevevoDoc::ShowSaveAsDialog(QString *path)
+{
+    if (!m_pLayoutShell)
+        return false;
+    QString folder;
+    GetLastUsedPath(&folder);
+    const QString chosen = m_pLayoutShell->PromptLayoutPath(folder);
+    if (chosen.isEmpty())
+        return false;
+    *path = chosen;
+    return IsValidFileName(QFileInfo(chosen).fileName());
+}
+
+bool CVirevevoDoc::OnSaveDocument(const QString &path)
+{
+    return !path.isEmpty() && m_PanelInfo.BezelFinishGroupId != 0 && m_pPanel && SaveLayout(path);
+}
+
+void CVirevevoDoc::OnFileSave()
+{
+    const bool named = m_PanelInfo.FilePath != kUntitledPath && !m_PanelInfo.FilePath.isEmpty();
+    if (!IsEmbedded() && !EnsureOrderInfo())
+        return;
+    QString path = m_PanelInfo.FilePath;
+    if (named || ShowSaveAsDialog(&path))
+        SaveLayout(path);
+}
+
+void CVirevevoDoc::OnFileSaveAs()
+{
+    if (!IsEmbedded() && !EnsureOrderInfo())
+        return;
+    QString path;
+    if (ShowSaveAsDialog(&path))
+        SaveLayout(path);
+}
+
+int CVirevevoDoc::GetFinishButtonGroupId(int finishGroupId, int finishId)
+{
+    CRecordList finishes;
+    if (GetPanelBezelFinishes(&finishes, finishGroupId, true) == 0)
+        return 0;
+    int buttonGroup = 0;
+    for (std::size_t i = 0; i < finishes.size(); ++i) {
+        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
+        if (finish.m_BezelFinishId == finishId)
+            buttonGroup = finish.m_ButtonGroupId;
+    }
+    return buttonGroup;
+}
+
+bool CVirevevoDoc::SaveLayout(const QString &path)
+{
+    if (path.isEmpty() || !m_pPanel)
+        return false;
+    if (!IsEmbedded()) {
+        if (m_pLayoutShell)
+            m_pLayoutShell->ShowOrderWarnings();
+        if (!EnsureOrderInfo())
+            return false;
+    }
+    m_OrderInfo.DateSaved = DateSavedText();
+    m_nLayoutFormatVersion = std::max(m_nLayoutFormatVersion, 4);
+
+    // The new file is made beside the old one, so that putting it in place is one rename
+    // on the same file system and the old file is never half overwritten.
+    const QFileInfo target(path);
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                             + QStringLiteral(".XXXXXX"));
+    bool saved = temporary.open()
+                 && copyTemplate(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"), temporary);
+    temporary.close();
+    saved = saved && WriteLayoutFile(temporary.fileName(), path) && replaceFile(temporary.fileName(), path);
+    if (!saved) {
+        WarningMessageBox(Messages(), kNotSaved, false);
+        return false;
+    }
+    temporary.setAutoRemove(false);
+    m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
+    m_PanelInfo.FilePath = path;
+    if (m_pLayoutShell)
+        m_pLayoutShell->UpdateTitle(true);
+    SaveLastUsedPath(target.absolutePath() + QLatin1Char('/'));
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &targetPath)
+{
+    // Until a view can draw the panel, it is drawn offscreen as the view would.
+    QImage picture = m_pLayoutShell ? m_pLayoutShell->CapturePanel() : QImage();
+    if (picture.isNull())
+        picture = CapturePanelOffscreen(*m_pPanel, *this);
+    const QByteArray snapshot = EncodeSnapshotJpeg(picture);
+    try {
+        CDaoDatabase db;
+        db.Open(temporaryPath);
+        LayoutFileWriter(*this, *m_pPanel).Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot,
+                                                 m_saveStepHook);
+        db.Close();
+    } catch (const CDaoException &e) {
+        ShowMessageBox(Messages(), e.description(), false);
+        return false;
+    }
+    return VerifySavedLayout(temporaryPath);
+}
+
+bool CVirevevoDoc::VerifySavedLayout(const QString &path)
+{
+    QString finishName;
+    try {
+        CDaoDatabase db;
+        db.Open(path, false, true);
+        CRecset_PanelInfo rows(&db);
+        rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedPanelInfo"));
+        for (; !rows.IsEOF(); rows.MoveNext())
+            finishName = rows.m_BezelFinishName;
+    } catch (const CDaoException &) {
+        return false;
+    }
+    return finishName == m_PanelInfo.BezelFinishName;
+}

@@ -1,0 +1,69 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileShell.h"
+#include "virevevo/document/SnapshotImage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const QString kJpegError = QStringLiteral("Create JPEG file error!");
+
+} // namespace
+
+bool CVirevevoDoc::ExportBitmap(const QString *baseName)
+{
+    const QString path = (baseName ? *baseName : m_PanelInfo.FilePath) + QStringLiteral(".jpg");
+    m_bExporting = true;
+    const QImage picture = m_pLayoutShell && m_pPanel ? m_pLayoutShell->CapturePanel() : QImage();
+    m_bExporting = false;
+    const QByteArray jpeg = EncodeSnapshotJpeg(picture);
+    QSaveFile file(path);
+    if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit()) {
+        ShowMessageBox(Messages(), kJpegError, true, MessageIcon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool CVirevevoDoc::PromptJpegFileName(QString *baseName)
+{
+    if (!m_pLayoutShell)
+        return false;
+    QString folder;
+    GetLastUsedPath(&folder);
+    QString chosen = m_pLayoutShell->PromptJpegPath(folder);
+    if (chosen.isEmpty())
+        return false;
+    *baseName = chosen.remove(QStringLiteral(".jpg"));
+    return true;
+}
+
+void CVirevevoDoc::OnFileExportToJpeg()
+{
+    QString baseName;
+    if (PromptJpegFileName(&baseName))
+        ExportBitmap(&baseName);
+}
+
+bool CVirevevoDoc::ExtractImages(const QString &layoutPath, const QString &picturePath)
+{
+    QByteArray jpeg;
+    try {
+        CDaoDatabase db;
+        db.Open(layoutPath, false, true);
+        jpeg = ReadSnapshot(db, QFileInfo(picturePath).fileName());
+    } catch (const CDaoException &e) {
+        ShowMessageBox(Messages(), e.description(), false);
+        return false;
+    }
+    QString target = picturePath;
+    target.replace(QStringLiteral(".jpg"), QStringLiteral("_b.jpg"));
+    QSaveFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size() && file.commit();
+}

@@ -1,0 +1,142 @@
+#include "virevevo/document/LayoutFileReader.h"
+
+#include "mervoq/LayoutRecordsets.h"
+#include "mervoq/OrderInfoRecordset.h"
+#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/records/PaperGroupTitle.h"
+#include "virevevo/records/PanelInfo.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// The engine calls back every this many instructions; a real layout of a few hundred
+// areas is read in far fewer than kMaxCallbacks of them.
+constexpr int kInstructionsPerCallback = 1000;
+constexpr int kMaxCallbacks = 20000;
+// No layout has more area, font or title rows than this; the rest of a file is not read.
+constexpr int kMaxRows = 4000;
+
+} // namespace
+
+LayoutFileReader::LayoutFileReader(const QString &path)
+{
+    m_db.Open(path, false, true);
+    sqlite3_progress_handler(m_db.handle(), kInstructionsPerCallback, &LayoutFileReader::onProgress, this);
+}
+
+LayoutFileReader::~LayoutFileReader()
+{
+    if (m_db.IsOpen())
+        sqlite3_progress_handler(m_db.handle(), 0, nullptr, nullptr);
+}
+
+int LayoutFileReader::onProgress(void *reader)
+{
+    return ++static_cast<LayoutFileReader *>(reader)->m_steps > kMaxCallbacks ? 1 : 0;
+}
+
+bool LayoutFileReader::ReadTemplateVersion(QString *version)
+{
+    if (!m_db.HasTable(QStringLiteral("ApplicationVersion")))
+        return false;
+    EGRVersionRecordSet rows(&m_db);
+    rows.Open();
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        if (rows.m_Version_Name == QLatin1String("EngravedPanel Version"))
+            *version = rows.m_Version_Number;
+    }
+    return true;
+}
+
+int LayoutFileReader::ReadFormatVersion()
+{
+    CRecset_SaveDBVersion rows(&m_db);
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("Version"));
+    int version = 1;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        version = rows.m_Version;
+    return version;
+}
+
+bool LayoutFileReader::ReadPanelInfo(PanelInforRecordSet *row, const QString &templateVersion)
+{
+    row->m_pDatabase = &m_db;
+    row->SetVersion(templateVersion);
+    row->Open(CDaoRecordset::dbOpenSnapshot, DaoName("PanelInfo"));
+    return !row->IsEOF();
+}
+
+void LayoutFileReader::ReadOrderInfo(SOrderInfo *order, int formatVersion)
+{
+    CRecset_OrderInfo rows(&m_db, formatVersion);
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedOrderInfo"));
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        order->DealerName = rows.m_DealerName;
+        order->DateSaved = rows.m_DateSaved;
+        order->DealerAddressLine1 = rows.m_DealerAddressLine1;
+        order->DealerAddressLine2 = rows.m_DealerAddressLine2;
+        order->DealerAddressLine3 = rows.m_DealerAddressLine3;
+        order->DealerOrderNumber = rows.m_DealerOrderNumber;
+        order->TalvorinOrderNumber = rows.m_TalvorinOrderNumber;
+        if (formatVersion >= 2)
+            order->OrderDescription = rows.m_OrderDescription;
+        order->ProjectName = rows.m_ProjectName;
+        order->ProjectLocation = rows.m_ProjectLocation;
+        order->ProjectDescription = rows.m_ProjectDescription;
+        order->Quantity = rows.m_Quantity;
+    }
+}
+
+void LayoutFileReader::openAreas(CRecset_AreasQuavin3 &rows)
+{
+    rows.m_nMaxRows = kMaxRows;
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
+}
+
+std::vector<SSavedFontRow> LayoutFileReader::ReadFonts()
+{
+    CRecset_Logfont rows(&m_db);
+    rows.m_nMaxRows = kMaxRows;
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedLogfont"));
+    std::vector<SSavedFontRow> fonts;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        SSavedFontRow font;
+        font.PanelButtonNumber = rows.m_PanelButtonNumber;
+        font.LineNumber = rows.m_LineNumber;
+        font.Font.lfHeight = rows.m_lfHeight;
+        font.Font.lfWidth = rows.m_lfWidth;
+        font.Font.lfEscapement = rows.m_lfEscapement;
+        font.Font.lfOrientation = rows.m_lfOrientation;
+        font.Font.lfWeight = rows.m_lfWeight;
+        font.Font.lfItalic = std::uint8_t(rows.m_lfItalic);
+        font.Font.lfUnderline = std::uint8_t(rows.m_lfUnderline);
+        font.Font.lfStrikeOut = std::uint8_t(rows.m_lfStrikeOut);
+        font.Font.lfCharSet = std::uint8_t(rows.m_lfCharSet);
+        font.Font.lfOutPrecision = std::uint8_t(rows.m_lfOutPrecision);
+        font.Font.lfClipPrecision = std::uint8_t(rows.m_lfClipPrecision);
+        font.Font.lfQuality = std::uint8_t(rows.m_lfQuality);
+        font.Font.lfPitchAndFamily = std::uint8_t(rows.m_lfPitchAndFamily);
+        font.Font.lfFaceName = rows.m_lfFaceName;
+        fonts.push_back(font);
+    }
+    return fonts;
+}
+
+bool LayoutFileReader::ReadGroupTitles(std::list<SPaperGroupTitle> *titles)
+{
+    if (!m_db.HasTable(QStringLiteral("GroupTitleArea")))
+        return false;
+    CPaperGroupTitleRecordSet rows(&m_db);
+    rows.m_nMaxRows = kMaxRows;
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("qryGetSavedPaperGroupTitles"));
+    while (!rows.IsEOF()) {
+        SPaperGroupTitle title;
+        title.m_nId = rows.m_GroupTitleID;
+        title.m_strText = rows.m_Text;
+        for (; !rows.IsEOF() && rows.m_GroupTitleID == title.m_nId; rows.MoveNext())
+            title.m_areaIds.push_back(rows.m_AreaID);
+        titles->push_back(title);
+    }
+    return true;
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "mervoq/LayoutRecordsets.h"
+#include "mervoq/SavedAreaRecordsets.h"
+#include "platform/dao/DaoDatabase.h"
+#include "virevevo/panel/SavedFontRow.h"
+
+#include <QString>
+
+#include <list>
+#include <vector>
+
+struct SOrderInfo;
+struct SPaperGroupTitle;
+class PanelInforRecordSet;
+
+// Reads the tables of a layout file. Layout files arrive from outside, so the file is
+// opened read-only with the database layer's guards, and any statement that runs far
+// longer than a real layout needs (a saved query turned into an endless recursion) is
+// interrupted and fails like an unreadable file. Every reader throws CDaoException.
+class LayoutFileReader
+{
+public:
+    // Throws when the file is missing or is not a database.
+    explicit LayoutFileReader(const QString &path);
+    ~LayoutFileReader();
+    LayoutFileReader(const LayoutFileReader &) = delete;
+    LayoutFileReader &operator=(const LayoutFileReader &) = delete;
+
+    // False for a file of the oldest format, which has no version rows.
+    bool ReadTemplateVersion(QString *version);
+    // The last Version row; 1 when there is none.
+    int ReadFormatVersion();
+    // The PanelInfo row, by the template version's columns; false when there is none.
+    bool ReadPanelInfo(PanelInforRecordSet *row, const QString &templateVersion);
+    // The PanelInfo rows of a file of the oldest format, through its saved query.
+    template <class OnRow>
+    void ReadLegacyPanelInfo(OnRow &&onRow);
+    void ReadOrderInfo(SOrderInfo *order, int formatVersion);
+    // Calls `onRow` for each saved area, in button order.
+    template <class OnRow>
+    int ReadAreas(OnRow &&onRow);
+    std::vector<SSavedFontRow> ReadFonts();
+    // False when the file has no group-title table.
+    bool ReadGroupTitles(std::list<SPaperGroupTitle> *titles);
+
+private:
+    void openAreas(CRecset_AreasQuavin3 &rows);
+    static int onProgress(void *reader);
+
+    CDaoDatabase m_db;
+    int m_steps = 0;
+};
+
+template <class OnRow>
+int LayoutFileReader::ReadAreas(OnRow &&onRow)
+{
+    CRecset_AreasQuavin3 rows(&m_db);
+    openAreas(rows);
+    int count = 0;
+    for (; !rows.IsEOF(); rows.MoveNext(), ++count)
+        onRow(static_cast<const CRecset_AreasQuavin3 &>(rows));
+    return count;
+}
+
+template <class OnRow>
+void LayoutFileReader::ReadLegacyPanelInfo(OnRow &&onRow)
+{
+    CRecset_PanelInfo rows(&m_db);
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedPanelInfo"));
+    for (; !rows.IsEOF(); rows.MoveNext())
+        onRow(static_cast<const CRecset_PanelInfo &>(rows));
+}

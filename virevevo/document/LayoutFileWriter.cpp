@@ -1,0 +1,299 @@
+#include "virevevo/document/LayoutFileWriter.h"
+
+#include "mervoq/LayoutRecordsets.h"
+#include "mervoq/OrderInfoRecordset.h"
+#include "mervoq/SavedAreaRecordsets.h"
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoTransaction.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/ProgramVersion.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The snapshot is stored from this template format on.
+const QString kFirstFormatWithSnapshot = QStringLiteral("2.1.0");
+
+void fillFontRow(CRecset_Logfont &row, int line, int buttonNumber, const LOGFONT &font)
+{
+    row.m_LineNumber = std::int16_t(line);
+    row.m_PanelButtonNumber = std::int16_t(buttonNumber);
+    row.m_lfHeight = std::int16_t(font.lfHeight);
+    row.m_lfWidth = std::int16_t(font.lfWidth);
+    row.m_lfEscapement = std::int16_t(font.lfEscapement);
+    row.m_lfOrientation = std::int16_t(font.lfOrientation);
+    row.m_lfWeight = std::int16_t(font.lfWeight);
+    row.m_lfItalic = font.lfItalic;
+    row.m_lfUnderline = font.lfUnderline;
+    row.m_lfStrikeOut = font.lfStrikeOut;
+    row.m_lfCharSet = font.lfCharSet;
+    row.m_lfOutPrecision = font.lfOutPrecision;
+    row.m_lfClipPrecision = font.lfClipPrecision;
+    row.m_lfQuality = font.lfQuality;
+    row.m_lfPitchAndFamily = font.lfPitchAndFamily;
+    row.m_lfFaceName = font.lfFaceName;
+}
+
+// Models whose engraver takes one font height only.
+bool savesFixedFontHeight(const SPanelInfo &info)
+{
+    static const QStringList models{QStringLiteral("BEXOL-7"), QStringLiteral("BEXOL-8"), QStringLiteral("WEMBOR-1")};
+    return models.contains(info.PanelName) || info.ClassID == 5 || info.ClassID == 6;
+}
+
+} // namespace
+
+QString LayoutFileWriter::SnapshotReportId(const QString &path)
+{
+    QString base = path;
+    base.remove(QStringLiteral(".egr"));
+    return QFileInfo(base).fileName() + QStringLiteral(".jpg");
+}
+
+void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
+                             const StepHook &afterStep)
+{
+    CDaoTransaction transaction(database);
+    const auto step = [&](Step done) {
+        if (afterStep)
+            afterStep(done);
+    };
+    SavePanelInfo(database);
+    step(Step::PanelInfo);
+    SaveOrderInfo(database);
+    step(Step::OrderInfo);
+    SaveRequestedButtons(database);
+    step(Step::RequestedButtons);
+    SaveLogFonts(database);
+    step(Step::LogFonts);
+    SaveDbVersion(database);
+    step(Step::DbVersion);
+    SavePaperGroupTitles(database);
+    step(Step::PaperGroupTitles);
+    SaveVersionRecords(database);
+    step(Step::VersionRecords);
+    if (CompareVersionStrings(m_panel.m_strTemplateVersion, kFirstFormatWithSnapshot) >= 0)
+        SaveSnapshot(database, reportId, snapshotJpeg);
+    step(Step::Snapshot);
+    transaction.Commit();
+}
+
+void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
+{
+    SPanelInfo &info = m_doc.m_PanelInfo;
+    if (info.NewPanelName.isEmpty()) {
+        info.NewPanelName = info.PanelName;
+        m_doc.GetNewPanelNameAndId(&info.NewPanelName, &info.PanelTypeId);
+    }
+    QString program, deviceDb, format;
+    m_doc.GetSavedVersions(&program, &deviceDb, &format, &db);
+    m_panel.m_strTemplateVersion = format;
+
+    PanelInforRecordSet row(&db);
+    row.SetVersion(format);
+    row.Open(CDaoRecordset::dbOpenTable, DaoName("PanelInfo"));
+    row.AddNew();
+    row.m_ModelId = info.ModelId;
+    row.m_PanelName = info.NewPanelName;
+    row.m_BezelFinishName = info.BezelFinishName;
+    row.m_BezelFinishId = info.BezelFinishId;
+    row.m_BezelFinishGroupId = info.BezelFinishGroupId;
+    row.m_BezelColorId = info.BezelColorId;
+    row.m_BezelTextColorGroupId = info.BezelTextColorGroupId;
+    row.m_ButtonCapColorGroupId = info.ButtonCapColorGroupId;
+    row.m_TextCapColorGroupId = info.TextCapColorGroupId;
+    row.m_InlayColorGroupId = info.InlayColorGroupId;
+    row.m_InlayColorId = info.InlayColorId;
+    row.m_CapColorId = info.CapColorId;
+    row.m_TextColorId = info.TextColorId;
+    row.m_PanelImageResId = info.PanelImageResId;
+    row.m_PanelWidth = info.PanelWidth;
+    row.m_PanelHeight = info.PanelHeight;
+    row.m_NumButtons = info.NumButtons;
+    row.m_ButtonGroupId = m_doc.GetFinishButtonGroupId(info.BezelFinishGroupId, info.BezelFinishId);
+    row.m_PanelTypeId = info.PanelTypeId;
+    row.m_ClassID = info.ClassID;
+    row.m_PanelLayoutId = m_doc.m_LayoutInfo.LayoutId;
+    row.m_IsEngraveLabel = info.IsEngraveLabel != 0;
+    row.m_IsSideway = info.IsSideway != 0;
+    row.m_bGroupLabel1 = info.bGroupLabel1 != 0;
+    row.m_bGroupLabel2 = info.bGroupLabel2 != 0;
+    row.m_bGroupLabel3 = info.bGroupLabel3 != 0;
+    row.m_bGroupLabel4 = info.bGroupLabel4 != 0;
+    row.Update();
+}
+
+void LayoutFileWriter::SaveOrderInfo(CDaoDatabase &db)
+{
+    const SOrderInfo &order = m_doc.m_OrderInfo;
+    CRecset_OrderInfo row(&db, m_doc.m_nLayoutFormatVersion);
+    row.Open(CDaoRecordset::dbOpenTable, DaoName("OrderInfo"));
+    row.AddNew();
+    row.m_DealerName = order.DealerName;
+    row.m_DateSaved = order.DateSaved;
+    row.m_DealerAddressLine1 = order.DealerAddressLine1;
+    row.m_DealerAddressLine2 = order.DealerAddressLine2;
+    row.m_DealerAddressLine3 = order.DealerAddressLine3;
+    row.m_DealerOrderNumber = order.DealerOrderNumber;
+    row.m_TalvorinOrderNumber = order.TalvorinOrderNumber;
+    row.m_OrderDescription = order.OrderDescription;
+    row.m_ProjectName = order.ProjectName;
+    row.m_ProjectLocation = order.ProjectLocation;
+    row.m_ProjectDescription = order.ProjectDescription;
+    row.m_Quantity = std::int16_t(order.Quantity);
+    row.Update();
+}
+
+void LayoutFileWriter::SaveRequestedButtons(CDaoDatabase &db)
+{
+    CRecset_AreasQuavin3 row(&db);
+    row.Open(CDaoRecordset::dbOpenTable, DaoName("RequestedButton"));
+    for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
+        const CAreaVirevevo *area = m_panel.Area(i);
+        if (!area)
+            continue;
+        const bool inLayout = area->IsVisible != 0;
+        row.AddNew();
+        row.m_PanelButtonNumber = std::int16_t(area->PanelButtonNumber);
+        row.m_ButtonGroupId = std::int16_t(area->ButtonGroupId);
+        row.m_TabOrder = std::int16_t(area->TabOrder);
+        row.m_XTopLeft = std::int16_t(area->Rect.left);
+        row.m_YTopLeft = std::int16_t(area->Rect.top);
+        row.m_XBottomRight = std::int16_t(area->Rect.right);
+        row.m_YBottomRight = std::int16_t(area->Rect.bottom);
+        row.m_NumTextLines = std::int16_t(area->NumTextLines);
+        row.m_TextLine1 = inLayout ? area->TextLine1 : QString();
+        row.m_TextLine2 = inLayout ? area->TextLine2 : QString();
+        row.m_ButtonNameInReport = inLayout ? area->ButtonNameInReport : QString();
+        row.m_Justification = std::int16_t(m_panel.GetPositionCode(*area));
+        row.m_CapColorId = std::int16_t(area->CapColorId);
+        row.m_TextColorId = std::int16_t(area->TextColorId);
+        row.m_EnlargeTo = std::int16_t(area->EnlargeTo);
+        row.m_IsHidden = m_panel.GetAreaState(i) != 0;
+        row.m_IsVisible = inLayout;
+        row.m_IsUniformFont = area->IsUniformFont != 0;
+        row.m_IsOriginalLF = area->IsOriginalLF != 0;
+        row.m_IsButton = area->IsButton != 0;
+        row.m_IsEnlarged = area->IsEnlarged != 0;
+        row.m_IsEnlargable = area->IsEnlargable != 0;
+        row.m_IsVertical = area->IsVertical != 0;
+        row.m_CutPathLeft = std::int16_t(area->CutPath.left);
+        row.m_CutPathTop = std::int16_t(area->CutPath.top);
+        row.m_CutPathRight = std::int16_t(area->CutPath.right);
+        row.m_CutPathBottom = std::int16_t(area->CutPath.bottom);
+        row.Update();
+    }
+}
+
+void LayoutFileWriter::SaveLogFonts(CDaoDatabase &db)
+{
+    const bool fixedHeight = savesFixedFontHeight(m_doc.m_PanelInfo);
+    CRecset_Logfont row(&db);
+    row.Open(CDaoRecordset::dbOpenTable, DaoName("Logfont"));
+    for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
+        CAreaVirevevo *area = m_panel.Area(i);
+        if (!area)
+            continue;
+        if (fixedHeight)
+            area->LogFont1.lfHeight = area->LogFont2.lfHeight = 80;
+        int line = 1;
+        for (const LOGFONT *font : {&area->LogFont1, &area->LogFont2}) {
+            row.AddNew();
+            fillFontRow(row, line++, area->PanelButtonNumber, *font);
+            row.Update();
+        }
+    }
+}
+
+void LayoutFileWriter::SaveDbVersion(CDaoDatabase &db)
+{
+    CRecset_SaveDBVersion row(&db);
+    row.Open(CDaoRecordset::dbOpenTable, DaoName("Version"));
+    row.AddNew();
+    row.m_Version = 4;
+    row.Update();
+}
+
+void LayoutFileWriter::SavePaperGroupTitles(CDaoDatabase &db)
+{
+    CPaperGroupTitleRecordSet row(&db);
+    row.Open(CDaoRecordset::dbOpenDynaset, DaoName("qryGetSavedPaperGroupTitles"));
+    int number = 0;
+    for (const SPaperGroupTitle &title : m_doc.m_lstGroupTitles) {
+        ++number;
+        if (title.m_areaIds.empty())
+            continue;
+        const int first = title.m_areaIds.front();
+        row.AddNew();
+        row.m_PaperGroupTitleID = number;
+        row.m_Text = title.m_strText;
+        row.m_AreaID = first;
+        row.Update();
+        for (const int member : title.m_areaIds) {
+            if (member == first)
+                continue;
+            row.AddNew();
+            row.m_PaperGroupTitleID = number;
+            row.m_Text.clear();
+            row.m_AreaID = member;
+            row.Update();
+        }
+    }
+}
+
+void LayoutFileWriter::SaveVersionRecords(CDaoDatabase &db)
+{
+    QString deviceDbVersion;
+    m_doc.GetDeviceDbVersion(&deviceDbVersion);
+    const QString devicePart = deviceDbVersion.section(QLatin1Char(','), 1).trimmed();
+    const std::pair<QString, QString> values[] = {
+        {QStringLiteral("Dovizero Version"), ProgramVersionText()},
+        {QStringLiteral("DeviceDatabase Version"), m_doc.m_strDeviceDbVersion},
+        {QStringLiteral("ZizadiviRed Version"), devicePart},
+        {QStringLiteral("PanelDefDB Version"), devicePart},
+    };
+    EGRVersionRecordSet row(&db);
+    row.Open();
+    for (; !row.IsEOF(); row.MoveNext()) {
+        for (const auto &[name, value] : values) {
+            if (row.m_Version_Name != name)
+                continue;
+            row.Edit();
+            row.m_Version_Number = value;
+            row.Update();
+        }
+    }
+}
+
+void LayoutFileWriter::SaveSnapshot(CDaoDatabase &db, const QString &reportId, const QByteArray &jpeg)
+{
+    // The blob is bound whole, with its real size; the name is a bound value too.
+    sqlite3 *handle = db.handle();
+    const QByteArray name = reportId.toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(handle, "DELETE FROM \"IMAGE\" WHERE \"ReportId\" = ?1", -1, &stmt, nullptr) != SQLITE_OK)
+        db.throwEngineError(QStringLiteral("IMAGE"));
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    const int deleted = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (deleted != SQLITE_DONE)
+        db.throwEngineError(QStringLiteral("IMAGE"));
+    if (sqlite3_prepare_v2(handle,
+                           "INSERT INTO \"IMAGE\" (\"ReportId\", \"DocumentContents\", \"DocSize\") VALUES (?1, ?2, ?3)",
+                           -1, &stmt, nullptr) != SQLITE_OK)
+        db.throwEngineError(QStringLiteral("IMAGE"));
+    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(stmt, 2, jpeg.constData(), int(jpeg.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(stmt, 3, jpeg.size());
+    const int inserted = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (inserted != SQLITE_DONE)
+        db.throwEngineError(QStringLiteral("IMAGE"));
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class CDaoDatabase;
+class CPanelVirevevo;
+class CVirevevoDoc;
+
+// Fills a fresh copy of the layout template with the document's layout: one table per
+// step, in the order a layout file has always been written, all in one transaction so
+// that a step cut short leaves no half-written rows behind.
+class LayoutFileWriter
+{
+public:
+    enum class Step { PanelInfo, OrderInfo, RequestedButtons, LogFonts, DbVersion, PaperGroupTitles,
+                      VersionRecords, Snapshot };
+    static constexpr int StepCount = int(Step::Snapshot) + 1;
+    // Called after each step; a test throws from it to cut the save short there.
+    using StepHook = std::function<void(Step)>;
+
+    LayoutFileWriter(CVirevevoDoc &doc, CPanelVirevevo &panel) : m_doc(doc), m_panel(panel) {}
+
+    // `database` is the copy, open for writing; `reportId` names the snapshot row.
+    // Throws CDaoException; the copy then holds nothing of this write.
+    void Write(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
+               const StepHook &afterStep = {});
+
+    // The name the snapshot of the layout saved at `path` is stored under.
+    static QString SnapshotReportId(const QString &path);
+
+private:
+    void SavePanelInfo(CDaoDatabase &db);
+    void SaveOrderInfo(CDaoDatabase &db);
+    void SaveRequestedButtons(CDaoDatabase &db);
+    void SaveLogFonts(CDaoDatabase &db);
+    void SaveDbVersion(CDaoDatabase &db);
+    void SavePaperGroupTitles(CDaoDatabase &db);
+    void SaveVersionRecords(CDaoDatabase &db);
+    void SaveSnapshot(CDaoDatabase &db, const QString &reportId, const QByteArray &jpeg);
+
+    CVirevevoDoc &m_doc;
+    CPanelVirevevo &m_panel;
+};

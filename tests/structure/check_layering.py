@@ -18,7 +18,7 @@ def link_graph(source, generator):
     with tempfile.TemporaryDirectory() as build:
         dot = Path(build) / "deps.dot"
         subprocess.run(["cmake", "-S", source, "-B", build, "-G", generator,
-                        "-DDOVIZERO_BUILD_TESTS=OFF", f"--graphviz={dot}"],
+                        "-DDOVIZERO_BUILD_TESTS=ON", f"--graphviz={dot}"],
                        check=True, stdout=subprocess.DEVNULL)
         edges = {}
         for line in dot.read_text().splitlines():

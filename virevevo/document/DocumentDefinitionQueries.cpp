@@ -45,11 +45,6 @@ void takeFinish(SPanelInfo *info, const BezelFinishRecordSet &finish, const QStr
 
 } // namespace
 
-QString CVirevevoDoc::DeviceDbVersionString() const
-{
-    return DeviceDbVersion().Version;
-}
-
 void CVirevevoDoc::LoadPanelColors()
 {
     const auto lookup = [this](int colorId, RgbColor *target) {
@@ -64,10 +59,9 @@ void CVirevevoDoc::LoadPanelColors()
     if (!lookup(m_PanelInfo.BezelColorId, &m_rgbBezel))
         return;
     // The printed-text and area colours exist in device databases after these versions.
-    const QString version = DeviceDbVersionString();
-    if (CompareVersionStrings(version, QStringLiteral("2.007.002")) > 0)
+    if (CompareDeviceDbVersion(QStringLiteral("2.007.002")) > 0)
         lookup(m_PanelInfo.PrintTextColorId, &m_rgbPrintText);
-    if (CompareVersionStrings(version, QStringLiteral("3.000.000")) > 0)
+    if (CompareDeviceDbVersion(QStringLiteral("3.000.000")) > 0)
         lookup(m_PanelInfo.AreaColorId, &m_rgbArea);
     if (lookup(m_PanelInfo.InlayColorId, &m_rgbInlay) && lookup(m_PanelInfo.CapColorId, &m_rgbCap))
         lookup(m_PanelInfo.TextColorId, &m_rgbText);

@@ -187,7 +187,7 @@ bool CVirevevoDoc::GetBezelPartAreaImageData(std::list<SBezelPartAreaImage> *lis
     if (!DeviceDbHasTable(QStringLiteral("CombinableButtonsVisibility")))
         return false;
     // Device databases after 4.004.000 give the parts a drawing order.
-    const bool ordered = CompareVersionStrings(DeviceDbVersionString(), QStringLiteral("4.004.000")) > 0;
+    const bool ordered = CompareDeviceDbVersion(QStringLiteral("4.004.000")) > 0;
     return RunQuery([&] {
         CBezelPartAreaImageDataRecset rows(DeviceDb());
         rows.OpenWhere({{"BezelFinishId", finishId}}, ordered ? "ZOrder" : nullptr);

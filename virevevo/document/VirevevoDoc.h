@@ -277,8 +277,6 @@ private:
     void TakeCounterpartFinish(SPanelInfo *info, const QString &base, const QString &leaveWord,
                                const QString &wantWord, CounterpartMatch match);
     bool DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet::*flag, bool defaultValue) const;
-    // The version part of GetDeviceDbVersion's text, as the version gates compare it.
-    QString DeviceDbVersionString() const;
 
     // A loader that has told the user why it failed.
     struct LoadFailure

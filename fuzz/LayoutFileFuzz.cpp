@@ -33,6 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         SOrderInfo order;
         reader.ReadOrderInfo(&order, formatVersion);
         reader.ReadAreas([](const CRecset_AreasQuavin3 &) {});
+        reader.HasButtonText();
+        reader.ReadCapRows();
+        reader.ReadPhysicalButtons();
         reader.ReadFonts();
         std::list<SPaperGroupTitle> titles;
         reader.ReadGroupTitles(&titles);

@@ -88,14 +88,15 @@ const RequestCase kRequests[] = {
          EXPECT_EQ(r.m_PanelName, "KORVAN-1 Touch");
          EXPECT_EQ(r.m_NumButtons, 6);
          EXPECT_EQ(r.m_PanelTypeId, 101);
-         EXPECT_EQ(r.m_PanelLayoutId, -1);
+         // A layout made without a button layout of the device database.
+         EXPECT_EQ(r.m_PanelLayoutId, 0);
      }},
     {"GetSavedRequestedButtons", true, live<CRecset_RequestedButton>(), &H::GetSavedRequestedButtons,
      "SELECT count(*) FROM RequestedButton", [](const CRecordList &l) {
          const auto &r = recordAt<CRecset_RequestedButton>(l, 0);
          EXPECT_EQ(r.m_TextLine1, "Lobby");
          EXPECT_EQ(r.m_TextLine2, "On");
-         EXPECT_EQ(r.m_CapRed, 239);
+         EXPECT_EQ(r.m_ButtonNameInReport, "Button 1");
          EXPECT_TRUE(r.m_IsVisible);
      }},
     {"GetSavedOrderInfo", true, live<CRecset_OrderInfo>(4), &H::GetSavedOrderInfo, "SELECT 1",
@@ -122,8 +123,8 @@ const RequestCase kRequests[] = {
     {"GetSavedAreasVistrel1", true, live<CRecset_AreasVistrel1>(), &H::GetSavedAreasVistrel1,
      "SELECT count(*) FROM RequestedButton", [](const CRecordList &l) {
          const auto &r = recordAt<CRecset_AreasVistrel1>(l, 0);
-         EXPECT_EQ(r.m_MaxTextLines, 2);
-         EXPECT_EQ(r.m_CutPathBottom, -1480);
+         EXPECT_EQ(r.m_TextLine1, "Lobby");
+         EXPECT_EQ(r.m_CutPathBottom, 1480);
          EXPECT_FALSE(r.m_IsHidden);
      }},
     {"GetSaveDBVersion", true, live<CRecset_SaveDBVersion>(), &H::GetSaveDBVersion, "SELECT 1",

@@ -89,9 +89,14 @@ void CVirevevoDoc::FindBlankOrEngravedCounterpart(const QString &text1, const QS
 
 void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info)
 {
+    if (info->BezelFinishGroupId != 0)
+        FindCounterpartForLayoutText(info, m_pPanel && m_pPanel->HasSavedButtonText());
+}
+
+void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info, bool hasText)
+{
     if (info->BezelFinishGroupId == 0)
         return;
-    const bool hasText = m_pPanel && m_pPanel->HasSavedButtonText();
     if (hasVariantWord(*info, hasText ? kEngraved : kBlank))
         return;
     const QString leaveWord = hasText ? kBlank : kEngraved;

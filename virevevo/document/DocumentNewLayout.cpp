@@ -5,6 +5,7 @@
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/NewPanelDialog.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QFile>
@@ -106,9 +107,12 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
     m_pLayoutDb.reset();
     if (m_pLayoutShell)
         m_pLayoutShell->SetTitle(model + QStringLiteral("- Untitled "));
+    if (m_pPanelView)
+        m_pPanelView->UpdateAllViews();
     if (m_pPanel) {
         if (m_PanelInfo.NumButtons > 0)
             m_pPanel->LoadButtonGroups();
+        m_pPanel->SetPanelBitmapId();
     }
     LoadPanelColors();
     SetModifiedFlag(true);

@@ -10,6 +10,7 @@
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SavedModelRows.h"
 
 #include <QFileInfo>
 
@@ -190,7 +191,8 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
         return false;
     GetPanelFontUsage(info);
     GetPanelPrintOptions(info);
-    FindCounterpartForLayoutText(info);
+    // The text that decides the finish is the text of the file being opened.
+    FindCounterpartForLayoutText(info, info->BezelFinishGroupId != 0 && reader.HasButtonText());
     QString modelId = info->ModelId;
     return LoadBezelFinishDetails(info)
            && GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) != 0;
@@ -203,6 +205,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
                                                    QStringLiteral("WEMBOR-1")};
     bool read = false;
     try {
+        const bool hasText = reader.HasButtonText();
         reader.ReadLegacyPanelInfo([&](const CRecset_PanelInfo &row) {
             read = true;
             info->ModelId = row.m_ModelId;
@@ -230,7 +233,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
             GetPanelFontUsage(info);
             GetPanelPrintOptions(info);
             LoadPanelDefinition(info);
-            FindCounterpartForLayoutText(info);
+            FindCounterpartForLayoutText(info, info->BezelFinishGroupId != 0 && hasText);
             QString modelId = info->ModelId;
             GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false);
             info->NewPanelName = info->PanelName;
@@ -305,6 +308,16 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader)
     AppendMissingAreas(rows, buttons);
     RestoreAreaGeometry(buttons);
     panel.LoadProgrammableButtons();
+
+    // A model that keeps more of its areas reads its own rows after the common ones.
+    if (auto *model = dynamic_cast<ISavedModelRows *>(&panel)) {
+        if (model->SavesCapColumns()) {
+            for (const SSavedCapRow &cap : reader.ReadCapRows())
+                model->LoadCapRow(cap);
+        }
+        if (model->KeepsPhysicalButtons())
+            model->LoadPhysicalButtons(reader.ReadPhysicalButtons());
+    }
 }
 
 void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)

@@ -79,12 +79,16 @@ bool CVirevevoDoc::OnSaveDocument(const QString &path)
 
 void CVirevevoDoc::OnFileSave()
 {
+    DoFileSave();
+}
+
+bool CVirevevoDoc::DoFileSave()
+{
     const bool named = m_PanelInfo.FilePath != kUntitledPath && !m_PanelInfo.FilePath.isEmpty();
     if (!IsEmbedded() && !EnsureOrderInfo())
-        return;
+        return false;
     QString path = m_PanelInfo.FilePath;
-    if (named || ShowSaveAsDialog(&path))
-        SaveLayout(path);
+    return (named || ShowSaveAsDialog(&path)) && SaveLayout(path);
 }
 
 void CVirevevoDoc::OnFileSaveAs()

@@ -2,6 +2,7 @@
 
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/OrderInfoRecordset.h"
+#include "platform/dao/DaoException.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
 #include "virevevo/records/PaperGroupTitle.h"
 #include "virevevo/records/PanelInfo.h"
@@ -92,6 +93,73 @@ void LayoutFileReader::openAreas(CRecset_AreasQuavin3 &rows)
 {
     rows.m_nMaxRows = kMaxRows;
     rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
+}
+
+bool LayoutFileReader::HasButtonText()
+{
+    CRecset_RequestedButton rows(&m_db);
+    rows.m_nMaxRows = kMaxRows;
+    try {
+        rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
+    } catch (const CDaoException &) {
+        // Older files lack the cap columns this reader binds: they count as without text.
+        return false;
+    }
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        if (!rows.m_TextLine1.isEmpty())
+            return true;
+    }
+    return false;
+}
+
+std::vector<SSavedCapRow> LayoutFileReader::ReadCapRows()
+{
+    CRecset_AreasVistrel1 rows(&m_db);
+    rows.m_nMaxRows = kMaxRows;
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
+    std::vector<SSavedCapRow> caps;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        SSavedCapRow cap;
+        cap.PanelButtonNumber = rows.m_PanelButtonNumber;
+        cap.MaxTextLines = rows.m_MaxTextLines;
+        cap.CapLeft = rows.m_CapLeft;
+        cap.CapTop = rows.m_CapTop;
+        cap.CapRight = rows.m_CapRight;
+        cap.CapBottom = rows.m_CapBottom;
+        cap.CapRed = rows.m_CapRed;
+        cap.CapGreen = rows.m_CapGreen;
+        cap.CapBlue = rows.m_CapBlue;
+        cap.ComboId = rows.m_ComboId;
+        cap.TopLeftComboId = rows.m_TopLeftComboId;
+        cap.CanVisibilityChange = rows.m_CanVisibilityChange;
+        cap.CanChooseLED = rows.m_CanChooseLED;
+        cap.HasLED = rows.m_HasLED;
+        cap.DrawLine[0] = rows.m_DrawLine1;
+        cap.DrawLine[1] = rows.m_DrawLine2;
+        cap.DrawLine[2] = rows.m_DrawLine3;
+        cap.DrawLine[3] = rows.m_DrawLine4;
+        caps.push_back(cap);
+    }
+    return caps;
+}
+
+std::vector<SSavedPhysicalButton> LayoutFileReader::ReadPhysicalButtons()
+{
+    CRecSet_AreasOrbel rows(&m_db);
+    rows.m_nMaxRows = kMaxRows;
+    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedOrbelAreas"));
+    std::vector<SSavedPhysicalButton> buttons;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        SSavedPhysicalButton button;
+        button.PhysicalButtonNumber = rows.m_PhysicalButtonNumber;
+        button.Height = rows.m_Height;
+        button.IsSpacer = rows.m_IsSpacer;
+        button.NormalShingle = rows.m_NormalShingle;
+        button.EngraveConfigType = rows.m_EngraveConfigType;
+        button.ProgramConfigType = rows.m_ProgramConfigType;
+        buttons.push_back(button);
+    }
+    return buttons;
 }
 
 std::vector<SSavedFontRow> LayoutFileReader::ReadFonts()

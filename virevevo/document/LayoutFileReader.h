@@ -4,6 +4,7 @@
 #include "mervoq/SavedAreaRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
 #include "virevevo/panel/SavedFontRow.h"
+#include "virevevo/panel/SavedModelRows.h"
 
 #include <QString>
 
@@ -40,6 +41,12 @@ public:
     // Calls `onRow` for each saved area, in button order.
     template <class OnRow>
     int ReadAreas(OnRow &&onRow);
+    // Whether any saved area has a first text line; false when the rows cannot be read.
+    bool HasButtonText();
+    // The cap columns of the saved areas, for a model with coloured caps.
+    std::vector<SSavedCapRow> ReadCapRows();
+    // The physical button positions, for a configurable keypad.
+    std::vector<SSavedPhysicalButton> ReadPhysicalButtons();
     std::vector<SSavedFontRow> ReadFonts();
     // False when the file has no group-title table.
     bool ReadGroupTitles(std::list<SPaperGroupTitle> *titles);

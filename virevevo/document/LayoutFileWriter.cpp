@@ -11,6 +11,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SavedModelRows.h"
 
 #include <QFileInfo>
 
@@ -46,6 +47,62 @@ bool savesFixedFontHeight(const SPanelInfo &info)
 {
     static const QStringList models{QStringLiteral("BEXOL-7"), QStringLiteral("BEXOL-8"), QStringLiteral("WEMBOR-1")};
     return models.contains(info.PanelName) || info.ClassID == 5 || info.ClassID == 6;
+}
+
+// The columns every panel saves for an area. Texts of an area outside the current
+// layout are not kept.
+void fillAreaColumns(SSavedAreaColumns &row, SCutPathColumns &cut, const CAreaVirevevo &area, int positionCode,
+                     bool excluded)
+{
+    const bool inLayout = area.IsVisible != 0;
+    row.m_PanelButtonNumber = std::int16_t(area.PanelButtonNumber);
+    row.m_ButtonGroupId = std::int16_t(area.ButtonGroupId);
+    row.m_TabOrder = std::int16_t(area.TabOrder);
+    row.m_XTopLeft = std::int16_t(area.Rect.left);
+    row.m_YTopLeft = std::int16_t(area.Rect.top);
+    row.m_XBottomRight = std::int16_t(area.Rect.right);
+    row.m_YBottomRight = std::int16_t(area.Rect.bottom);
+    row.m_NumTextLines = std::int16_t(area.NumTextLines);
+    row.m_TextLine1 = inLayout ? area.TextLine1 : QString();
+    row.m_TextLine2 = inLayout ? area.TextLine2 : QString();
+    row.m_ButtonNameInReport = inLayout ? area.ButtonNameInReport : QString();
+    row.m_Justification = std::int16_t(positionCode);
+    row.m_CapColorId = std::int16_t(area.CapColorId);
+    row.m_TextColorId = std::int16_t(area.TextColorId);
+    row.m_EnlargeTo = std::int16_t(area.EnlargeTo);
+    row.m_IsVisible = inLayout;
+    row.m_IsUniformFont = area.IsUniformFont != 0;
+    row.m_IsOriginalLF = area.IsOriginalLF != 0;
+    row.m_IsButton = area.IsButton != 0;
+    row.m_IsEnlarged = area.IsEnlarged != 0;
+    row.m_IsEnlargable = area.IsEnlargable != 0;
+    row.m_IsVertical = area.IsVertical != 0;
+    cut.m_IsHidden = excluded;
+    cut.m_CutPathLeft = std::int16_t(area.CutPath.left);
+    cut.m_CutPathTop = std::int16_t(area.CutPath.top);
+    cut.m_CutPathRight = std::int16_t(area.CutPath.right);
+    cut.m_CutPathBottom = std::int16_t(area.CutPath.bottom);
+}
+
+void fillCapColumns(CRecset_AreasVistrel1 &row, const SSavedCapRow &cap)
+{
+    row.m_MaxTextLines = cap.MaxTextLines;
+    row.m_CapLeft = cap.CapLeft;
+    row.m_CapTop = cap.CapTop;
+    row.m_CapRight = cap.CapRight;
+    row.m_CapBottom = cap.CapBottom;
+    row.m_CapRed = cap.CapRed;
+    row.m_CapGreen = cap.CapGreen;
+    row.m_CapBlue = cap.CapBlue;
+    row.m_ComboId = cap.ComboId;
+    row.m_TopLeftComboId = cap.TopLeftComboId;
+    row.m_CanVisibilityChange = cap.CanVisibilityChange;
+    row.m_CanChooseLED = cap.CanChooseLED;
+    row.m_HasLED = cap.HasLED;
+    row.m_DrawLine1 = cap.DrawLine[0];
+    row.m_DrawLine2 = cap.DrawLine[1];
+    row.m_DrawLine3 = cap.DrawLine[2];
+    row.m_DrawLine4 = cap.DrawLine[3];
 }
 
 } // namespace
@@ -153,41 +210,48 @@ void LayoutFileWriter::SaveOrderInfo(CDaoDatabase &db)
 
 void LayoutFileWriter::SaveRequestedButtons(CDaoDatabase &db)
 {
-    CRecset_AreasQuavin3 row(&db);
+    const ISavedModelRows *model = dynamic_cast<const ISavedModelRows *>(&m_panel);
+    // A model with coloured caps writes every column of its areas; the others the common ones.
+    if (model && model->SavesCapColumns())
+        SaveAreaRows<CRecset_AreasVistrel1>(db, [&](CRecset_AreasVistrel1 &row, int areaIndex) {
+            fillCapColumns(row, model->SaveCapRow(areaIndex));
+        });
+    else
+        SaveAreaRows<CRecset_AreasQuavin3>(db, [](CRecset_AreasQuavin3 &, int) {});
+    if (model)
+        SavePhysicalButtons(db, model->SavePhysicalButtons());
+}
+
+template <class Row, class FillModelColumns>
+void LayoutFileWriter::SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillModelColumns)
+{
+    Row row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("RequestedButton"));
     for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
         const CAreaVirevevo *area = m_panel.Area(i);
         if (!area)
             continue;
-        const bool inLayout = area->IsVisible != 0;
         row.AddNew();
-        row.m_PanelButtonNumber = std::int16_t(area->PanelButtonNumber);
-        row.m_ButtonGroupId = std::int16_t(area->ButtonGroupId);
-        row.m_TabOrder = std::int16_t(area->TabOrder);
-        row.m_XTopLeft = std::int16_t(area->Rect.left);
-        row.m_YTopLeft = std::int16_t(area->Rect.top);
-        row.m_XBottomRight = std::int16_t(area->Rect.right);
-        row.m_YBottomRight = std::int16_t(area->Rect.bottom);
-        row.m_NumTextLines = std::int16_t(area->NumTextLines);
-        row.m_TextLine1 = inLayout ? area->TextLine1 : QString();
-        row.m_TextLine2 = inLayout ? area->TextLine2 : QString();
-        row.m_ButtonNameInReport = inLayout ? area->ButtonNameInReport : QString();
-        row.m_Justification = std::int16_t(m_panel.GetPositionCode(*area));
-        row.m_CapColorId = std::int16_t(area->CapColorId);
-        row.m_TextColorId = std::int16_t(area->TextColorId);
-        row.m_EnlargeTo = std::int16_t(area->EnlargeTo);
-        row.m_IsHidden = m_panel.GetAreaState(i) != 0;
-        row.m_IsVisible = inLayout;
-        row.m_IsUniformFont = area->IsUniformFont != 0;
-        row.m_IsOriginalLF = area->IsOriginalLF != 0;
-        row.m_IsButton = area->IsButton != 0;
-        row.m_IsEnlarged = area->IsEnlarged != 0;
-        row.m_IsEnlargable = area->IsEnlargable != 0;
-        row.m_IsVertical = area->IsVertical != 0;
-        row.m_CutPathLeft = std::int16_t(area->CutPath.left);
-        row.m_CutPathTop = std::int16_t(area->CutPath.top);
-        row.m_CutPathRight = std::int16_t(area->CutPath.right);
-        row.m_CutPathBottom = std::int16_t(area->CutPath.bottom);
+        fillAreaColumns(row, row, *area, m_panel.GetPositionCode(*area), m_panel.GetAreaState(i) != 0);
+        fillModelColumns(row, i);
+        row.Update();
+    }
+}
+
+void LayoutFileWriter::SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons)
+{
+    if (buttons.empty())
+        return;
+    CRecSet_AreasOrbel row(&db);
+    row.Open(CDaoRecordset::dbOpenTable, DaoName("OrbelFields"));
+    for (const SSavedPhysicalButton &button : buttons) {
+        row.AddNew();
+        row.m_PhysicalButtonNumber = button.PhysicalButtonNumber;
+        row.m_Height = button.Height;
+        row.m_IsSpacer = button.IsSpacer;
+        row.m_NormalShingle = button.NormalShingle;
+        row.m_EngraveConfigType = button.EngraveConfigType;
+        row.m_ProgramConfigType = button.ProgramConfigType;
         row.Update();
     }
 }

@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 class CDaoDatabase;
 class CPanelVirevevo;
 class CVirevevoDoc;
+struct SSavedPhysicalButton;
 
 // Fills a fresh copy of the layout template with the document's layout: one table per
 // step, in the order a layout file has always been written, all in one transaction so
@@ -34,7 +36,11 @@ public:
 private:
     void SavePanelInfo(CDaoDatabase &db);
     void SaveOrderInfo(CDaoDatabase &db);
+    // The areas, and the rows a model keeps beside them (ISavedModelRows).
     void SaveRequestedButtons(CDaoDatabase &db);
+    template <class Row, class FillModelColumns>
+    void SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillModelColumns);
+    void SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons);
     void SaveLogFonts(CDaoDatabase &db);
     void SaveDbVersion(CDaoDatabase &db);
     void SavePaperGroupTitles(CDaoDatabase &db);

@@ -105,6 +105,8 @@ public:
     bool SaveLayout(const QString &path);
     bool OnSaveDocument(const QString &path);
     void OnFileSave();
+    // File Save: to the layout's path, or where the user says for an untitled layout.
+    bool DoFileSave();
     void OnFileSaveAs();
     bool ShowSaveAsDialog(QString *path);
     bool IsValidFileName(const QString &name) const;
@@ -125,7 +127,19 @@ public:
 
     // ---- New layout (DocumentNewLayout.cpp) ----
     void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialog = dialog; }
+    // File New: asks to save the changes first; a cancelled question keeps the layout.
+    void StartNewLayout();
+    // The save-changes question: true when the layout may be left (saved, not wanted or
+    // not changed), false when the user cancelled or the save failed.
+    bool SaveModified();
     void NewLayout();
+    // A new untitled layout of `model` (a Panel_Name) without the dialog, for automation.
+    bool NewProjectForModel(const QString &model);
+    // Takes the panel definition of `model` into the panel information; "Panel <model>
+    // selection error." when the device database has none.
+    void SelectPanelDefinition(const QString &model);
+    // The names of the text-cap and button-cap colour groups; false when one is unknown.
+    bool LoadColorGroups();
     // A model whose layouts start from the program's own template file.
     bool CreateLayoutFromTemplate(const QString &model);
     // True when the file exists; otherwise the missing-template message.
@@ -158,7 +172,9 @@ public:
     // ---- Panel definitions and finishes (DocumentDefinitionQueries.cpp) ----
     void LoadPanelColors();
     void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info) override;
+    // Whether the layout holds button text is asked of the panel's layout file, or given.
     void FindCounterpartForLayoutText(SPanelInfo *info);
+    void FindCounterpartForLayoutText(SPanelInfo *info, bool hasText);
     void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);
     bool LoadBezelFinishDetails(SPanelInfo *info);

@@ -180,3 +180,75 @@ TEST_F(NewLayoutTest, TheSampleDatabasesHotelModelStartsFromItsTemplate)
     EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
     EXPECT_FALSE(shownTexts().join('\n').contains("Template could not be loaded"));
 }
+
+TEST_F(NewLayoutTest, FileNewAsksToSaveAChangedLayoutAndACancelKeepsIt)
+{
+    doc->NewLayout();
+    CPanelVirevevo *first = doc->m_pPanel.get();
+    doc->SetModifiedFlag(true);
+    messages.shown.clear();
+
+    messages.answers = {IDCANCEL};
+    doc->StartNewLayout();
+    EXPECT_EQ(shownTexts(), QStringList{"Save changes to Untitled?"});
+    EXPECT_EQ(doc->m_pPanel.get(), first);
+    EXPECT_EQ(dialog.captions.size(), 1);
+    EXPECT_EQ(shell.titles.last(), false);
+
+    // Not wanted: the dialog runs for the new layout.
+    messages.answers = {IDNO};
+    doc->StartNewLayout();
+    EXPECT_EQ(dialog.captions.size(), 2);
+    EXPECT_NE(doc->m_pPanel.get(), first);
+
+    // Wanted: the untitled layout is saved where the user says before the dialog runs.
+    doc->SetModifiedFlag(true);
+    doc->m_OrderInfo.DealerName = QStringLiteral("Northwind");
+    doc->m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-1");
+    doc->m_OrderInfo.Quantity = 1;
+    shell.layoutAnswer = templates.filePath(QStringLiteral("Kept.egr"));
+    messages.answers = {IDYES};
+    doc->StartNewLayout();
+    EXPECT_TRUE(QFile::exists(shell.layoutAnswer));
+    EXPECT_EQ(dialog.captions.size(), 3);
+}
+
+TEST_F(NewLayoutTest, AutomationStartsAnUntitledLayoutOfAModelFromTheDeviceDatabase)
+{
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("old order");
+    int modeEvents = 0;
+    doc->SetModeEvent.hook([&](int value) { modeEvents += value; });
+
+    ASSERT_TRUE(doc->NewProjectForModel(QStringLiteral("KORVAN-1"))) << shownTexts().join('\n').toStdString();
+    const SPanelInfo &info = doc->m_PanelInfo;
+    EXPECT_EQ(info.PanelName, "KORVAN-1");
+    EXPECT_EQ(info.PanelTypeId, 101);
+    EXPECT_EQ(info.ClassID, 99);
+    // The definition's finish group gives its default finish and colour groups.
+    EXPECT_EQ(info.BezelFinishId, 1001);
+    EXPECT_EQ(info.NumButtons, 6);
+    EXPECT_EQ(info.TextCapColorGroupName, "Text Colors");
+    EXPECT_EQ(info.ButtonCapColorGroupName, "Cap Colors");
+    EXPECT_EQ(info.FilePath, "Untitled");
+    EXPECT_EQ(doc->m_OrderInfo.DealerOrderNumber, "");
+    EXPECT_EQ(doc->m_OrderInfo.DealerName, "<Dealer Name>");
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_pPanel->Area(6)->ButtonId, 106);
+    EXPECT_EQ(doc->m_nMode, 11);
+    EXPECT_EQ(modeEvents, 1);
+    EXPECT_TRUE(dialog.captions.isEmpty());
+}
+
+TEST_F(NewLayoutTest, AutomationForAnUnknownModelFailsAfterTheOrderWasCleared)
+{
+    doc->NewLayout();
+    const CPanelVirevevo *previous = doc->m_pPanel.get();
+    messages.shown.clear();
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("old order");
+    // The previous layout's class is not taken for a model the device database lacks.
+    EXPECT_FALSE(doc->NewProjectForModel(QStringLiteral("NO-SUCH-1")));
+    EXPECT_EQ(doc->m_OrderInfo.DealerOrderNumber, "");
+    EXPECT_EQ(shownTexts(), QStringList{"Panel NO-SUCH-1 selection error."});
+    EXPECT_EQ(doc->m_pPanel.get(), previous);
+}

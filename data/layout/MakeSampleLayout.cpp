@@ -1,0 +1,124 @@
+// Makes the bundled sample layout as a dealer would: a new layout of the sample touch
+// panel, its texts, fonts and order, saved by the program's own save, so that the file
+// is exactly what the program writes (position codes, snapshot and all).
+//   dovizero-samplelayout <device database folder> <program folder> <layout to write>
+#include "platform/MessageService.h"
+#include "platform/Registry.h"
+#include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/models/PanelFamilies.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// Every message the document shows is a reason the sample cannot be made.
+class StderrMessages : public IMessageService
+{
+public:
+    int show(const QString &text, const QString &, MessageIcon, MessageButtons) override
+    {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        ++count;
+        return IDOK;
+    }
+    int count = 0;
+};
+
+struct AreaText
+{
+    const char *line1;
+    const char *line2;
+    int horizontal;
+    int vertical;
+    int weight;
+};
+
+// Bottom-centred two-line captions and single lines at other positions, so that the
+// file holds several position codes.
+constexpr AreaText kAreas[] = {
+    {"Lobby", "On", 1, 8, 700},
+    {"Bar", "Lights", 1, 8, 400},
+    {"Stage", "", 0, 4, 400},
+    {"Night", "", 2, 0, 400},
+};
+
+QString deviceDbVersion(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/version.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s <device database folder> <program folder> <layout>\n", argv[0]);
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QString deviceFolder = QString::fromLocal8Bit(argv[1]);
+    const QString programFolder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
+    const QString target = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
+
+    // A registry of this run only: the build never touches the user's settings.
+    QTemporaryDir registry;
+    qputenv("DOVIZERO_REGISTRY_DIR", registry.path().toUtf8());
+    RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
+    key.setValue(QStringLiteral("TalvorinDBPath"), deviceFolder);
+    key.setValue(QStringLiteral("Version"), deviceDbVersion(deviceFolder));
+    RegisterAllPanelFamilies();
+
+    StderrMessages messages;
+    CVirevevoDoc doc(nullptr, &messages);
+    doc.m_strProgramFolder = programFolder;
+    if (!doc.NewProjectForModel(QStringLiteral("KORVAN-1")) || !doc.m_pPanel) {
+        std::fprintf(stderr, "The sample panel could not be made.\n");
+        return 1;
+    }
+    SOrderInfo &order = doc.m_OrderInfo;
+    order.DealerName = QStringLiteral("Northwind Controls");
+    order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+    order.DealerAddressLine2 = QStringLiteral("Suite 4");
+    order.DealerAddressLine3 = QStringLiteral("Portland, OR 97201");
+    order.DealerOrderNumber = QStringLiteral("NW-1042");
+    order.OrderDescription = QStringLiteral("Engrave in white on black.");
+    order.ProjectName = QStringLiteral("Harbour Hotel");
+    order.ProjectLocation = QStringLiteral("Lobby");
+    order.ProjectDescription = QStringLiteral("Lobby lighting keypad");
+    order.Quantity = 2;
+
+    int i = 1;
+    for (const AreaText &text : kAreas) {
+        CAreaVirevevo *area = doc.m_pPanel->Area(i++);
+        if (!area)
+            break;
+        area->TextLine1 = QString::fromLatin1(text.line1);
+        area->TextLine2 = QString::fromLatin1(text.line2);
+        area->NumTextLines = text.line2[0] ? 2 : 1;
+        area->JustificationHorz = text.horizontal;
+        area->JustificationVert = text.vertical;
+        area->LogFont1.lfWeight = text.weight;
+        area->LogFont1.lfHeight = area->LogFont2.lfHeight = 80;
+    }
+
+    // As in the program's window: texts shown, and the panel told that they changed.
+    doc.ShowTextEvent.raise(true);
+    doc.m_pPanel->SetTextEvent.raise();
+
+    QFile::remove(target);
+    if (!doc.SaveLayout(target) || messages.count != 0) {
+        std::fprintf(stderr, "The sample layout could not be saved to %s.\n", qPrintable(target));
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+#include "DocumentFixture.h"
+#include "LayoutShellFake.h"
+
+#include "PlainPanel.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelFactory.h"
+#include "virevevo/panel/SavedModelRows.h"
+
+#include <vector>
+
+namespace {
+
+const QString kKorvanClass = PanelFactory::ClassNameForId(99);
+
+// The cap of area i as a coloured-cap model would keep it.
+SSavedCapRow capOf(int i)
+{
+    SSavedCapRow cap;
+    cap.PanelButtonNumber = i;
+    cap.MaxTextLines = std::int16_t(i % 2 + 1);
+    cap.CapLeft = std::int16_t(100 * i);
+    cap.CapTop = std::int16_t(-200 * i);
+    cap.CapRight = std::int16_t(100 * i + 50);
+    cap.CapBottom = std::int16_t(-200 * i - 50);
+    cap.CapRed = std::int16_t(10 * i);
+    cap.CapGreen = 0;
+    cap.CapBlue = 255;
+    cap.ComboId = std::int16_t(i / 2);
+    cap.TopLeftComboId = std::int16_t(i == 3 ? 2 : 0);
+    cap.CanVisibilityChange = i == 1;
+    cap.CanChooseLED = i == 2;
+    cap.HasLED = i != 2;
+    cap.DrawLine[i % 4] = true;
+    return cap;
+}
+
+// A model that keeps coloured caps and physical button positions beside its areas,
+// and records what a file gives it back.
+class KeepingPanel : public PlainPanel, public ISavedModelRows
+{
+public:
+    using PlainPanel::PlainPanel;
+
+    bool SavesCapColumns() const override { return keepsCaps; }
+    SSavedCapRow SaveCapRow(int areaIndex) const override { return capOf(areaIndex); }
+    void LoadCapRow(const SSavedCapRow &row) override { loadedCaps.push_back(row); }
+    bool KeepsPhysicalButtons() const override { return !positions.empty(); }
+    std::vector<SSavedPhysicalButton> SavePhysicalButtons() const override { return positions; }
+    void LoadPhysicalButtons(const std::vector<SSavedPhysicalButton> &rows) override { loadedPositions = rows; }
+
+    inline static bool keepsCaps = true;
+    inline static std::vector<SSavedPhysicalButton> positions;
+    std::vector<SSavedCapRow> loadedCaps;
+    std::vector<SSavedPhysicalButton> loadedPositions;
+};
+
+} // namespace
+
+class SavedModelRowsTest : public DocumentTest
+{
+protected:
+    SavedModelRowsTest()
+    {
+        PanelFactory::RegisterPanelClass(
+            kKorvanClass, [](const PanelContext &context) { return std::make_unique<KeepingPanel>(context); });
+        open();
+        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+        doc->SetLayoutFileShell(&shell);
+        EXPECT_TRUE(doc->OpenLayoutFile(sampleLayout())) << shownTexts().join('\n').toStdString();
+        path = folder.filePath(QStringLiteral("Keypad.egr"));
+    }
+    ~SavedModelRowsTest() override
+    {
+        PanelFactory::UnregisterPanelClass(kKorvanClass);
+        KeepingPanel::keepsCaps = true;
+        KeepingPanel::positions.clear();
+    }
+
+    KeepingPanel &panel() { return dynamic_cast<KeepingPanel &>(*doc->m_pPanel); }
+
+    FakeLayoutShell shell;
+    QTemporaryDir folder;
+    QString path;
+};
+
+TEST_F(SavedModelRowsTest, CapColumnsAndPhysicalButtonsAreWrittenAndGivenBackToTheModel)
+{
+    KeepingPanel::positions = {{1, 2, false, true, 3, 4}, {2, 1, true, false, 0, 1}, {3, 1, false, true, 5, 6}};
+    ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join('\n').toStdString();
+
+    // The file holds what the model gave, next to the common columns of the same row.
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE CapRed IS NOT NULL"), 6);
+    EXPECT_EQ(scalar(path, "SELECT CapLeft + CapRed FROM RequestedButton WHERE PanelButtonNumber = 3"), 330);
+    EXPECT_EQ(scalar(path, "SELECT DrawLine4 FROM RequestedButton WHERE PanelButtonNumber = 3"), -1);
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 = 'Lobby' AND HasLED <> 0"), 1);
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM OrbelFields"), 3);
+    EXPECT_EQ(scalar(path, "SELECT EngraveConfigType FROM OrbelFields WHERE PhysicalButtonNumber = 3"), 5);
+
+    ASSERT_TRUE(doc->OpenLayoutFile(path)) << shownTexts().join('\n').toStdString();
+    ASSERT_EQ(panel().loadedCaps.size(), 6u);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(panel().loadedCaps[std::size_t(i - 1)] == capOf(i)) << i;
+    EXPECT_TRUE(panel().loadedPositions == KeepingPanel::positions);
+}
+
+TEST_F(SavedModelRowsTest, AModelWithoutCapsWritesTheCommonColumnsOnlyAndReadsNoCapRows)
+{
+    KeepingPanel::keepsCaps = false;
+    ASSERT_TRUE(doc->SaveLayout(path));
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton"), 6);
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE CapRed IS NOT NULL OR MaxTextLines IS NOT NULL"), 0);
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM OrbelFields"), 0);
+
+    ASSERT_TRUE(doc->OpenLayoutFile(path));
+    EXPECT_TRUE(panel().loadedCaps.empty());
+    EXPECT_TRUE(panel().loadedPositions.empty());
+}
+
+TEST_F(SavedModelRowsTest, AFileWithoutTheCapColumnsIsRefusedForAColouredCapModel)
+{
+    // Readers bind their columns without asking: a file that lost some fails like any
+    // unreadable file, and the document keeps the layout it had.
+    ASSERT_TRUE(doc->SaveLayout(path));
+    execute(path, "ALTER TABLE RequestedButton DROP COLUMN DrawLine4");
+    messages.shown.clear();
+    const CPanelVirevevo *before = doc->m_pPanel.get();
+    EXPECT_FALSE(doc->OpenLayoutFile(path));
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral("Invalid file or file format. Can't open.")))
+        << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(doc->m_pPanel.get(), before);
+}

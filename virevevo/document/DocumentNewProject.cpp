@@ -1,0 +1,125 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "mervoq/DeviceRecordsets.h"
+#include "taskel/RecordAccess.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileShell.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelContext.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString kNoDealerName = QStringLiteral("<Dealer Name>");
+
+} // namespace
+
+void CVirevevoDoc::StartNewLayout()
+{
+    const bool mayLeave = SaveModified();
+    if (m_pLayoutShell)
+        m_pLayoutShell->UpdateTitle(false);
+    if (!mayLeave)
+        return;
+    NewLayout();
+    if (m_pPanelView)
+        m_pPanelView->UpdateAllViews();
+}
+
+bool CVirevevoDoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    const QString &path = m_PanelInfo.FilePath;
+    const QString name = path.isEmpty() || path == kUntitledPath ? kUntitledPath : QFileInfo(path).fileName();
+    switch (ShowPlainMessageBox(Messages(), QStringLiteral("Save changes to %1?").arg(name), MessageIcon::Warning,
+                                MessageButtons::YesNoCancel)) {
+    case IDYES:
+        return DoFileSave();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CVirevevoDoc::NewProjectForModel(const QString &model)
+{
+    m_OrderInfo = SOrderInfo{};
+    ResetPanelInfo();
+    LoadDealerInfoFromRegistry();
+    if (m_OrderInfo.DealerName.isEmpty())
+        m_OrderInfo.DealerName = kNoDealerName;
+    m_nEditedArea = 0;
+    m_nSelectedArea = 0;
+    m_PanelInfo.FilePath = kUntitledPath;
+    if (m_pLayoutShell)
+        m_pLayoutShell->UpdateTitle(false);
+    ResetPanelInfo();
+    m_PanelInfo.FilePath = kUntitledPath;
+
+    SelectPanelDefinition(model);
+    // Without a definition the panel information still names the previous layout's
+    // class, which must not be made for a model the device database does not list.
+    if (m_PanelInfo.PanelName != model)
+        return false;
+    LoadColorGroups();
+    if (ModelTests::IsBexol4ModelName(model))
+        return CreateLayoutFromTemplate(model);
+    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
+                                                              : CreatePanelByModelName(m_PanelInfo.PanelName);
+    if (made != PanelFactory::Result::Created)
+        return false;
+    m_pPanel->InitNewLayout();
+    GetPanelFontUsage(&m_PanelInfo);
+    GetPanelPrintOptions(&m_PanelInfo);
+    if (m_pPanelView)
+        m_pPanelView->UpdateAllViews();
+    m_nMode = EngravingMode::Plain;
+    SetModeEvent.raise(1);
+    m_pPanel->SetMode(m_nMode);
+    m_bImageMissingReported = false;
+    CheckPanelImage();
+    return true;
+}
+
+void CVirevevoDoc::SelectPanelDefinition(const QString &model)
+{
+    CRecordList definitions;
+    if (!GetAllPanelDefinitions(&definitions, 1))
+        return;
+    for (std::size_t i = 0; i < definitions.size(); ++i) {
+        const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);
+        if (definition.m_Panel_Name != model)
+            continue;
+        SPanelInfo &info = m_PanelInfo;
+        const int finishGroup = info.BezelFinishGroupId;
+        info.PanelWidth = definition.m_PanelWidth;
+        info.PanelHeight = definition.m_PanelHeight;
+        info.PanelName = definition.m_Panel_Name;
+        info.BezelFinishGroupId = definition.m_BezelFinishGroupId;
+        info.BezelImageFileName = definition.m_BezelImageFileName;
+        info.BezelPrintImageFileName = definition.m_BezelPrintImageFileName;
+        info.ClassID = definition.m_ClassID;
+        info.CombinableSpacesAllowed = definition.m_CombinableSpacesAllowed;
+        info.AllowedCombinableButtons = definition.m_AllowedCombinableButtons;
+        info.AllowedEngravableText = definition.m_AllowedEngravableText;
+        info.PanelTypeId = definition.m_Panel_ID;
+        info.HasGroupTitle = definition.m_HasGroupTitle;
+        info.HasPanelLayout = definition.m_HasPanelLayout;
+        info.IsReadOnly = definition.m_IsReadOnly;
+        info.TemplateName = definition.m_TemplateName;
+        if (info.BezelFinishGroupId != finishGroup)
+            FillFinishFromGroup(&info);
+        return;
+    }
+    ShowMessageBox(Messages(), QStringLiteral("Panel ") + model + QStringLiteral(" selection error."), false);
+}
+
+bool CVirevevoDoc::LoadColorGroups()
+{
+    return GetColorGroupName(&m_PanelInfo.TextCapColorGroupName, m_PanelInfo.TextCapColorGroupId) != 0
+           && GetColorGroupName(&m_PanelInfo.ButtonCapColorGroupName, m_PanelInfo.ButtonCapColorGroupId) != 0;
+}

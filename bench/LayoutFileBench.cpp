@@ -1,10 +1,14 @@
 // Saving and opening a layout of 240 areas, beside SQLite writing and reading the same
-// rows of the same template by itself:
+// rows of the same template by itself. A save also draws the panel and encodes its
+// picture, which the baseline only stores: BM_SnapshotJpeg measures that part alone.
+// The open also reads the device database, and so does its baseline.
 //   build/bin/layout_file_bench
 #include "BuildPaths.h"
 #include "platform/Registry.h"
 #include "virevevo/document/DocumentHost.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
@@ -14,6 +18,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -84,7 +89,7 @@ void BM_SaveLayout(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(layout.doc->SaveLayout(layout.path));
 }
-BENCHMARK(BM_SaveLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenLayout(benchmark::State &state)
 {
@@ -93,17 +98,59 @@ void BM_OpenLayout(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(layout.doc->OpenLayoutFile(layout.path));
 }
-BENCHMARK(BM_OpenLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenLayout)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void exec(sqlite3 *db, const char *sql)
 {
     sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
 }
 
-// The baseline: copy the template and insert the same rows with prepared statements in
-// one transaction.
+// Prepares `sql`, binds `values` in order and runs it to its end, reading every column
+// of every row it gives.
+void run(sqlite3 *db, const char *sql, std::initializer_list<QVariant> values = {})
+{
+    sqlite3_stmt *stmt = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    int index = 1;
+    for (const QVariant &value : values) {
+        if (value.typeId() == QMetaType::QString) {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(stmt, index++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else if (value.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = value.toByteArray();
+            sqlite3_bind_blob(stmt, index++, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(stmt, index++, value.toLongLong());
+        }
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    }
+    sqlite3_finalize(stmt);
+}
+
+// The picture a save stores, made once: the baseline stores the same bytes.
+QByteArray snapshotOf(Layout &layout)
+{
+    return EncodeSnapshotJpeg(CapturePanelOffscreen(*layout.doc->m_pPanel, *layout.doc));
+}
+
+// The part of a save that is no database work: drawing the panel and encoding the JPEG.
+void BM_SnapshotJpeg(benchmark::State &state)
+{
+    Layout layout;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(snapshotOf(layout));
+}
+BENCHMARK(BM_SnapshotJpeg)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The baseline: copy the template and write the rows a save writes, every column of
+// them, with one prepared statement per table in one transaction.
 void BM_SqliteWriteBaseline(benchmark::State &state)
 {
+    Layout layout;
+    const QByteArray jpeg = snapshotOf(layout);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Raw.egr"));
     for (auto _ : state) {
@@ -113,12 +160,21 @@ void BM_SqliteWriteBaseline(benchmark::State &state)
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);
         exec(db, "BEGIN");
+        run(db, "INSERT INTO PanelInfo VALUES ('KV1-B', 'KORVAN-1 Touch', 'Black', 1001, 10, 1, 3, 2, 3, 1, 1, 3, 5, "
+                "0, 5200, 4100, 240, 10, 101, 99, 0, 0, 0, -1, -1, -1, -1, '1,2,3', 'All', 'All')");
+        run(db, "INSERT INTO OrderInfo VALUES ('Northwind', 'Monday, March 02, 2026', '12 Harbour Road', '', '', "
+                "'NW-1', '', '', '', '', '', 1)");
         sqlite3_stmt *area = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO RequestedButton (PanelButtonNumber, TextLine1, TextLine2, IsVisible) "
-                               "VALUES (?1, ?2, 'Lights', -1)", -1, &area, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO RequestedButton (PanelButtonNumber, ButtonGroupId, TabOrder, XTopLeft, "
+                               "YTopLeft, XBottomRight, YBottomRight, NumTextLines, TextLine1, TextLine2, "
+                               "ButtonNameInReport, Justification, CapColorId, TextColorId, EnlargeTo, IsHidden, "
+                               "IsVisible, IsUniformFont, IsOriginalLF, IsButton, IsEnlarged, IsEnlargable, IsVertical, "
+                               "CutPathLeft, CutPathTop, CutPathRight, CutPathBottom) VALUES (?1, 10, ?1, 0, 0, 0, 0, "
+                               "1, ?2, 'Lights', '', 2020, 0, 0, 0, 0, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0)",
+                           -1, &area, nullptr);
         sqlite3_stmt *font = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Logfont (LineNumber, PanelButtonNumber, lfHeight, lfFaceName) "
-                               "VALUES (?1, ?2, 80, 'Arial')", -1, &font, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO Logfont VALUES (?1, ?2, 0, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, 'Arial')",
+                           -1, &font, nullptr);
         for (int i = 1; i <= kAreas; ++i) {
             const QByteArray text = QStringLiteral("Scene %1").arg(i).toUtf8();
             sqlite3_bind_int(area, 1, i);
@@ -134,33 +190,52 @@ void BM_SqliteWriteBaseline(benchmark::State &state)
         }
         sqlite3_finalize(area);
         sqlite3_finalize(font);
-        exec(db, "INSERT INTO PanelInfo (PanelName) VALUES ('KORVAN-1 Touch'); INSERT INTO Version VALUES (4); COMMIT");
+        run(db, "INSERT INTO Version VALUES (4)");
+        for (const char *name : {"Dovizero Version", "DeviceDatabase Version", "ZizadiviRed Version"})
+            run(db, "UPDATE ApplicationVersion SET \"Version Number\" = '5.04.020' WHERE \"Version Name\" = ?1",
+                {QString::fromLatin1(name)});
+        run(db, "INSERT INTO IMAGE VALUES ('Raw.jpg', ?1, ?2)", {jpeg, jpeg.size()});
+        exec(db, "COMMIT");
         sqlite3_close(db);
     }
 }
-BENCHMARK(BM_SqliteWriteBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteWriteBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The baseline: read every row of the saved queries the open reads.
+// The baseline: read every row the open reads, of the layout file and of the device
+// database, each query once as the open runs it.
 void BM_SqliteReadBaseline(benchmark::State &state)
 {
     Layout layout;
     layout.doc->SaveLayout(layout.path);
+    // The program keeps the device database open from one layout to the next.
+    sqlite3 *device = nullptr;
+    sqlite3_open_v2(DOVIZERO_SAMPLE_DIR "/Database/ZizadiviRed.mdb", &device, SQLITE_OPEN_READONLY, nullptr);
     for (auto _ : state) {
         sqlite3 *db = nullptr;
         sqlite3_open_v2(QFile::encodeName(layout.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-        for (const char *sql : {"SELECT * FROM PanelInfo", "SELECT * FROM GetSavedOrderInfo",
+        for (const char *sql : {"SELECT * FROM ApplicationVersion", "SELECT * FROM PanelInfo",
+                                "SELECT * FROM GetSavedRequestedButtons WHERE TextLine1 <> '' LIMIT 1",
+                                "SELECT * FROM Version", "SELECT * FROM GetSavedOrderInfo",
                                 "SELECT * FROM GetSavedRequestedButtons", "SELECT * FROM GetSavedLogfont",
-                                "SELECT * FROM Version", "SELECT * FROM ApplicationVersion",
-                                "SELECT * FROM qryGetSavedPaperGroupTitles"}) {
-            sqlite3_stmt *stmt = nullptr;
-            sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-            while (sqlite3_step(stmt) == SQLITE_ROW)
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, 0));
-            sqlite3_finalize(stmt);
-        }
+                                "SELECT * FROM qryGetSavedPaperGroupTitles"})
+            run(db, sql);
         sqlite3_close(db);
+        db = device;
+        run(db, "SELECT * FROM \"Dovizero Definitions\" WHERE \"Panel ID\" = 101");
+        run(db, "SELECT * FROM \"Database Versions\" ORDER BY \"Version ID\"");
+        run(db, "SELECT * FROM qryButtons WHERE ButtonGroupId = 10");
+        run(db, "SELECT * FROM \"Dovizero Definitions\" WHERE Panel_Name = 'KORVAN-1'");
+        run(db, "SELECT * FROM PanelFontUsage WHERE PanelId = 101");
+        run(db, "SELECT * FROM PanelPrintOptions WHERE PanelId = 101");
+        run(db, "SELECT * FROM BezelFinishes WHERE BezelFinishGroupId = 10 AND BezelFinishId = 1001");
+        run(db, "SELECT * FROM BezelFinishes WHERE BezelFinishId = 1001");
+        run(db, "SELECT * FROM qryButtons WHERE ButtonGroupId = 10");
+        run(db, "SELECT * FROM \"Dovizero Definitions\" WHERE Panel_Name = 'KORVAN-1'");
+        run(db, "SELECT * FROM BezelFinishes WHERE BezelFinishGroupId = 10");
+        run(db, "SELECT * FROM Colors WHERE ColorId = 1");
     }
+    sqlite3_close(device);
 }
-BENCHMARK(BM_SqliteReadBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteReadBaseline)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -118,7 +118,13 @@ bool CDaoDatabase::HasQuery(const QString &name) const
 
 bool CDaoDatabase::HasTable(const QString &name) const
 {
-    return GetTableNames().contains(name, Qt::CaseInsensitive);
+    // The engine answers from the schema it holds, without a statement; it finds names
+    // without regard to case and does not count views as tables.
+    if (!m_db || name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        return false;
+    return sqlite3_table_column_metadata(m_db, "main", name.toUtf8().constData(), nullptr, nullptr, nullptr,
+                                         nullptr, nullptr, nullptr)
+           == SQLITE_OK;
 }
 
 void CDaoDatabase::BeginTrans()

@@ -20,10 +20,17 @@ QVariant valueOf(DaoFieldRef field)
     return QVariant();
 }
 
+// Integer cells arrive as 64-bit values; only other types go through the variant's conversion.
+qint64 integerOf(const QVariant &value)
+{
+    return value.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong *>(value.constData())
+                                                 : value.toLongLong();
+}
+
 template <class T>
 T checkedNumber(const QVariant &value, DaoName column)
 {
-    const qint64 number = value.toLongLong();
+    const qint64 number = integerOf(value);
     if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
         throw CDaoException(DaoErrorNumericOverflow,
                             QStringLiteral("Numeric field overflow in column '%1'.").arg(column.toString()));
@@ -37,7 +44,7 @@ void setValue(DaoFieldRef field, const QVariant &value, DaoName column)
     case DaoFieldType::Short: *field.shortValue = checkedNumber<std::int16_t>(value, column); break;
     case DaoFieldType::Long: *field.longValue = checkedNumber<std::int32_t>(value, column); break;
     // Yes/No columns hold -1 for yes; anything non-zero counts.
-    case DaoFieldType::Bool: *field.boolValue = value.toLongLong() != 0; break;
+    case DaoFieldType::Bool: *field.boolValue = integerOf(value) != 0; break;
     case DaoFieldType::Double: *field.doubleValue = value.toDouble(); break;
     case DaoFieldType::Single: *field.singleValue = static_cast<float>(value.toDouble()); break;
     }

@@ -46,8 +46,15 @@ QVariant columnValue(sqlite3_stmt *stmt, int column)
 
 void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
 {
+    // The field exchange stores the members' own types; reading them directly spares
+    // the variant's general conversion, which a table of rows would pay per value.
     switch (value.typeId()) {
     case QMetaType::UnknownType: sqlite3_bind_null(stmt, index); break;
+    case QMetaType::Short: sqlite3_bind_int(stmt, index, *static_cast<const short *>(value.constData())); break;
+    case QMetaType::Int: sqlite3_bind_int(stmt, index, *static_cast<const int *>(value.constData())); break;
+    case QMetaType::LongLong:
+        sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong *>(value.constData()));
+        break;
     case QMetaType::Double:
     case QMetaType::Float: sqlite3_bind_double(stmt, index, value.toDouble()); break;
     case QMetaType::QString: {
@@ -95,7 +102,10 @@ CDaoRecordset::CDaoRecordset(CDaoDatabase *database)
 {
 }
 
-CDaoRecordset::~CDaoRecordset() = default;
+CDaoRecordset::~CDaoRecordset()
+{
+    finalizeUpdateStatement();
+}
 
 void CDaoRecordset::DoFieldExchange(CDaoFieldExchange *)
 {
@@ -210,6 +220,8 @@ void CDaoRecordset::readRows(sqlite3_stmt *statement)
 
 void CDaoRecordset::Close()
 {
+    finalizeUpdateStatement();
+    m_knownColumns.clear();
     m_open = false;
     m_columns.clear();
     m_rows.clear();
@@ -229,12 +241,21 @@ void CDaoRecordset::moveTo(int position)
 
 int CDaoRecordset::columnIndex(DaoName name) const
 {
-    const QUtf8StringView wanted(name.c_str());
-    for (int i = 0; i < m_columns.size(); ++i) {
-        if (QAnyStringView::compare(m_columns.at(i), wanted, Qt::CaseInsensitive) == 0)
-            return i;
+    const char *text = name.c_str();
+    for (const auto &[known, index] : m_knownColumns) {
+        if (known == text)
+            return index;
     }
-    return -1;
+    int found = -1;
+    const QUtf8StringView wanted(text);
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (QAnyStringView::compare(m_columns.at(i), wanted, Qt::CaseInsensitive) == 0) {
+            found = i;
+            break;
+        }
+    }
+    m_knownColumns.emplace_back(text, found);
+    return found;
 }
 
 void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
@@ -288,8 +309,38 @@ void CDaoRecordset::Update()
     m_stored.clear();
     runExchange(CDaoFieldExchange::Store);
 
-    QStringList names;
+    std::vector<int> columns;
+    columns.reserve(m_stored.size());
+    for (const auto &stored : m_stored)
+        columns.push_back(stored.first);
+    sqlite3_stmt *statement = updateStatement(columns);
+    int index = 1;
     for (const auto &[column, value] : m_stored)
+        bindValue(statement, index++, value);
+    if (m_editMode == dbEditInProgress)
+        sqlite3_bind_int64(statement, index, m_rowIds[m_position]);
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        m_pDatabase->throwEngineError(QString());
+
+    // Keep the current row as it now stands in the file.
+    if (m_editMode == dbEditInProgress) {
+        for (const auto &[column, value] : m_stored)
+            m_rows[m_position][column] = value;
+    }
+    m_editMode = noEditInProgress;
+}
+
+sqlite3_stmt *CDaoRecordset::updateStatement(const std::vector<int> &columns)
+{
+    if (m_updateStatement && m_updateMode == m_editMode && m_updateColumns == columns) {
+        sqlite3_clear_bindings(m_updateStatement);
+        return m_updateStatement;
+    }
+    finalizeUpdateStatement();
+    QStringList names;
+    for (const int column : columns)
         names << quoted(m_columns.at(column));
     QString sql;
     if (m_editMode == dbEditAdd) {
@@ -299,18 +350,19 @@ void CDaoRecordset::Update()
         sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                   .arg(quoted(m_sourceName), names.join(QStringLiteral(" = ?, ")));
     }
-    Statement statement(*m_pDatabase, sql);
-    int index = 1;
-    for (const auto &[column, value] : m_stored)
-        bindValue(statement.stmt, index++, value);
-    if (m_editMode == dbEditInProgress)
-        sqlite3_bind_int64(statement.stmt, index, m_rowIds[m_position]);
-    statement.run();
-
-    // Keep the current row as it now stands in the file.
-    if (m_editMode == dbEditInProgress) {
-        for (const auto &[column, value] : m_stored)
-            m_rows[m_position][column] = value;
+    if (sqlite3_prepare_v2(m_pDatabase->handle(), sql.toUtf8().constData(), -1, &m_updateStatement, nullptr)
+        != SQLITE_OK) {
+        finalizeUpdateStatement();
+        m_pDatabase->throwEngineError(QString());
     }
-    m_editMode = noEditInProgress;
+    m_updateMode = m_editMode;
+    m_updateColumns = columns;
+    return m_updateStatement;
+}
+
+void CDaoRecordset::finalizeUpdateStatement()
+{
+    sqlite3_finalize(m_updateStatement);
+    m_updateStatement = nullptr;
+    m_updateColumns.clear();
 }

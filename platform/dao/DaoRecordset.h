@@ -93,6 +93,10 @@ private:
     enum EditMode { noEditInProgress, dbEditInProgress, dbEditAdd };
 
     int columnIndex(DaoName name) const;
+    // The INSERT or UPDATE statement of the last Update, kept for the next one that
+    // writes the same columns: a table is filled row by row with one prepared statement.
+    sqlite3_stmt *updateStatement(const std::vector<int> &columns);
+    void finalizeUpdateStatement();
     void moveTo(int position);
     void runExchange(int operation);
     void startOpen(int openType);
@@ -109,4 +113,10 @@ private:
     std::vector<std::pair<DaoName, QVariant>> m_parameters;
     // Values for AddNew/Edit, by their column of the result.
     std::vector<std::pair<int, QVariant>> m_stored;
+    // Names are constants of the program's code, so a name's text is found again by its
+    // address: the columns of a row are looked up once per open, not once per row.
+    mutable std::vector<std::pair<const char *, int>> m_knownColumns;
+    sqlite3_stmt *m_updateStatement = nullptr;
+    EditMode m_updateMode = noEditInProgress;
+    std::vector<int> m_updateColumns;
 };

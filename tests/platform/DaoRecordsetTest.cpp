@@ -389,3 +389,36 @@ TEST_F(DaoFixture, ATransactionKeepsItsRowsOnlyWhenCommitted)
         EXPECT_EQ(scalar(file.path(), "SELECT count(*) FROM Finishes WHERE Name = 'Blue'"), 1);
     }
 }
+
+TEST_F(DaoFixture, RowsWrittenOneAfterAnotherKeepTheirOwnValuesAndARefusedRowStopsNoOther)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, false);
+    db.Execute("CREATE TRIGGER Refuse BEFORE INSERT ON Finishes WHEN NEW.Id = 666 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.Open(CDaoRecordset::dbOpenTable);
+    // An edit of the current row, then inserts, each with its own values.
+    rs.Edit();
+    rs.m_Name = QStringLiteral("Edited");
+    rs.Update();
+    for (const int id : {4, 5}) {
+        rs.AddNew();
+        rs.m_Id = std::int16_t(id);
+        rs.m_Name = QStringLiteral("Row %1").arg(id);
+        rs.Update();
+    }
+    rs.AddNew();
+    rs.m_Id = 666;
+    EXPECT_THROW(rs.Update(), CDaoException);
+    rs.AddNew();
+    rs.m_Id = 6;
+    rs.m_Name = QStringLiteral("Row 6");
+    rs.Update();
+
+    CFinishRecordset reader(&db, kAdaptive);
+    reader.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT * FROM Finishes ORDER BY rowid"));
+    QStringList names;
+    for (; !reader.IsEOF(); reader.MoveNext())
+        names << QString::number(reader.m_Id) + QLatin1Char(' ') + reader.m_Name;
+    EXPECT_EQ(names, (QStringList{"1 Edited", "2 White", "3 Red", "4 Row 4", "5 Row 5", "6 Row 6"}));
+}

@@ -97,19 +97,16 @@ void LayoutFileReader::openAreas(CRecset_AreasQuavin3 &rows)
 
 bool LayoutFileReader::HasButtonText()
 {
+    // The first row with text answers the question; the other rows are not read.
     CRecset_RequestedButton rows(&m_db);
-    rows.m_nMaxRows = kMaxRows;
     try {
-        rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
+        rows.Open(CDaoRecordset::dbOpenSnapshot,
+                  QStringLiteral("SELECT * FROM \"GetSavedRequestedButtons\" WHERE \"TextLine1\" <> '' LIMIT 1"));
     } catch (const CDaoException &) {
         // Older files lack the cap columns this reader binds: they count as without text.
         return false;
     }
-    for (; !rows.IsEOF(); rows.MoveNext()) {
-        if (!rows.m_TextLine1.isEmpty())
-            return true;
-    }
-    return false;
+    return !rows.IsEOF();
 }
 
 std::vector<SSavedCapRow> LayoutFileReader::ReadCapRows()

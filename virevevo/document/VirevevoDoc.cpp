@@ -128,6 +128,10 @@ void CVirevevoDoc::GetLastUsedPath(QString *buffer) const
 
 void CVirevevoDoc::SaveLastUsedPath(const QString &folder) const
 {
+    // Saving or opening again in the same folder leaves the settings file untouched.
+    const RegistryKey stored = RegistryKey::open(RegistryHive::CurrentUser, RegistryPaths::Paths);
+    if (stored.isOpen() && stored.stringValue(kLastUsedPath) == folder)
+        return;
     RegistryKey::create(RegistryHive::CurrentUser, RegistryPaths::Paths).setValue(kLastUsedPath, folder);
 }
 

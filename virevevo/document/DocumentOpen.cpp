@@ -9,6 +9,8 @@
 #include "virevevo/document/LayoutFileRecordsets.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/FinishChoice.h"
+#include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
 
@@ -98,6 +100,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         m_pPanel->SetupAreaFonts(reader.ReadFonts());
         m_lstGroupTitles.clear();
         m_bHasGroupTitleTable = reader.ReadGroupTitles(&m_lstGroupTitles);
+        m_pPanel->ClearGroupSelection();
         if (!m_lstGroupTitles.empty())
             m_pPanel->LayoutGroupTitles();
         if ((m_PanelInfo.ClassID == 3 || m_PanelInfo.ClassID == 15) && !m_bHasGroupTitleTable)
@@ -111,23 +114,42 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
 
     m_PanelInfo.FilePath = path;
     m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
-    if (m_PanelInfo.ClassID == kCombinablePanelClass)
-        ReadCombinablePanelLists();
-    if (m_PanelInfo.HasPanelLayout) {
-        ReadLayoutControlSettings();
-        ReadPanelButtonLayout(m_LayoutInfo.LayoutId);
-        MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
-    }
     m_bOpenFailed = false;
     LoadPanelColors();
     SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     if (m_pLayoutShell)
         m_pLayoutShell->UpdateTitle(true);
+    if (m_pPanelView)
+        m_pPanelView->UpdateAllViews();
     SetModifiedFlag(false);
     m_pPanel->FixLegacyFontHeights();
     m_pPanel->AddAreaToolTips();
     m_pPanel->CreateModeButton();
+
+    if (m_pPanelView)
+        m_pPanelView->RefreshButtonArea();
+    if (m_PanelInfo.ClassID == kCombinablePanelClass)
+        ReadCombinablePanelLists();
+    if (m_PanelInfo.HasPanelLayout)
+        RestorePanelLayout();
     return true;
+}
+
+void CVirevevoDoc::RestorePanelLayout()
+{
+    ReadLayoutControlSettings();
+    const int layoutId = m_LayoutInfo.LayoutId;
+    ReadPanelButtonLayout(layoutId);
+    if (m_pPanelView)
+        m_pPanelView->RefreshAfterModelChange();
+    // The chooser shows the saved layout as the chosen one.
+    IPanelLayoutChooser *chooser = m_pPanel->Context().layoutChooser;
+    if (chooser)
+        chooser->SelectLayout(layoutId, false);
+    ReadPanelButtonLayout(layoutId);
+    if (chooser)
+        chooser->SelectLayout(layoutId, true);
+    MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
 }
 
 bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info)

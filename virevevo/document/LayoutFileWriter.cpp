@@ -4,6 +4,7 @@
 #include "mervoq/OrderInfoRecordset.h"
 #include "mervoq/SavedAreaRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
 #include "platform/dao/DaoTransaction.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
@@ -114,6 +115,16 @@ QString LayoutFileWriter::SnapshotReportId(const QString &path)
     return QFileInfo(base).fileName() + QStringLiteral(".jpg");
 }
 
+template <class Save>
+void LayoutFileWriter::saveOrReport(Save &&save)
+{
+    try {
+        save();
+    } catch (const CDaoException &e) {
+        ShowMessageBox(m_doc.Messages(), e.description(), false);
+    }
+}
+
 void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
                              const StepHook &afterStep)
 {
@@ -132,9 +143,11 @@ void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, co
     step(Step::LogFonts);
     SaveDbVersion(database);
     step(Step::DbVersion);
-    SavePaperGroupTitles(database);
+    // The group titles and the version rows are not worth the layout: the user is told
+    // what failed and the rest is saved.
+    saveOrReport([&] { SavePaperGroupTitles(database); });
     step(Step::PaperGroupTitles);
-    SaveVersionRecords(database);
+    saveOrReport([&] { SaveVersionRecords(database); });
     step(Step::VersionRecords);
     if (CompareVersionStrings(m_panel.m_strTemplateVersion, kFirstFormatWithSnapshot) >= 0)
         SaveSnapshot(database, reportId, snapshotJpeg);

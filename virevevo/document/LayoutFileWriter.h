@@ -46,6 +46,9 @@ private:
     void SavePaperGroupTitles(CDaoDatabase &db);
     void SaveVersionRecords(CDaoDatabase &db);
     void SaveSnapshot(CDaoDatabase &db, const QString &reportId, const QByteArray &jpeg);
+    // Runs a step whose database error is shown (unless embedded) and does not end the save.
+    template <class Save>
+    void saveOrReport(Save &&save);
 
     CVirevevoDoc &m_doc;
     CPanelVirevevo &m_panel;

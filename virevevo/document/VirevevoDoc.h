@@ -307,6 +307,8 @@ private:
     void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
     // Rectangles and per-button metrics always come from the device database.
     void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
+    // The saved button layout of a model that has several, in the view and its chooser.
+    void RestorePanelLayout();
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
     // Writes and checks the file at `temporaryPath`; false after telling the user why.

@@ -185,6 +185,27 @@ TEST_F(LayoutSaveTest, ASaveCutShortAtAnyStepLeavesTheOldFileWhole)
     }
 }
 
+TEST_F(LayoutSaveTest, AGroupTitleStepThatFailsIsReportedAndTheRestIsSaved)
+{
+    ScratchCopy templateCopy(layoutTemplate(), QStringLiteral("EngravedPanel.mdb"));
+    execute(templateCopy.path(), "DROP VIEW qryGetSavedPaperGroupTitles");
+    doc->m_strProgramFolder = QFileInfo(templateCopy.path()).path() + QLatin1Char('/');
+    SPaperGroupTitle title;
+    title.m_strText = QStringLiteral("Lights");
+    title.m_areaIds = {1, 2};
+    doc->m_lstGroupTitles.push_back(title);
+
+    ASSERT_TRUE(doc->SaveLayout(target));
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().first().contains(QStringLiteral("qryGetSavedPaperGroupTitles")))
+        << shownTexts().first().toStdString();
+    EXPECT_EQ(scalar(target, "SELECT count(*) FROM GroupTitleArea"), 0);
+    EXPECT_EQ(scalar(target, "SELECT count(*) FROM RequestedButton"), 6);
+    EXPECT_EQ(text(target, "SELECT \"Version Number\" FROM ApplicationVersion WHERE \"Version Name\" = 'Dovizero Version'"),
+              "5.04.020");
+    EXPECT_FALSE(doc->IsModified());
+}
+
 TEST_F(LayoutSaveTest, AMissingTemplateOrAnUnwritableFolderFailsWithTheMessage)
 {
     doc->m_strProgramFolder = folder.path() + QStringLiteral("/nowhere/");

@@ -309,11 +309,7 @@ void CDaoRecordset::Update()
     m_stored.clear();
     runExchange(CDaoFieldExchange::Store);
 
-    std::vector<int> columns;
-    columns.reserve(m_stored.size());
-    for (const auto &stored : m_stored)
-        columns.push_back(stored.first);
-    sqlite3_stmt *statement = updateStatement(columns);
+    sqlite3_stmt *statement = updateStatement();
     int index = 1;
     for (const auto &[column, value] : m_stored)
         bindValue(statement, index++, value);
@@ -332,16 +328,20 @@ void CDaoRecordset::Update()
     m_editMode = noEditInProgress;
 }
 
-sqlite3_stmt *CDaoRecordset::updateStatement(const std::vector<int> &columns)
+sqlite3_stmt *CDaoRecordset::updateStatement()
 {
-    if (m_updateStatement && m_updateMode == m_editMode && m_updateColumns == columns) {
-        sqlite3_clear_bindings(m_updateStatement);
+    const auto sameColumns = [this] {
+        return std::equal(m_stored.begin(), m_stored.end(), m_updateColumns.begin(), m_updateColumns.end(),
+                          [](const auto &stored, int column) { return stored.first == column; });
+    };
+    if (m_updateStatement && m_updateMode == m_editMode && sameColumns())
         return m_updateStatement;
-    }
     finalizeUpdateStatement();
     QStringList names;
-    for (const int column : columns)
-        names << quoted(m_columns.at(column));
+    for (const auto &stored : m_stored) {
+        names << quoted(m_columns.at(stored.first));
+        m_updateColumns.push_back(stored.first);
+    }
     QString sql;
     if (m_editMode == dbEditAdd) {
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
@@ -356,7 +356,6 @@ sqlite3_stmt *CDaoRecordset::updateStatement(const std::vector<int> &columns)
         m_pDatabase->throwEngineError(QString());
     }
     m_updateMode = m_editMode;
-    m_updateColumns = columns;
     return m_updateStatement;
 }
 

@@ -95,7 +95,7 @@ private:
     int columnIndex(DaoName name) const;
     // The INSERT or UPDATE statement of the last Update, kept for the next one that
     // writes the same columns: a table is filled row by row with one prepared statement.
-    sqlite3_stmt *updateStatement(const std::vector<int> &columns);
+    sqlite3_stmt *updateStatement();
     void finalizeUpdateStatement();
     void moveTo(int position);
     void runExchange(int operation);

@@ -5,7 +5,9 @@
 #include "CustomGrayDlg.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QScreen>
+#include <QToolTip>
 
 namespace {
 
@@ -23,6 +25,19 @@ TEST_F(ColourPickerTest, ACellChosenByMouse)
     EXPECT_EQ(special, 0);
     EXPECT_EQ(alpha, 90);
     EXPECT_EQ(changes.colours, std::vector<COLORREF>{RGB(0, 0, 255)});
+}
+
+TEST_F(ColourPickerTest, ACellsToolTipIsItsName)
+{
+    QString tip;
+    pick(3, ZunkXor, [&](CColourPopup &popup) {
+        const QPoint at = popup.cellRect({6, 4}).center();
+        QHelpEvent help(QEvent::ToolTip, at, popup.mapToGlobal(at));
+        QApplication::sendEvent(&popup, &help);
+        tip = QToolTip::text();
+        press(popup, {Qt::Key_Escape});
+    });
+    EXPECT_EQ(tip, QStringLiteral("XOR"));
 }
 
 TEST_F(ColourPickerTest, ACellChosenByKeys)
@@ -222,6 +237,25 @@ TEST_F(ColourPickerTest, NoParentAnswersMinusOne)
 {
     EXPECT_EQ(zunkGetColor(nullptr, 0, 0, &colour, &special, 0, &alpha, 3), -1);
     EXPECT_EQ(colour, RGB(255, 255, 255));
+}
+
+} // namespace
+
+namespace {
+
+// No panel-definition database is loaded in this test program: the panel's display type
+// is unknown and only the special rows asked for are offered.
+TEST_F(ColourPickerTest, APanelsPaletteWithoutAPanelHoldsOnlyTheSpecialRows)
+{
+    int rows = 0;
+    EXPECT_EQ(pick(-1, ZunkTransparent | ZunkOpaque, [&](CColourPopup &popup) {
+                  rows = popup.rowCount();
+                  press(popup, {Qt::Key_Escape});
+              }),
+              1);
+    EXPECT_EQ(rows, 2);
+    ASSERT_EQ(ProcessPalette().size(), 16u);
+    EXPECT_EQ(ProcessPalette().front().szName, QStringLiteral("Transparent"));
 }
 
 } // namespace

@@ -53,6 +53,14 @@ CColourPopup::CColourPopup(QPoint topLeft, COLORREF initialColour, QWidget *pare
     // Narrow palettes get larger cells, so the popup keeps a usable width.
     if (m_columns < 8)
         m_cellSize = m_cellSize * 16 / (m_columns * 3);
+    // ...and wide enough for the text of their special rows.
+    const QFontMetrics metrics(m_font);
+    for (const ColourTableEntry &entry : m_palette) {
+        if (!PseudoColour::IsPseudo(entry.crColour))
+            continue;
+        const int needed = metrics.horizontalAdvance(SpecialText(entry.crColour)) + 2 * (m_margin + 2) + 2;
+        m_cellSize = std::max(m_cellSize, (needed + m_columns - 1) / m_columns);
+    }
 
     LayoutWindow(topLeft);
     m_chosen = FindColourCell(m_initial);
@@ -107,6 +115,14 @@ QRect CColourPopup::cellRect(Cell cell) const
     if (m_showCustom)
         top += m_customRect.height() + m_margin;
     return QRect(cell.column * m_cellSize + m_margin, top, m_cellSize, m_cellSize);
+}
+
+QString CColourPopup::SpecialText(COLORREF pseudoColour) const
+{
+    if (pseudoColour == PseudoColour::Translucent)
+        return TranslucentText(m_alpha);
+    const SpecialRow *row = SpecialRowOf(pseudoColour);
+    return row ? QString::fromLatin1(row->cellText) : QString();
 }
 
 bool CColourPopup::IsGridCell(Cell cell) const

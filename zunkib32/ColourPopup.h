@@ -74,6 +74,7 @@ private:
     bool IsGridCell(Cell cell) const;
     const ColourTableEntry &Entry(Cell cell) const;
     bool IsSpecialRow(Cell cell) const;
+    QString SpecialText(COLORREF pseudoColour) const;
     QRect PaintRect(Cell cell) const;
     void RepaintCell(Cell cell);
     void PaintCell(QPainter &painter, Cell cell) const;

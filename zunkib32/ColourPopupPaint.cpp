@@ -75,10 +75,7 @@ void CColourPopup::PaintCell(QPainter &painter, Cell cell) const
         painter.setBrush(Qt::NoBrush);
         return;
     }
-    const SpecialRow *row = SpecialRowOf(entry.crColour);
-    const QString text = entry.crColour == PseudoColour::Translucent ? TranslucentText(m_alpha)
-                                                                     : QString::fromLatin1(row ? row->cellText : "");
     painter.setFont(m_font);
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, text);
+    painter.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, SpecialText(entry.crColour));
 }

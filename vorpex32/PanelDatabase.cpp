@@ -9,8 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <optional>
-
 namespace {
 
 const QString kRegistryKey = QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database");
@@ -31,14 +29,6 @@ QString &programFolderOverride()
 QString fileIn(const QString &folder, const QString &file)
 {
     return folder + QLatin1Char('/') + file;
-}
-
-std::optional<QString> databaseFolder()
-{
-    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kRegistryKey);
-    if (!key.isOpen())
-        return std::nullopt;
-    return key.stringValue(kFolderValue);
 }
 
 // A decimal text read the way the C library's atoi reads it, without its overflow.
@@ -64,14 +54,18 @@ void CVorpex32App::SetProgramFolder(const QString &folder)
     programFolderOverride() = folder;
 }
 
-QString CVorpex32App::ReadDatabaseFolder()
+std::optional<QString> CVorpex32App::ReadDatabaseFolder()
 {
-    return databaseFolder().value_or(QString());
+    // Read again at every opening: the user may have moved the database meanwhile.
+    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kRegistryKey);
+    if (!key.isOpen())
+        return std::nullopt;
+    return key.stringValue(kFolderValue);
 }
 
 int CVorpex32App::LoadPanels()
 {
-    const std::optional<QString> folder = databaseFolder();
+    const std::optional<QString> folder = ReadDatabaseFolder();
     if (!folder) {
         m_nLoadState = LoadNoDatabase;
         return m_nLoadState;
@@ -114,7 +108,7 @@ int CVorpex32App::OpenPanelDatabase(const QString &path, CDaoDatabase &database)
 
 std::unique_ptr<CDaoDatabase> CVorpex32App::OpenRegistryDatabase() const
 {
-    const std::optional<QString> folder = databaseFolder();
+    const std::optional<QString> folder = ReadDatabaseFolder();
     if (!folder)
         return nullptr;
     auto database = std::make_unique<CDaoDatabase>();
@@ -127,7 +121,7 @@ std::unique_ptr<CDaoDatabase> CVorpex32App::OpenJoinsDatabase() const
 {
     if (m_bNewFormat)
         return OpenRegistryDatabase();
-    const std::optional<QString> folder = databaseFolder();
+    const std::optional<QString> folder = ReadDatabaseFolder();
     QString path = folder ? fileIn(*folder, kJoinsFile) : QString();
     if (!QFileInfo::exists(path)) {
         path = GetFallbackDatabasePath();

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 class CDaoDatabase;
@@ -62,7 +63,6 @@ public:
     int GetVersionNumeric() const;
     int IsNewFormat() const { return m_bNewFormat; }
     int GetMaxNumPanels() const { return m_nPanelCount; }
-    int LoadState() const { return m_nLoadState; }
 
     static int OpenPanelDatabase(const QString &path, CDaoDatabase &database);
     // The registry folder's "PanelDef.mdb", open; none when it cannot be opened.
@@ -123,7 +123,8 @@ private:
     void InitInstance();
     void ExitInstance();
 
-    static QString ReadDatabaseFolder();
+    // The folder the registry names; none when the key or the value cannot be read.
+    static std::optional<QString> ReadDatabaseFolder();
     void LoadAll(CDaoDatabase &database);
     void ReadDatabaseVersion(CDaoDatabase &database);
     void ReadPanelList(CDaoDatabase &database);

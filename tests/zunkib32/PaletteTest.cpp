@@ -14,6 +14,8 @@ struct PaletteCase
     CustomBox box;
     const char *first;
     const char *last;
+
+    friend void PrintTo(const PaletteCase &c, std::ostream *os) { *os << "palette type " << c.type; }
 };
 
 class PaletteTypes : public ::testing::TestWithParam<PaletteCase>

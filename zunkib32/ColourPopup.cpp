@@ -320,6 +320,7 @@ bool CColourPopup::RunAlphaDialog()
         return false;
     m_alpha = dialog.alpha();
     m_result = m_initial;
+    m_alphaChosen = true;
     return true;
 }
 

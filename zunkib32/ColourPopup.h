@@ -42,6 +42,8 @@ public:
     bool isCancelled() const { return m_cancelled; }
     COLORREF resultColour() const { return m_result; }
     int alpha() const { return m_alpha; }
+    // Whether the choice was the translucent row, whose alpha the dialog gave.
+    bool isAlphaChosen() const { return m_alphaChosen; }
 
     Cell currentCell() const { return m_current; }
     Cell chosenCell() const { return m_chosen; }
@@ -104,6 +106,7 @@ private:
     COLORREF m_result;
     bool m_cancelled = false;
     bool m_finished = false;
+    bool m_alphaChosen = false;
 
     CustomBox m_customBox;
     int m_paletteType;

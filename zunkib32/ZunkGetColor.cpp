@@ -51,8 +51,11 @@ int zunkGetColor(QWidget *parent, int x, int y, COLORREF *color, short *special,
     if (owned->isCancelled())
         return 1;
 
-    const COLORREF result = owned->resultColour();
-    const SpecialRow *row = SpecialRowOf(result);
+    // A translucent choice is an alpha value for the caller's own colour, even while a
+    // special row was the current choice.
+    const bool translucent = owned->isAlphaChosen();
+    const COLORREF result = translucent ? *color : owned->resultColour();
+    const SpecialRow *row = translucent ? nullptr : SpecialRowOf(result);
     if (row && row->flag != ZunkTranslucent && (flags & row->flag)) {
         *special = static_cast<short>(row->flag);
         return 0;

@@ -175,9 +175,20 @@ TEST_F(ColourPickerTest, TheTranslucentRowAsksForAnAlphaValue)
     EXPECT_EQ(colour, RGB(40, 50, 60));
     EXPECT_EQ(special, 0);
 
+    // Chosen while transparent is the current choice, it still answers the alpha value.
+    special = 2;
+    dialogs.scripts.push_back(Accepting<CAlphaValue>([](CAlphaValue &dialog) {
+        dialog.list()->setCurrentIndex(64);
+        emit dialog.list()->activated(64);
+    }));
+    EXPECT_EQ(pick(0, ZunkTranslucent | ZunkTransparent, [](CColourPopup &popup) { press(popup, {Qt::Key_Down, Qt::Key_Return}); }), 0);
+    EXPECT_EQ(alpha, 64);
+    EXPECT_EQ(special, 0);
+    EXPECT_EQ(colour, RGB(40, 50, 60));
+
     // Cancelled, the alpha dialog cancels the choice.
     EXPECT_EQ(pick(0, ZunkTranslucent, [](CColourPopup &popup) { press(popup, {Qt::Key_Down, Qt::Key_Return}); }), 1);
-    EXPECT_EQ(alpha, 128);
+    EXPECT_EQ(alpha, 64);
 }
 
 TEST_F(ColourPickerTest, TheGreyBoxCancelledCancels)

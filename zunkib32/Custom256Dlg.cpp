@@ -1,9 +1,9 @@
 #include "Custom256Dlg.h"
 
 #include "ColourTable.h"
+#include "DialogButtons.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -160,17 +160,12 @@ CCustom256::CCustom256(COLORREF colour, int paletteType, QWidget *parent)
     }
     connect(m_presets, &QComboBox::activated, this, &CCustom256::OnPresetChosen);
 
-    auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("&Cancel"), QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 0, Qt::AlignHCenter);
     layout->addLayout(lists);
     layout->addWidget(m_presetGroup);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     if (m_paletteType == 12) {

@@ -1,6 +1,7 @@
 #include "CustomGrayDlg.h"
 
-#include <QDialogButtonBox>
+#include "DialogButtons.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -55,15 +56,12 @@ CCustomGray::CCustomGray(COLORREF colour, QWidget *parent)
     // Every move of the bar, by step, page, thumb or keys, comes as an action.
     connect(m_scrollBar, &QAbstractSlider::actionTriggered, this, &CCustomGray::OnScroll);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_swatch, 0, Qt::AlignHCenter);
     layout->addWidget(m_level);
     layout->addWidget(m_scrollBar);
-    layout->addWidget(buttons);
+    layout->addWidget(OkCancelButtons(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

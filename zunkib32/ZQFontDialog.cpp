@@ -1,11 +1,11 @@
 #include "ZQFontDialog.h"
 
+#include "DialogButtons.h"
 #include "FontFaces.h"
 #include "LogFontMapping.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -81,9 +81,6 @@ CZQFontDialog::CZQFontDialog(const LOGFONT &initial, const QStringList &faces, Q
     m_sample->setMinimumSize(180, 48);
     sampleLayout->addWidget(m_sample);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(faceLabel, 0, 0);
@@ -94,7 +91,7 @@ CZQFontDialog::CZQFontDialog(const LOGFONT &initial, const QStringList &faces, Q
     grid->addWidget(m_size, 1, 2);
     grid->addWidget(effects, 2, 1);
     grid->addWidget(sampleBox, 2, 2);
-    grid->addWidget(buttons, 4, 0, 1, 3);
+    grid->addWidget(OkCancelButtons(this), 4, 0, 1, 3);
 
     connect(m_faces, &QListWidget::currentRowChanged, this, &CZQFontDialog::UpdateSample);
     connect(m_style, &QComboBox::currentIndexChanged, this, &CZQFontDialog::UpdateSample);

@@ -89,6 +89,36 @@ TEST_F(KeypadDrawingTest, IndicatorBarsForLevels1To100InEachModelsPlace)
     }
 }
 
+// Each keypad's picture has an opening, or a cap of its own, where the sample device
+// database puts each cap: the picture and the rows describe the same keypad.
+TEST_F(KeypadDrawingTest, EveryCapOfTheDatabaseLiesOnACapOfThePicture)
+{
+    struct Picture
+    {
+        const char *model;
+        QColor cap; // invalid: the document's cap colour shows through
+    };
+    const Picture pictures[] = {{"BEXOL-1", {}},  {"BEXOL-2", {}}, {"BEXOL-3", {}},
+                                {"BEXOL-4", {}},  {"BEXOL-5", {}}, {"HULVAN-1", {}},
+                                {"OPPAL-1", {}},  {"BEXOL-6", QColor(200, 200, 196)},
+                                {"ZOLVAR-1", QColor(210, 210, 210)}};
+    for (const Picture &p : pictures) {
+        load(QString::fromLatin1(p.model));
+        const QImage image = render(QString::fromLatin1(p.model) + QStringLiteral("-bare"), false);
+        const QColor cap = p.cap.isValid() ? p.cap : doc->m_rgbCap.toQColor();
+        for (int i = 1; i <= panel().LastAreaIndex(); ++i) {
+            if (!area(i).IsButton)
+                continue;
+            RECT r = area(i).Rect;
+            panel().ScaleRectForDisplay(&r);
+            // The cap's middle and a point near each corner.
+            for (const QPoint probe : {QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), QPoint(r.left + 2, r.top + 2),
+                                       QPoint(r.right - 3, r.bottom - 3)})
+                EXPECT_EQ(image.pixelColor(probe), cap) << p.model << " area " << i;
+        }
+    }
+}
+
 // The keypads on the base leave their picture's caps open, so the document's cap colour
 // shows there; BEXOL-6 draws its picture over everything, its own caps included, and
 // prints another picture.

@@ -83,7 +83,6 @@ TEST_F(KeypadLayoutFilesTest, ANewBexol4LayoutComesFromTheProgramsTemplate)
     EXPECT_EQ(area(12).TextLine1, "ZONE 10");
     EXPECT_EQ(area(12).Rect, (RECT{950, -3650, 1500, -4100}));
     EXPECT_TRUE(doc->IsModified());
-    render(QStringLiteral("BEXOL-4-template"));
 }
 
 } // namespace

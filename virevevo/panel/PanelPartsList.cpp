@@ -22,7 +22,8 @@ QString CPanelVirevevo::GetPartsSummary()
     if (!IsEngravableModel())
         return {};
     QStringList entries;
-    const QStringList lines = BuildLayoutParts(1).split(QRegularExpression(QStringLiteral("[\r\n]")), Qt::SkipEmptyParts);
+    const QRegularExpression lineEnd(QStringLiteral("[\r\n]"));
+    const QStringList lines = BuildLayoutParts(1).split(lineEnd, Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QString count = line.section(QLatin1Char(':'), 0, 0).trimmed();
         const QString rest = line.section(QLatin1Char(':'), 1, 1).trimmed();

@@ -341,7 +341,8 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
 
 TEST_F(DocumentTest, BeforeRelease19053EveryModelCountsAsCurrentAndEngravable)
 {
-    const std::pair<const char *, std::size_t> cases[] = {{"19.0.5.2", 9u + SampleKeypads}, {"19.0.5.3", 7u + SampleKeypads}, {"20.00.000", 7u + SampleKeypads}};
+    const std::pair<const char *, std::size_t> cases[] = {
+        {"19.0.5.2", 9u + SampleKeypads}, {"19.0.5.3", 7u + SampleKeypads}, {"20.00.000", 7u + SampleKeypads}};
     for (const auto &[installed, expected] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
         CVirevevoDoc document(&host, &messages);

@@ -46,5 +46,6 @@ void CPanelBexolBase::CreateKeypadAreas(int lastIndex)
 
 void ReadKeypadOffsets(CPanelVirevevo &panel, const QString &prefix)
 {
-    panel.ReadLaserOffsets(prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"), QString(), QString());
+    panel.ReadLaserOffsets(prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"), QString(),
+                           QString());
 }

@@ -29,6 +29,8 @@ public:
     void DrawAnalogFeedback(PaintContext & /*dc*/, const CPanelDocument & /*doc*/) override {}
     // Paper always shows picture 507.
     void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
+    // The texts are the base's pass as it stands: the document's text colour on the
+    // screen, black on paper, and the mark over every excluded key.
 
     // ---- Order and key sets (Zolvar1Keys.cpp) ----
     // The keys are sold in fives: "<parts> : <model id>".

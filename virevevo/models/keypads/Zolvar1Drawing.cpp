@@ -58,7 +58,8 @@ void CPanelZolvar1::SetPanelBitmapId()
             Context().view->UpdateAllViews();
         return;
     }
-    info.PanelImageResId = info.BezelColorId == WhiteBezelColorId ? KeypadBitmaps::Zolvar1White : KeypadBitmaps::Zolvar1;
+    info.PanelImageResId =
+        info.BezelColorId == WhiteBezelColorId ? KeypadBitmaps::Zolvar1White : KeypadBitmaps::Zolvar1;
 }
 
 void CPanelZolvar1::DrawFaceplateMetafile(PaintContext &dc)

@@ -17,7 +17,8 @@ void expectRing(const QImage &image, const QRect &ring, const QColor &ink)
         QRect(midX - spanX, ring.top() - 1, 2 * spanX, 3),   QRect(midX - spanX, ring.bottom() - 1, 2 * spanX, 3),
     };
     for (const QRect &edge : edges)
-        EXPECT_GE(countNear(image, edge, ink, 30), edge.width() * edge.height() / 3) << "edge at " << edge.x() << "," << edge.y();
+        EXPECT_GE(countNear(image, edge, ink, 30), edge.width() * edge.height() / 3)
+            << "edge at " << edge.x() << "," << edge.y();
     const QRect outside[] = {
         QRect(ring.left() - 6, midY - spanY, 2, 2 * spanY),  QRect(ring.right() + 5, midY - spanY, 2, 2 * spanY),
         QRect(midX - spanX, ring.top() - 6, 2 * spanX, 2),   QRect(midX - spanX, ring.bottom() + 5, 2 * spanX, 2),
@@ -54,7 +55,8 @@ TEST_F(KeypadDrawingTest, EachModelOutlinesItsAreasWhereItsRulePutsThem)
         SCOPED_TRACE(std::string(r.model) + " " + std::to_string(r.areaIndex));
         load(QString::fromLatin1(r.model));
         area(r.areaIndex).DigitalFeedback = 1;
-        const QImage image = render(QStringLiteral("%1-outline-%2").arg(QLatin1String(r.model)).arg(r.areaIndex), false);
+        const QString name = QStringLiteral("%1-outline-%2").arg(QLatin1String(r.model)).arg(r.areaIndex);
+        const QImage image = render(name, false);
         expectRing(image, r.ring, r.ink);
     }
 }
@@ -112,8 +114,8 @@ TEST_F(KeypadDrawingTest, EveryCapOfTheDatabaseLiesOnACapOfThePicture)
             RECT r = area(i).Rect;
             panel().ScaleRectForDisplay(&r);
             // The cap's middle and a point near each corner.
-            for (const QPoint probe : {QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2), QPoint(r.left + 2, r.top + 2),
-                                       QPoint(r.right - 3, r.bottom - 3)})
+            const QPoint middle((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            for (const QPoint probe : {middle, QPoint(r.left + 2, r.top + 2), QPoint(r.right - 3, r.bottom - 3)})
                 EXPECT_EQ(image.pixelColor(probe), cap) << p.model << " area " << i;
         }
     }

@@ -44,8 +44,8 @@ protected:
         doc->SetPanelView(&view);
         SPanelInfo info;
         info.PanelName = model;
-        info.BezelFinishGroupId = int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE Panel_Name = '%1'",
-                                            model));
+        info.BezelFinishGroupId =
+            int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE Panel_Name = '%1'", model));
         doc->FillFinishFromGroup(&info);
         if (finishId != 0) {
             info.BezelFinishId = finishId;

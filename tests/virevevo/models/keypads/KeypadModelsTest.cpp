@@ -122,8 +122,8 @@ TEST_F(KeypadModelsTest, Bexol3StacksTwoLinesOnlyOnCapsTallerThan200)
 // those models have no name and read the key's unnamed value.
 TEST_F(KeypadModelsTest, FixtureOffsetsFromEachModelsValueNames)
 {
-    RegistryKey key = RegistryKey::create(
-        RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Talvorin Electronics inc.\\Talvorin Dovizero\\LaserVirevevo"));
+    const QString laserKey = QStringLiteral("SOFTWARE\\Talvorin Electronics inc.\\Talvorin Dovizero\\LaserVirevevo");
+    RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, laserKey);
     const std::pair<const char *, int> values[] = {
         {"BEXOL1OFFSETX", 11},  {"BEXOL1OFFSETY", 12},  {"BEXOL2OFFSETX", 21},
         {"BEXOL2OFFSETY", 22},  {"BEXOL3OFFSETX", 31},  {"BEXOL3OFFSETY", 32},

@@ -298,7 +298,8 @@ public:
                                 const QTextOption &format, const QRectF &block, const QColor &color) const;
 
     // ---- Text limits the dialogs and the fit check ask for ----
-    // The line count the button-text dialog starts with for this area.
+    // The line count the button-text dialog starts with for this area; 0 leaves the
+    // dialog its own.
     virtual int SetInputDlgLineCount(const CAreaVirevevo &area) const;
     // Added to the height of a one-character transport symbol.
     virtual int GetSingleCharOffset(int /*areaIndex*/) const { return 20; }

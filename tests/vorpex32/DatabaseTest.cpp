@@ -16,13 +16,6 @@ QByteArray fileHash(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 TEST_F(Vorpex32Test, WithoutADatabaseNothingIsCurrentAndNothingCanBecomeCurrent)
 {
     const TextResult current = callText(pnlGetCurrentPanelType, 199);
@@ -64,22 +57,11 @@ TEST_F(Vorpex32Test, TheLastVersionRowDecidesTheFormat)
 
 TEST_F(Vorpex32Test, AFailedLoadHidesTheDataUntilALoadSucceeds)
 {
-    QTemporaryDir empty;
-    QTemporaryDir noPanels;
-    execute(noPanels.filePath(QStringLiteral("PanelDef.mdb")), "CREATE TABLE \"Other\" (x INTEGER)");
-    QTemporaryDir jet;
-    writeFile(jet.filePath(QStringLiteral("PanelDef.mdb")),
-              QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(2028, '\0'));
-    const struct
-    {
-        QString folder;
-        int state;
-    } failures[] = {{noPanels.path(), 1}, {empty.path(), 2}, {jet.path(), 5}};
-
+    const FailingDatabaseFolders failing;
     ASSERT_EQ(loadNewFormat(), 0);
     ASSERT_EQ(pnlSetCurrentPanelType("LORVEX-3"), 0);
-    for (const auto &failure : failures) {
-        EXPECT_EQ(pnlOpenNewDatabase(failure.folder.toUtf8().constData()), failure.state);
+    for (const FailingDatabaseFolders::Folder &failure : failing.all()) {
+        EXPECT_EQ(pnlOpenNewDatabase(failure.path.toUtf8().constData()), failure.state);
         EXPECT_EQ(pnlGetDisplayType("LORVEX-1"), -3) << failure.state;
         EXPECT_EQ(pnlGetCurrentDisplayType(), -3) << failure.state;
         EXPECT_EQ(callText(pnlGetCurrentPanelType).result, -2) << failure.state;

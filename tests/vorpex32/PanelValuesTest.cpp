@@ -94,14 +94,23 @@ TEST_F(Vorpex32Test, ValueGettersReadTheRecordOfTheCurrentAndOfANamedPanel)
 
 TEST_F(Vorpex32Test, ValueGettersFindNoRecordForAnUnlistedOrUnknownPanel)
 {
+    // No current panel either.
     ASSERT_EQ(loadNewFormat(), 0);
-    for (const char *panel : {"LORVEX-5", "lorvex-1", "NO-SUCH-PANEL"}) {
-        for (const ValueCase &c : valueCases()) {
-            if (c.named) {
-                EXPECT_EQ(c.named(panel), c.missing) << panel << " " << c.name;
-            }
-        }
+    for (const char *panel : {"LORVEX-5", "lorvex-1", "NO-SUCH-PANEL"})
+        expectAll("not listed", panel, false);
+}
+
+TEST_F(Vorpex32Test, ValueGettersFindNoRecordWhileTheLastLoadFailed)
+{
+    const FailingDatabaseFolders failing;
+    ASSERT_EQ(loadNewFormat(), 0);
+    ASSERT_EQ(pnlSetCurrentPanelType("LORVEX-1"), 0);
+    for (const FailingDatabaseFolders::Folder &failure : failing.all()) {
+        ASSERT_EQ(pnlOpenNewDatabase(failure.path.toUtf8().constData()), failure.state);
+        expectAll("failed load", "LORVEX-1", false);
     }
+    ASSERT_EQ(pnlOpenNewDatabase(newFormatFolder().toUtf8().constData()), 0);
+    expectAll("loaded again", "LORVEX-1", true);
 }
 
 TEST_F(Vorpex32Test, ANullNameAsksAboutTheCurrentPanelExceptWhereItHasACode)

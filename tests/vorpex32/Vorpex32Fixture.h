@@ -88,3 +88,30 @@ public:
 private:
     ScratchCopy m_copy;
 };
+
+// Folders whose "PanelDef.mdb" cannot be loaded, each with the load state it gives: a
+// database without "Panel Definitions", no file at all, and an Access file.
+class FailingDatabaseFolders
+{
+public:
+    struct Folder
+    {
+        QString path;
+        int state;
+    };
+
+    FailingDatabaseFolders()
+    {
+        execute(m_noPanels.filePath(QStringLiteral("PanelDef.mdb")), "CREATE TABLE \"Other\" (x INTEGER)");
+        QFile jet(m_jet.filePath(QStringLiteral("PanelDef.mdb")));
+        if (jet.open(QIODevice::WriteOnly))
+            jet.write(QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(2028, '\0'));
+    }
+
+    std::vector<Folder> all() const { return {{m_noPanels.path(), 1}, {m_empty.path(), 2}, {m_jet.path(), 5}}; }
+
+private:
+    QTemporaryDir m_noPanels;
+    QTemporaryDir m_empty;
+    QTemporaryDir m_jet;
+};

@@ -25,6 +25,11 @@ QString catalogueAddress()
 
 } // namespace
 
+ILiveUpdateUi &CLiveUpdate::GetUserInterface() const
+{
+    return m_pUi ? *m_pUi : DefaultLiveUpdateUi();
+}
+
 int CLiveUpdate::CreateInstance()
 {
     m_pXmlDoc = std::make_shared<pugi::xml_document>();
@@ -34,7 +39,7 @@ int CLiveUpdate::CreateInstance()
 int CLiveUpdate::GetXMLFile()
 {
     m_vecProducts.clear();
-    ILiveUpdateUi &ui = m_pUi ? *m_pUi : DefaultLiveUpdateUi();
+    ILiveUpdateUi &ui = GetUserInterface();
 
     CatalogueFetch fetch(catalogueAddress());
     CDlgConnect connecting(fetch);

@@ -1,6 +1,8 @@
 #include "restivo/dialogs/QtLiveUpdateUi.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFileDialog>
 
 ILiveUpdateUi::~ILiveUpdateUi() = default;
 
@@ -13,4 +15,9 @@ ILiveUpdateUi &DefaultLiveUpdateUi()
 int QtLiveUpdateUi::RunModal(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+QString QtLiveUpdateUi::ChooseFolder(QWidget *owner, const QString &title)
+{
+    return QFileDialog::getExistingDirectory(owner, title, QDir::homePath());
 }

@@ -18,6 +18,7 @@
 
 #include <deque>
 #include <functional>
+#include <vector>
 
 // The update server of a test: files put into its folder, on 127.0.0.1 and a port the
 // system chose; it counts the requests it was sent.
@@ -85,6 +86,16 @@ public:
         return handler(dialog);
     }
 
+    QString ChooseFolder(QWidget *, const QString &title) override
+    {
+        folderTitles.push_back(title);
+        if (folders.empty())
+            return QString();
+        const QString folder = folders.front();
+        folders.pop_front();
+        return folder;
+    }
+
     // Presses the dialog's Cancel after `ms` milliseconds.
     static int CancelAfter(QDialog &dialog, int ms)
     {
@@ -95,4 +106,6 @@ public:
     ScriptedMessageService messages;
     std::deque<std::function<int(QDialog &)>> handlers;
     int modalRuns = 0;
+    std::deque<QString> folders;
+    std::vector<QString> folderTitles;
 };

@@ -45,6 +45,7 @@ public:
 
     // The windows and message boxes the object shows; by default the real ones.
     void SetUserInterface(ILiveUpdateUi *ui) { m_pUi = ui; }
+    ILiveUpdateUi &GetUserInterface() const;
 
     // 1 when the catalogue offers a newer version of product `appId` than (version,
     // build), both numbers of all their digits; nonzero arguments replace the stored ones.
@@ -57,6 +58,17 @@ public:
     // nothing is installed; 0 when the catalogue cannot be read or `info` is null.
     int IsProductNew(const CProductInfo *info);
 
+    // "An update is available": 1 when the user chose to get it now. The start-up check
+    // box's final state becomes the display-at-start-up flag; a title becomes the caption.
+    int AskUpdate(QWidget *parent, const QString &title);
+
+    // The selection of products and of the download folder, then the download: with
+    // `threadable` the selection is handed to the downloader program and the answer
+    // says whether it took it; 0 when the user closed the dialog, declined a folder, or
+    // the catalogue cannot be read. `proc` is not used.
+    using DownloadCallback = int (*)(long, int, long, long);
+    int DoUpdate(QWidget *parent, const QString &title, bool threadable, DownloadCallback proc = nullptr);
+
 protected:
     QWidget *GetUpdateWindow() const { return m_pUpdateWindow; }
     int CreateInstance();
@@ -64,6 +76,10 @@ protected:
 
 private:
     int Init();
+    // Hands the selected products of `catalogue` to the downloader; 1 when it took them.
+    int ExportData(std::vector<CProductInfo> *catalogue);
+    // The download folder the user settled on, or an empty text when none.
+    QString SettleFolder(QWidget *parent, const QString &typed);
     bool GetRegistryInfo();
     bool SetRegistryInfo();
     const CProductInfo *FindCatalogueEntry(int appId) const;

@@ -3,6 +3,7 @@
 #include "restivo/core/CatalogueReader.h"
 #include "restivo/core/DownloaderHandOff.h"
 
+#include "LiveUpdateFixtures.h"
 #include "RestivoTestPaths.h"
 #include "TestEnvironment.h"
 
@@ -115,6 +116,7 @@ TEST(DownloadList, TheBlockByteForByte)
 class HandOff : public ::testing::Test
 {
 protected:
+    HandOffLock lock;
     void SetUp() override
     {
         qputenv("FAKE_PELVARD_OUT", out.toUtf8());

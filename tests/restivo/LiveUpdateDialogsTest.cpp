@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 
 const QString kSoftware = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Talvorin Electronics Inc.\\");
@@ -117,6 +119,7 @@ protected:
         return RegistryKey::open(RegistryHive::LocalMachine, kLiveUpdateKey).stringValue("Download");
     }
 
+    HandOffLock lock;
     TemporaryRegistry registry;
     CatalogueServer server;
     QTemporaryDir scratch;
@@ -306,4 +309,20 @@ TEST_F(LiveUpdateDialogs, WhenTheDownloadCannotGoAhead)
     ASSERT_EQ(ui.messages.shown.size(), 2u);
     EXPECT_TRUE(ui.messages.shown[1].text.startsWith("The Talvorin downloader could not be started."));
     EXPECT_EQ(ui.messages.shown[1].icon, MessageIcon::Error);
+}
+
+TEST_F(LiveUpdateDialogs, NothingNewerHandsOverAnEmptySelection)
+{
+    installed("Dovizero", "5.4.21");
+    installed("Drivers", "1.0");
+    ui.handlers.push_back([this](QDialog &dialog) {
+        EXPECT_EQ(lines(dialog), (Lines{{" Dovizero", false}, {" Runtime", false}, {" Drivers", false}, {" Fonts", false}}));
+        dialog.findChild<QLineEdit *>("folder")->setText(scratch.path());
+        button(dialog, "&Get Update")->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(update.DoUpdate(nullptr, QString(), true), 1);
+    QString folder;
+    EXPECT_TRUE(handedOver(block(), &folder).empty());
+    EXPECT_EQ(folder, scratch.path());
 }

@@ -16,6 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <deque>
 #include <functional>
 #include <vector>
@@ -61,6 +65,25 @@ private:
     QTemporaryDir m_root;
     QProcess m_process;
     int m_port = 0;
+};
+
+// The downloader's shared-memory and semaphore names are the machine's: tests that hand
+// off take turns, across test processes and build trees, while they hold this lock.
+class HandOffLock
+{
+public:
+    HandOffLock() : m_fd(::open(QFile::encodeName(QDir::tempPath() + "/restivo-handoff.lock").constData(),
+                                O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        EXPECT_GE(m_fd, 0);
+        flock(m_fd, LOCK_EX);
+    }
+    ~HandOffLock() { ::close(m_fd); }
+    HandOffLock(const HandOffLock &) = delete;
+    HandOffLock &operator=(const HandOffLock &) = delete;
+
+private:
+    int m_fd;
 };
 
 // Points the live update at `url`.

@@ -258,6 +258,13 @@ int CDaoRecordset::columnIndex(DaoName name) const
     return found;
 }
 
+QVariant CDaoRecordset::GetFieldValue(int index) const
+{
+    if (index < 0 || index >= int(m_columns.size()) || IsEOF() || IsBOF())
+        return QVariant();
+    return m_rows[m_position][index];
+}
+
 void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
 {
     m_parameters.emplace_back(name, value);

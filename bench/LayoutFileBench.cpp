@@ -164,26 +164,53 @@ void BM_SqliteWriteBaseline(benchmark::State &state)
                 "0, 5200, 4100, 240, 10, 101, 99, 0, 0, 0, -1, -1, -1, -1, '1,2,3', 'All', 'All')");
         run(db, "INSERT INTO OrderInfo VALUES ('Northwind', 'Monday, March 02, 2026', '12 Harbour Road', '', '', "
                 "'NW-1', '', '', '', '', '', 1)");
+        // Every value of an area and of its two fonts is bound from the area, as the
+        // program's writer takes them.
         sqlite3_stmt *area = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO RequestedButton (PanelButtonNumber, ButtonGroupId, TabOrder, XTopLeft, "
                                "YTopLeft, XBottomRight, YBottomRight, NumTextLines, TextLine1, TextLine2, "
                                "ButtonNameInReport, Justification, CapColorId, TextColorId, EnlargeTo, IsHidden, "
                                "IsVisible, IsUniformFont, IsOriginalLF, IsButton, IsEnlarged, IsEnlargable, IsVertical, "
-                               "CutPathLeft, CutPathTop, CutPathRight, CutPathBottom) VALUES (?1, 10, ?1, 0, 0, 0, 0, "
-                               "1, ?2, 'Lights', '', 2020, 0, 0, 0, 0, -1, 0, -1, 0, 0, 0, 0, 0, 0, 0, 0)",
+                               "CutPathLeft, CutPathTop, CutPathRight, CutPathBottom) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
+                               "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                            -1, &area, nullptr);
         sqlite3_stmt *font = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Logfont VALUES (?1, ?2, 0, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, 'Arial')",
-                           -1, &font, nullptr);
+        sqlite3_prepare_v2(db, "INSERT INTO Logfont VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &font,
+                           nullptr);
+        const auto bindText = [](sqlite3_stmt *stmt, int index, const QString &text) {
+            const QByteArray utf8 = text.toUtf8();
+            sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        };
+        const CPanelVirevevo &panel = *layout.doc->m_pPanel;
         for (int i = 1; i <= kAreas; ++i) {
-            const QByteArray text = QStringLiteral("Scene %1").arg(i).toUtf8();
-            sqlite3_bind_int(area, 1, i);
-            sqlite3_bind_text(area, 2, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            const CAreaVirevevo &a = *panel.Area(i);
+            const int numbers[] = {a.PanelButtonNumber, a.ButtonGroupId, a.TabOrder, a.Rect.left, a.Rect.top,
+                                   a.Rect.right, a.Rect.bottom, a.NumTextLines};
+            int index = 1;
+            for (const int number : numbers)
+                sqlite3_bind_int(area, index++, number);
+            bindText(area, index++, a.TextLine1);
+            bindText(area, index++, a.TextLine2);
+            bindText(area, index++, a.ButtonNameInReport);
+            const int more[] = {panel.GetPositionCode(a), a.CapColorId, a.TextColorId, a.EnlargeTo,
+                                a.IsHidden ? -1 : 0, a.IsVisible ? -1 : 0, a.IsUniformFont ? -1 : 0,
+                                a.IsOriginalLF ? -1 : 0, a.IsButton ? -1 : 0, a.IsEnlarged ? -1 : 0,
+                                a.IsEnlargable ? -1 : 0, a.IsVertical ? -1 : 0, a.CutPath.left, a.CutPath.top,
+                                a.CutPath.right, a.CutPath.bottom};
+            for (const int number : more)
+                sqlite3_bind_int(area, index++, number);
             sqlite3_step(area);
             sqlite3_reset(area);
-            for (int line = 1; line <= 2; ++line) {
-                sqlite3_bind_int(font, 1, line);
-                sqlite3_bind_int(font, 2, i);
+            int line = 1;
+            for (const LOGFONT *f : {&a.LogFont1, &a.LogFont2}) {
+                const int fields[] = {line++, a.PanelButtonNumber, f->lfHeight, f->lfWidth, f->lfEscapement,
+                                      f->lfOrientation, f->lfWeight, f->lfItalic, f->lfUnderline, f->lfStrikeOut,
+                                      f->lfCharSet, f->lfOutPrecision, f->lfClipPrecision, f->lfQuality,
+                                      f->lfPitchAndFamily};
+                index = 1;
+                for (const int field : fields)
+                    sqlite3_bind_int(font, index++, field);
+                bindText(font, index, f->lfFaceName);
                 sqlite3_step(font);
                 sqlite3_reset(font);
             }

@@ -113,6 +113,7 @@ void CDaoRecordset::DoFieldExchange(CDaoFieldExchange *)
 
 void CDaoRecordset::runExchange(int operation)
 {
+    m_nextKnownColumn = 0;
     CDaoFieldExchange fx(static_cast<CDaoFieldExchange::Operation>(operation), this);
     DoFieldExchange(&fx);
 }
@@ -242,9 +243,14 @@ void CDaoRecordset::moveTo(int position)
 int CDaoRecordset::columnIndex(DaoName name) const
 {
     const char *text = name.c_str();
-    for (const auto &[known, index] : m_knownColumns) {
-        if (known == text)
-            return index;
+    // An exchange names the columns in the same order on every row.
+    if (m_nextKnownColumn < m_knownColumns.size() && m_knownColumns[m_nextKnownColumn].first == text)
+        return m_knownColumns[m_nextKnownColumn++].second;
+    for (std::size_t i = 0; i < m_knownColumns.size(); ++i) {
+        if (m_knownColumns[i].first == text) {
+            m_nextKnownColumn = i + 1;
+            return m_knownColumns[i].second;
+        }
     }
     int found = -1;
     const QUtf8StringView wanted(text);
@@ -255,6 +261,7 @@ int CDaoRecordset::columnIndex(DaoName name) const
         }
     }
     m_knownColumns.emplace_back(text, found);
+    m_nextKnownColumn = m_knownColumns.size();
     return found;
 }
 

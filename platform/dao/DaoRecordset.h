@@ -118,6 +118,7 @@ private:
     // Names are constants of the program's code, so a name's text is found again by its
     // address: the columns of a row are looked up once per open, not once per row.
     mutable std::vector<std::pair<const char *, int>> m_knownColumns;
+    mutable std::size_t m_nextKnownColumn = 0;
     sqlite3_stmt *m_updateStatement = nullptr;
     EditMode m_updateMode = noEditInProgress;
     std::vector<int> m_updateColumns;

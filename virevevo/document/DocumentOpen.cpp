@@ -79,7 +79,10 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         if (current && !templateVersion.isEmpty() && CompareVersionStrings(templateVersion, QStringLiteral("2")) < 0)
             return fail(cannotOpen);
         SPanelInfo info = m_PanelInfo;
-        if (current ? !ReadSavedPanelInfo(reader, templateVersion, &info) : !ReadLegacyPanelInfo(reader, &info))
+        // The device database's buttons of the layout's group, read once for the whole open.
+        std::optional<std::vector<SButtonRow>> buttonRows;
+        if (current ? !ReadSavedPanelInfo(reader, templateVersion, &info, &buttonRows)
+                    : !ReadLegacyPanelInfo(reader, &info))
             return fail(cannotOpen);
 
         const int buttons = info.NumButtons;
@@ -96,7 +99,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         m_nLayoutFormatVersion = reader.ReadFormatVersion();
         m_OrderInfo = SOrderInfo{};
         reader.ReadOrderInfo(&m_OrderInfo, m_nLayoutFormatVersion);
-        LoadSavedAreas(reader);
+        LoadSavedAreas(reader, &buttonRows);
         m_pPanel->SetupAreaFonts(reader.ReadFonts());
         m_lstGroupTitles.clear();
         m_bHasGroupTitleTable = reader.ReadGroupTitles(&m_lstGroupTitles);
@@ -152,7 +155,8 @@ void CVirevevoDoc::RestorePanelLayout()
     MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
 }
 
-bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info)
+bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info,
+                                      std::optional<std::vector<SButtonRow>> *buttons)
 {
     PanelInforRecordSet row;
     if (!reader.ReadPanelInfo(&row, templateVersion))
@@ -189,12 +193,13 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     const bool ownCount = info->PanelName == QLatin1String("VISTREL-1") || info->ClassID == 20;
     info->NumButtons = row.m_NumButtons;
     if (!ownCount) {
-        std::vector<SButtonRow> buttons;
-        if (!GetButtonRows(&buttons, info->ButtonGroupId)) {
+        std::vector<SButtonRow> rows;
+        if (!GetButtonRows(&rows, info->ButtonGroupId)) {
             WarningMessageBox(Messages(), kDatabaseTooOld, false);
             return false;
         }
-        info->NumButtons = std::max<int>(row.m_NumButtons, int(buttons.size()));
+        info->NumButtons = std::max<int>(row.m_NumButtons, int(rows.size()));
+        *buttons = std::move(rows);
     }
     // A file's count only sizes the panel; far more areas than any model has is no layout.
     if (info->NumButtons < 0 || info->NumButtons > kMaxLayoutAreas)
@@ -292,7 +297,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
     return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
 }
 
-void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader)
+void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::vector<SButtonRow>> *buttons)
 {
     CPanelVirevevo &panel = *m_pPanel;
     panel.LoadFixtureOffsets();
@@ -322,13 +327,16 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader)
         area.EnlargeTo = row.m_EnlargeTo;
         panel.HasPrintableText(&area);
     });
-    std::vector<SButtonRow> buttons;
-    if (!GetButtonRows(&buttons, m_PanelInfo.ButtonGroupId)) {
-        WarningMessageBox(Messages(), kDatabaseTooOld, false);
-        throw LoadFailure{};
+    if (!*buttons) {
+        std::vector<SButtonRow> read;
+        if (!GetButtonRows(&read, m_PanelInfo.ButtonGroupId)) {
+            WarningMessageBox(Messages(), kDatabaseTooOld, false);
+            throw LoadFailure{};
+        }
+        *buttons = std::move(read);
     }
-    AppendMissingAreas(rows, buttons);
-    RestoreAreaGeometry(buttons);
+    AppendMissingAreas(rows, **buttons);
+    RestoreAreaGeometry(**buttons);
     panel.LoadProgrammableButtons();
 
     // A model that keeps more of its areas reads its own rows after the common ones.

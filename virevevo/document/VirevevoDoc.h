@@ -296,11 +296,13 @@ private:
     struct LoadFailure
     {
     };
-    bool ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info);
+    // `buttons` receives the device database's buttons of the layout's group when they are read.
+    bool ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info,
+                            std::optional<std::vector<SButtonRow>> *buttons);
     // Files of the oldest format, without version rows.
     bool ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info);
-    // Throws LoadFailure or CDaoException.
-    void LoadSavedAreas(LayoutFileReader &reader);
+    // Reads `buttons` when the panel information did not. Throws LoadFailure or CDaoException.
+    void LoadSavedAreas(LayoutFileReader &reader, std::optional<std::vector<SButtonRow>> *buttons);
     // Areas the device database lists beyond those the file saved start empty.
     void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
     // Rectangles and per-button metrics always come from the device database.

@@ -156,6 +156,10 @@ public:
     void OnOptionsOrderInfo();
     void InitShippingLabel(bool keyPresent);
 
+    // The view's print mode, which its print controller sets; panels read it while they draw.
+    int GetPrintMode() const override { return m_nPrintMode; }
+    int m_nPrintMode = PrintMode::Plain;
+
     // ---- What the order form and the order warnings ask (DocumentOrderForm.cpp) ----
     QString InstalledDeviceDbVersion() const override;
     QString ProgramVersion() const override;

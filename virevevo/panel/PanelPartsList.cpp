@@ -102,8 +102,13 @@ QString CPanelVirevevo::GetPartsSummary()
 {
     if (!IsEngravableModel())
         return {};
+    // A summary is a question: the order and its part total stay as they are.
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const int total = doc.m_nTotalParts;
+    const QString parts = BuildLayoutParts(1);
+    doc.m_nTotalParts = total;
     QStringList entries;
-    for (const QString &line : OrderText::Lines(BuildLayoutParts(1))) {
+    for (const QString &line : OrderText::Lines(parts)) {
         const QString count = line.section(QLatin1Char(':'), 0, 0).trimmed();
         const QString name = line.section(QLatin1Char(':'), 1, 1).trimmed().section(QLatin1Char(' '), 0, 0);
         entries << name + QLatin1Char(':') + count;

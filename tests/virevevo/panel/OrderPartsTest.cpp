@@ -123,8 +123,10 @@ TEST_F(OrderPartsTest, TheSummaryNamesEachPartWithItsCountAndLeavesTheOrderAlone
     b.PartDescription = QStringLiteral("White cap");
     doc.layoutParts = {a, b};
     doc.m_OrderInfo.Quantity = 7;
+    doc.m_nTotalParts = 42;
     EXPECT_EQ(panel->GetPartsSummary(), "PART-A:2,PART-B:4");
     EXPECT_EQ(doc.m_OrderInfo.Quantity, 7);
+    EXPECT_EQ(doc.m_nTotalParts, 42);
 
     doc.m_PanelInfo.HasPanelLayout = 0;
     EXPECT_EQ(panel->GetPartsSummary(), "MODEL-X:2");

@@ -42,12 +42,9 @@ QString CPanelVirevevo::BuildLayoutParts(int quantity)
 
     int count = quantity;
     if (!doc.IsOrderedAsWholePanel()) {
-        const auto &areas = ButtonAreas();
-        const auto counted = std::count_if(areas.begin(), areas.end(),
-                                           [](const CAreaVirevevo &area) { return OrderText::IsCountedButton(area); });
-        if (counted == 0)
+        count = CountOrderedButtons() * quantity;
+        if (count == 0)
             return {};
-        count = static_cast<int>(counted) * quantity;
     }
     doc.m_nTotalParts = count;
     return QStringLiteral("%1 : %2").arg(count).arg(info.ModelId);

@@ -97,7 +97,7 @@ QByteArray EmfWriter::toByteArray() const
     header.frame = {0, 0, qRound(m_extent.width() * kFrameUnitsPerPixel),
                     qRound(m_extent.height() * kFrameUnitsPerPixel)};
     header.records = m_recordCount + 2;
-    header.handles = quint16((m_font.inUse || m_textModeSet ? m_font.index : m_brush.index) + 1);
+    header.handles = quint16((m_font.inUse ? m_font.index : m_brush.index) + 1);
     header.devicePixels = {kDevicePixels, kDevicePixels};
     header.deviceMillimetres = {kDeviceMillimetres, kDeviceMillimetres};
     header.deviceMicrometres = header.deviceMillimetres * 1000;

@@ -41,8 +41,8 @@ struct AreaText
     int weight;
 };
 
-// Bottom-centred two-line captions and single lines at other positions, so that the
-// file holds several position codes.
+// Bottom-centred captions of two stacked lines and single lines at other positions, so
+// that the file holds several position codes.
 constexpr AreaText kAreas[] = {
     {"Lobby", "On", 1, 8, 700},
     {"Bar", "Lights", 1, 8, 400},
@@ -105,6 +105,7 @@ int main(int argc, char **argv)
         area->TextLine1 = QString::fromLatin1(text.line1);
         area->TextLine2 = QString::fromLatin1(text.line2);
         area->NumTextLines = text.line2[0] ? 2 : 1;
+        area->IsVertical = text.line2[0] ? 1 : 0;
         area->JustificationHorz = text.horizontal;
         area->JustificationVert = text.vertical;
         area->LogFont1.lfWeight = text.weight;

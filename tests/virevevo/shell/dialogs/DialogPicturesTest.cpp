@@ -60,6 +60,16 @@ TEST_F(DialogPicturesTest, ButtonText)
     keep(dialog, QStringLiteral("button-text"));
 }
 
+TEST_F(DialogPicturesTest, ButtonTextOfAPlainKeypad)
+{
+    makePanel(2);
+    doc.m_PanelInfo.PanelName = QStringLiteral("BEXOL-4");
+    area(1).Rect = {0, 0, 900, -1000};
+    area(1).TextLine1 = QStringLiteral("DINNER");
+    CButtonInputDlg dialog(doc, 1, sound);
+    keep(dialog, QStringLiteral("button-text-plain"));
+}
+
 TEST_F(DialogPicturesTest, OrderInformation)
 {
     makePanel(4);

@@ -2,6 +2,7 @@
 
 #include "platform/Registry.h"
 #include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 
 #include <QCheckBox>
@@ -10,25 +11,13 @@
 #include <QLabel>
 #include <QStyle>
 
-namespace {
-
-const QString ViewMenuKey = RegistryPaths::Program + QStringLiteral("\\ViewMenu");
-const QString ShowExcludeWarningValue = QStringLiteral("ShowExcludeWarning");
-
-} // namespace
-
-bool GetShowExcludeWarning()
-{
-    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, ViewMenuKey);
-    return key.dwordValue(ShowExcludeWarningValue).value_or(1) != 0;
-}
-
 void SetShowExcludeWarning(bool show)
 {
-    RegistryKey::create(RegistryHive::LocalMachine, ViewMenuKey).setValue(ShowExcludeWarningValue, quint32(show ? 1 : 0));
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::ViewMenu)
+        .setValue(QStringLiteral("ShowExcludeWarning"), quint32(show ? 1 : 0));
 }
 
-CExcludeWarningDlg::CExcludeWarningDlg(QWidget *parent)
+CExcludeWarningDlg::CExcludeWarningDlg(bool showAgain, QWidget *parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Warning Message"));
@@ -44,7 +33,7 @@ CExcludeWarningDlg::CExcludeWarningDlg(QWidget *parent)
     howTo->setWordWrap(true);
     m_checkShowAgain = new QCheckBox(QStringLiteral("Show this message in the future"), this);
     m_checkShowAgain->setObjectName(QStringLiteral("showAgain"));
-    m_checkShowAgain->setChecked(GetShowExcludeWarning());
+    m_checkShowAgain->setChecked(showAgain);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CExcludeWarningDlg::accept);
 
@@ -68,11 +57,9 @@ void CExcludeWarningDlg::accept()
     QDialog::accept();
 }
 
-void RunExcludeWarning(const QString &warning, QWidget *parent, IDialogRunner &runner)
+void CExcludeWarningPrompt::exec(const QString &warning)
 {
-    if (!GetShowExcludeWarning())
-        return;
-    CExcludeWarningDlg dialog(parent);
+    CExcludeWarningDlg dialog(m_doc.GetShowExcludeWarning(), m_parent);
     dialog.SetWarning(warning);
-    runner.run(dialog);
+    m_runner.run(dialog);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "virevevo/document/ExcludeWarningDialog.h"
+
 #include <QDialog>
 
+class CVirevevoDoc;
 class IDialogRunner;
 class QCheckBox;
 class QLabel;
 
-// The stored switch of the exclude warning ("ShowExcludeWarning" of the View settings);
-// on while nothing is stored.
-bool GetShowExcludeWarning();
+// Stores the switch of the exclude warning ("ShowExcludeWarning" of the View settings),
+// which the document reads.
 void SetShowExcludeWarning(bool show);
 
 // "Warning Message": buttons of the order are blank or spacers (or all are excluded);
@@ -18,7 +20,8 @@ class CExcludeWarningDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit CExcludeWarningDlg(QWidget *parent = nullptr);
+    // `showAgain`: the switch as stored.
+    explicit CExcludeWarningDlg(bool showAgain, QWidget *parent = nullptr);
 
     void SetWarning(const QString &warning);
     // OK stores the switch; closing otherwise stores nothing.
@@ -29,5 +32,18 @@ private:
     QCheckBox *m_checkShowAgain = nullptr;
 };
 
-// Shows the warning while the switch is on.
-void RunExcludeWarning(const QString &warning, QWidget *parent, IDialogRunner &runner);
+// The document's exclude warning: the dialog, opening with the stored switch.
+class CExcludeWarningPrompt : public IExcludeWarningDialog
+{
+public:
+    CExcludeWarningPrompt(const CVirevevoDoc &doc, IDialogRunner &runner, QWidget *parent = nullptr)
+        : m_doc(doc), m_runner(runner), m_parent(parent)
+    {
+    }
+    void exec(const QString &warning) override;
+
+private:
+    const CVirevevoDoc &m_doc;
+    IDialogRunner &m_runner;
+    QWidget *m_parent;
+};

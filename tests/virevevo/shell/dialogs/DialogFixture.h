@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GuiEnvironment.h"
 #include "PlainPanel.h"
 #include "ScriptedMessageService.h"
 
@@ -15,8 +16,6 @@
 
 #include <functional>
 #include <memory>
-
-bool ProgramFontsRegistered();
 
 class CountingErrorSound : public IErrorSound
 {

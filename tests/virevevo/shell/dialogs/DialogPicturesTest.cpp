@@ -105,7 +105,7 @@ TEST_F(DialogPicturesTest, CapColourReport)
 
 TEST_F(DialogPicturesTest, ExcludeWarning)
 {
-    CExcludeWarningDlg dialog;
+    CExcludeWarningDlg dialog(true);
     dialog.SetWarning(QStringLiteral("WARNING: 3 buttons in your order are either blank or spacers.  Unless these "
                                      "buttons are excluded, you will be charged for them."));
     keep(dialog, QStringLiteral("exclude-warning"));

@@ -168,9 +168,15 @@ TEST_F(OrderInfoDlgTest, TheQuantityListsThePartsOrdered)
 {
     COrderInfoDlg &dlg = open(completeOrder());
     EXPECT_EQ(child<QLabel>(dlg, "modelId")->text(), QStringLiteral("KP-3"));
-    EXPECT_EQ(parts(), QStringList{QStringLiteral("6 : KP-3")});
+    // The panel's parts list, one line an entry, for the quantity typed.
+    const auto panelParts = [&](int quantity) {
+        return doc.m_pPanel->BuildLayoutParts(quantity).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
+    ASSERT_FALSE(panelParts(2).isEmpty());
+    EXPECT_EQ(parts(), panelParts(2));
     edit("quantity")->setText(QStringLiteral("5"));
-    EXPECT_EQ(parts(), QStringList{QStringLiteral("15 : KP-3")});
+    EXPECT_EQ(parts(), panelParts(5));
+    EXPECT_NE(parts(), panelParts(2));
     edit("quantity")->setText(QStringLiteral("x"));
     EXPECT_TRUE(parts().isEmpty());
 

@@ -43,6 +43,20 @@ public:
     int runs = 0;
 };
 
+// An order with every required entry.
+inline SOrderInfo completeOrder()
+{
+    SOrderInfo order;
+    order.DealerName = QStringLiteral("Lights & Co");
+    order.DealerAddressLine1 = QStringLiteral("1 Main Street");
+    order.DealerOrderNumber = QStringLiteral("PO-7");
+    order.TalvorinOrderNumber = QStringLiteral("QXR-1");
+    order.ProjectName = QStringLiteral("Conference hall");
+    order.OrderDescription = QStringLiteral("Engrave as shown.");
+    order.Quantity = 2;
+    return order;
+}
+
 // A document whose current panel has plain areas, with its messages recorded.
 class DialogFixture : public ::testing::Test
 {

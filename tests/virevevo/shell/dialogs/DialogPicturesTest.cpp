@@ -79,14 +79,8 @@ TEST_F(DialogPicturesTest, OrderInformation)
         area(i).IsVisible = 1;
     }
     COrderInfoDlg dialog(doc, runner);
-    SOrderInfo order;
-    order.DealerName = QStringLiteral("Lights & Co");
-    order.DealerAddressLine1 = QStringLiteral("1 Main Street");
+    SOrderInfo order = completeOrder();
     order.DealerAddressLine2 = QStringLiteral("Springfield");
-    order.DealerOrderNumber = QStringLiteral("PO-7");
-    order.Quantity = 2;
-    order.OrderDescription = QStringLiteral("Engrave as shown.");
-    order.ProjectName = QStringLiteral("Conference hall");
     dialog.SetOrder(order, doc.m_PanelInfo.ModelId);
     keep(dialog, QStringLiteral("order-information"));
 }

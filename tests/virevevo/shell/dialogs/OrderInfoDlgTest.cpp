@@ -19,19 +19,6 @@ public:
     bool fireEvent(const QString &, const QVariantList &) override { return true; }
 };
 
-SOrderInfo completeOrder()
-{
-    SOrderInfo order;
-    order.DealerName = QStringLiteral("Lights & Co");
-    order.DealerAddressLine1 = QStringLiteral("1 Main Street");
-    order.DealerOrderNumber = QStringLiteral("PO-7");
-    order.TalvorinOrderNumber = QStringLiteral("QXR-1");
-    order.ProjectName = QStringLiteral("Hall");
-    order.OrderDescription = QStringLiteral("Two lines\nof comments");
-    order.Quantity = 2;
-    return order;
-}
-
 class OrderInfoDlgTest : public DialogFixture
 {
 protected:

@@ -124,6 +124,13 @@ void CButtonInputDlg::CreateControls()
     main->addWidget(m_messageLine);
     main->addWidget(buttons);
     main->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Typing starts in line one; each line comes before its font.
+    setTabOrder(m_editLine1, m_comboFont1);
+    setTabOrder(m_comboFont1, m_checkFieldTwo);
+    setTabOrder(m_checkFieldTwo, m_editLine2);
+    setTabOrder(m_editLine2, m_comboFont2);
+    m_editLine1->setFocus();
 }
 
 QWidget *CButtonInputDlg::CreateStrikeAroundPicture()

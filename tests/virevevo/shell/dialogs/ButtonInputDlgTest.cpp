@@ -5,6 +5,7 @@
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/dialogs/LetterPad.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -69,6 +70,7 @@ protected:
 TEST_F(ButtonInputDlgTest, OkHandsBackTheTypedLegendOnAnEditedCopy)
 {
     CButtonInputDlg &dlg = open();
+    EXPECT_EQ(QApplication::focusWidget(), edit(1));
     EXPECT_EQ(edit(1)->text(), QStringLiteral("OLD"));
     EXPECT_EQ(font(1)->currentText(), arial);
     edit(1)->clear();

@@ -9,7 +9,6 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QDBusVariant>
 
 #include <unistd.h>
 
@@ -139,10 +138,8 @@ QDBusMessage CAutomationServer::InvokeById(const QDBusMessage &message)
         if (!variantHasCode(args.at(i), method.inSignature.at(i)))
             return invalidArguments(message);
     }
-    QVariantList results;
-    for (const QVariant &value : method.call(m_methods, args))
-        results << QVariant::fromValue(QDBusVariant(value));
-    return message.createReply(QVariant::fromValue(results));
+    // Each value of a variant list travels as a variant of its own type.
+    return message.createReply(QVariant::fromValue(method.call(m_methods, args)));
 }
 
 QDBusMessage CAutomationServer::CallConnection(const QDBusMessage &message)

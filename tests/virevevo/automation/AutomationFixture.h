@@ -64,12 +64,14 @@ protected:
             server->CreateEmbeddedItem();
     }
 
-    // A panel of `count` plain areas, each a button with cues "in<i>" and "out<i>".
-    void givePanel(int count)
+    // A panel of `count` areas of the model class, each a button with cues "in<i>" and
+    // "out<i>", 0.8 by 0.8 inches side by side.
+    template <class Panel = PlainPanel>
+    Panel &givePanel(int count)
     {
         doc->m_PanelInfo.NumButtons = count;
         doc->m_PanelInfo.BezelColorId = 1;
-        doc->m_pPanel = std::make_unique<PlainPanel>(doc->MakePanelContext());
+        doc->m_pPanel = std::make_unique<Panel>(doc->MakePanelContext());
         for (int i = 1; i <= count; ++i) {
             CAreaVirevevo &area = *doc->m_pPanel->Area(i);
             area.IsVisible = 1;
@@ -80,6 +82,7 @@ protected:
             area.MaxTextLines = 2;
         }
         doc->m_bProjectReady = true;
+        return static_cast<Panel &>(*doc->m_pPanel);
     }
 
     ScriptedSink &advise(const QString &path)

@@ -149,7 +149,6 @@ public:
     // Called when the item's picture changed.
     std::function<void()> onItemChanged;
 
-    CVirevevoDoc &Doc() const { return m_doc; }
 
 private:
     bool Ready() const;

@@ -16,9 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 
 #include <memory>
@@ -53,12 +56,12 @@ protected:
     }
 
     // `embedded`: started for embedding, with the container's item.
-    void serve(bool embedded = true)
+    void serve(bool embedded = true, IAutomationShell *shell = nullptr)
     {
         events = std::make_unique<CAutomationEvents>(embedded, serverBus);
         events->SetReplyTimeout(300);
         doc = std::make_unique<CVirevevoDoc>(events.get(), &messages);
-        server = std::make_unique<CAutomationServer>(*doc, *events, serverBus);
+        server = std::make_unique<CAutomationServer>(*doc, *events, serverBus, shell);
         ASSERT_TRUE(server->registerService(serviceName));
         if (embedded)
             server->CreateEmbeddedItem();
@@ -108,6 +111,16 @@ protected:
         const QDBusMessage reply = call(AutomationNames::Automation, member, args);
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return reply.arguments().value(0);
+    }
+
+    // Serves the bus until `done` holds or five seconds passed.
+    template <class Done>
+    static void processEventsUntil(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
 
     static QString nextName()

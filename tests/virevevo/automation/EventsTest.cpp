@@ -1,9 +1,7 @@
 #include "AutomationFixture.h"
 
 #include <QDBusConnectionInterface>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 
 namespace {
 
@@ -78,10 +76,7 @@ TEST_F(AutomationTest, SinksAreCalledInAdviseOrderUntilUnadvisedOrGoneFromTheBus
     sinks.clear();
     hostBus = QDBusConnection(QStringLiteral("gone"));
     QDBusConnection::disconnectFromBus(hostName);
-    QElapsedTimer waited;
-    waited.start();
-    while (events->SinkCount() > 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    processEventsUntil([&] { return events->SinkCount() == 0; });
     EXPECT_EQ(events->SinkCount(), 0);
 }
 
@@ -146,10 +141,7 @@ TEST_F(AutomationTest, RightButtonUpGoesOutWithoutWaitingForTheHost)
     EXPECT_TRUE(events->fireEvent(QStringLiteral("OnRButtonUp"), {150, 50, 2}));
     EXPECT_TRUE(events->fireEvent(QStringLiteral("OnRButtonUpEx"), {150, 50, 2}));
     EXPECT_LT(took.elapsed(), 250) << "no sink answer is awaited";
-    QElapsedTimer waited;
-    waited.start();
-    while (sink.received.size() < 2 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    processEventsUntil([&] { return sink.received.size() >= 2; });
     ASSERT_EQ(sink.events(), QStringList({"OnRButtonUp", "OnRButtonUpEx"}));
     EXPECT_FALSE(sink.received[0].replyRequired);
     EXPECT_EQ(sink.received[0].args, QVariantList({"in1", "out1", 150, 50, 2, 1}));

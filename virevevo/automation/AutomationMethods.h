@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/painting/RectTypes.h"
+#include "virevevo/records/CombinableButtonInfo.h"
 
 #include <QImage>
 #include <QString>
@@ -164,6 +165,10 @@ private:
     // What the view lays out below the panel, added by the size methods.
     int LayoutStripExtra(int chooserHeight) const;
     bool IsProjectBusy() const;
+    // 1 when the combinable-buttons panel's record of area n's button has the flag set.
+    int CombinableRecordFlag(int area, bool SCombinableButtonInfo::*flag) const;
+    // Prints in the plain engraving mode, then restores the mode.
+    void PrintInPlainMode(bool direct);
 
     CVirevevoDoc &m_doc;
     CAutomationEvents &m_events;

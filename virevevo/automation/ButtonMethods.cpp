@@ -140,22 +140,23 @@ void CAutomationMethods::GetCurrentConfiguration(QString *first, QString *second
         panel->GetCurrentConfiguration(*first, *second, *third);
 }
 
-int CAutomationMethods::CanSplit(int area)
+int CAutomationMethods::CombinableRecordFlag(int area, bool SCombinableButtonInfo::*flag) const
 {
     const CAreaVirevevo *a = ReadyArea(area);
     const IPanelFamilyOperations *family = Family();
     if (!a || !family || !ModelKinds::IsCombinableButtonsPanel(m_doc.m_PanelInfo))
         return 0;
-    return family->GetButtonRecord(a->ButtonId).CanSplit ? 1 : 0;
+    return family->GetButtonRecord(a->ButtonId).*flag ? 1 : 0;
+}
+
+int CAutomationMethods::CanSplit(int area)
+{
+    return CombinableRecordFlag(area, &SCombinableButtonInfo::CanSplit);
 }
 
 int CAutomationMethods::CanUnSplit(int area)
 {
-    const CAreaVirevevo *a = ReadyArea(area);
-    const IPanelFamilyOperations *family = Family();
-    if (!a || !family || !ModelKinds::IsCombinableButtonsPanel(m_doc.m_PanelInfo))
-        return 0;
-    return family->GetButtonRecord(a->ButtonId).CanUnsplit ? 1 : 0;
+    return CombinableRecordFlag(area, &SCombinableButtonInfo::CanUnsplit);
 }
 
 int CAutomationMethods::Split(int area)

@@ -118,20 +118,22 @@ bool CAutomationMethods::RefreshPanel()
     return true;
 }
 
-void CAutomationMethods::PrintPanel()
+void CAutomationMethods::PrintInPlainMode(bool direct)
 {
     const int mode = m_doc.m_nMode;
     SetMode(EngravingMode::Plain);
-    m_pShell->PrintPanel(false);
+    m_pShell->PrintPanel(direct);
     SetMode(mode);
+}
+
+void CAutomationMethods::PrintPanel()
+{
+    PrintInPlainMode(false);
 }
 
 void CAutomationMethods::PrintPanelDirect()
 {
-    const int mode = m_doc.m_nMode;
-    SetMode(EngravingMode::Plain);
-    m_pShell->PrintPanel(true);
-    SetMode(mode);
+    PrintInPlainMode(true);
 }
 
 bool CAutomationMethods::PreparePrinting()

@@ -21,7 +21,8 @@ class QDBusServiceWatcher;
 //
 // Sinks are called one after the other, each answer awaited; while the program waits
 // it serves the host's calls (a sink may call back) but takes no user input. A sink
-// that fails or does not answer in time counts as a refusal.
+// that fails or does not answer in time counts as a refusal. An event raised by such a
+// call back is sent without waiting, and refused where it asks for consent.
 class CAutomationEvents : public QObject, public IDocumentHost
 {
     Q_OBJECT

@@ -76,14 +76,17 @@ bool CAutomationEvents::Fire(int dispid, const QVariantList &args)
     const QString name = QString::fromLatin1(event.name);
     // The sinks connected when the walk starts; one may be unadvised while another answers.
     const std::vector<Sink> sinks = m_sinks;
-    if (event.kind == Kind::None) {
+    // An event raised while the host is deciding on another one (its call back changed the
+    // document) is told without waiting: the host may be blocked in that very call. It
+    // cannot give its consent meanwhile, so it counts as a refusal.
+    if (event.kind == Kind::None || IsWaiting()) {
         for (const Sink &sink : sinks) {
             QDBusMessage call = QDBusMessage::createMethodCall(sink.service, sink.path, AutomationNames::Events, name);
             call.setArguments(args);
             call.setAutoStartService(false);
             m_connection.send(call);
         }
-        return !sinks.empty();
+        return event.kind == Kind::Notification || event.kind == Kind::None ? !sinks.empty() : false;
     }
     bool result = event.kind == Kind::Text || !sinks.empty();
     for (const Sink &sink : sinks) {

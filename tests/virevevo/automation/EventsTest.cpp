@@ -99,6 +99,22 @@ TEST_F(AutomationTest, ASinkMayCallTheDocumentBackWhileItDecides)
     EXPECT_EQ(modeSeen.toInt(), 11);
 }
 
+TEST_F(AutomationTest, EventsRaisedByACallBackAreNotAwaited)
+{
+    serve();
+    givePanel(1);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    bool calledBack = false;
+    sink.whileDeciding = [&] {
+        if (!std::exchange(calledBack, true))
+            automation(QStringLiteral("SetComments"), {QStringLiteral("from the host")});
+    };
+    EXPECT_TRUE(events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton")));
+    processEventsUntil([&] { return sink.received.size() >= 2; });
+    ASSERT_EQ(sink.events(), QStringList({"OnConfigurationLayoutChanged", "OnDocumentModified"}));
+    EXPECT_FALSE(sink.received[1].replyRequired) << "the host is blocked in its own call";
+}
+
 TEST_F(AutomationTest, TheDocumentIsNotReplacedWhileAnEventAwaitsTheHost)
 {
     serve();

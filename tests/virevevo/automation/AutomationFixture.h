@@ -83,6 +83,7 @@ protected:
             area.OutputCue = QStringLiteral("out%1").arg(i);
             area.Rect = RECT{i * 1000, -100, i * 1000 + 800, -900};
             area.MaxTextLines = 2;
+            area.TabOrder = i;
         }
         doc->m_bProjectReady = true;
         return static_cast<Panel &>(*doc->m_pPanel);

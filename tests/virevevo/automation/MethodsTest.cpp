@@ -89,6 +89,23 @@ TEST_F(MethodsTest, AnOpenedLayoutIsEditedAndSavedThroughTheBus)
     EXPECT_EQ(methods().GetAreaText(2, 1), QStringLiteral("FRONT DOOR"));
 }
 
+TEST_F(MethodsTest, SelectingAnAreaClicksItsCentre)
+{
+    serve(false);
+    givePanel(3);
+    CAutomationMethods &m = methods();
+    QString in = QStringLiteral("untouched"), out = QStringLiteral("untouched");
+    m.GetSelectButtonCues(&in, &out);
+    EXPECT_EQ(in, QStringLiteral("untouched")) << "nothing selected";
+    m.SetSelectedArea(2);
+    EXPECT_EQ(m.GetSelectedAreaNum(), 2);
+    m.GetSelectButtonCues(&in, &out);
+    EXPECT_EQ(in, QStringLiteral("in2"));
+    EXPECT_EQ(out, QStringLiteral("out2"));
+    m.SetSelectedArea(4);
+    EXPECT_EQ(m.GetSelectedAreaNum(), 2) << "no such area";
+}
+
 TEST_F(MethodsTest, SetAreaTextStoresUpperCaseAndTheFontsOfTheCodes)
 {
     serve(false);

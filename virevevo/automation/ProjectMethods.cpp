@@ -5,6 +5,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -30,6 +31,10 @@ bool newProjectForModel(CAutomationMethods &methods, CVirevevoDoc &doc, const QS
         return false;
     methods.LoadColorGroups();
     SPanelInfo &info = doc.m_PanelInfo;
+    info.FilePath = kUntitledPath;
+    // The model whose layouts start from the program's own template file.
+    if (ModelTests::IsBexol4ModelName(model))
+        return doc.CreateLayoutFromTemplate(model) && doc.m_pPanel;
     const PanelFactory::Result made = info.ClassID > 0 ? doc.CreatePanelByType(info.ClassID)
                                                        : doc.CreatePanelByModelName(model);
     if (made != PanelFactory::Result::Created)
@@ -40,7 +45,6 @@ bool newProjectForModel(CAutomationMethods &methods, CVirevevoDoc &doc, const QS
     if (info.IsSideway)
         std::swap(info.PanelWidth, info.PanelHeight);
     methods.SetMode(doc.m_nMode);
-    info.FilePath = kUntitledPath;
     return true;
 }
 

@@ -67,6 +67,12 @@ TEST_F(MethodsTest, ANewProjectIsMadeForANewPanelNameOnly)
     EXPECT_EQ(m.GetPanelName(), QStringLiteral("KORVAN-1"));
     EXPECT_EQ(doc->m_PanelInfo.FilePath, QStringLiteral("Untitled"));
     EXPECT_GT(doc->m_PanelInfo.NumButtons, 0);
+
+    // This model starts from the program's own template layout.
+    doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+    EXPECT_TRUE(m.ProjectNew(QStringLiteral("BEXOL-4 Keypad")));
+    EXPECT_EQ(m.GetPanelName(), QStringLiteral("BEXOL-4"));
+    EXPECT_EQ(doc->m_PanelInfo.NumButtons, 12);
 }
 
 TEST_F(MethodsTest, AnOpenedLayoutIsEditedAndSavedThroughTheBus)

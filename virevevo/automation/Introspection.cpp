@@ -14,9 +14,13 @@ QString args(const QString &signature, const char *direction)
     return xml;
 }
 
-QString method(const QString &name, const QString &in, const QString &out)
+// `noReply`: sent without waiting for an answer.
+QString method(const QString &name, const QString &in, const QString &out, bool noReply = false)
 {
-    return QStringLiteral("    <method name=\"%1\">\n").arg(name) + args(in, "in") + args(out, "out")
+    const QString annotation =
+        noReply ? QStringLiteral("      <annotation name=\"org.freedesktop.DBus.Method.NoReply\" value=\"true\"/>\n")
+                : QString();
+    return QStringLiteral("    <method name=\"%1\">\n").arg(name) + args(in, "in") + args(out, "out") + annotation
            + QStringLiteral("    </method>\n");
 }
 
@@ -51,7 +55,7 @@ QString CAutomationServer::EventsInterfaceXml()
     for (const CAutomationEvents::EventDef &event : CAutomationEvents::Table()) {
         const bool answers = event.kind != CAutomationEvents::Kind::None;
         events += method(QString::fromLatin1(event.name), QString::fromLatin1(event.signature),
-                         answers ? QStringLiteral("i") : QString());
+                         answers ? QStringLiteral("i") : QString(), !answers);
     }
     return interface(AutomationNames::Events, events);
 }

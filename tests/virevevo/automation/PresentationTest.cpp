@@ -106,6 +106,23 @@ TEST_F(PresentationTest, SizesFollowThePanelAndTheStripsBelowIt)
     EXPECT_TRUE(events->HasEmbeddedItem()) << "sizing the item creates it";
 }
 
+TEST_F(PresentationTest, LaserTextsAreSizedToTheExtent)
+{
+    serve(true);
+    givePanel(1);
+    doc->m_PanelInfo.PanelHeight = 3400;
+    CAreaVirevevo area = *doc->m_pPanel->Area(1);
+    area.LogFont1.lfHeight = 80;
+    area.LogFont2.lfHeight = 60;
+    // 9000 hundredths of a millimetre are 340 pixels: the panel's own height.
+    doc->ScaleFontsToExtent(&area);
+    EXPECT_EQ(area.LogFont1.lfHeight, 80);
+    server->Methods().SetHeight(680, true);
+    doc->ScaleFontsToExtent(&area);
+    EXPECT_EQ(area.LogFont1.lfHeight, 160);
+    EXPECT_EQ(area.LogFont2.lfHeight, 120);
+}
+
 } // namespace
 
 #include "PresentationTest.moc"

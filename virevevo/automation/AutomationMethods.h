@@ -135,8 +135,6 @@ public:
     bool SetBezelInlayWithID(int finishId);
     bool SelectBezelFinishById(int finishId);
     bool SelectBezelFinishByName(const QString &finishName);
-    void SelectPanelDefinition(const QString &model);
-    bool LoadColorGroups();
 
     // ---- The embedded item ----
     // Makes the item when it does not exist yet: from then on events reach the sinks.

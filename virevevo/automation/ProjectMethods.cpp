@@ -26,10 +26,10 @@ bool newProjectForModel(CAutomationMethods &methods, CVirevevoDoc &doc, const QS
     doc.m_OrderInfo = SOrderInfo{};
     doc.LoadDealerInfoFromRegistry();
     doc.ResetPanelInfo();
-    methods.SelectPanelDefinition(model);
+    doc.SelectPanelDefinition(model);
     if (doc.m_PanelInfo.PanelName != model)
         return false;
-    methods.LoadColorGroups();
+    doc.LoadColorGroups();
     SPanelInfo &info = doc.m_PanelInfo;
     info.FilePath = kUntitledPath;
     // The model whose layouts start from the program's own template file.

@@ -1,40 +1,15 @@
 #include "GuiEnvironment.h"
 
-#include "platform/fonts/ApplicationFonts.h"
-
-#include <gtest/gtest.h>
-
 #include <QGuiApplication>
 
 namespace {
 
-bool registered = false;
-
-// Fonts and painting need a GUI application; one lives for the whole test run. The
-// program registers its own fonts right after making it, and so does every test run
-// that paints or measures text, so that no line falls back to another face.
-class GuiEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override
-    {
-        static int argc = 1;
-        static char name[] = "dovizero_tests";
-        static char *argv[] = {name, nullptr};
-        m_app = std::make_unique<QGuiApplication>(argc, argv);
-        registered = RegisterApplicationFonts(DefaultFontFolder());
-    }
-    void TearDown() override { m_app.reset(); }
-
-private:
-    std::unique_ptr<QGuiApplication> m_app;
-};
-
-const auto *const environment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
+using Environment = ApplicationEnvironment<QGuiApplication>;
+const auto *const environment = ::testing::AddGlobalTestEnvironment(new Environment);
 
 } // namespace
 
 bool ProgramFontsRegistered()
 {
-    return registered;
+    return Environment::s_registered;
 }

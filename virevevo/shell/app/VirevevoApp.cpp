@@ -1,0 +1,129 @@
+#include "virevevo/shell/app/VirevevoApp.h"
+
+#include "platform/QtFileChooser.h"
+#include "platform/QtMessageService.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/shell/dialogs/NewPanelDialogRunner.h"
+#include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QApplication>
+
+CVirevevoApp::CVirevevoApp(QObject *parent)
+    : QObject(parent)
+    , m_documentShell(*this)
+    , m_pNewPanelDialog(std::make_unique<CNewPanelDialogRunner>(*this))
+{
+}
+
+CVirevevoApp::~CVirevevoApp()
+{
+    // The frame and its view refer to the document: they go first.
+    m_pMainFrame.reset();
+    m_pDoc.reset();
+}
+
+bool CVirevevoApp::InitInstance(const QStringList &arguments)
+{
+    m_bFirstFileNew = true;
+    m_recentFiles.ReadList();
+    m_commandLine = SAppCommandLine::Parse(arguments);
+    if (m_commandLine.embedding) {
+        // The host drives the document; no window is shown and no File New runs.
+        m_bEmbedded = true;
+        return true;
+    }
+    if (m_commandLine.automation)
+        return true;
+
+    m_strStartupFile = m_commandLine.file;
+    if (m_strStartupFile.isEmpty())
+        OnFileNew();
+    else
+        CreateDocumentFrame();
+    if (!m_pMainFrame)
+        return false;
+    m_pMainFrame->ActivateFrame();
+
+    if (QuitTest())
+        return false;
+    m_bInitialized = true;
+    return true;
+}
+
+bool CVirevevoApp::QuitTest() const
+{
+    const SPanelInfo &info = m_pDoc->m_PanelInfo;
+    return info.BezelColorId == 0 && info.BezelFinishGroupId != -1 && m_strStartupFile.isEmpty();
+}
+
+void CVirevevoApp::CreateDocumentFrame()
+{
+    if (m_pMainFrame)
+        return;
+    m_pDoc = std::make_unique<CVirevevoDoc>(this, this);
+    m_pDoc->SetLayoutFileShell(&m_documentShell);
+    m_pDoc->SetNewPanelDialog(m_pNewPanelDialogOverride ? m_pNewPanelDialogOverride : m_pNewPanelDialog.get());
+    m_pDoc->SetFacePlateTrimDialog(m_pNewPanelDialog.get());
+    connect(m_pDoc.get(), &CVirevevoDoc::pathNameChanged, this, [this](const QString &path, bool addToRecentFiles) {
+        if (addToRecentFiles)
+            m_recentFiles.Add(path);
+    });
+    m_pDoc->OnNewDocument();
+    m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc);
+    m_pDoc->SetViewOptions(m_pMainFrame.get());
+    m_pMainFrame->InitialUpdateFrame();
+    if (!m_strStartupFile.isEmpty() && !m_bStartupFileOpened) {
+        // Opened here, once, now that the view exists to show it.
+        m_bStartupFileOpened = true;
+        m_pDoc->OnOpenDocument(m_strStartupFile);
+        RefreshViewAfterOpen();
+    }
+    m_pMainFrame->ActivateFrame();
+}
+
+void CVirevevoApp::RefreshViewAfterOpen()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->GetActiveView().RefreshButtonArea();
+}
+
+void CVirevevoApp::OnFileNew()
+{
+    if (m_bFirstFileNew)
+        CreateDocumentFrame();
+    m_pDoc->StartNewLayout();
+    m_bFirstFileNew = false;
+}
+
+int CVirevevoApp::ShowMessageBox(const QString &text, bool insist, MessageIcon icon, MessageButtons buttons)
+{
+    return ::ShowMessageBox(MessageSink{this, this}, text, insist, icon, buttons);
+}
+
+bool CVirevevoApp::fireEvent(const QString & /*name*/, const QVariantList & /*args*/)
+{
+    return false;
+}
+
+int CVirevevoApp::show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons)
+{
+    if (m_pMessages)
+        return m_pMessages->show(text, caption, icon, buttons);
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner)
+        owner = m_pMainFrame.get();
+    return QtMessageService(owner).show(text, caption, icon, buttons);
+}
+
+IFileChooser &CVirevevoApp::FileChooser()
+{
+    if (m_pFiles)
+        return *m_pFiles;
+    QWidget *owner = QApplication::activeWindow();
+    if (!m_pOwnFiles)
+        m_pOwnFiles = std::make_unique<QtFileChooser>(owner);
+    static_cast<QtFileChooser &>(*m_pOwnFiles).setParent(owner ? owner : m_pMainFrame.get());
+    return *m_pOwnFiles;
+}

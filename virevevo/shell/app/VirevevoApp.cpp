@@ -4,6 +4,7 @@
 #include "platform/QtMessageService.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/dialogs/NewPanelDialogRunner.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -19,7 +20,10 @@ CVirevevoApp::CVirevevoApp(QObject *parent)
 
 CVirevevoApp::~CVirevevoApp()
 {
-    // The frame and its view refer to the document: they go first.
+    // The panel object hooks the view's events, and the frame and its view refer to the
+    // document: the panel goes first, then the frame.
+    if (m_pDoc)
+        m_pDoc->m_pPanel.reset();
     m_pMainFrame.reset();
     m_pDoc.reset();
 }
@@ -42,10 +46,6 @@ bool CVirevevoApp::InitInstance(const QStringList &arguments)
         OnFileNew();
     else
         CreateDocumentFrame();
-    if (!m_pMainFrame)
-        return false;
-    m_pMainFrame->ActivateFrame();
-
     if (QuitTest())
         return false;
     m_bInitialized = true;
@@ -72,7 +72,6 @@ void CVirevevoApp::CreateDocumentFrame()
     });
     m_pDoc->OnNewDocument();
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc);
-    m_pDoc->SetViewOptions(m_pMainFrame.get());
     m_pMainFrame->InitialUpdateFrame();
     if (!m_strStartupFile.isEmpty() && !m_bStartupFileOpened) {
         // Opened here, once, now that the view exists to show it.

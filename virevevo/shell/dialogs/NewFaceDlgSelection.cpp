@@ -211,7 +211,14 @@ void CNewFaceDlg::SelectCurrentFinish()
 void CNewFaceDlg::SelectModelByName(const QString &name)
 {
     m_strModelName = name;
-    const int entry = m_pModelCombo->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // The list shows the newer names: an entry is the model when its panel name is.
+    int entry = -1;
+    for (int i = 0; i < m_pModelCombo->count() && entry < 0; ++i) {
+        QString panelName = m_pModelCombo->itemText(i);
+        m_doc.GetPanelNameFromNewName(&panelName);
+        if (panelName == name)
+            entry = i;
+    }
     if (entry < 0) {
         ShowSelectionError(QStringLiteral("Panel ") + name + QStringLiteral(" selection error."));
         return;

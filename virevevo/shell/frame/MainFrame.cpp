@@ -31,6 +31,7 @@ CMainFrame::CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent)
     LoadViewMenuFlags();
     setWindowIcon(ShellIcons::Program());
     m_pView = new CVirevevoView(doc, *this, app.isEmbedded(), this);
+    doc.SetViewOptions(this);
     setCentralWidget(m_pView);
     CreateCommands();
     CreateMenus();
@@ -42,7 +43,10 @@ CMainFrame::CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent)
     connect(&doc, &CVirevevoDoc::titleChanged, this, &CMainFrame::UpdateWindowTitle);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    m_doc.SetViewOptions(nullptr);
+}
 
 int CMainFrame::PrintMode() const
 {
@@ -111,9 +115,9 @@ void CMainFrame::CreateCommands()
         {CommandId::AppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save documents"),
          {}, false, always, [this] { close(); }},
         {CommandId::ViewToolbar, QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar"), {}, true,
-         [this](QAction &action) { action.setChecked(m_pToolBar->isVisible()); }, [this] { OnViewToolbar(); }},
+         [this](QAction &action) { action.setChecked(!m_pToolBar->isHidden()); }, [this] { OnViewToolbar(); }},
         {CommandId::ViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"), {},
-         true, [this](QAction &action) { action.setChecked(statusBar()->isVisible()); },
+         true, [this](QAction &action) { action.setChecked(!statusBar()->isHidden()); },
          [this] { OnViewStatusBar(); }},
         {CommandId::ViewShowText, QStringLiteral("Show T&ext"), QStringLiteral("Show or hide the text of the areas"),
          {}, true, always, [this] { OnViewShowText(); }},
@@ -216,13 +220,14 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::OnViewToolbar()
 {
-    m_bShowToolBar = !m_pToolBar->isVisible();
+    // Hidden by the user, not merely not on screen yet.
+    m_bShowToolBar = m_pToolBar->isHidden();
     m_pToolBar->setVisible(m_bShowToolBar);
 }
 
 void CMainFrame::OnViewStatusBar()
 {
-    m_bShowStatusBar = !statusBar()->isVisible();
+    m_bShowStatusBar = statusBar()->isHidden();
     statusBar()->setVisible(m_bShowStatusBar);
 }
 

@@ -44,9 +44,14 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
     const QRect deviceClip = IsPrintablePanel() ? clip.united(viewport()->rect()) : clip;
     if (deviceClip.isEmpty())
         return;
+    // One off-screen image, kept between repaints of the same size.
     const qreal ratio = viewport()->devicePixelRatioF();
-    QImage buffer(deviceClip.size() * ratio, QImage::Format_RGB32);
-    buffer.setDevicePixelRatio(ratio);
+    const QSize pixels = deviceClip.size() * ratio;
+    if (m_backBuffer.size() != pixels || m_backBuffer.devicePixelRatio() != ratio) {
+        m_backBuffer = QImage(pixels, QImage::Format_RGB32);
+        m_backBuffer.setDevicePixelRatio(ratio);
+    }
+    QImage &buffer = m_backBuffer;
 
     const QTransform toDevice = CanvasTransform();
     {

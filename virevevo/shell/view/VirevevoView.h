@@ -116,4 +116,5 @@ private:
     ViewGeometry::SLegend m_legend{};
     PanelLayoutViewFactory m_layoutViewFactory;
     std::unique_ptr<IPanelLayoutView> m_pLayoutView;
+    QImage m_backBuffer;
 };

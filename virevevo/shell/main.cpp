@@ -9,7 +9,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Dovizero"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Talvorin Dovizero"));
     QApplication::setDesktopFileName(QStringLiteral("dovizero"));
     // The program's faces before any text is measured, its models before any panel.
     RegisterApplicationFonts(DefaultFontFolder());

@@ -73,13 +73,13 @@ void CVirevevoApp::CreateDocumentFrame()
     m_pDoc->OnNewDocument();
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc);
     m_pMainFrame->InitialUpdateFrame();
+    m_pMainFrame->ActivateFrame();
     if (!m_strStartupFile.isEmpty() && !m_bStartupFileOpened) {
-        // Opened here, once, now that the view exists to show it.
+        // Opened here, once, now that the window is there to show it and its messages.
         m_bStartupFileOpened = true;
         m_pDoc->OnOpenDocument(m_strStartupFile);
         RefreshViewAfterOpen();
     }
-    m_pMainFrame->ActivateFrame();
 }
 
 void CVirevevoApp::RefreshViewAfterOpen()

@@ -1,39 +1,18 @@
-#include "DrivenNewPanelDialog.h"
-#include "ShellFixture.h"
+#include "AppFixture.h"
 
-#include "virevevo/document/NewPanelDialog.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/dialogs/NewFaceDlg.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
-#include <QComboBox>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
-#include <QScrollBar>
+#include <QMimeData>
 #include <QTemporaryDir>
 
-
-class AppStartupTest : public ShellTest
-{
-protected:
-    AppStartupTest()
-    {
-        app.SetMessageService(&messages);
-        app.SetFileChooser(&files);
-        app.SetNewPanelDialog(&dialog);
-        dialog.app = &app;
-    }
-
-    bool start(const QStringList &arguments = {})
-    {
-        return app.InitInstance(QStringList{QStringLiteral("dovizero")} + arguments);
-    }
-
-    CVirevevoApp app;
-    DrivenNewPanelDialog dialog;
-};
+using AppStartupTest = AppTest;
 
 TEST_F(AppStartupTest, LeavingTheFirstDialogWithoutAPanelEndsTheRun)
 {
@@ -145,4 +124,23 @@ TEST_F(AppStartupTest, RunsForAHostShowNoWindow)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "insisted");
     EXPECT_EQ(messages.shown[0].caption, "") << "embedded boxes have no caption";
+}
+
+TEST_F(AppStartupTest, ALayoutDroppedOnTheWindowIsOpened)
+{
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
+    ASSERT_TRUE(start());
+    CMainFrame &frame = *app.GetMainFrame();
+    EXPECT_TRUE(frame.acceptDrops());
+    app.GetActiveDocument()->SetModifiedFlag(true);
+    messages.answers = {IDNO};
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(sampleLayout())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(messages.texts().value(0), "Save changes to KORVAN-1 Touch - Untitled?");
+    EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout());
 }

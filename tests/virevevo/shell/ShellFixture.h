@@ -60,13 +60,7 @@ protected:
         key.setValue(QStringLiteral("Version"), QStringLiteral("20.00.000"));
     }
 
-    QStringList shownTexts() const
-    {
-        QStringList texts;
-        for (const auto &shown : messages.shown)
-            texts << shown.text;
-        return texts;
-    }
+    QStringList shownTexts() const { return messages.texts(); }
 
     TemporaryRegistry registry;
     ScriptedMessageService messages;

@@ -1,5 +1,4 @@
-#include "DrivenNewPanelDialog.h"
-#include "ShellFixture.h"
+#include "AppFixture.h"
 
 #include "PlainPanel.h"
 
@@ -31,17 +30,13 @@ int darkPixels(const QImage &image, const QRect &area)
 } // namespace
 
 // The sample touch panel, chosen in the first new-panel dialog, with text on its first cap.
-class ViewCaptureTest : public ShellTest
+class ViewCaptureTest : public AppTest
 {
 protected:
     ViewCaptureTest()
     {
-        app.SetMessageService(&messages);
-        app.SetFileChooser(&files);
-        app.SetNewPanelDialog(&dialog);
-        dialog.app = &app;
         dialog.model = QStringLiteral("KORVAN-1 Touch");
-        started = app.InitInstance({QStringLiteral("dovizero")});
+        started = start();
         doc = app.GetActiveDocument();
         frame = app.GetMainFrame();
         view = &frame->GetActiveView();
@@ -62,8 +57,6 @@ protected:
         area->TextLine1 = QStringLiteral("LIGHTS");
     }
 
-    CVirevevoApp app;
-    DrivenNewPanelDialog dialog;
     bool started = false;
     CVirevevoDoc *doc = nullptr;
     CMainFrame *frame = nullptr;

@@ -58,3 +58,13 @@ bool CVirevevoApp::OnOpenRecentFile(int index)
     RefreshViewAfterOpen();
     return opened;
 }
+
+bool CVirevevoApp::OpenDocumentFile(const QString &path)
+{
+    CVirevevoDoc *doc = GetActiveDocument();
+    if (!doc || !doc->SaveModified())
+        return false;
+    const bool opened = doc->OnOpenDocument(path);
+    RefreshViewAfterOpen();
+    return opened;
+}

@@ -48,6 +48,7 @@ bool CVirevevoApp::InitInstance(const QStringList &arguments)
         CreateDocumentFrame();
     if (QuitTest())
         return false;
+    m_pMainFrame->setAcceptDrops(true);
     m_bInitialized = true;
     return true;
 }

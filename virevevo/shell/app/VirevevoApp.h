@@ -46,6 +46,9 @@ public:
     // ---- Commands ----
     void OnFileNew();
     void OnFileOpen();
+    // A layout named from outside the program (dropped on the window): the save-changes
+    // question, then the layout; true when it opened.
+    bool OpenDocumentFile(const QString &path);
     // Opens the recent file of `index` (0 = the newest); true when it opened.
     bool OnOpenRecentFile(int index);
     const QStringList &RecentFiles() const { return m_recentFiles.Files(); }

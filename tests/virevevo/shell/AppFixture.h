@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShellFixture.h"
+
 #include "virevevo/document/NewPanelDialog.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/dialogs/NewFaceDlg.h"
@@ -37,3 +39,24 @@ public:
     int shown = 0;
 };
 
+
+// The application with scripted message boxes and file dialogs, and the driven dialog.
+class AppTest : public ShellTest
+{
+protected:
+    AppTest()
+    {
+        app.SetMessageService(&messages);
+        app.SetFileChooser(&files);
+        app.SetNewPanelDialog(&dialog);
+        dialog.app = &app;
+    }
+
+    bool start(const QStringList &arguments = {})
+    {
+        return app.InitInstance(QStringList{QStringLiteral("dovizero")} + arguments);
+    }
+
+    CVirevevoApp app;
+    DrivenNewPanelDialog dialog;
+};

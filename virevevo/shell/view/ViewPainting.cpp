@@ -68,7 +68,8 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
             const RECT logicalClip = toRect(toLogical.mapRect(deviceClip));
             if (ViewGeometry::LegendShown(m_doc))
                 panel->DrawBehaviorLegend(dc, m_doc, m_bScaleToFit);
-            PlaceLayoutView();
+            // The chooser window is placed and shown or hidden with every change of the
+            // canvas (RefreshButtonArea, resizing, scrolling), not while painting.
             if (info.HasPanelLayout) {
                 DrawLabelStrip(dc);
                 panel->DrawBitmapResource(dc, m_doc);

@@ -5,21 +5,13 @@
 # after the tree is defined, so a new target needs nothing of its own.
 set(DOVIZERO_PCH_MIN_SOURCES 4)
 
+include(${CMAKE_CURRENT_LIST_DIR}/ProjectTargets.cmake)
+
 set(DOVIZERO_PCH_CORE
   <QByteArray> <QHash> <QObject> <QString> <QStringList> <QVariant>
   <algorithm> <cstdint> <functional> <list> <memory> <optional> <utility> <vector>)
 set(DOVIZERO_PCH_GUI <QColor> <QFont> <QFontMetricsF> <QImage> <QPainter>)
 set(DOVIZERO_PCH_TEST <gtest/gtest.h>)
-
-function(dovizero_collect_targets dir out)
-  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(sub IN LISTS subdirs)
-    dovizero_collect_targets(${sub} more)
-    list(APPEND targets ${more})
-  endforeach()
-  set(${out} ${targets} PARENT_SCOPE)
-endfunction()
 
 # True when `target` links `library`, directly or through the libraries it links.
 function(dovizero_links target library out)

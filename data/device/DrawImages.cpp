@@ -2,7 +2,10 @@
 // Draws the pictures that the device database names, from the database's own geometry:
 // each finish as its bezel with the caps of its button group (screen: in the finish's
 // colours; print: black outlines on white), and a plain framed shape for the layout,
-// part and drawing images. One pixel is ten layout units (1/100 inch).
+// part and drawing images. One pixel is ten layout units (1/100 inch). A finish
+// picture named ".emf" is written as an enhanced metafile, in layout units.
+#include "platform/pictures/EmfWriter.h"
+
 #include <sqlite3.h>
 
 #include <QColor>
@@ -117,6 +120,34 @@ void drawPanel(QImage &image, const QColor &bezel, const QColor &cap, const QCol
     }
 }
 
+// The same panel as an enhanced metafile: `caps` in pixels are scaled back to layout units.
+void saveMetafile(const QString &folder, const QString &name, int width, int height, const QColor &bezel,
+                  const QColor &cap, const QColor &outline, const std::vector<QRectF> &caps)
+{
+    if (!isPlainFileName(name)) {
+        fail(QStringLiteral("not a plain picture file name: '%1'").arg(name));
+        return;
+    }
+    EmfWriter emf(QSize(width, height));
+    emf.setPen(outline, 20);
+    emf.setBrush(bezel);
+    emf.drawRoundedRectangle(QRect(10, 10, width - 20, height - 20), QSize(240, 240));
+    emf.setPen(outline, 15);
+    emf.setBrush(cap);
+    for (const QRectF &rect : caps) {
+        const QRectF units(rect.topLeft() * kUnitsPerPixel, rect.size() * kUnitsPerPixel);
+        emf.drawRoundedRectangle(units.toRect(), QSize(120, 120));
+    }
+    QString error;
+    if (!emf.save(folder + QLatin1Char('/') + name, &error))
+        fail(QStringLiteral("cannot write %1: %2").arg(name, error));
+}
+
+bool isMetafileName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
+}
+
 void drawFramedShape(QImage &image, const QColor &color)
 {
     QPainter p(&image);
@@ -145,10 +176,16 @@ void drawFinishes(const Database &db, const QString &folder)
                 },
                 sqlite3_column_int64(s, 5));
 
-        QImage screen = canvas(width, height, Qt::transparent);
         const QColor bezel = db.color(sqlite3_column_int64(s, 6));
-        drawPanel(screen, bezel, db.color(sqlite3_column_int64(s, 7)), bezel.lightness() < 128 ? Qt::gray : Qt::black,
-                  caps);
+        const QColor cap = db.color(sqlite3_column_int64(s, 7));
+        const QColor outline = bezel.lightness() < 128 ? Qt::gray : Qt::black;
+        if (isMetafileName(text(s, 0))) {
+            saveMetafile(folder, text(s, 0), width, height, bezel, cap, outline, caps);
+            saveMetafile(folder, text(s, 1), width, height, Qt::white, Qt::white, Qt::black, caps);
+            return;
+        }
+        QImage screen = canvas(width, height, Qt::transparent);
+        drawPanel(screen, bezel, cap, outline, caps);
         save(screen, folder, text(s, 0));
 
         QImage print = canvas(width, height, Qt::white);

@@ -237,6 +237,13 @@ int CDaoRecordset::columnIndex(DaoName name) const
     return -1;
 }
 
+QVariant CDaoRecordset::GetFieldValue(int index) const
+{
+    if (index < 0 || index >= int(m_columns.size()) || IsEOF() || IsBOF())
+        return QVariant();
+    return m_rows[m_position][index];
+}
+
 void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
 {
     m_parameters.emplace_back(name, value);

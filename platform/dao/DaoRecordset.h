@@ -45,6 +45,8 @@ public:
     // The result's columns, in the order the source gives them.
     int GetFieldCount() const { return int(m_columns.size()); }
     QString GetFieldName(int index) const { return m_columns.value(index); }
+    // The current row's value of the column at `index`; null when there is none.
+    QVariant GetFieldValue(int index) const;
 
     bool IsEOF() const { return !m_open || m_position >= int(m_rows.size()); }
     bool IsBOF() const { return !m_open || m_position < 0 || m_rows.empty(); }

@@ -10,7 +10,8 @@ from pathlib import Path
 
 # The model: everything below the application's windows.
 MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
-         "dovizero_panel", "dovizero_document", "dovizero_models"]
+         "dovizero_panel", "dovizero_document", "dovizero_models",
+         "dovizero_family_Keypads", "vorpex32", "restivo_core"]
 WIDGETS = "Qt6::Widgets"
 
 

@@ -262,8 +262,6 @@ public:
     void ReadPanelButtonLayout(int layoutId) override;
     CPanelVirevevo *CurrentPanel() const override;
 
-    SOrderInfo m_OrderInfo;
-    int m_nTotalParts = 0;
     SShippingLabelLayout m_ShippingLabel;
     int m_nRButtonArea = 0;
     bool m_bOpenFailed = false;

@@ -125,6 +125,9 @@ public:
     bool IsEngraveOnBezelOnlyFinish() const { return FinishFacts().IsEngraveOnBezelOnly; }
 
     SPanelInfo m_PanelInfo;
+    SOrderInfo m_OrderInfo;
+    // The sum of the counts of the parts list last built.
+    int m_nTotalParts = 0;
     RgbColor m_rgbBezel;
     RgbColor m_rgbInlay;
     RgbColor m_rgbCap;

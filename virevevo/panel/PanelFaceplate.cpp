@@ -90,17 +90,26 @@ void CPanelVirevevo::DrawPanelImageResource2(PaintContext &dc, const QColor &tra
     DrawPanelBitmap(dc, transparent, true);
 }
 
-// Without a transparent colour the bitmap is the faceplate picture itself: painted
-// opaquely, at 0.55 of the panel's size on paper for real-size models.
 void CPanelVirevevo::DrawPanelBitmap(PaintContext &dc, const QColor &transparent, bool inverted)
 {
-    const SPanelInfo &info = Doc().m_PanelInfo;
-    QImage bitmap = PanelBitmap(dc.isPrinting() ? GetPanelImageId() : info.PanelImageResId);
+    QImage bitmap = CurrentPanelBitmap(dc);
     if (bitmap.isNull())
         return;
     if (inverted)
         bitmap.invertPixels();
+    PaintPanelBitmap(dc, bitmap, transparent);
+}
 
+QImage CPanelVirevevo::CurrentPanelBitmap(const PaintContext &dc) const
+{
+    return PanelBitmap(dc.isPrinting() ? GetPanelImageId() : Doc().m_PanelInfo.PanelImageResId);
+}
+
+// Without a transparent colour the bitmap is the faceplate picture itself: painted
+// opaquely, at 0.55 of the panel's size on paper for real-size models.
+void CPanelVirevevo::PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, const QColor &transparent)
+{
+    const SPanelInfo &info = Doc().m_PanelInfo;
     RECT target;
     if (dc.isPrinting()) {
         target = {0, 0, static_cast<int>(dc.dpiX() * info.PanelWidth / 1000.0),

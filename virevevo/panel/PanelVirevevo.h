@@ -298,7 +298,8 @@ public:
                                 const QTextOption &format, const QRectF &block, const QColor &color) const;
 
     // ---- Text limits the dialogs and the fit check ask for ----
-    // The line count the button-text dialog starts with for this area.
+    // The line count the button-text dialog starts with for this area; 0 leaves the
+    // dialog its own.
     virtual int SetInputDlgLineCount(const CAreaVirevevo &area) const;
     // Added to the height of a one-character transport symbol.
     virtual int GetSingleCharOffset(int /*areaIndex*/) const { return 20; }
@@ -332,6 +333,13 @@ public:
     virtual int GetPanelImageId() const;
     // The face the engraver's macro file names for text.
     virtual QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
+
+    // ---- The order's parts list (PanelPartsList.cpp) ----
+    // The parts an order of `quantity` layouts needs, one line each, and the document's
+    // part total set to their sum. Here: the panel as one part, counted by its buttons.
+    virtual QString BuildLayoutParts(int quantity);
+    // The parts of one layout in short: name ":" count, entries separated by ",".
+    virtual QString GetPartsSummary();
 
     // ---- Group titles of paper-insert panels ----
     virtual void BuildGroupTitles() {}
@@ -405,6 +413,13 @@ public:
 protected:
     // The program's bitmap of that id; null when there is none.
     virtual QImage PanelBitmap(int id) const;
+    // The panel picture the device shows: the document's on the screen, GetPanelImageId's
+    // on paper.
+    QImage CurrentPanelBitmap(const PaintContext &dc) const;
+    // Paints a panel picture over the panel: on the screen into the panel's display
+    // rectangle with `transparent` (when valid) left unpainted, on paper opaquely at the
+    // printer's resolution.
+    void PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, const QColor &transparent);
 
     // Gives the panel entries 0..numButtons of the model's own area class.
     template <class AreaClass>

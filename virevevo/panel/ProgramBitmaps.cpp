@@ -1,11 +1,18 @@
 #include "virevevo/panel/ProgramBitmaps.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPolygonF>
 
 namespace ProgramBitmaps {
 
 namespace {
+
+QHash<int, std::function<QImage()>> &registered()
+{
+    static QHash<int, std::function<QImage()>> drawings;
+    return drawings;
+}
 
 // Two chevrons on the button face, pointing down or up.
 QImage chooserButton(bool pointUp)
@@ -30,7 +37,14 @@ QImage byId(int id)
         return {};
     if (id == ChooserHidden || id == ChooserShown)
         return chooserButton(id == ChooserShown);
+    if (const auto drawing = registered().constFind(id); drawing != registered().cend())
+        return (*drawing)();
     return QImage(QStringLiteral(":/bitmaps/%1.png").arg(id));
+}
+
+void registerBitmap(int id, std::function<QImage()> draw)
+{
+    registered().insert(id, std::move(draw));
 }
 
 void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent)

@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QRectF>
 
+#include <functional>
+
 class QPainter;
 
 // The program's own bitmaps by id, and the ways the panel paints a bitmap.
@@ -16,6 +18,10 @@ constexpr int ChooserSize = 16;
 
 // The bitmap of that id; null when the program has none.
 QImage byId(int id);
+
+// The model families bring the pictures of their models: each registers, with its
+// classes, a drawing for each id it owns. Registering an id again replaces its drawing.
+void registerBitmap(int id, std::function<QImage()> draw);
 
 // The bitmap stretched into `target` with every pixel of colour `transparent` left unpainted.
 void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent);

@@ -295,6 +295,9 @@ TEST_F(DocumentTest, AMissingColourStopsTheColourChain)
     EXPECT_EQ(shownTexts(), QStringList{"Get Color Error! - ColorId 99 \n"});
 }
 
+// The sample's fixed keypads, all current and engravable, beside the other models.
+constexpr std::size_t SampleKeypads = 9;
+
 TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravability)
 {
     {
@@ -313,7 +316,7 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     open();
     CRecordList current;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&current, 0));
-    EXPECT_EQ(current.size(), 7u);
+    EXPECT_EQ(current.size(), 7u + SampleKeypads);
     EXPECT_EQ(findPanel(current, "QUAVIN-3"), nullptr);
     EXPECT_EQ(findPanel(current, "HULVAN-7"), nullptr);
     const CRecset_AllPanels *korvan = findPanel(current, "KORVAN-1");
@@ -332,13 +335,14 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     host.embedded = true;
     CRecordList embedded;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&embedded, 1));
-    EXPECT_EQ(embedded.size(), 9u);
+    EXPECT_EQ(embedded.size(), 9u + SampleKeypads);
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DocumentTest, BeforeRelease19053EveryModelCountsAsCurrentAndEngravable)
 {
-    const std::pair<const char *, std::size_t> cases[] = {{"19.0.5.2", 9u}, {"19.0.5.3", 7u}, {"20.00.000", 7u}};
+    const std::pair<const char *, std::size_t> cases[] = {
+        {"19.0.5.2", 9u + SampleKeypads}, {"19.0.5.3", 7u + SampleKeypads}, {"20.00.000", 7u + SampleKeypads}};
     for (const auto &[installed, expected] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
         CVirevevoDoc document(&host, &messages);

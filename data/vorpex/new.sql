@@ -1,0 +1,80 @@
+-- A panel-definition database in the new format (version 1.007.0000 and later).
+-- LORVEX-1 sets nearly every column; the other panels cover one rule each: families
+-- (LORVEX-*, DOVREK*), home versions (-CH, -HULVAN), an unlisted panel, the browser
+-- panel, a project equivalent (MERIN-4), page sizes from "Multi Resolutions", sounds,
+-- and a name holding a double quote.
+
+ALTER TABLE "Panel Definitions" ADD COLUMN "Pad Area" YESNO;
+ALTER TABLE "Panel Definitions" ADD COLUMN "Pad Area Num" SMALLINT;
+
+INSERT INTO "Database Versions" ("Database Version") VALUES ('1.006.0002'), ('1.007.0000');
+
+INSERT INTO "Panel Definitions"
+  ("Panel_Name", "ShowInTargetList", "Description", "Version", "maxHorizontalPixels", "maxVerticalPixels",
+   "displayType", "maxDisplayListSize", "firmwarePrefix", "rackName", "maxAllowedNumFonts",
+   "objectID_0", "objectID_1", "objectID_2", "objectID_3", "numFirmwareFiles",
+   "AllowChangePageSize", "VideoEnabled", "VideoObjectSourceSelect", "RGBEnabled", "LogicEnabled",
+   "FixedFunctionPanel", "IOType", "FeedbackType", "Graphic Alignment", "BitsPerPixel", "RequiresAuxDvc",
+   "JepDvcCode", "JepSymbolCode", "UIMacro", "panelType", "SoundOnly", "MaxDigitalJoin", "MinDigitalJoin",
+   "MaxAnalogJoin", "MinAnalogJoin", "MaxSerialJoin", "MinSerialJoin", "MaxHardKeys", "Pad Area",
+   "Pad Area Num", "Key Click", "Popup Windows", "Compiler Type", "System Bar", "HardKeyImageFileName",
+   "16Bits Graphic", "Dynamic Graphic", "PNG Format", "Video Source Type", "Build-In Project Name",
+   "Hard Button Join", "Panel Size Type", "Panel ID", "HarkKeys For Page", "Horizontal Scrolling",
+   "System Bar Template Name", "Widget", "Video Source Input", "Annotation", "Local Logic",
+   "Keyclick File Name", "PreRender", "Z-Order", "Effect Type", "Font Scale Level")
+VALUES
+  -- The symbol code is stored as the 16-bit pattern of -2.
+  ('LORVEX-1', 'Yes', 'Ten-inch colour touch panel', 2400, 640, 480,
+   'True_Color', 4194304, 'LX1', 'LORVEX Rack', 200,
+   'Button', 'Text', 'Scroll List', 'ScriptObj', 3,
+   'Yes', 'Yes', 'No', 'yes', 'Yes',
+   'No', 'IP_IO', 'Real_Feedback', 'Byte', 16, 1,
+   12, 65534, 'LX1Macro', 'PANEL_MULTISTATE', 0, 4000, 1,
+   1000, 1, 500, 1, 12, -1,
+   0, 0, 8, 'COMPILER_MERIN', 0, 'lx1keys.png',
+   -1, -1, -1, 2, 'LX1 Demo',
+   -1, 3, 101, 6, -1,
+   'LX1 Bar', -1, 4, -1, -1,
+   'click1.wav', 1, -1, 2, 3);
+
+INSERT INTO "Panel Definitions" ("Panel_Name", "ShowInTargetList", "Description", "Version",
+  "maxHorizontalPixels", "maxVerticalPixels", "displayType", "Panel ID", "objectID_0", "objectID_1", "objectID_2", "objectID_3", "objectID_4", "objectID_5", "objectID_6", "objectID_7", "objectID_8", "objectID_9", "objectID_10", "objectID_11", "objectID_12", "objectID_13", "objectID_14", "objectID_15", "objectID_16", "objectID_17", "objectID_18", "objectID_19", "objectID_20", "objectID_21", "objectID_22", "objectID_23", "objectID_24", "objectID_25", "objectID_26", "objectID_27", "objectID_28", "objectID_29", "objectID_30")
+VALUES ('LORVEX-3', 'Yes', 'Seven-inch panel', 2300, 800, 600, 'Video_True_Color', 103, 'Button', 'Border', 'Line', 'Text', 'Gauge', 'Slider', 'Image', 'SubObject', 'Legend', 'DigitalGauge', 'Clock', 'Time', 'Date', 'Percent', 'PanelSlider', 'PanelGauge', 'PanelImage', 'PanelButton', 'Video', 'Rgb', 'Ao', 'HexGauge', 'EditBox', 'Combo', 'Media Player', 'Battery', 'RF Indicator', 'ScriptObj', 'Scroll List', 'WebDial', 'WebAnchor');
+
+INSERT INTO "Panel Definitions" ("Panel_Name", "ShowInTargetList", "Description", "Version",
+  "maxHorizontalPixels", "maxVerticalPixels", "displayType", "firmwarePrefix", "Compiler Type", "panelType",
+  "ProjEquivType", "Panel ID", "Key Click", "System Bar")
+VALUES
+  ('LORVEX-8',      'Yes',  'Wall panel',                  2300, 320, 240, 'Many_Color',   NULL,  NULL,                        NULL,            NULL,       108, -1, -1),
+  ('LORVEX-10',     'Yes',  'Family of the small panels',  2300, 640, 480, 'Eight_Color',  'L10', NULL,                        NULL,            NULL,       110, 0,  0),
+  ('DOVREK',        'Yes',  'Handheld remote',             2200, 240, 320, 'IP_IO',        'DV',  'COMPILER_DOVREK',           'PRONTO_ORIGINAL', NULL,     200, 0,  0),
+  ('DOVREK-1',      'Yes',  'Handheld remote, second',     2200, 240, 320, 'true_color',   'DV',  'COMPILER_NOT_KNOWN',        NULL,            NULL,       201, 0,  0),
+  ('KORVEL-CH',     'Yes',  'Home panel',                  2100, 640, 480, 'Sixty_Four_Color', NULL, NULL,                     NULL,            NULL,       301, 0,  0),
+  ('KORVEL-HULVAN', 'Yes',  'Home panel, second line',     2100, 640, 480, 'Four_Gray',    NULL,  NULL,                        NULL,            NULL,       302, 0,  0),
+  ('LORVEX-5',      'No',   'Withdrawn panel',             2000, 640, 480, 'Many_Color',   NULL,  NULL,                        NULL,            NULL,       105, 0,  0),
+  ('BROWSER',       'Byte', 'Web browser target',          2500, 1024, 768, 'True_Color',  NULL,  'COMPILER_COMPILER_BROWSER', 'WEB_ORIGINAL',  NULL,       400, 0,  0),
+  ('MERIN-4',       'Yes',  'Shares the project of LORVEX-3', 2300, 800, 600, 'Many_Color', NULL, NULL,                       NULL,            'LORVEX-3', 104, 0,  0),
+  ('TALL "Q" 7',    'Yes',  'Tall panel "Q"',              2300, 480, 800, 'Four_Gray',    NULL,  NULL,                        NULL,            NULL,       107, 0,  0);
+
+-- Page sizes beyond the panel's own pair.
+CREATE TABLE "Multi Resolutions" ("Panel_Name" TEXT, "HorizontalPixels" TEXT, "VerticalPixels" TEXT);
+INSERT INTO "Multi Resolutions" VALUES
+  ('LORVEX-1', '800;1024;1280', '600;768'),
+  ('KORVEL-CH', ';1024;;1280;', '768;1024');
+
+-- One column per panel that offers sounds.
+CREATE TABLE "Sound Definitions" (
+  "Sound_Name" TEXT,
+  "LORVEX-1" YESNO,
+  "LORVEX-3" YESNO,
+  "LORVEX-10" YESNO,
+  "DOVREK" YESNO,
+  "DOVREK-1" YESNO,
+  "TALL ""Q"" 7" YESNO
+);
+INSERT INTO "Sound Definitions" VALUES
+  ('Chime',   0, -1, 0,  0,  0, 0),
+  ('Click',   0, -1, -1, 0,  0, 0),
+  ('Tone',    0, -1, 0,  0,  0, 0),
+  ('Beep',    0, 0,  -1, -1, 0, 0),
+  ('Whistle', 0, 0,  0,  0,  0, -1);

@@ -1,0 +1,88 @@
+#include "KeypadFixture.h"
+#include "LayoutShellFake.h"
+
+#include "virevevo/document/NewPanelDialog.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class ChosenModelDialog : public INewPanelDialog
+{
+public:
+    bool exec(const QString &, int, SNewPanelChoice *choice) override
+    {
+        *choice = answer;
+        return true;
+    }
+    SNewPanelChoice answer;
+};
+
+class KeypadLayoutFilesTest : public KeypadFixture
+{
+protected:
+    void prepareSave()
+    {
+        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+        doc->SetLayoutFileShell(&shell);
+        shell.picture = QImage(20, 20, QImage::Format_RGB32);
+        shell.picture.fill(Qt::gray);
+        SOrderInfo &order = doc->m_OrderInfo;
+        order.DealerName = QStringLiteral("Northwind");
+        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+        order.DealerOrderNumber = QStringLiteral("NW-7");
+        order.Quantity = 1;
+    }
+
+    FakeLayoutShell shell;
+    QTemporaryDir folder;
+};
+
+// The legends are saved with the layout and come back with it, whatever the file held.
+TEST_F(KeypadLayoutFilesTest, Bexol5KeepsItsLegendsThroughSaveAndOpen)
+{
+    load(QStringLiteral("BEXOL-5"));
+    prepareSave();
+    const QString path = folder.filePath(QStringLiteral("Numeric.egr"));
+    ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 IN ('CLEAR', 'ENTER', '0')"), 3);
+    EXPECT_EQ(scalar(path, "SELECT lfHeight FROM Logfont WHERE PanelButtonNumber = 1 AND LineNumber = 1"), 70);
+
+    // A file whose keys were given other texts and sizes.
+    execute(path, "UPDATE RequestedButton SET TextLine1 = 'OOPS'; UPDATE Logfont SET lfHeight = 90");
+    ASSERT_TRUE(doc->OpenLayoutFile(path));
+    EXPECT_EQ(panel().GetPanelClassName(), "CPanelBexol5");
+    EXPECT_EQ(area(1).TextLine1, "CLEAR");
+    EXPECT_EQ(area(2).TextLine1, "ENTER");
+    EXPECT_EQ(area(12).TextLine1, "0");
+    EXPECT_EQ(area(12).LogFont1.lfHeight, 70);
+    render(QStringLiteral("BEXOL-5-reopened"));
+}
+
+// A new BEXOL-4 layout is the program's template, under the model and finish chosen.
+TEST_F(KeypadLayoutFilesTest, ANewBexol4LayoutComesFromTheProgramsTemplate)
+{
+    open();
+    prepareSave();
+    ChosenModelDialog dialog;
+    doc->SetNewPanelDialog(&dialog);
+    SPanelInfo &info = dialog.answer.panelInfo;
+    info.PanelName = QStringLiteral("BEXOL-4");
+    info.BezelFinishGroupId = 110;
+    doc->FillFinishFromGroup(&info);
+    ASSERT_TRUE(doc->LoadPanelDefinition(&info));
+    info.CapColorId = 3; // another cap colour than the template's
+
+    doc->NewLayout();
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(panel().GetPanelClassName(), "CPanelBexol4");
+    EXPECT_EQ(shell.shownTitle, "BEXOL-4- Untitled ");
+    EXPECT_EQ(doc->m_PanelInfo.CapColorId, 3);
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
+    EXPECT_EQ(area(1).TextLine1, "ALL ON");
+    EXPECT_EQ(area(12).TextLine1, "ZONE 10");
+    EXPECT_EQ(area(12).Rect, (RECT{950, -3650, 1500, -4100}));
+    EXPECT_TRUE(doc->IsModified());
+}
+
+} // namespace

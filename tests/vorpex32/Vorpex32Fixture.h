@@ -1,0 +1,117 @@
+#pragma once
+
+#include "SqliteFile.h"
+#include "TestEnvironment.h"
+
+#include "platform/Registry.h"
+#include "vorpex32/Vorpex32.h"
+#include "vorpex32/Vorpex32App.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+// The sample panel-definition databases the build makes, one folder for each format.
+inline QString newFormatFolder()
+{
+    return sampleDir() + QStringLiteral("/PanelDefinitions/New");
+}
+
+inline QString oldFormatFolder()
+{
+    return sampleDir() + QStringLiteral("/PanelDefinitions/Old");
+}
+
+// What a text getter answered and what its buffer then held. The buffer starts filled
+// with '#', so a getter that wrote nothing leaves "#...".
+struct TextResult
+{
+    int result;
+    std::string text;
+};
+
+inline TextResult callText(const std::function<int(char *, int)> &getter, int len = 199)
+{
+    std::string buffer(size_t(len) + 8, '#');
+    buffer.back() = '\0';
+    const int result = getter(buffer.data(), len);
+    return {result, std::string(buffer.c_str())};
+}
+
+// Every test starts with the library as just loaded, and a registry of its own.
+class Vorpex32Test : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVorpex32App::ResetForTests();
+        CVorpex32App::SetProgramFolder(QString());
+    }
+    void TearDown() override { CVorpex32App::ResetForTests(); }
+
+    static void setDatabaseFolder(const QString &folder)
+    {
+        RegistryKey::create(RegistryHive::LocalMachine,
+                            QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database"))
+            .setValue(QStringLiteral("TalvorinDBPath"), folder);
+    }
+
+    // Loads the folder's database the way a host does: through the registry, which the
+    // per-panel reads use as well.
+    static int loadFrom(const QString &folder)
+    {
+        setDatabaseFolder(folder);
+        return pnlGetLoadPanels();
+    }
+
+    static int loadNewFormat() { return loadFrom(newFormatFolder()); }
+
+    TemporaryRegistry m_registry;
+};
+
+// A writable copy of a sample database in a folder of its own, to change or remove.
+class ScratchDatabase
+{
+public:
+    explicit ScratchDatabase(const QString &sourceFolder)
+        : m_copy(sourceFolder + QStringLiteral("/PanelDef.mdb"), QStringLiteral("PanelDef.mdb"))
+    {
+    }
+    QString folder() const { return m_copy.folder(); }
+    QString path() const { return m_copy.path(); }
+
+private:
+    ScratchCopy m_copy;
+};
+
+// Folders whose "PanelDef.mdb" cannot be loaded, each with the load state it gives: a
+// database without "Panel Definitions", no file at all, and an Access file.
+class FailingDatabaseFolders
+{
+public:
+    struct Folder
+    {
+        QString path;
+        int state;
+    };
+
+    FailingDatabaseFolders()
+    {
+        execute(m_noPanels.filePath(QStringLiteral("PanelDef.mdb")), "CREATE TABLE \"Other\" (x INTEGER)");
+        QFile jet(m_jet.filePath(QStringLiteral("PanelDef.mdb")));
+        if (jet.open(QIODevice::WriteOnly))
+            jet.write(QByteArray("\0\1\0\0Standard Jet DB\0", 20) + QByteArray(2028, '\0'));
+    }
+
+    std::vector<Folder> all() const { return {{m_noPanels.path(), 1}, {m_empty.path(), 2}, {m_jet.path(), 5}}; }
+
+private:
+    QTemporaryDir m_noPanels;
+    QTemporaryDir m_empty;
+    QTemporaryDir m_jet;
+};

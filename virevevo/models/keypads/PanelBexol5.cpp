@@ -1,0 +1,54 @@
+#include "virevevo/models/keypads/FixedKeypads.h"
+
+#include "virevevo/panel/PanelDocument.h"
+
+#include <array>
+
+namespace {
+
+const std::array<const char *, CPanelBexol5::LastIndex> Legends{"CLEAR", "ENTER", "1", "2", "3", "4",
+                                                                  "5",     "6",     "7", "8", "9", "0"};
+constexpr int LegendHeight = 70;
+
+} // namespace
+
+CPanelBexol5::CPanelBexol5(const PanelContext &context)
+    : CPanelBexolBase(context)
+{
+    CreateKeypadAreas(LastIndex);
+}
+
+void CPanelBexol5::ApplyLegends()
+{
+    for (int i = 1; i <= std::min(LastAreaIndex(), LastIndex); ++i) {
+        CAreaVirevevo &area = *Area(i);
+        area.TextLine1 = QString::fromLatin1(Legends[static_cast<std::size_t>(i - 1)]);
+        area.LogFont1.lfHeight = LegendHeight;
+    }
+}
+
+bool CPanelBexol5::InitNewLayout()
+{
+    const bool loaded = CPanelBexolBase::InitNewLayout();
+    ApplyLegends();
+    return loaded;
+}
+
+// A saved layout's fonts are its last part to be read.
+void CPanelBexol5::SetupAreaFonts(const std::vector<SSavedFontRow> &rows)
+{
+    CPanelBexolBase::SetupAreaFonts(rows);
+    ApplyLegends();
+}
+
+void CPanelBexol5::EditAreaText(int areaIndex)
+{
+    if (!HasLegend(areaIndex))
+        CPanelBexolBase::EditAreaText(areaIndex);
+}
+
+void CPanelBexol5::ShowInputDialog(int areaIndex)
+{
+    if (!HasLegend(areaIndex))
+        CPanelBexolBase::ShowInputDialog(areaIndex);
+}

@@ -1,0 +1,94 @@
+#include "virevevo/models/keypads/PanelZolvar1.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/models/keypads/KeypadBitmaps.h"
+#include "virevevo/panel/PanelDocument.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+constexpr int WhiteBezelColorId = 2;
+
+// The picture's pure red, given the colour it stands for on this device.
+QImage withRedReplaced(QImage bitmap, const QColor &replacement)
+{
+    bitmap = bitmap.convertToFormat(QImage::Format_ARGB32);
+    const QRgb red = qRgb(255, 0, 0);
+    const QRgb into = replacement.rgb();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(bitmap.scanLine(y));
+        for (int x = 0; x < bitmap.width(); ++x) {
+            if ((line[x] & RGB_MASK) == (red & RGB_MASK) && qAlpha(line[x]) == 255)
+                line[x] = into;
+        }
+    }
+    return bitmap;
+}
+
+} // namespace
+
+CPanelZolvar1::CPanelZolvar1(const PanelContext &context)
+    : CPanelBexolBase(context)
+{
+    CreateKeypadAreas(LastIndex);
+    ForgetLoadedMetafiles();
+}
+
+CPanelZolvar1::~CPanelZolvar1()
+{
+    ForgetLoadedMetafiles();
+}
+
+void CPanelZolvar1::ForgetLoadedMetafiles()
+{
+    m_bScreenMetafileLoaded = false;
+    m_bPrintMetafileLoaded = false;
+}
+
+void CPanelZolvar1::SetPanelBitmapId()
+{
+    ForgetLoadedMetafiles();
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    SPanelInfo &info = doc.m_PanelInfo;
+    if (!info.BezelImageFileName.isEmpty()) {
+        LoadPanelMetafile();
+        if (Context().view)
+            Context().view->UpdateAllViews();
+        return;
+    }
+    info.PanelImageResId =
+        info.BezelColorId == WhiteBezelColorId ? KeypadBitmaps::Zolvar1White : KeypadBitmaps::Zolvar1;
+}
+
+void CPanelZolvar1::DrawFaceplateMetafile(PaintContext &dc)
+{
+    // The core plays the metafile, or paints the picture as it is.
+    CPanelBexolBase::DrawFaceplateMetafile(dc);
+    if (Doc().m_PanelInfo.BezelImageFileName.isEmpty())
+        DrawPanelImageResource(dc, Qt::white);
+}
+
+void CPanelZolvar1::DrawPanelImageResource(PaintContext &dc, const QColor &transparent)
+{
+    const QImage bitmap = CurrentPanelBitmap(dc);
+    if (bitmap.isNull())
+        return;
+    const QColor red = dc.isPrinting() ? QColor(Qt::white) : QGuiApplication::palette().color(QPalette::Dark);
+    PaintPanelBitmap(dc, withRedReplaced(bitmap, red), transparent);
+}
+
+void CPanelZolvar1::DrawPanel(PaintContext &dc, const CPanelDocument & /*doc*/, RECT /*update*/)
+{
+    DrawFaceplateMetafile(dc);
+}
+
+void CPanelZolvar1::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
+{
+    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
+    const int screenPicture = info.PanelImageResId;
+    info.PanelImageResId = KeypadBitmaps::Zolvar1;
+    CPanelBexolBase::DrawPanelPrint(dc, page, pageCount);
+    info.PanelImageResId = screenPicture;
+}

@@ -1,0 +1,68 @@
+#include "virevevo/models/keypads/PanelZolvar1.h"
+
+#include "virevevo/panel/PanelDocument.h"
+
+namespace {
+
+constexpr int KeysPerPart = 5;
+// The repaint of a toggled key reaches this far around it, so that its mark goes too.
+constexpr int ToggleRepaintMargin = 500;
+
+bool isOrderedKey(const CAreaVirevevo &area)
+{
+    return area.IsButton && area.IsVisible && !area.IsHidden;
+}
+
+} // namespace
+
+QString CPanelZolvar1::BuildLayoutParts(int quantity)
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    if (quantity <= 0) {
+        doc.m_nTotalParts = 0;
+        return {};
+    }
+    int keys = 0;
+    for (const CAreaVirevevo &area : ButtonAreas())
+        keys += isOrderedKey(area) ? 1 : 0;
+    doc.m_nTotalParts = keys * quantity / KeysPerPart;
+    return QStringLiteral("%1 : %2").arg(doc.m_nTotalParts).arg(doc.m_PanelInfo.ModelId);
+}
+
+QString CPanelZolvar1::GetPartsSummary()
+{
+    bool excluded[2] = {false, false};
+    for (int i = 1; i <= std::min(LastAreaIndex(), LastIndex); ++i) {
+        const CAreaVirevevo &area = *Area(i);
+        if (area.IsButton && area.IsVisible && area.IsHidden)
+            excluded[i % 2] = true;
+    }
+    const int orderedSets = 2 - int(excluded[0]) - int(excluded[1]);
+    return Doc().m_PanelInfo.ModelId.section(QLatin1Char(' '), 0, 0) + QLatin1Char(':') + QString::number(orderedSets);
+}
+
+void CPanelZolvar1::ToggleSelectedAreaState()
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const int selected = doc.m_nSelectedArea;
+    const CAreaVirevevo *area = SetAreaState(selected, GetAreaState(selected) == 0 ? 1 : 0);
+    if (!area)
+        return;
+    if (Context().view) {
+        const RECT &a = area->Rect;
+        RECT shown{a.left - ToggleRepaintMargin, a.top + ToggleRepaintMargin, a.right + ToggleRepaintMargin,
+                   a.bottom - ToggleRepaintMargin};
+        ScaleRectForDisplay(&shown);
+        Context().view->InvalidateDeviceRect(shown);
+    }
+    doc.SetModifiedFlag(true);
+}
+
+void CPanelZolvar1::ToggleAlternateAreas(int areaNumber)
+{
+    const int first = areaNumber % 2 != 0 ? 1 : 2;
+    for (int i = first; i <= std::min(LastAreaIndex(), LastIndex); i += 2) {
+        CAreaVirevevo &area = *Area(i);
+        area.IsHidden = area.IsHidden == 0 ? 1 : 0;
+    }
+}

@@ -1,0 +1,20 @@
+#include "vorpex32/DefinitionRecordset.h"
+
+void CDefinitionRecordset::OpenPanelRows(DaoName table, const QString &panel)
+{
+    openSource(dbOpenDynaset, table, {{"Panel_Name", Condition::Equals, {panel}}}, DaoName());
+}
+
+int CDefinitionRecordset::FieldIndex(const QString &name) const
+{
+    for (int i = 0; i < GetFieldCount(); ++i) {
+        if (GetFieldName(i) == name)
+            return i;
+    }
+    return -1;
+}
+
+QVariant CDefinitionRecordset::FieldValue(const QString &name) const
+{
+    return GetFieldValue(FieldIndex(name));
+}

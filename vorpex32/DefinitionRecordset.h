@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/dao/DaoRecordset.h"
+
+// A recordset over a table of the panel-definition database. Its columns are found by
+// their exact name, letter case included, as the library compares every name.
+class CDefinitionRecordset : public CDaoRecordset
+{
+public:
+    using CDaoRecordset::CDaoRecordset;
+
+    // The rows of `table` whose "Panel_Name" is `panel`, the name bound as a value.
+    void OpenPanelRows(DaoName table, const QString &panel);
+
+    // The column's position in the result, or -1.
+    int FieldIndex(const QString &name) const;
+    // The current row's value of the column; null when the result has no such column.
+    QVariant FieldValue(const QString &name) const;
+};

@@ -1,0 +1,163 @@
+#pragma once
+
+// The panel-definition library: what it knows of the maker's touch-panel types, read
+// from a panel-definition database. Every answer is an int; texts go into the caller's
+// buffer `buf`, which holds `len` characters besides the terminating zero. A text is
+// written whole or not at all. Names are compared exactly, letter case included.
+//
+// The library keeps one state for the whole process (the loaded database, the current
+// panel, the positions of the enumerations): call it from one thread at a time.
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The current panel. The empty name (or a null one, where a getter takes a name) asks
+// about the current panel.
+int pnlSetCurrentPanelType(const char *name);
+int pnlGetCurrentPanelType(char *buf, int len);
+int pnlGetCurrentDisplayType(void);
+int pnlGetDisplayType(const char *name);
+
+// Opening a panel-definition database: "PanelDef.mdb" in `folder`, or in the folder
+// the registry names. Answers the load state: 0 loaded, 1 no table "Panel Definitions",
+// 2 no database, 5 not readable as a database.
+int pnlOpenNewDatabase(const char *folder);
+int pnlGetLoadPanels(void);
+int pnlGetVersionNumeric(void);
+int pnlIsNewFormat(void);
+int pnlGetMaxNumPanels(void);
+
+// The panel list: the panels the database lists, in its order.
+int pnlGetFirstPanelType(char *buf, int len);
+int pnlGetNextPanelType(char *buf, int len);
+int pnlIsValidPanelType(const char *name);
+int pnlGetShowInTargetListForPanel(const char *name);
+int pnlGetDescriptionForPanel(char *buf, int len, const char *name);
+int pnlGetTargetAppVersion(const char *name);
+// `buf` must hold the longest panel name and its zero.
+int pnlGetPanelNameFromID(char *buf, int id);
+
+// Values and capabilities, of the current panel and of a named one.
+int pnlGetMaxPageSize(void);
+int pnlGetMaxPageSizeForPanel(const char *name);
+int pnlGetNextMaxPageSize(void);
+int pnlGetNextMaxPageSizeForPanel(const char *name);
+int pnlAllowChangePageSize(void);
+int pnlAllowChangePageSizeForPanel(const char *name);
+int pnlLogicEnabled(void);
+int pnlLogicEnabledforPanel(const char *name);
+int pnlFixedFunctionPanel(void);
+int pnlFixedFunction(const char *name);
+int pnlGetIOType(void);
+int pnlGetIOTypeForPanel(const char *name);
+int pnlGetFeedbackType(void);
+int pnlGetFeedbackTypeForPanel(const char *name);
+int pnlGetBitsPerPixel(void);
+int pnlGetBitsPerPixelForPanel(const char *name);
+int pnlGetPanelCode(void);
+int pnlGetPanelCodeForPanel(const char *name);
+int pnlGetMaxHardKeys(void);
+int pnlGetMaxHardKeysForPanel(const char *name);
+int pnlGetPopupWindows(void);
+int pnlGetPopupWindowsForPanel(const char *name);
+int pnlGetCompilerType(void);
+int pnlGetCompilerTypeForPanel(const char *name);
+int pnlHasSystemBar(void);
+int pnlHasSystemBarForPanel(const char *name);
+int pnlIsSupport16BitsGraphic(void);
+int pnlIsSupport16BitsGraphicForPanel(const char *name);
+int pnlHasDynamicGraphic(void);
+int pnlHasDynamicGraphicForPanel(const char *name);
+int pnlIsSupportPNGFormat(void);
+int pnlIsSupportPNGFormatForPanel(const char *name);
+int pnlGetVideoSourceType(void);
+int pnlGetVideoSourceTypeForPanel(const char *name);
+int pnlIsSupportHardButtonJoin(void);
+int pnlIsSupportHardButtonJoinForPanel(const char *name);
+int pnlGetPanelSizeType(void);
+int pnlGetPanelSizeTypeForPanel(const char *name);
+int pnlGetPanelID(void);
+int pnlGetPanelIDForPanel(const char *name);
+int pnlGetHardKeysForPage(void);
+int pnlGetHardKeysForPageForPanel(const char *name);
+int pnlIsSupportHoriScrolling(void);
+int pnlIsSupportHoriScrollingForPanel(const char *name);
+int pnlIsSupportWidget(void);
+int pnlIsSupportWidgetForPanel(const char *name);
+
+// Values of the current panel only.
+int pnlGetMaxDisplayListSize(void);
+int pnlGetNumFirmwareFiles(void);
+int pnlGetMaxAllowedNumFonts(void);
+int pnlGetMaxDigitalJoin(void);
+int pnlGetMinDigitalJoin(void);
+int pnlGetMaxAnalogJoin(void);
+int pnlGetMinAnalogJoin(void);
+int pnlGetMaxSerialJoin(void);
+int pnlGetMinSerialJoin(void);
+int pnlVideoEnabled(void);
+int pnlVideoObjHasSourceSelect(void);
+int pnlRGBEnabled(void);
+int pnlIsSoundOnlyPanel(void);
+int pnlHasKeyClick(void);
+int pnlGetFirstObjectID(void);
+int pnlGetNextObjectID(void);
+
+// Values of a named panel only.
+int pnlGetAlignmentForPanel(const char *name);
+int pnlIsSupportAnnotation(const char *name);
+int pnlIsSupportLocalLogic(const char *name);
+int pnlIsSupportZOrder(const char *name);
+int pnlIsNeedPreRender(const char *name);
+int pnlGetEffectType(const char *name);
+int pnlGetFontScaleLevel(const char *name);
+int pnlGetJepDvcCode(const char *name);
+int pnlGetRequiresAuxDvc(const char *name);
+int pnlGetJepSymbolCode(const char *name);
+int pnlHasPadArea(const char *name);
+
+// Texts of a panel's record.
+int pnlGetFirmwarePrefix(char *buf, int len);
+int pnlGetRackNameForPanel(char *buf, int len);
+int pnlGetRackNameFromEquType(const char *name, char *buf, int len);
+int pnlGetProjEquType(const char *name, char *buf, int len);
+int pnlGetUIMacro(const char *name, char *buf, int len);
+int pnlGetBuiltInProjectName(char *buf, int len);
+int pnlGetBuiltInProjectNameForPanel(const char *name, char *buf, int len);
+int pnlGetSystemBarTemplateName(char *buf, int len);
+int pnlGetSystemBarTemplateNameForPanel(const char *name, char *buf, int len);
+int pnlGetKeyclickFileName(char *buf, int len, const char *name);
+int pnlGetHardKeyImageFileName(char *buf, int len);
+// These write "None", whatever the panel.
+int pnlGetTemplateProject(char *buf, int len);
+int pnlGetTemplateProjectforPanel(char *buf, int len, const char *name);
+int pnlGetPanelDatabaseName(char *buf, int len);
+
+// Home versions: 0 for a name ending in "-CH", 1 for "-HULVAN", else -1.
+int pnlIsHomeVersion(void);
+int pnlPanelIsHomeVersion(const char *name);
+
+// The current panel's sounds, by index from 0.
+int pnlGetFirstSoundDef(char *buf, int len);
+int pnlGetNextSoundDef(char *buf, int len, int index);
+
+// Kept for callers of earlier versions; they answer constants.
+int pnlGetFirstFont(const char *unused);
+int pnlGetNextFont(const char *unused);
+int pnlAllowSetDataBits(const char *unused);
+int pnlAllowSetStopBits(const char *unused);
+int pnlAllowSetHandshake(const char *unused);
+int pnlAllowSetParity(const char *unused);
+int pnlClipText(void);
+int pnlGetNumBuiltInFonts(void);
+int pnlGetNumFeatureButtons(void);
+int pnlHasPageTitle(void);
+int pnlCreateReservedJoinList(void);
+int pnlCreateVideoRgbList(void);
+int pnlAllowSetBaud(int unused1, int unused2);
+int pnlAllowSetPort(int unused1, int unused2);
+
+#ifdef __cplusplus
+}
+#endif

@@ -121,5 +121,6 @@ TEST_F(ViewCaptureTest, TheExportedPictureIsTheViewsWithoutOutlines)
     const QImage picture(base + QStringLiteral(".jpg"));
     EXPECT_EQ(picture.size(), QSize(520, 410));
     EXPECT_GT(darkPixels(picture, kFirstCap), 20);
+    EXPECT_LT(qGray(picture.pixel(480, 396)), 60) << "the whole panel, to its bezel's corner";
     EXPECT_TRUE(frame->ShowAreas()) << "the outlines come back after the capture";
 }

@@ -48,9 +48,3 @@ void CCommandTable::UpdateActions(const QList<QAction *> &actions)
             UpdateAction(action->data().toInt());
     }
 }
-
-void CCommandTable::UpdateAll()
-{
-    for (const auto &[id, entry] : m_entries)
-        UpdateAction(id);
-}

@@ -40,7 +40,6 @@ public:
     void Run(int id);
     void UpdateAction(int id);
     void UpdateActions(const QList<QAction *> &actions);
-    void UpdateAll();
 
 private:
     struct SEntry

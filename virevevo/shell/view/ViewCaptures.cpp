@@ -11,7 +11,6 @@
 namespace {
 
 constexpr double kScreenDpi = 96.0;
-constexpr double kThousandthsPerInch = 1000.0;
 
 int tenth(std::int32_t layoutUnits)
 {
@@ -44,12 +43,11 @@ QImage CVirevevoView::DrawOffscreen()
         return DrawPanelToBitmap();
     if (!Panel())
         return QImage();
-    const SPanelInfo &info = m_doc.m_PanelInfo;
     RECT clip;
-    if (!info.BezelImageFileName.isEmpty()) {
-        // The panel in thousandths of an inch, on the screen.
-        clip = {0, 0, static_cast<int>(info.PanelWidth * kScreenDpi / kThousandthsPerInch),
-                static_cast<int>(info.PanelHeight * kScreenDpi / kThousandthsPerInch)};
+    if (!m_doc.m_PanelInfo.BezelImageFileName.isEmpty()) {
+        // A panel drawn from its picture is captured whole, at the image's display scale.
+        const SIZE size = ViewGeometry::PanelDisplaySize(m_doc, Panel());
+        clip = {0, 0, size.cx, size.cy};
     } else {
         const int x = horizontalScrollBar()->value();
         const int y = verticalScrollBar()->value();

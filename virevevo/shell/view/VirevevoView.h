@@ -29,11 +29,8 @@ public:
     CVirevevoView(CVirevevoDoc &doc, const IShellViewOptions &options, bool embedded, QWidget *parent = nullptr);
     ~CVirevevoView() override;
 
-    CVirevevoDoc &GetDocument() const { return m_doc; }
-
     // The chooser of the panel's alternative layouts; without a factory the view has none.
     void SetPanelLayoutViewFactory(PanelLayoutViewFactory factory) { m_layoutViewFactory = std::move(factory); }
-    IPanelLayoutView *PanelLayoutView() const { return m_pLayoutView.get(); }
 
     // First sizing, screen metrics and the chooser.
     void OnInitialUpdate();

@@ -1,5 +1,6 @@
 #include "virevevo/shell/view/VirevevoView.h"
 
+#include "platform/painting/DisplayUnits.h"
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
@@ -11,11 +12,6 @@
 namespace {
 
 constexpr double kScreenDpi = 96.0;
-
-int tenth(std::int32_t layoutUnits)
-{
-    return static_cast<int>(layoutUnits * 0.1);
-}
 
 } // namespace
 
@@ -76,7 +72,7 @@ void CVirevevoView::DrawPanelOnDC(PaintContext &dc)
     if (IsPrintablePanel())
         dc.setMapping(PaintContext::Mapping::Text);
     const SPanelInfo &info = m_doc.m_PanelInfo;
-    const RECT whole{0, 0, tenth(info.PanelWidth), tenth(info.PanelHeight)};
+    const RECT whole{0, 0, DisplayUnits::x(info.PanelWidth), DisplayUnits::x(info.PanelHeight)};
     if (whole.isEmpty())
         return;
     // The panel from its corner, wherever the window is scrolled to.

@@ -1,5 +1,6 @@
 #include "virevevo/shell/view/ViewGeometry.h"
 
+#include "platform/painting/DisplayUnits.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -30,11 +31,6 @@ RECT unite(const RECT &a, const RECT &b)
             std::max(a.bottom, b.bottom)};
 }
 
-int tenth(std::int32_t layoutUnits)
-{
-    return static_cast<int>(layoutUnits * 0.1);
-}
-
 int legendHeightIfShown(const CPanelDocument &doc, const CPanelVirevevo *panel)
 {
     return LegendShown(doc) ? LayoutBehaviorLegend(doc, panel).height() : 0;
@@ -53,7 +49,7 @@ RECT PanelDisplayRect(const CPanelDocument &doc, const CPanelVirevevo *panel)
     if (panel)
         panel->ScaleRectForDisplay(&r);
     else
-        r = {tenth(r.left), -tenth(r.top), tenth(r.right), -tenth(r.bottom)};
+        r = DisplayUnits::fromLayout(r);
     r.top = std::abs(r.top);
     r.bottom = std::abs(r.bottom);
     return r;
@@ -65,7 +61,7 @@ SIZE PanelDisplaySize(const CPanelDocument &doc, const CPanelVirevevo *panel)
     if (panel)
         panel->ScaleSizeForDisplay(&s);
     else
-        s = {tenth(s.cx), tenth(s.cy)};
+        s = DisplayUnits::fromLayout(s);
     return s;
 }
 
@@ -137,7 +133,7 @@ RECT ChooserBoxRect(const CPanelDocument &doc, const RECT &strip)
     if (s.Placement == kBottom)
         box.bottom = s.Height + strip.bottom;
     else if (s.Placement == kRight)
-        box.bottom = s.ForcePanelHeight ? tenth(doc.m_PanelInfo.PanelHeight) : s.Height - strip.bottom + strip.top;
+        box.bottom = s.ForcePanelHeight ? DisplayUnits::x(doc.m_PanelInfo.PanelHeight) : s.Height - strip.bottom + strip.top;
     else
         box = RECT{};
     return box;
@@ -148,7 +144,7 @@ SCanvas SizeCanvas(const CPanelDocument &doc, const CPanelVirevevo *panel)
     const SPanelInfo &info = doc.m_PanelInfo;
     if (info.BezelColorId == 0)
         return {SCanvas::Kind::NoPanel, {kNoPanelCanvas, kNoPanelCanvas}};
-    SIZE size{tenth(info.PanelWidth), tenth(info.PanelHeight)};
+    SIZE size = DisplayUnits::fromLayout(SIZE{info.PanelWidth, info.PanelHeight});
     const int legendHeight = legendHeightIfShown(doc, panel);
     if (LegendShown(doc))
         size.cy += legendHeight + kLegendGap;

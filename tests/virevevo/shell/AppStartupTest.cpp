@@ -144,3 +144,13 @@ TEST_F(AppStartupTest, ALayoutDroppedOnTheWindowIsOpened)
     EXPECT_EQ(messages.texts().value(0), "Save changes to KORVAN-1 Touch - Untitled?");
     EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout());
 }
+
+TEST_F(AppStartupTest, ALayoutMadeFromATemplateLeavesTheTemplateOutOfTheRecentFiles)
+{
+    dialog.model = QStringLiteral("KORVAN-1 Hotel");
+    ASSERT_TRUE(start());
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    ASSERT_TRUE(doc.m_pPanel);
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, "Untitled");
+    EXPECT_TRUE(app.RecentFiles().isEmpty()) << "reopening the template would save over it";
+}

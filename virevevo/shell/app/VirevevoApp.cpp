@@ -10,6 +10,8 @@
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 
 CVirevevoApp::CVirevevoApp(QObject *parent)
     : QObject(parent)
@@ -53,6 +55,13 @@ bool CVirevevoApp::InitInstance(const QStringList &arguments)
     return true;
 }
 
+bool CVirevevoApp::IsSharedTemplate(const QString &path) const
+{
+    const QString templates = m_pDoc->m_strTemplatesFolder;
+    return !templates.isEmpty()
+           && QFileInfo(path).absolutePath() + QLatin1Char('/') == QDir(templates).absolutePath() + QLatin1Char('/');
+}
+
 bool CVirevevoApp::QuitTest() const
 {
     const SPanelInfo &info = m_pDoc->m_PanelInfo;
@@ -68,7 +77,7 @@ void CVirevevoApp::CreateDocumentFrame()
     m_pDoc->SetNewPanelDialog(m_pNewPanelDialogOverride ? m_pNewPanelDialogOverride : m_pNewPanelDialog.get());
     m_pDoc->SetFacePlateTrimDialog(m_pNewPanelDialog.get());
     connect(m_pDoc.get(), &CVirevevoDoc::pathNameChanged, this, [this](const QString &path, bool addToRecentFiles) {
-        if (addToRecentFiles)
+        if (addToRecentFiles && !IsSharedTemplate(path))
             m_recentFiles.Add(path);
     });
     m_pDoc->OnNewDocument();

@@ -79,6 +79,9 @@ private:
     // After the shell command: the user left the first new-panel dialog without a panel
     // and no file was named.
     bool QuitTest() const;
+    // A template layout of the device database: new layouts are made from it, so it is
+    // no layout of the user's to reopen (and save over) from the recent files.
+    bool IsSharedTemplate(const QString &path) const;
     // After an open: the canvas follows the layout.
     void RefreshViewAfterOpen();
 

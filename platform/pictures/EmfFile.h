@@ -20,12 +20,18 @@ enum class RecordType : quint32 {
     Polygon = 3,
     Polyline = 4,
     EndOfFile = 14,
+    SetBkMode = 18,
+    SetTextAlign = 22,
+    SetTextColor = 24,
     SelectObject = 37,
     CreateBrushIndirect = 39,
     DeleteObject = 40,
     Ellipse = 42,
     Rectangle = 43,
     RoundRect = 44,
+    StretchDiBits = 81,
+    ExtCreateFontIndirectW = 82,
+    ExtTextOutW = 84,
     ExtCreatePen = 95,
 };
 
@@ -33,6 +39,7 @@ enum class RecordType : quint32 {
 enum StockObject : quint32 {
     NullBrush = 0x80000005,
     NullPen = 0x80000008,
+    DefaultFont = 0x8000000D,
 };
 
 // A rectangle as the file stores it: right and bottom are coordinates, not sizes.

@@ -3,6 +3,9 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QSaveFile>
+#include <QtEndian>
+
+#include <algorithm>
 
 #include <utility>
 
@@ -94,7 +97,7 @@ QByteArray EmfWriter::toByteArray() const
     header.frame = {0, 0, qRound(m_extent.width() * kFrameUnitsPerPixel),
                     qRound(m_extent.height() * kFrameUnitsPerPixel)};
     header.records = m_recordCount + 2;
-    header.handles = quint16(m_brush.index + 1);
+    header.handles = quint16((m_font.inUse ? m_font.index : m_brush.index) + 1);
     header.devicePixels = {kDevicePixels, kDevicePixels};
     header.deviceMillimetres = {kDeviceMillimetres, kDeviceMillimetres};
     header.deviceMicrometres = header.deviceMillimetres * 1000;
@@ -116,6 +119,76 @@ bool EmfWriter::save(const QString &path, QString *error) const
         return true;
     *error = file.errorString();
     return false;
+}
+
+void EmfWriter::setFont(const QString &face, int height, bool bold)
+{
+    // LOGFONTW: a negative height asks for the character height; weight 700 is bold.
+    std::vector<qint32> description{-height, 0, 0, 0, bold ? 700 : 400, 0, 0};
+    const QString name = face.left(31);
+    std::vector<char16_t> units(32, 0);
+    std::copy(name.utf16(), name.utf16() + name.size(), units.begin());
+    for (std::size_t i = 0; i < units.size(); i += 2)
+        description.push_back(qint32(quint32(units[i]) | quint32(units[i + 1]) << 16));
+    select(m_font, ExtCreateFontIndirectW, description);
+}
+
+void EmfWriter::setTextColor(const QColor &color)
+{
+    addRecord(SetTextColor, {colorRef(color)});
+}
+
+void EmfWriter::drawText(const QPoint &baseline, const QString &text, const QRect &extent)
+{
+    if (!std::exchange(m_textModeSet, true)) {
+        constexpr qint32 kTransparent = 1;
+        constexpr qint32 kLeftBaseline = 24;
+        addRecord(SetBkMode, {kTransparent});
+        addRecord(SetTextAlign, {kLeftBaseline});
+    }
+    const qint32 count = qint32(text.size());
+    const qint32 stringOffset = 76;
+    const qint32 stringBytes = (count * 2 + 3) / 4 * 4;
+    std::vector<qint32> parameters{extent.left(), extent.top(), extent.right(), extent.bottom(),
+                                   1,                          // advanced graphics mode off
+                                   0, 0,                       // scales, unused in that mode
+                                   baseline.x(), baseline.y(), count, stringOffset,
+                                   0,                          // no options
+                                   0, 0, -1, -1,               // no clipping rectangle
+                                   0};                         // no advances: the font's own
+    std::vector<char16_t> units(std::size_t(stringBytes / 2), 0);
+    std::copy(text.utf16(), text.utf16() + count, units.begin());
+    for (std::size_t i = 0; i < units.size(); i += 2)
+        parameters.push_back(qint32(quint32(units[i]) | quint32(units[i + 1]) << 16));
+    addRecord(ExtTextOutW, parameters);
+    addInk(extent);
+}
+
+void EmfWriter::drawImage(const QRect &rect, const QImage &image)
+{
+    // 32-bit rows, opaque, blue green red alpha in each pixel, bottom row first.
+    const QImage pixels = image.convertToFormat(QImage::Format_ARGB32).mirrored();
+    const qint32 width = pixels.width();
+    const qint32 height = pixels.height();
+    const qint32 bytes = width * height * 4;
+    constexpr qint32 kFixedSize = 80;
+    constexpr qint32 kInfoSize = 40;
+    constexpr qint32 kRgbColours = 0;
+    constexpr qint32 kSourceCopy = 0x00CC0020;
+    std::vector<qint32> parameters{rect.left(), rect.top(), rect.right(), rect.bottom(),
+                                   rect.left(), rect.top(), 0, 0, width, height,
+                                   kFixedSize, kInfoSize, kFixedSize + kInfoSize, bytes,
+                                   kRgbColours, kSourceCopy, rect.width(), rect.height(),
+                                   // BITMAPINFOHEADER: one plane, 32 bits, no compression
+                                   kInfoSize, width, height, 1 | 32 << 16, 0, bytes, 0, 0, 0, 0};
+    parameters.reserve(parameters.size() + std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const QRgb *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            parameters.push_back(qint32(row[x] | 0xff000000u));
+    }
+    addRecord(StretchDiBits, parameters);
+    addInk(rect);
 }
 
 void EmfWriter::addRecord(Emf::RecordType type, const std::vector<qint32> &parameters)

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QImage>
 #include <QPolygon>
 #include <QRect>
 #include <QSize>
@@ -13,7 +14,7 @@
 #include <vector>
 
 // Writes simple enhanced metafiles: rectangles, rounded rectangles, ellipses, polygons
-// and polylines, outlined and filled in solid colours; no text, no bitmaps. Shapes are
+// and polylines, outlined and filled in solid colours; lines of text; bitmaps. Shapes are
 // given in thousandths of an inch, y downwards, which are the pixels of the reference
 // device the file names, so every player shows the picture at its true size. Nothing is
 // outlined or filled until a pen or a brush is set.
@@ -38,6 +39,15 @@ public:
     void drawEllipse(const QRect &rect);
     void drawPolygon(const QPolygon &points);
     void drawPolyline(const QPolygon &points);
+
+    // Text in `face`, its characters `height` high (the em, not the line), with the
+    // left end of its baseline at `baseline`. `extent` is the ink the caller measured,
+    // for the picture's bounds.
+    void setFont(const QString &face, int height, bool bold);
+    void setTextColor(const QColor &color);
+    void drawText(const QPoint &baseline, const QString &text, const QRect &extent);
+    // The image stretched over `rect`, as 24-bit colour.
+    void drawImage(const QRect &rect, const QImage &image);
 
     QByteArray toByteArray() const;
     // Writes the whole file or, on failure, leaves what was there; false with the reason
@@ -65,6 +75,9 @@ private:
     quint32 m_recordCount = 0;
     ObjectSlot m_pen{1, Emf::NullPen};
     ObjectSlot m_brush{2, Emf::NullBrush};
+    // The default font stands in while none is selected.
+    ObjectSlot m_font{3, Emf::DefaultFont};
+    bool m_textModeSet = false;
     std::optional<int> m_penWidth;
     QRect m_ink;
 };

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the shape of the model: configures the project afresh with CMake's graphviz
 output and fails when the libraries' link graph has a cycle or when a model library
-reaches Qt Widgets, directly or through another library."""
+reaches Qt Widgets or Qt Print Support, directly or through another library."""
 import re
 import subprocess
 import sys
@@ -12,7 +12,8 @@ from pathlib import Path
 MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
          "dovizero_panel", "dovizero_document", "dovizero_models",
          "dovizero_family_Keypads", "vorpex32", "restivo_core"]
-WIDGETS = "Qt6::Widgets"
+# Windows and printers belong to the shell and to the output library above the model.
+WIDGET_SIDE = ["Qt6::Widgets", "Qt6::PrintSupport"]
 
 
 def link_graph(source, generator):
@@ -80,13 +81,14 @@ def main():
     if cycle:
         failures.append("link cycle: " + " -> ".join(cycle))
     for name in MODEL:
-        path = path_to(edges, name, WIDGETS)
-        if path:
-            failures.append(f"{name} links Qt Widgets: " + " -> ".join(path))
+        for library in WIDGET_SIDE:
+            path = path_to(edges, name, library)
+            if path:
+                failures.append(f"{name} links {library}: " + " -> ".join(path))
     for failure in failures:
         print(failure)
     if not failures:
-        print("model layering: no cycle, no widgets in the model")
+        print("model layering: no cycle, no widgets or printers in the model")
     return 1 if failures else 0
 
 

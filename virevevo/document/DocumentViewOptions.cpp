@@ -2,11 +2,6 @@
 
 #include "virevevo/document/ShellViewOptions.h"
 
-int CVirevevoDoc::GetPrintMode() const
-{
-    return m_pViewOptions ? m_pViewOptions->PrintMode() : CPanelDocument::GetPrintMode();
-}
-
 bool CVirevevoDoc::GetShowLines() const
 {
     return m_pViewOptions ? m_pViewOptions->ShowLines() : CPanelDocument::GetShowLines();

@@ -13,5 +13,6 @@ inline const QString Program = QStringLiteral("SOFTWARE\\Talvorin Electronics in
 inline const QString Paths = Program + QStringLiteral("\\Paths");
 inline const QString OrderInfo = Program + QStringLiteral("\\OrderInfo");
 inline const QString ShippingLabel = Program + QStringLiteral("\\ShippingLabel");
+inline const QString ViewMenu = Program + QStringLiteral("\\ViewMenu");
 
 } // namespace RegistryPaths

@@ -26,6 +26,7 @@
 
 class CBaseDbObj;
 class CDaoDatabase;
+class IExcludeWarningDialog;
 class IOrderInfoDialog;
 class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
@@ -105,9 +106,8 @@ public:
     // Prepares the panel information for a new or opened layout.
     void ResetPanelInfo();
 
-    // ---- The frame's View options and the view's print mode (DocumentViewOptions.cpp) ----
+    // ---- The frame's View options (DocumentViewOptions.cpp) ----
     void SetViewOptions(const IShellViewOptions *options) { m_pViewOptions = options; }
-    int GetPrintMode() const override;
     bool GetShowLines() const override;
     bool GetShowAreas() const override;
     bool GetShowText() const override;
@@ -189,6 +189,27 @@ public:
     void OnOptionsOrderInfo();
     void InitShippingLabel(bool keyPresent);
 
+    // The view's print mode, which its print controller sets; panels read it while they draw.
+    int GetPrintMode() const override { return m_nPrintMode; }
+    int m_nPrintMode = PrintMode::Plain;
+
+    // ---- What the order form and the order warnings ask (DocumentOrderForm.cpp) ----
+    QString InstalledDeviceDbVersion() const override;
+    QString ProgramVersion() const override;
+    // The ViewMenu value ShowExcludeWarning; on while it is missing.
+    bool GetShowExcludeWarning() const override;
+    // The shell's warning dialog; without one the warning is not shown.
+    void SetExcludeWarningDialog(IExcludeWarningDialog *dialog) { m_pExcludeWarningDialog = dialog; }
+    void ShowExcludeWarning(const QString &text) override;
+
+    // ---- The shipping label (DocumentShippingLabel.cpp) ----
+    // Draws the label of the current order and panel and keeps it; false, with the
+    // previous label kept, when there is no panel to draw.
+    bool DrawShippingLabel();
+    // Writes the kept label as an enhanced metafile; false with the reason in `error`
+    // when there is no label or the file cannot be written (an old file stays whole).
+    bool CreateShippingLabelMetafile(const QString &path, QString *error) const;
+
     // ---- Panel definitions and finishes (DocumentDefinitionQueries.cpp) ----
     void LoadPanelColors();
     void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info) override;
@@ -200,7 +221,7 @@ public:
     int FindBezelFinishIdByName(SPanelInfo *info);
     bool GetPanelDefinitionById(QString *name, int panelId);
     bool GetPanelNameFromNewName(QString *name);
-    void GetNewPanelNameAndId(QString *name, int *panelId);
+    void GetNewPanelNameAndId(QString *name, int *panelId) override;
     int GetBezelFinishById(QString *finishName, QString *modelId, int finishId, bool raiseChangeEvent,
                            bool plainColumns);
     bool HasIndividualPhysicalButtons(int panelId) const;
@@ -212,7 +233,7 @@ public:
 
     // ---- The model list and whole-panel ordering (DocumentModelList.cpp) ----
     // The current model is ordered and listed as one whole panel.
-    bool IsOrderedAsWholePanel() const;
+    bool IsOrderedAsWholePanel() const override;
     // Appends the newer names of the device database's models; untouched on failure.
     void BuildNewPanelModelList(QStringList *out, int mode);
 
@@ -329,6 +350,7 @@ private:
     bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
+    IExcludeWarningDialog *m_pExcludeWarningDialog = nullptr;
     ILayoutFileShell *m_pLayoutShell = nullptr;
     INewPanelDialog *m_pNewPanelDialog = nullptr;
     IPanelView *m_pPanelView = nullptr;

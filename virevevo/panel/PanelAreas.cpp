@@ -1,6 +1,9 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
+
+#include <algorithm>
 
 int CPanelVirevevo::LastAreaIndex() const
 {
@@ -37,12 +40,8 @@ CAreaVirevevo *CPanelVirevevo::GetCurrentArea() const
 
 int CPanelVirevevo::CountOrderedButtons() const
 {
-    int count = 0;
-    for (const CAreaVirevevo &area : ButtonAreas()) {
-        if (area.IsButton && area.IsVisible && !area.IsHidden)
-            ++count;
-    }
-    return count;
+    const auto &areas = ButtonAreas();
+    return static_cast<int>(std::count_if(areas.begin(), areas.end(), OrderText::IsCountedButton));
 }
 
 void CPanelVirevevo::GetCurrentConfiguration(QString &codes, QString &second, QString &third) const

@@ -121,6 +121,20 @@ public:
     // The document's current panel object; null when it has none.
     virtual CPanelVirevevo *CurrentPanel() const { return nullptr; }
 
+    // ---- The order: order form, parts list and order warnings ----
+    // The current model is ordered and listed as one whole panel.
+    virtual bool IsOrderedAsWholePanel() const { return false; }
+    // The newer name and id the device database lists for the model `*name`; both
+    // unchanged when it lists none.
+    virtual void GetNewPanelNameAndId(QString * /*name*/, int * /*panelId*/) {}
+    // The installed device database's version text, as its installer registered it.
+    virtual QString InstalledDeviceDbVersion() const { return {}; }
+    // The program's version text, as the layout files record it.
+    virtual QString ProgramVersion() const { return {}; }
+    // The main frame's exclude-warning switch, and the warning dialog it governs.
+    virtual bool GetShowExcludeWarning() const { return false; }
+    virtual void ShowExcludeWarning(const QString & /*text*/) {}
+
     bool IsPaperCutFinish() const { return FinishFacts().IsPaperCut; }
     bool IsEngraveOnBezelOnlyFinish() const { return FinishFacts().IsEngraveOnBezelOnly; }
 

@@ -36,5 +36,5 @@ void CPanelVirevevo::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
         }
     }
     if (page == pageCount)
-        PrintOrderForm(dc, doc);
+        PrintOrderForm(dc, doc, page);
 }

@@ -24,6 +24,8 @@
 
 class CPanelDocument;
 class IFontSizeChooser;
+class ILaserMarkingHost;
+class MacroFile;
 class PaintContext;
 class Picture;
 class QFont;
@@ -122,11 +124,47 @@ public:
     virtual void DrawPanelPrint(PaintContext &dc, int page, int pageCount);
     // The pages a print of this panel takes on a printer `printableHeightPixels` high at `dpiY`.
     int PanelPageCount(int printableHeightPixels, double dpiY) const;
-    // The order form's page; its content belongs to the order form.
-    virtual void PrintOrderForm(PaintContext & /*dc*/, const CPanelDocument & /*doc*/) {}
     // Which bezel picture the panel holds: none, the screen's or the print's.
     enum class FaceplateKind { None, Screen, Print };
     FaceplateKind LoadedFaceplate() const { return m_faceplateKind; }
+
+    // ---- The order (PanelOrderForm.cpp, PanelPartsList.cpp, PanelOrderWarnings.cpp) ----
+    // The order form in the printer's device units from the page origin: below the
+    // panel on page 1, at the top of any other page.
+    virtual void PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page);
+    // One line per part, "count : model (number) description" ended by CR LF, or the
+    // single line "count : ModelId" of a panel ordered as a whole; sets the document's
+    // part total.
+    virtual QString BuildLayoutParts(int quantity);
+    virtual QString BuildCombinablePanelParts(int quantity);
+    // The parts list for one layout as "name:count" entries separated by ","; the
+    // order itself is left as it is.
+    virtual QString GetPartsSummary();
+    // Warns of blank or spacer buttons that will be charged, or of a layout whose
+    // buttons are all excluded.
+    virtual void GetOrderWarnings();
+    bool IsDeviceDbNewerThan(int major, int minor, int build) const;
+
+    // ---- Engraver output (PanelMacroFile.cpp, PanelLaserMarking.cpp) ----
+    // Writes the layout's button texts (or faceplate texts) as the vector engraver's
+    // macro file beside the layout, `FilePath` + ".xem", whole or not at all; false with
+    // the reason in `error`.
+    virtual bool WriteMacroFile(bool buttons, QString *error);
+    virtual void WriteMacroHeader(MacroFile &file);
+    virtual void EngraveSingleLine(MacroFile &file, CAreaVirevevo area);
+    virtual void EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area);
+    virtual void EngraveStackedLines(MacroFile &file, CAreaVirevevo area);
+    // The text character by character from (x, y), in layout units.
+    virtual void WriteAreaEngraving(const QString &text, LOGFONT font, int x, int y, MacroFile &file);
+    virtual void WriteMacroFaceLine(MacroFile &file, const LOGFONT &font);
+    // A font line naming GetMacroFontName for every face but the transport faces.
+    virtual void WriteMacroFontLine(MacroFile &file, const LOGFONT &font);
+    virtual void WriteMacroPosition(MacroFile &file, int x, int y);
+    virtual void WriteMacroCharacter(MacroFile &file, const QString &character);
+    // Hands the saved layout to the laser marking control: mode 1 its button texts, 2
+    // its faceplate texts. False when the control did not take it.
+    virtual bool SendTextToRofin(int mode, ILaserMarkingHost &host);
+    virtual void OpenRofinMarkingApp(ILaserMarkingHost &host);
 
     // ---- Selection and input (PanelSelection.cpp, PanelAreaLookup.cpp, PanelTextEditing.cpp) ----
     // Points in display units.
@@ -333,13 +371,6 @@ public:
     virtual int GetPanelImageId() const;
     // The face the engraver's macro file names for text.
     virtual QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
-
-    // ---- The order's parts list (PanelPartsList.cpp) ----
-    // The parts an order of `quantity` layouts needs, one line each, and the document's
-    // part total set to their sum. Here: the panel as one part, counted by its buttons.
-    virtual QString BuildLayoutParts(int quantity);
-    // The parts of one layout in short: name ":" count, entries separated by ",".
-    virtual QString GetPartsSummary();
 
     // ---- Group titles of paper-insert panels ----
     virtual void BuildGroupTitles() {}

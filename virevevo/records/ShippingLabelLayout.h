@@ -2,7 +2,7 @@
 
 #include "platform/painting/RectTypes.h"
 
-#include <QPicture>
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -17,9 +17,8 @@ struct SShippingLabelLayout
     RECT PictureRect;
     std::array<QString, RowCount> Captions;
     std::array<RECT, RowCount> CaptionRects{};
-    // The finished label; null until it has been drawn.
-    QPicture Label;
-    bool HasLabel = false;
+    // The finished label as an enhanced metafile; empty until it has been drawn.
+    QByteArray Label;
     // Makes the Order Shipping Label command available.
     bool Enabled = false;
 };

@@ -101,6 +101,30 @@ TEST(EmfRoundTrip, WrittenShapesLoadAndDrawWhereTheyWereDrawn)
     EXPECT_TRUE(colourAt(canvas, {350, 275}, kWhite)) << "below the target";
 }
 
+TEST(EmfRoundTrip, TextAndImagesLoadAndDrawWhereTheyWereDrawn)
+{
+    EmfWriter emf(kExtent);
+    QImage image(4, 2, QImage::Format_RGB32);
+    image.fill(QColor(kBlue));
+    image.setPixelColor(0, 0, QColor(kRed)); // the top row stays on top
+    emf.drawImage({200, 200, 800, 400}, image);
+    emf.setTextColor(QColor(kGreen));
+    emf.setFont(QStringLiteral("Arial"), 300, true);
+    emf.drawText({1200, 700}, QStringLiteral("MMMM"), {1200, 400, 1600, 400});
+
+    const QImage canvas = rendered(Picture::fromEmf(emf.toByteArray()), {300, 100}, {0, 0, 300, 100});
+    EXPECT_TRUE(colourAt(canvas, {25, 25}, kRed));
+    EXPECT_TRUE(colourAt(canvas, {80, 45}, kBlue));
+    EXPECT_TRUE(colourAt(canvas, {80, 65}, kWhite)) << "below the image";
+    int green = 0;
+    for (int y = 35; y < 75; ++y) {
+        for (int x = 115; x < 290; ++x)
+            green += colourAt(canvas, {x, y}, kGreen, 40) ? 1 : 0;
+    }
+    EXPECT_GT(green, 500) << "the text's ink above its baseline";
+    EXPECT_TRUE(colourAt(canvas, {200, 85}, kWhite)) << "nothing below the baseline";
+}
+
 TEST(EmfRoundTrip, SaveReplacesTheFileWholeAndReportsFailure)
 {
     QTemporaryDir dir;

@@ -64,20 +64,25 @@ TEST_F(PlusPrintTest, ThePrintPictureLandsAtFullSize)
     EXPECT_GT(countNear(page, QRect(0, 150, 4, 100), ink, 100), 0);
     EXPECT_GT(countNear(page, QRect(515, 150, 5, 100), ink, 100), 0);
     EXPECT_EQ(countNear(page, QRect(525, 0, 100, 500), ink, 100), 0);
-    EXPECT_EQ(countNear(page, QRect(0, 415, 600, 100), ink, 100), 0);
+    // Below the panel only the order form's short lines, at the left.
+    EXPECT_EQ(countNear(page, QRect(200, 415, 400, 100), ink, 100), 0);
     EXPECT_GT(countNear(page, QRect(65, 75, 180, 70), QColor(0, 160, 0)), 30);
     EXPECT_EQ(countNear(page, QRect(60, 70, 190, 80), QColor(0, 0, 255), 60), 0);
     EXPECT_TRUE(doc.messages.isEmpty());
 }
 
-// Later pages carry the order form only.
+// Later pages carry the order form only, from the page's top.
 TEST_F(PlusPrintTest, PageTwoHasNoPanel)
 {
     makePanel();
     area(1).TextLine1 = QStringLiteral("AB");
-    const QImage page = rasterise(print(2, 2));
+    const QString pdf = print(2, 2);
+    const QImage page = rasterise(pdf);
     ASSERT_FALSE(page.isNull());
-    EXPECT_EQ(countNear(page, QRect(0, 0, 530, 420), QColor(255, 255, 255), 30), 530 * 420);
+    EXPECT_EQ(countNear(page, QRect(200, 0, 330, 420), QColor(255, 255, 255), 30), 330 * 420);
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    EXPECT_FALSE(text.contains(QStringLiteral("AB")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Layout Quantity: ")));
 }
 
 TEST_F(PlusPrintTest, AMissingPrintImagePrintsThePlaceholderSilently)

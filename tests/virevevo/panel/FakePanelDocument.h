@@ -45,6 +45,24 @@ public:
     bool GetShowAreas() const override { return showAreas; }
     bool GetShowText() const override { return showText; }
 
+    bool IsOrderedAsWholePanel() const override { return wholePanel; }
+    void GetNewPanelNameAndId(QString *name, int *panelId) override
+    {
+        if (!newPanelName.isEmpty()) {
+            *name = newPanelName;
+            *panelId = 7;
+        }
+    }
+    QString InstalledDeviceDbVersion() const override { return installedVersion; }
+    QString ProgramVersion() const override { return QStringLiteral("5.04.020"); }
+    bool GetShowExcludeWarning() const override { return showExcludeWarning; }
+    void ShowExcludeWarning(const QString &text) override { warnings << text; }
+    bool GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> *parts, int, int) override
+    {
+        parts->insert(parts->end(), layoutParts.begin(), layoutParts.end());
+        return !layoutParts.empty();
+    }
+
     bool embedded = false;
     SFinishFacts finish;
     SDeviceDbVersion version;
@@ -57,4 +75,10 @@ public:
     QStringList counterpartLookups;
     bool showAreas = true;
     bool showText = true;
+    bool wholePanel = false;
+    QString newPanelName;
+    QString installedVersion = QStringLiteral("20.00.000");
+    bool showExcludeWarning = true;
+    QStringList warnings;
+    std::vector<SPanelLayoutPartData> layoutParts;
 };

@@ -23,7 +23,7 @@ class OrderFormPanel : public PlainPanel
 public:
     using PlainPanel::PlainPanel;
 
-    void PrintOrderForm(PaintContext &dc, const CPanelDocument &) override
+    void PrintOrderForm(PaintContext &dc, const CPanelDocument &, int) override
     {
         dc.painter().save();
         dc.painter().resetTransform();

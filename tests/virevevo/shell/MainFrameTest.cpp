@@ -130,7 +130,7 @@ TEST_F(MainFrameTest, ClosingStoresTheOptionsAndThePlacement)
         EXPECT_TRUE(f.close());
     }
     EXPECT_TRUE(RegistryKey::exists(RegistryHive::LocalMachine, kWindowPos));
-    EXPECT_FALSE(CMainFrame::GetShowExcludeWarning());
+    EXPECT_FALSE(doc->GetShowExcludeWarning());
     CMainFrame &next = makeFrame();
     EXPECT_FALSE(next.ShowToolBar());
     next.ActivateFrame();

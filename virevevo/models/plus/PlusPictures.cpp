@@ -122,7 +122,7 @@ void CPanelVirevevoPlus::DrawPanelPrint(PaintContext &dc, int page, int pageCoun
     if (page == 1)
         PlayPrintPicture(dc);
     if (page == pageCount)
-        PrintOrderForm(dc, *m_pDoc);
+        PrintOrderForm(dc, *m_pDoc, page);
     m_bPrinting = false;
 }
 
@@ -141,9 +141,9 @@ void CPanelVirevevoPlus::PlayPrintPicture(PaintContext &dc)
     playPicture(dc.painter(), m_PrintPicture, device, info);
 }
 
-void CPanelVirevevoPlus::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc)
+void CPanelVirevevoPlus::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page)
 {
     const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
-    CPanelVirevevo::PrintOrderForm(dc, doc);
+    CPanelVirevevo::PrintOrderForm(dc, doc, page);
     dc.setMapping(previous);
 }

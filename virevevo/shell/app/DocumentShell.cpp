@@ -2,9 +2,17 @@
 
 #include "platform/FileChooser.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
+
+void CDocumentShell::ShowOrderWarnings()
+{
+    CVirevevoDoc *doc = m_app.GetActiveDocument();
+    if (doc && doc->m_pPanel)
+        doc->m_pPanel->GetOrderWarnings();
+}
 
 void CDocumentShell::UpdateTitle(bool named)
 {

@@ -11,9 +11,8 @@ class CDocumentShell : public ILayoutFileShell
 public:
     explicit CDocumentShell(CVirevevoApp &app) : m_app(app) {}
 
-    // The panel's order warnings come with the exclude-warning dialog; until then a save
-    // shows none.
-    void ShowOrderWarnings() override {}
+    // The panel's warnings about blank buttons, before a save.
+    void ShowOrderWarnings() override;
     void UpdateTitle(bool named) override;
     void SetTitle(const QString &title) override;
     QString PromptLayoutPath(const QString &folder) override;

@@ -52,11 +52,6 @@ CMainFrame::~CMainFrame()
     m_doc.SetViewOptions(nullptr);
 }
 
-int CMainFrame::PrintMode() const
-{
-    return m_pView->GetPrintMode();
-}
-
 void CMainFrame::UpdateWindowTitle(const QString &documentTitle)
 {
     const QString title = documentTitle.isEmpty() ? QStringLiteral("Untitled") : documentTitle;
@@ -136,7 +131,7 @@ void CMainFrame::CreateCommands()
          [this](QAction &action) { action.setEnabled(CanChooseFacePlateTrim()); },
          [this] { m_doc.OnOptionsFaceplateColor(); }},
         {CommandId::OptionsShowBlankButtonsWarning, QStringLiteral("&Show Blank Buttons Warning"), QString(), {}, true,
-         [](QAction &action) { action.setChecked(GetShowExcludeWarning()); },
+         [this](QAction &action) { action.setChecked(GetShowExcludeWarning()); },
          [this] { OnOptionsShowBlankButtonsWarning(); }},
     };
     for (const SCommand &command : commands)

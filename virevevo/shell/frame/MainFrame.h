@@ -36,7 +36,6 @@ public:
     bool ShowAreas() const override { return m_bShowAreas; }
     bool ShowText() const override { return m_bShowText; }
     bool ShowLines() const override { return m_bShowLines; }
-    int PrintMode() const override;
     bool ShowPanel() const { return m_bShowPanel; }
     bool ShowToolBar() const { return m_bShowToolBar; }
     bool ShowStatusBar() const { return m_bShowStatusBar; }
@@ -48,7 +47,8 @@ public:
     void SaveViewMenuFlags() const;
     void RestoreWindowPlacement();
     void SaveWindowPlacement() const;
-    static bool GetShowExcludeWarning();
+    // The stored switch of the blank-buttons warning, which the document reads.
+    bool GetShowExcludeWarning() const;
     static void SetShowExcludeWarning(bool show);
 
     // ---- View commands ----

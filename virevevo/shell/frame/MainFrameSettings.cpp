@@ -2,13 +2,14 @@
 
 #include "platform/Registry.h"
 #include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/VirevevoDoc.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace {
 
-const QString kViewMenu = RegistryPaths::Program + QStringLiteral("\\ViewMenu");
+const QString &kViewMenu = RegistryPaths::ViewMenu;
 const QString kWindowPos = RegistryPaths::Program + QStringLiteral("\\WindowPos");
 const QString kShowExcludeWarning = QStringLiteral("ShowExcludeWarning");
 
@@ -95,10 +96,9 @@ void CMainFrame::SaveWindowPlacement() const
     key.setValue(QStringLiteral("Bottom"), quint32(normal.top() + normal.height()));
 }
 
-bool CMainFrame::GetShowExcludeWarning()
+bool CMainFrame::GetShowExcludeWarning() const
 {
-    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kViewMenu);
-    return key.dwordValue(kShowExcludeWarning).value_or(1) != 0;
+    return m_doc.GetShowExcludeWarning();
 }
 
 void CMainFrame::SetShowExcludeWarning(bool show)

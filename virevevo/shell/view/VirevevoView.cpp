@@ -113,6 +113,11 @@ void CVirevevoView::RefreshAfterModelChange()
     viewport()->update();
 }
 
+int CVirevevoView::GetPrintMode() const
+{
+    return m_doc.GetPrintMode();
+}
+
 RECT CVirevevoView::GetLabelAreaRect() const
 {
     const int legendHeight = ViewGeometry::LegendShown(m_doc) ? m_legend.height() : 0;

@@ -65,7 +65,8 @@ public:
     // The picture of the panel for the embedded item and the snapshot.
     QImage RefreshSnapshot();
 
-    int GetPrintMode() const { return m_nPrintMode; }
+    // The print mode the print commands set, kept by the document.
+    int GetPrintMode() const;
 
     // ---- What panel objects ask of the view ----
     void ResetToolTipArea() override { m_nLastToolTipArea = 0; }
@@ -106,7 +107,6 @@ private:
     int m_nLogPixelsX = 96;
     SIZE m_sizeInch{};
     bool m_bScrolling = false;
-    int m_nPrintMode = 0;
     bool m_bScaleToFit = false;
     int m_nLastToolTipArea = 0;
     SIZE m_sizeTotal{500, 500};

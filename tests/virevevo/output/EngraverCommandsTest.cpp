@@ -1,0 +1,77 @@
+#include "OutputFixture.h"
+
+#include "virevevo/output/EngraverCommands.h"
+#include "virevevo/output/NoMarkingControl.h"
+#include "virevevo/panel/LaserMarkingHost.h"
+
+namespace {
+
+class RecordingMarkingHost : public ILaserMarkingHost
+{
+public:
+    bool SendLayout(const QString &layoutPath, short mode) override
+    {
+        sent.emplace_back(layoutPath, mode);
+        return true;
+    }
+    void OpenMarkingApplication() override { ++opened; }
+
+    std::vector<std::pair<QString, short>> sent;
+    int opened = 0;
+};
+
+class EngraverCommandsTest : public OutputTest
+{
+protected:
+    EngraverCommandsTest() { openSample(); }
+
+    RecordingMarkingHost marking;
+    EngraverCommands commands{*doc, marking};
+};
+
+TEST_F(EngraverCommandsTest, TheMarkingControlGetsTheSavedLayoutAndTheMode)
+{
+    EXPECT_TRUE(commands.SendTextToRofin(1));
+    EXPECT_TRUE(commands.SendTextToRofin(2));
+    using Sent = std::vector<std::pair<QString, short>>;
+    EXPECT_EQ(marking.sent, (Sent{{sampleLayout(), short(1)}, {sampleLayout(), short(2)}}));
+    commands.OpenRofinMarkingApp();
+    EXPECT_EQ(marking.opened, 1);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(EngraverCommandsTest, UnsavedChangesAreSavedFirstOrNothingIsSent)
+{
+    doc->SetModifiedFlag(true);
+    messages.answers = {IDNO};
+    EXPECT_FALSE(commands.SendTextToRofin(1));
+    EXPECT_TRUE(marking.sent.empty()) << "the file on disk is older than the layout shown";
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(EngraverCommandsTest, AMacroFileThatCannotBeWrittenIsReported)
+{
+    doc->m_PanelInfo.FilePath = dir.filePath(QStringLiteral("Hall.egr"));
+    EXPECT_TRUE(commands.WriteMacroFile(true));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Hall.egr.xem"))));
+
+    doc->m_PanelInfo.FilePath = dir.filePath(QStringLiteral("missing/Hall.egr"));
+    EXPECT_FALSE(commands.WriteMacroFile(false));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("could not be written")));
+}
+
+TEST_F(EngraverCommandsTest, WithoutAMarkingControlTheUserIsToldSo)
+{
+    NoMarkingControl none(doc->Messages());
+    EngraverCommands plain(*doc, none);
+    EXPECT_FALSE(plain.SendTextToRofin(1));
+    plain.OpenRofinMarkingApp();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const auto &shown : messages.shown)
+        EXPECT_TRUE(shown.text.contains(QStringLiteral("No laser marking control is installed")));
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+#include "OutputFixture.h"
+
+#include "PlainPanel.h"
+#include "platform/painting/PaintContext.h"
+#include "virevevo/document/ProgramVersion.h"
+#include "virevevo/output/PanelPrintController.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace {
+
+// A model with output for the laser engraver: each mode prints its name and notes the
+// mode the document answered while it printed.
+class LaserPanel : public PlainPanel
+{
+public:
+    using PlainPanel::PlainPanel;
+
+    void PrintLaserRasters(PaintContext &dc) override { print(dc, "RASTERS"); }
+    void PrintLaserVectors(PaintContext &dc) override { print(dc, "VECTORS"); }
+    void PrintLaserBoth(PaintContext &dc) override { print(dc, "BOTH"); }
+
+    std::vector<int> modesSeen;
+
+private:
+    void print(PaintContext &dc, const char *what)
+    {
+        modesSeen.push_back(GetActiveVirevevoDoc()->GetPrintMode());
+        dc.painter().setFont(QFont(QStringLiteral("Arial"), 24));
+        dc.painter().drawText(QPointF(300, 600), QString::fromLatin1(what));
+    }
+};
+
+// The left edge, in points, of the first printed word of the line starting with `start`.
+double lineLeft(const QString &pdf, const QString &start)
+{
+    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)"[^>]*>%1</word>)re")
+                                      .arg(QRegularExpression::escape(start)));
+    const QRegularExpressionMatch match = word.match(html);
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+class PanelPrintControllerTest : public OutputTest
+{
+protected:
+    PanelPrintControllerTest()
+    {
+        openSample();
+        controller.Printer().setFullPage(true);
+    }
+
+    LaserPanel &useLaserPanel()
+    {
+        auto panel = std::make_unique<LaserPanel>(doc->MakePanelContext());
+        LaserPanel &laser = *panel;
+        doc->m_pPanel = std::move(panel);
+        return laser;
+    }
+
+    PanelPrintController controller{*doc, dialogs};
+};
+
+TEST_F(PanelPrintControllerTest, TheSampleLayoutPrintsWithItsOrderForm)
+{
+    const QString pdf = printToPdf(controller.Printer(), QStringLiteral("sample.pdf"));
+    ASSERT_TRUE(controller.PrintPanel());
+    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+    ASSERT_EQ(pdfPages(pdf), 1);
+    const QString text = pdfText(pdf);
+    for (const QString &line :
+         {QStringLiteral("KORVAN-1 Touch - Black Smooth ("), QStringLiteral("Northwind Controls"),
+          QStringLiteral("Talvorin Order #:"), QStringLiteral("Dealer Order #: NW-1042"),
+          QStringLiteral("Layout Quantity: 2"), QStringLiteral("Comments: Engrave in white on black."),
+          sampleLayout(), QStringLiteral("Dovizero Version ") + ProgramVersionText(),
+          QStringLiteral("Monday, March 02, 2026")})
+        EXPECT_TRUE(text.contains(line)) << line.toStdString() << "\n" << text.toStdString();
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, QDir::temp().filePath("order-form")});
+
+    // Too tall to share its page: the order form goes alone on page two.
+    doc->m_PanelInfo.PanelHeight = 7500;
+    ASSERT_TRUE(controller.PrintPanel());
+    ASSERT_EQ(pdfPages(pdf), 2);
+    const QString page2 = runTool(QStringLiteral("pdftotext"), {"-f", "2", "-l", "2", pdf, "-"});
+    EXPECT_TRUE(page2.contains(QStringLiteral("Dealer Order #: NW-1042")));
+}
+
+TEST_F(PanelPrintControllerTest, ThePageOriginFollowsTheModelInPrinterUnits)
+{
+    const QString pdf = printToPdf(controller.Printer(), QStringLiteral("origin.pdf"));
+    ASSERT_TRUE(controller.PrintPanel());
+    // 475 device units of a 600-DPI printer, and the form's own unit, in points.
+    EXPECT_NEAR(lineLeft(pdf, QStringLiteral("Dealer")), 476 * 72.0 / 600, 1.0);
+
+    doc->m_PanelInfo.PanelName = QStringLiteral("LUMOVA-1");
+    ASSERT_TRUE(controller.PrintPanel());
+    EXPECT_NEAR(lineLeft(pdf, QStringLiteral("Dealer")), 119 * 72.0 / 600, 1.0);
+}
+
+TEST_F(PanelPrintControllerTest, LaserJobsPrintTheirModeAndLeavePlainPrintBehind)
+{
+    LaserPanel &panel = useLaserPanel();
+    const QString pdf = printToPdf(controller.Printer(), QStringLiteral("laser.pdf"));
+    const std::tuple<bool (PanelPrintController::*)(), const char *, int> cases[] = {
+        {&PanelPrintController::SendRastersToLaser, "RASTERS", PrintMode::LaserRasters},
+        {&PanelPrintController::SendVectorsToLaser, "VECTORS", PrintMode::LaserVectors},
+        {&PanelPrintController::SendBothToLaser, "BOTH", PrintMode::LaserBoth},
+    };
+    for (const auto &[command, text, mode] : cases) {
+        SCOPED_TRACE(text);
+        panel.modesSeen.clear();
+        ASSERT_TRUE((controller.*command)());
+        EXPECT_EQ(panel.modesSeen, std::vector<int>{mode});
+        EXPECT_EQ(pdfPages(pdf), 1);
+        EXPECT_EQ(pdfText(pdf).trimmed(), QString::fromLatin1(text));
+        EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+    }
+    EXPECT_EQ(dialogs.setups, 3) << "each laser job starts with Print Setup";
+
+    // The next Ctrl+P prints an ordinary page.
+    ASSERT_TRUE(controller.Print());
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Layout Quantity:")));
+}
+
+TEST_F(PanelPrintControllerTest, ACancelledLaserSetupPrintsNothingAndLeavesPlainPrint)
+{
+    LaserPanel &panel = useLaserPanel();
+    const QString pdf = printToPdf(controller.Printer(), QStringLiteral("cancelled.pdf"));
+    dialogs.setupAnswers = {false};
+    EXPECT_FALSE(controller.SendRastersToLaser());
+    EXPECT_TRUE(panel.modesSeen.empty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain) << "the screen must not draw for the engraver";
+}
+
+TEST_F(PanelPrintControllerTest, AModelWithoutLaserOutputSendsAnEmptyJob)
+{
+    // The sample's model draws nothing for the engraver.
+    const QString pdf = printToPdf(controller.Printer(), QStringLiteral("empty.pdf"));
+    ASSERT_TRUE(controller.SendVectorsToLaser());
+    EXPECT_EQ(pdfPages(pdf), 1);
+    EXPECT_EQ(pdfText(pdf).trimmed(), QString());
+    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+}
+
+TEST_F(PanelPrintControllerTest, AJobThatCannotStartIsReportedNotTakenAsPrinted)
+{
+    printToPdf(controller.Printer(), QStringLiteral("missing/job.pdf"));
+    controller.SetPrintMode(PrintMode::LaserBoth);
+    EXPECT_FALSE(controller.Print());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("could not be started")));
+    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+}
+
+TEST_F(PanelPrintControllerTest, TheOrientationStaysWithTheApplicationsPrinter)
+{
+    printToPdf(controller.Printer(), QStringLiteral("orientation.pdf"));
+    SPanelInfo &info = doc->m_PanelInfo;
+    info.ForceOrientation = -1;
+    info.IsLandscape = -1;
+    ASSERT_TRUE(controller.PrintPanel());
+    EXPECT_EQ(controller.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_TRUE(doc->m_pPanel->m_bFitWidthSet);
+
+    // A model that forces nothing keeps the orientation of the job before.
+    info.ForceOrientation = 0;
+    info.IsLandscape = 0;
+    ASSERT_TRUE(controller.PrintPanel());
+    EXPECT_EQ(controller.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+
+    info.ForceOrientation = -1;
+    ASSERT_TRUE(controller.PrintPanel());
+    EXPECT_EQ(controller.Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_FALSE(doc->m_pPanel->m_bFitWidthSet);
+}
+
+TEST_F(PanelPrintControllerTest, ThePreviewShowsTheJobOfTheCurrentModeAndEndsIt)
+{
+    doc->m_PanelInfo.ForceOrientation = -1;
+    doc->m_PanelInfo.IsLandscape = -1;
+    controller.Preview();
+    EXPECT_EQ(dialogs.previews, 1);
+    EXPECT_EQ(dialogs.previewOrientation, QPageLayout::Landscape);
+    EXPECT_TRUE(pdfText(dialogs.previewFile).contains(QStringLiteral("Dealer Order #: NW-1042")));
+
+    useLaserPanel();
+    controller.SetPrintMode(PrintMode::LaserRasters);
+    controller.Preview();
+    EXPECT_EQ(pdfText(dialogs.previewFile).trimmed(), QStringLiteral("RASTERS"));
+    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+}
+
+} // namespace

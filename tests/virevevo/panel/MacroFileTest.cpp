@@ -1,0 +1,192 @@
+#include "FakePanelDocument.h"
+#include "PlainPanel.h"
+
+#include "virevevo/panel/MacroFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// Every character 100 units wide whatever its font, 5 units of letter spacing.
+class FixedWidthPanel : public PlainPanel
+{
+public:
+    using PlainPanel::PlainPanel;
+
+    SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const override
+    {
+        return {static_cast<std::int32_t>(text.size()) * 100, font.lfHeight};
+    }
+    int MeasureCharWidth(char, const LOGFONT &) const override { return 100; }
+    int GetFontScale(const LOGFONT &) const override { return 5; }
+    int GetSpaceAllowance(const CAreaVirevevo &, PaintContext *) const override { return 40; }
+    int GetLineGap() const override { return 20; }
+};
+
+class MacroFileTest : public ::testing::Test
+{
+protected:
+    MacroFileTest()
+    {
+        doc.m_PanelInfo.NumButtons = 1;
+        doc.m_PanelInfo.PanelName = QStringLiteral("QUAVIN-3");
+        doc.m_PanelInfo.BezelFinishName = QStringLiteral("Black");
+        doc.m_PanelInfo.FilePath = dir.filePath(QStringLiteral("Hall.egr"));
+        panel = std::make_unique<FixedWidthPanel>(PanelContext{&doc});
+        CAreaVirevevo &a = area();
+        a.IsButton = 1;
+        a.CutPath = {1000, 2000, 2000, 2400}; // mid 2200
+        a.LogFont1.lfFaceName = QStringLiteral("Arial");
+        a.LogFont2.lfFaceName = QStringLiteral("Arial");
+    }
+
+    CAreaVirevevo &area() { return *panel->Area(1); }
+
+    // The lines after the seven of the header.
+    QStringList body(bool buttons = true)
+    {
+        QString error;
+        EXPECT_TRUE(panel->WriteMacroFile(buttons, &error)) << error.toStdString();
+        return lines().mid(7);
+    }
+
+    QStringList lines()
+    {
+        QFile file(doc.m_PanelInfo.FilePath + QStringLiteral(".xem"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        QStringList result = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(result.takeLast(), "") << "every line ends in CR LF";
+        return result;
+    }
+
+    // Every third line from `first`: the font, position or character lines.
+    static QStringList every3(const QStringList &lines, int first)
+    {
+        QStringList picked;
+        for (qsizetype i = first; i < lines.size(); i += 3)
+            picked << lines[i];
+        return picked;
+    }
+
+    QTemporaryDir dir;
+    FakePanelDocument doc;
+    std::unique_ptr<CPanelVirevevo> panel;
+};
+
+TEST(MacroCoordinate, InchesWithThreeDecimalsAndNoLeadingZero)
+{
+    const std::pair<int, const char *> cases[] = {
+        {1250, "1.250"}, {50, ".050"}, {7, ".007"}, {0, ".000"}, {1000, "1.000"},
+        {-7, "-.007"}, {-500, "-.500"}, {-1500, "-1.500"}, {12345, "12.345"},
+    };
+    for (const auto &[units, text] : cases)
+        EXPECT_EQ(MacroFile::Coordinate(units), text) << units;
+}
+
+TEST_F(MacroFileTest, FontLinesFollowEachCharacter)
+{
+    struct Case
+    {
+        const char *text, *face;
+        int height;
+        QStringList fontLines;
+    };
+    const Case cases[] = {
+        // A lone transport symbol is written 20 higher.
+        {"A", "Talvorin Transport", 80, {";;Trans10"}},
+        {"AB", "Talvorin Transport Outline", 95, {";;Trans9", ";;Trans9"}},
+        {"A", "Arial", 80, {";;RomanD8"}},
+        {"1-2", "Arial", 80, {";;RomanD8", ";;Arial8", ";;RomanD8"}},
+        {"@+", "RomanD", 125, {";;Arial12", ";;Arial12"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        area().TextLine1 = QString::fromLatin1(c.text);
+        area().LogFont1.lfFaceName = QString::fromLatin1(c.face);
+        area().LogFont1.lfHeight = c.height;
+        EXPECT_EQ(every3(body(), 0), c.fontLines);
+    }
+}
+
+TEST_F(MacroFileTest, EachOfTheThreePlacementsByAlignment)
+{
+    struct Case
+    {
+        const char *name;
+        int lines, vertical, alignment;
+        QStringList positions;
+    };
+    // "AB" and "C" at height 80 in the cut path 1000..2000, mid 2200; characters are 100
+    // wide with 5 of spacing; a side-by-side pair is pushed 20 apart each way, a stacked
+    // pair stands 10 either side of the middle.
+    const Case cases[] = {
+        {"single, left", 1, 0, 0, {"1.005, 2.160", "1.110, 2.160"}},
+        {"single, right", 1, 0, 2, {"1.795, 2.160", "1.900, 2.160"}},
+        {"single, other value centres", 1, 0, 4, {"1.400, 2.160", "1.505, 2.160"}},
+        {"side by side, left", 2, 0, 0, {".980, 2.160", "1.085, 2.160", "1.220, 2.160"}},
+        {"side by side, right", 2, 0, 2, {"1.680, 2.160", "1.785, 2.160", "1.920, 2.160"}},
+        {"side by side, centre", 2, 0, 1, {"1.330, 2.160", "1.435, 2.160", "1.570, 2.160"}},
+        {"stacked, centre", 2, 1, 1, {"1.400, 2.110", "1.505, 2.110", "1.450, 2.210"}},
+        {"stacked, right", 2, 1, 2, {"1.795, 2.110", "1.900, 2.110", "1.895, 2.210"}},
+        {"stacked, other value at the left", 2, 1, 4, {"1.005, 2.110", "1.110, 2.110", "1.005, 2.210"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        area().TextLine1 = QStringLiteral(" AB ");
+        area().TextLine2 = QStringLiteral("C");
+        area().NumTextLines = c.lines;
+        area().IsVertical = c.vertical;
+        area().JustificationHorz = c.alignment;
+        const QStringList lines = body();
+        EXPECT_EQ(every3(lines, 1), c.positions);
+        EXPECT_EQ(every3(lines, 2), c.lines == 1 ? QStringList({"A", "B"}) : QStringList({"A", "B", "C"}));
+    }
+}
+
+TEST_F(MacroFileTest, OnlyTheAskedKindOfAreaWithTextIsWritten)
+{
+    doc.m_PanelInfo.NumButtons = 5;
+    panel = std::make_unique<FixedWidthPanel>(PanelContext{&doc});
+    const auto setUp = [&](int i, bool button, const char *text) {
+        CAreaVirevevo &a = *panel->Area(i);
+        a.IsButton = button;
+        a.TextLine1 = QString::fromLatin1(text);
+        a.CutPath = {0, 0, 1000, 400};
+        return &a;
+    };
+    setUp(1, true, "1");
+    setUp(2, true, "2")->IsHidden = 1;
+    setUp(3, true, "3")->IsObsolete = 1;
+    setUp(4, true, "");
+    setUp(5, false, "5");
+    EXPECT_EQ(every3(body(true), 2), QStringList({"1"}));
+    EXPECT_EQ(every3(body(false), 2), QStringList({"5"}));
+}
+
+TEST_F(MacroFileTest, ControlCharactersCannotBreakTheLines)
+{
+    doc.m_PanelInfo.PanelName = QStringLiteral("QUAVIN\r\n-3");
+    doc.m_OrderInfo.DealerName = QStringLiteral("North\nwind");
+    doc.m_OrderInfo.TalvorinOrderNumber = QStringLiteral("T\r55");
+    area().TextLine1 = QStringLiteral("A\nB");
+    QString error;
+    ASSERT_TRUE(panel->WriteMacroFile(true, &error));
+    const QStringList all = lines();
+    EXPECT_EQ(all.mid(0, 4), QStringList({"QUAVIN  -3", "Black", "North wind", "T 55"}));
+    EXPECT_EQ(all.size(), 7 + 3 * 3);
+    EXPECT_EQ(every3(all.mid(7), 2), QStringList({"A", " ", "B"}));
+}
+
+TEST_F(MacroFileTest, AFileThatCannotBeWrittenIsReported)
+{
+    area().TextLine1 = QStringLiteral("A");
+    doc.m_PanelInfo.FilePath = dir.filePath(QStringLiteral("missing/Hall.egr"));
+    QString error;
+    EXPECT_FALSE(panel->WriteMacroFile(true, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+} // namespace

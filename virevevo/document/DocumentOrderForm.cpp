@@ -1,0 +1,29 @@
+#include "virevevo/document/VirevevoDoc.h"
+
+#include "platform/Registry.h"
+#include "virevevo/document/ExcludeWarningDialog.h"
+#include "virevevo/document/InstalledVersions.h"
+#include "virevevo/document/ProgramVersion.h"
+#include "virevevo/document/RegistryPaths.h"
+
+QString CVirevevoDoc::InstalledDeviceDbVersion() const
+{
+    return GetInstalledDeviceDatabaseVersion();
+}
+
+QString CVirevevoDoc::ProgramVersion() const
+{
+    return ProgramVersionText();
+}
+
+bool CVirevevoDoc::GetShowExcludeWarning() const
+{
+    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::ViewMenu);
+    return !key.isOpen() || key.dwordValue(QStringLiteral("ShowExcludeWarning")).value_or(1) != 0;
+}
+
+void CVirevevoDoc::ShowExcludeWarning(const QString &text)
+{
+    if (m_pExcludeWarningDialog)
+        m_pExcludeWarningDialog->exec(text);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+class CVirevevoDoc;
+class ILaserMarkingHost;
+
+// The Output menu's engraver commands on the document's current panel: the vector
+// engraver's macro file and the hand-off to the laser marking application.
+class EngraverCommands
+{
+public:
+    EngraverCommands(CVirevevoDoc &doc, ILaserMarkingHost &marking);
+
+    // "Send Button Text to Macro" (true) and "Send Faceplate Text to Macro" (false);
+    // a file that cannot be written is reported.
+    bool WriteMacroFile(bool buttons);
+    // The marking application reads the saved layout file, so a layout with unsaved
+    // changes is saved first, if the user agrees; otherwise nothing is sent.
+    // Mode 1 the button texts, 2 the faceplate texts.
+    bool SendTextToRofin(int mode);
+    void OpenRofinMarkingApp();
+
+private:
+    CVirevevoDoc &m_doc;
+    ILaserMarkingHost &m_marking;
+};

@@ -1,0 +1,188 @@
+#include "virevevo/output/PanelPrintController.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/output/PrintLayoutRules.h"
+#include "virevevo/output/PrinterDialogs.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QPainter>
+
+namespace {
+
+bool isLaserMode(int mode)
+{
+    return mode == PrintMode::LaserRasters || mode == PrintMode::LaserVectors || mode == PrintMode::LaserBoth;
+}
+
+// Sets the mode back to plain print however the job ends.
+class PlainAfterJob
+{
+public:
+    explicit PlainAfterJob(PanelPrintController &controller) : m_controller(controller) {}
+    ~PlainAfterJob() { m_controller.SetPrintMode(PrintMode::Plain); }
+    PlainAfterJob(const PlainAfterJob &) = delete;
+    PlainAfterJob &operator=(const PlainAfterJob &) = delete;
+
+private:
+    PanelPrintController &m_controller;
+};
+
+} // namespace
+
+PanelPrintController::PanelPrintController(CVirevevoDoc &doc, IPrinterDialogs &dialogs)
+    : m_doc(doc)
+    , m_dialogs(dialogs)
+{
+}
+
+int PanelPrintController::GetPrintMode() const
+{
+    return m_doc.m_nPrintMode;
+}
+
+void PanelPrintController::SetPrintMode(int mode)
+{
+    m_doc.m_nPrintMode = mode;
+}
+
+bool PanelPrintController::PrintPanel()
+{
+    SetPrintMode(PrintMode::Plain);
+    return RunJob();
+}
+
+bool PanelPrintController::SendRastersToLaser()
+{
+    return PrepareLaser(PrintMode::LaserRasters);
+}
+
+bool PanelPrintController::SendVectorsToLaser()
+{
+    return PrepareLaser(PrintMode::LaserVectors);
+}
+
+bool PanelPrintController::SendBothToLaser()
+{
+    return PrepareLaser(PrintMode::LaserBoth);
+}
+
+bool PanelPrintController::PrepareLaser(int mode)
+{
+    SetPrintMode(mode);
+    if (!m_dialogs.PrintSetup(m_printer)) {
+        // A cancelled laser job must not leave the screen drawing for the engraver.
+        SetPrintMode(PrintMode::Plain);
+        return false;
+    }
+    return RunJob();
+}
+
+bool PanelPrintController::Print()
+{
+    return RunJob();
+}
+
+void PanelPrintController::Preview()
+{
+    const PlainAfterJob plainAfterwards(*this);
+    if (!m_doc.m_pPanel)
+        return;
+    SetPrintOrientation();
+    m_dialogs.Preview(m_printer, [this](QPrinter &printer) { PaintJob(printer); });
+}
+
+bool PanelPrintController::PrintSetup()
+{
+    return m_dialogs.PrintSetup(m_printer);
+}
+
+void PanelPrintController::SetPrintOrientation()
+{
+    CPanelVirevevo *panel = m_doc.m_pPanel.get();
+    if (!panel)
+        return;
+    const bool cuttable = m_doc.m_bProjectReady && panel->IsPrintableModel();
+    const std::optional<QPageLayout::Orientation> orientation = PrintLayoutRules::Orientation(
+        m_doc.m_PanelInfo, m_doc.DeviceDbHasTable(QStringLiteral("PanelPrintOptions")), cuttable,
+        m_doc.IsPaperCutFinish());
+    if (!orientation)
+        return;
+    m_printer.setPageOrientation(*orientation);
+    panel->m_bFitWidthSet = *orientation == QPageLayout::Landscape;
+}
+
+int PanelPrintController::PageCount(const QPrinter &printer) const
+{
+    if (isLaserMode(GetPrintMode()) || !m_doc.m_pPanel)
+        return 1;
+    return m_doc.m_pPanel->PanelPageCount(printer.height(), printer.resolution());
+}
+
+void PanelPrintController::PrintPage(QPainter &painter, const QPrinter &printer, int page, int pageCount)
+{
+    CPanelVirevevo &panel = *m_doc.m_pPanel;
+    PaintContext dc(painter, PaintContext::Device::Printer, printer.resolution(), printer.resolution());
+    switch (GetPrintMode()) {
+    case PrintMode::LaserRasters:
+        panel.PrintLaserRasters(dc);
+        return;
+    case PrintMode::LaserVectors:
+        panel.PrintLaserVectors(dc);
+        return;
+    case PrintMode::LaserBoth:
+        panel.PrintLaserBoth(dc);
+        return;
+    default:
+        break;
+    }
+    const bool cuttable = m_doc.m_bProjectReady && panel.IsPrintableModel();
+    painter.save();
+    painter.translate(PrintLayoutRules::PageOriginX(m_doc.m_PanelInfo, cuttable), PrintLayoutRules::PageOriginY);
+    dc.setMapping(PaintContext::Mapping::HiEnglish);
+    panel.DrawPanelPrint(dc, page, pageCount);
+    painter.restore();
+}
+
+bool PanelPrintController::RunJob()
+{
+    const PlainAfterJob plainAfterwards(*this);
+    if (!m_doc.m_pPanel)
+        return false;
+    if (!m_printer.isValid()) {
+        ReportFailure(QObject::tr("No printer is installed. Add a printer to the system, then choose it in Print "
+                                  "Setup."));
+        return false;
+    }
+    SetPrintOrientation();
+    m_printer.setDocName(m_doc.m_PanelInfo.PanelName);
+    if (!PaintJob(m_printer))
+        return false;
+    if (m_printer.printerState() == QPrinter::Error || m_printer.printerState() == QPrinter::Aborted) {
+        ReportFailure(QObject::tr("The print job failed: nothing was printed."));
+        return false;
+    }
+    return true;
+}
+
+bool PanelPrintController::PaintJob(QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ReportFailure(QObject::tr("The print job could not be started: nothing was printed."));
+        return false;
+    }
+    const int pages = PageCount(printer);
+    for (int page = 1; page <= pages; ++page) {
+        if (page > 1 && !printer.newPage())
+            break;
+        PrintPage(painter, printer, page, pages);
+    }
+    return painter.end();
+}
+
+void PanelPrintController::ReportFailure(const QString &text) const
+{
+    ShowMessageBox(m_doc.Messages(), text, false, MessageIcon::Warning);
+}

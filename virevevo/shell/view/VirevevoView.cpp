@@ -60,7 +60,7 @@ void CVirevevoView::RefreshButtonArea()
 {
     using Kind = ViewGeometry::SCanvas::Kind;
     if (ViewGeometry::LegendShown(m_doc))
-        m_legend = ViewGeometry::LayoutBehaviorLegend(m_doc, Panel());
+        LayoutBehaviorLegend();
     const ViewGeometry::SCanvas canvas = ViewGeometry::SizeCanvas(m_doc, Panel());
     switch (canvas.kind) {
     case Kind::NoPanel:

@@ -5,7 +5,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/shell/dialogs/NewPanelDialogRunner.h"
+#include "virevevo/shell/app/NewPanelDialogRunner.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 

@@ -1,4 +1,4 @@
-#include "virevevo/shell/dialogs/NewPanelDialogRunner.h"
+#include "virevevo/shell/app/NewPanelDialogRunner.h"
 
 #include "platform/MessageService.h"
 #include "virevevo/document/VirevevoDoc.h"

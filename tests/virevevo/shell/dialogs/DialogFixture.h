@@ -1,0 +1,95 @@
+#pragma once
+
+#include "GuiEnvironment.h"
+#include "PlainPanel.h"
+#include "ScriptedMessageService.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/shell/dialogs/DialogRunner.h"
+#include "virevevo/shell/dialogs/ErrorSound.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QTest>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CountingErrorSound : public IErrorSound
+{
+public:
+    void play() override { ++plays; }
+    int plays = 0;
+};
+
+// Does what the test says the user does in the dialog, then answers its result.
+class ScriptedDialogRunner : public IDialogRunner
+{
+public:
+    int run(QDialog &dialog) override
+    {
+        ++runs;
+        dialog.show();
+        if (user)
+            user(dialog);
+        const int result = dialog.result();
+        dialog.hide();
+        return result;
+    }
+
+    std::function<void(QDialog &)> user;
+    int runs = 0;
+};
+
+// An order with every required entry.
+inline SOrderInfo completeOrder()
+{
+    SOrderInfo order;
+    order.DealerName = QStringLiteral("Lights & Co");
+    order.DealerAddressLine1 = QStringLiteral("1 Main Street");
+    order.DealerOrderNumber = QStringLiteral("PO-7");
+    order.TalvorinOrderNumber = QStringLiteral("QXR-1");
+    order.ProjectName = QStringLiteral("Conference hall");
+    order.OrderDescription = QStringLiteral("Engrave as shown.");
+    order.Quantity = 2;
+    return order;
+}
+
+// A document whose current panel has plain areas, with its messages recorded.
+class DialogFixture : public ::testing::Test
+{
+protected:
+    // The dialogs read no device database: what the document said of its absence is
+    // not theirs.
+    DialogFixture() { messages.shown.clear(); }
+
+    void makePanel(int buttonCount)
+    {
+        doc.m_PanelInfo.NumButtons = buttonCount;
+        doc.m_pPanel = std::make_unique<PlainPanel>(doc.MakePanelContext());
+        doc.m_nEditedArea = 1;
+    }
+
+    CAreaVirevevo &area(int i) { return *doc.m_pPanel->Area(i); }
+
+    template <class T>
+    static T *child(QWidget &parent, const char *name)
+    {
+        T *found = parent.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    static void showActive(QWidget &widget)
+    {
+        widget.show();
+        widget.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&widget));
+    }
+
+    ScriptedMessageService messages;
+    CVirevevoDoc doc{nullptr, &messages};
+    CountingErrorSound sound;
+};

@@ -1,0 +1,8 @@
+#include "virevevo/shell/dialogs/ErrorSound.h"
+
+#include <QApplication>
+
+void BeepErrorSound::play()
+{
+    QApplication::beep();
+}

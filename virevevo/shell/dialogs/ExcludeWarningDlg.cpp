@@ -1,0 +1,65 @@
+#include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
+
+#include "platform/Registry.h"
+#include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/shell/dialogs/DialogRunner.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QStyle>
+
+void SetShowExcludeWarning(bool show)
+{
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::ViewMenu)
+        .setValue(QStringLiteral("ShowExcludeWarning"), quint32(show ? 1 : 0));
+}
+
+CExcludeWarningDlg::CExcludeWarningDlg(bool showAgain, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Warning Message"));
+    auto *icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, this).pixmap(iconSize, iconSize));
+    m_labelWarning = new QLabel(this);
+    m_labelWarning->setObjectName(QStringLiteral("warning"));
+    m_labelWarning->setWordWrap(true);
+    auto *howTo = new QLabel(QStringLiteral("To exclude a button from your order, right click on the button, and select "
+                                            "'Exclude button from order'."),
+                             this);
+    howTo->setWordWrap(true);
+    m_checkShowAgain = new QCheckBox(QStringLiteral("Show this message in the future"), this);
+    m_checkShowAgain->setObjectName(QStringLiteral("showAgain"));
+    m_checkShowAgain->setChecked(showAgain);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CExcludeWarningDlg::accept);
+
+    auto *grid = new QGridLayout(this);
+    grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
+    grid->addWidget(m_labelWarning, 0, 1);
+    grid->addWidget(howTo, 1, 1);
+    grid->addWidget(m_checkShowAgain, 2, 1);
+    grid->addWidget(buttons, 3, 0, 1, 2);
+    grid->setColumnMinimumWidth(1, 420);
+}
+
+void CExcludeWarningDlg::SetWarning(const QString &warning)
+{
+    m_labelWarning->setText(warning);
+}
+
+void CExcludeWarningDlg::accept()
+{
+    SetShowExcludeWarning(m_checkShowAgain->isChecked());
+    QDialog::accept();
+}
+
+void CExcludeWarningPrompt::exec(const QString &warning)
+{
+    CExcludeWarningDlg dialog(m_doc.GetShowExcludeWarning(), m_parent);
+    dialog.SetWarning(warning);
+    m_runner.run(dialog);
+}

@@ -2,6 +2,8 @@
 
 #include "platform/MessageService.h"
 
+#include <QStringList>
+
 #include <deque>
 #include <vector>
 
@@ -28,6 +30,15 @@ public:
             return answer;
         }
         return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? IDYES : IDOK;
+    }
+
+    // The texts shown, in order.
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const Shown &box : shown)
+            all << box.text;
+        return all;
     }
 
     std::vector<Shown> shown;

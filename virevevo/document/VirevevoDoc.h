@@ -31,6 +31,9 @@ class IOrderInfoDialog;
 class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
 class IDocumentHost;
+class IFacePlateTrimDialog;
+class IPanelLayoutChooser;
+class IShellViewOptions;
 class ILayoutFileShell;
 class INewPanelDialog;
 class LayoutFileReader;
@@ -69,8 +72,15 @@ public:
     // document keeps the panel object it had.
     PanelFactory::Result CreatePanelByType(int classId);
     PanelFactory::Result CreatePanelByModelName(const QString &modelName);
+    // The shell's faceplate/trim dialog and layout chooser, handed to every panel object
+    // made from now on.
+    void SetFacePlateTrimDialog(IFacePlateTrimDialog *dialog) { m_pFacePlateTrimDialog = dialog; }
+    void SetLayoutChooser(IPanelLayoutChooser *chooser) { m_pLayoutChooser = chooser; }
     // The panel context a panel object of this document is made with.
-    PanelContext MakePanelContext() { return PanelContext{this, m_pPanelView}; }
+    PanelContext MakePanelContext()
+    {
+        return PanelContext{this, m_pPanelView, m_pFacePlateTrimDialog, m_pLayoutChooser};
+    }
 
     // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
     bool FirePanelEvent(const QString &name, const QVariantList &args) override;
@@ -100,6 +110,29 @@ public:
     void SaveLastUsedPath(const QString &folder) const;
     // Prepares the panel information for a new or opened layout.
     void ResetPanelInfo();
+
+    // ---- The frame's View options (DocumentViewOptions.cpp) ----
+    void SetViewOptions(const IShellViewOptions *options) { m_pViewOptions = options; }
+    bool GetShowLines() const override;
+    bool GetShowAreas() const override;
+    bool GetShowText() const override;
+
+    // ---- Title, path name and the shell's document commands (DocumentTitle.cpp) ----
+    // With a panel and a layout path: the path name becomes the path (told to the recent
+    // files when `addToRecentFiles`) and the title the panel name, " - " and the path.
+    void UpdateTitle(bool addToRecentFiles);
+    const QString &GetPathName() const { return m_strPathName; }
+    void SetPathName(const QString &path, bool addToRecentFiles);
+    const QString &GetTitle() const { return m_strTitle; }
+    void SetTitle(const QString &title);
+    // The document's own step of File New; the layout is made by NewLayout.
+    bool OnNewDocument();
+    // The save-changes question; false when the user cancelled or the save failed.
+    bool SaveModified();
+    // File New on this document: the save-changes question, then the new-panel dialog.
+    void StartNewLayout();
+    // Options > Faceplate/Trim Color.
+    void OnOptionsFaceplateColor();
 
     // ---- Saving a layout (DocumentSave.cpp) ----
     // The shell's prompts, title and panel picture; without one nothing is asked and no
@@ -346,9 +379,19 @@ private:
     ILayoutFileShell *m_pLayoutShell = nullptr;
     INewPanelDialog *m_pNewPanelDialog = nullptr;
     IPanelView *m_pPanelView = nullptr;
+    IFacePlateTrimDialog *m_pFacePlateTrimDialog = nullptr;
+    IPanelLayoutChooser *m_pLayoutChooser = nullptr;
+    const IShellViewOptions *m_pViewOptions = nullptr;
+    QString m_strPathName;
+    QString m_strTitle;
     mutable std::optional<SFinishFacts> m_finishFacts;
     mutable std::optional<SDeviceDbVersion> m_deviceDbVersion;
     IDocumentHost *m_pHost = nullptr;
     IMessageService *m_pMessages = nullptr;
     bool m_bModified = false;
+
+signals:
+    void titleChanged(const QString &title);
+    // The recent-file list takes the path when `addToRecentFiles` is set.
+    void pathNameChanged(const QString &path, bool addToRecentFiles);
 };

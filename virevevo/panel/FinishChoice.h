@@ -5,10 +5,10 @@
 struct SPanelInfo;
 
 // The new-panel dialog in its faceplate/trim form. Modal; the shell owns the window.
-class INewPanelDialog
+class IFacePlateTrimDialog
 {
 public:
-    virtual ~INewPanelDialog() = default;
+    virtual ~IFacePlateTrimDialog() = default;
 
     // Shows the dialog with `caption`, starting from `info`. On OK `info` holds the
     // chosen panel information and the answer is true; on Cancel `info` is untouched.

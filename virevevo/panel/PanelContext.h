@@ -9,7 +9,7 @@
 class CPanelDocument;
 class PaintContext;
 struct SButtonTextEdit;
-class INewPanelDialog;
+class IFacePlateTrimDialog;
 class IPanelLayoutChooser;
 
 // What the shell's view does for a panel object.
@@ -57,6 +57,6 @@ struct PanelContext
 {
     CPanelDocument *document = nullptr;
     IPanelView *view = nullptr;
-    INewPanelDialog *newPanelDialog = nullptr;
+    IFacePlateTrimDialog *facePlateTrimDialog = nullptr;
     IPanelLayoutChooser *layoutChooser = nullptr;
 };

@@ -152,6 +152,8 @@ public:
     // 0: no area selected, or none being edited.
     int m_nSelectedArea = 0;
     int m_nEditedArea = 0;
+    // A second highlighted area (group titles), drawn when nothing is selected; 0: none.
+    int m_nSecondArea = 0;
     // "PRINTABLE" while a printable panel is current.
     QString m_strPanelKind;
     SPaperGroupTitle m_CurrentGroupTitle;

@@ -15,7 +15,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
 
     SPanelInfo chosen = doc.m_PanelInfo;
     // Without a dialog nothing can be chosen: as if the user cancelled.
-    INewPanelDialog *dialog = m_context.newPanelDialog;
+    IFacePlateTrimDialog *dialog = m_context.facePlateTrimDialog;
     if (!dialog || !dialog->RunFacePlateTrim(QStringLiteral("Choose a Face Plate/Trim pair"), &chosen)) {
         if (view)
             view->UpdateAllViews();

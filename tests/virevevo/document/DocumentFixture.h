@@ -61,13 +61,7 @@ protected:
             doc->m_pPanel->Area(i++)->ButtonId = id;
     }
 
-    QStringList shownTexts() const
-    {
-        QStringList texts;
-        for (const auto &shown : messages.shown)
-            texts << shown.text;
-        return texts;
-    }
+    QStringList shownTexts() const { return messages.texts(); }
 
     TemporaryRegistry registry;
     ScriptedMessageService messages;

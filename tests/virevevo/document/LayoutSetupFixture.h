@@ -22,7 +22,7 @@ public:
 };
 
 // Answers the faceplate/trim dialog with a scripted finish, or cancels it.
-class ScriptedNewPanelDialog : public INewPanelDialog
+class ScriptedNewPanelDialog : public IFacePlateTrimDialog
 {
 public:
     bool RunFacePlateTrim(const QString &caption, SPanelInfo *info) override

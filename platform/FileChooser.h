@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The program's file dialogs, behind an interface so that tests answer them without a
+// window. Filters are Qt's: "Dovizero Files (*.egr)".
+class IFileChooser
+{
+public:
+    virtual ~IFileChooser() = default;
+
+    // The existing file the user chose, starting in `folder`; empty when cancelled.
+    virtual QString openFile(const QString &caption, const QString &folder, const QString &filter) = 0;
+    // The file to write, with `defaultSuffix` added when the name has none; the chooser
+    // asks before an existing file is replaced. Empty when cancelled.
+    virtual QString saveFile(const QString &caption, const QString &folder, const QString &filter,
+                             const QString &defaultSuffix) = 0;
+};

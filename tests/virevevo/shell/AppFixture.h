@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ShellFixture.h"
+
+#include "virevevo/document/NewPanelDialog.h"
+#include "virevevo/shell/app/VirevevoApp.h"
+#include "virevevo/shell/dialogs/NewFaceDlg.h"
+
+#include <QComboBox>
+
+// Stands in for the new-panel dialog: drives the real dialog on the document as a user
+// picking `model` and pressing OK would, or leaves it as Exit does.
+class DrivenNewPanelDialog : public INewPanelDialog
+{
+public:
+    bool exec(const QString &, int mode, SNewPanelChoice *choice) override
+    {
+        ++shown;
+        if (model.isEmpty())
+            return false;
+        CNewFaceDlg dialog(*app->GetActiveDocument(), app->m_bFirstFileNew, app->FileChooser());
+        dialog.m_nMode = mode;
+        if (!dialog.OnInitDialog())
+            return false;
+        dialog.ModelCombo()->setCurrentIndex(dialog.ModelCombo()->findText(model));
+        dialog.OnSelchangeModel();
+        dialog.OnOK();
+        if (dialog.result() != QDialog::Accepted)
+            return false;
+        choice->panelInfo = dialog.m_PanelInfo;
+        choice->layout = dialog.m_LayoutInfo;
+        choice->layoutControl = dialog.m_LayoutSettings;
+        choice->openExisting = dialog.m_bOpenExisting;
+        return true;
+    }
+
+    CVirevevoApp *app = nullptr;
+    QString model;
+    int shown = 0;
+};
+
+
+// The application with scripted message boxes and file dialogs, and the driven dialog.
+class AppTest : public ShellTest
+{
+protected:
+    AppTest()
+    {
+        app.SetMessageService(&messages);
+        app.SetFileChooser(&files);
+        app.SetNewPanelDialog(&dialog);
+        dialog.app = &app;
+    }
+
+    bool start(const QStringList &arguments = {})
+    {
+        return app.InitInstance(QStringList{QStringLiteral("dovizero")} + arguments);
+    }
+
+    CVirevevoApp app;
+    DrivenNewPanelDialog dialog;
+};

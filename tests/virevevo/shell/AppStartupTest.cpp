@@ -1,0 +1,156 @@
+#include "AppFixture.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+using AppStartupTest = AppTest;
+
+TEST_F(AppStartupTest, LeavingTheFirstDialogWithoutAPanelEndsTheRun)
+{
+    EXPECT_FALSE(start()) << "the run ends before its message loop";
+    EXPECT_EQ(app.ExitInstance(0), 0);
+    EXPECT_EQ(dialog.shown, 1);
+    ASSERT_TRUE(app.GetMainFrame());
+    EXPECT_TRUE(app.GetMainFrame()->isVisible()) << "the frame is shown before the dialog";
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(AppStartupTest, ChoosingTheSampleModelShowsItsPanel)
+{
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(app.m_bInitialized);
+    EXPECT_FALSE(app.m_bFirstFileNew);
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    ASSERT_TRUE(doc.m_pPanel);
+    EXPECT_EQ(doc.m_PanelInfo.ClassID, 99);
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, "Untitled");
+    EXPECT_EQ(app.GetMainFrame()->windowTitle(), "KORVAN-1 Touch - Untitled - Talvorin Dovizero");
+
+    CVirevevoView &view = app.GetMainFrame()->GetActiveView();
+    EXPECT_TRUE(view.IsScrolling());
+    EXPECT_EQ(view.CanvasSize().cx, 520);
+    EXPECT_EQ(view.CanvasSize().cy, 410);
+    // The window shows the panel at display scale: its bezel at the corner, the workspace
+    // beyond its right edge.
+    view.resize(700, 500);
+    const QImage shown = view.viewport()->grab().toImage();
+    const QRgb workspace = view.palette().color(QPalette::Dark).rgb();
+    EXPECT_EQ(shown.pixel(5, 200), qRgb(0, 0, 0)) << "the black bezel";
+    EXPECT_EQ(shown.pixel(600, 200), workspace);
+    EXPECT_TRUE(messages.shown.empty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(AppStartupTest, ALayoutNamedOnTheCommandLineIsOpenedOnce)
+{
+    // A device database without its pictures: every open of the layout warns once.
+    ScratchCopy deviceDatabase(sampleDeviceDatabase(), QStringLiteral("ZizadiviRed.mdb"));
+    useDeviceDatabaseIn(deviceDatabase.folder());
+    ASSERT_TRUE(start({sampleLayout()}));
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    EXPECT_EQ(dialog.shown, 0) << "no new-panel dialog";
+    EXPECT_TRUE(app.m_bStartupFileOpened);
+    EXPECT_TRUE(app.m_bFirstFileNew) << "the first File New is still to come";
+    ASSERT_TRUE(doc.m_pPanel);
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, sampleLayout());
+    EXPECT_EQ(shownTexts().filter(QStringLiteral(" Not Found!")).size(), 1) << "opened once";
+    EXPECT_EQ(app.RecentFiles(), QStringList{sampleLayout()});
+    EXPECT_TRUE(app.GetMainFrame()->windowTitle().endsWith(sampleLayout() + " - Talvorin Dovizero"));
+}
+
+TEST_F(AppStartupTest, ARecentFileOpensTheEntryChosen)
+{
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("First.egr"));
+    const QString second = folder.filePath(QStringLiteral("Second.egr"));
+    ASSERT_TRUE(QFile::copy(sampleLayout(), first));
+    ASSERT_TRUE(QFile::copy(sampleLayout(), second));
+    ASSERT_TRUE(start({first}));
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    files.openAnswer = second;
+    app.OnFileOpen();
+    EXPECT_EQ(app.RecentFiles(), (QStringList{second, first}));
+
+    // The current layout's path differs from the first entry: the entry is opened.
+    doc.m_PanelInfo.FilePath = first;
+    EXPECT_TRUE(app.OnOpenRecentFile(0));
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, second);
+    EXPECT_TRUE(app.OnOpenRecentFile(1));
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, first);
+    EXPECT_EQ(app.RecentFiles(), (QStringList{first, second}));
+
+    // An entry that cannot be opened leaves the list.
+    ASSERT_TRUE(QFile::remove(second));
+    messages.shown.clear();
+    EXPECT_FALSE(app.OnOpenRecentFile(1));
+    EXPECT_FALSE(messages.shown.empty());
+    EXPECT_EQ(app.RecentFiles(), QStringList{first});
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, first) << "the layout stays";
+}
+
+TEST_F(AppStartupTest, OpeningOverUnsavedChangesAsksFirst)
+{
+    ASSERT_TRUE(start({sampleLayout()}));
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    doc.SetModifiedFlag(true);
+    messages.shown.clear();
+    messages.answers = {IDNO};
+    files.openAnswer = sampleLayout();
+    app.OnFileOpen();
+    EXPECT_EQ(shownTexts(), QStringList{"You are about to load a saved panel.  All unsaved changes will be lost.  "
+                                        "Do you wish to continue?"});
+    EXPECT_TRUE(files.openFolders.isEmpty()) << "no file dialog after No";
+    EXPECT_TRUE(doc.m_bOpenFailed);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(AppStartupTest, RunsForAHostShowNoWindow)
+{
+    EXPECT_TRUE(start({QStringLiteral("--embedding")}));
+    EXPECT_TRUE(app.m_bEmbedded);
+    EXPECT_FALSE(app.GetMainFrame());
+    EXPECT_EQ(dialog.shown, 0);
+    EXPECT_EQ(app.ShowMessageBox(QStringLiteral("quiet"), false), 0);
+    app.ShowMessageBox(QStringLiteral("insisted"), true);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "insisted");
+    EXPECT_EQ(messages.shown[0].caption, "") << "embedded boxes have no caption";
+}
+
+TEST_F(AppStartupTest, ALayoutDroppedOnTheWindowIsOpened)
+{
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
+    ASSERT_TRUE(start());
+    CMainFrame &frame = *app.GetMainFrame();
+    EXPECT_TRUE(frame.acceptDrops());
+    app.GetActiveDocument()->SetModifiedFlag(true);
+    messages.answers = {IDNO};
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(sampleLayout())});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&frame, &drop);
+    EXPECT_EQ(messages.texts().value(0), "Save changes to KORVAN-1 Touch - Untitled?");
+    EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout());
+}
+
+TEST_F(AppStartupTest, ALayoutMadeFromATemplateLeavesTheTemplateOutOfTheRecentFiles)
+{
+    dialog.model = QStringLiteral("KORVAN-1 Hotel");
+    ASSERT_TRUE(start());
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    ASSERT_TRUE(doc.m_pPanel);
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, "Untitled");
+    EXPECT_TRUE(app.RecentFiles().isEmpty()) << "reopening the template would save over it";
+}

@@ -1,0 +1,268 @@
+#include "ShellFixture.h"
+
+#include "PlainPanel.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/shell/dialogs/NewFaceDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace {
+
+QStringList items(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+        texts << combo->itemText(i);
+    return texts;
+}
+
+} // namespace
+
+// The dialog on the sample device database, driven as the user would drive it.
+class NewFaceDlgTest : public ShellTest
+{
+protected:
+    NewFaceDlgTest() { host.embedded = false; }
+
+    CVirevevoDoc &document()
+    {
+        if (!doc)
+            doc = std::make_unique<CVirevevoDoc>(&host, &messages);
+        return *doc;
+    }
+
+    CNewFaceDlg &openDialog(int mode = CNewFaceDlg::NewLayoutMode, bool firstFileNew = true)
+    {
+        dialog = std::make_unique<CNewFaceDlg>(document(), firstFileNew, files);
+        dialog->m_nMode = mode;
+        EXPECT_TRUE(dialog->OnInitDialog());
+        return *dialog;
+    }
+
+    void chooseModel(const QString &model)
+    {
+        QComboBox *combo = dialog->ModelCombo();
+        combo->setCurrentIndex(combo->findText(model));
+        dialog->OnSelchangeModel();
+    }
+
+    void chooseFinish(const QString &finish)
+    {
+        QComboBox *combo = dialog->FinishCombo();
+        combo->setCurrentIndex(combo->findText(finish));
+        dialog->OnSelchangeFinish();
+    }
+
+    // The document's current panel: a combinable panel whose first button has text or not.
+    void giveDocumentPanel(const QString &model, bool withText)
+    {
+        CVirevevoDoc &d = document();
+        d.m_PanelInfo.PanelName = model;
+        d.m_PanelInfo.NumButtons = 2;
+        d.m_pPanel = std::make_unique<PlainPanel>(PanelContext{&d});
+        CAreaVirevevo *area = d.m_pPanel->Area(1);
+        area->IsButton = 1;
+        area->IsVisible = 1;
+        area->TextLine1 = withText ? QStringLiteral("LIGHTS") : QString();
+    }
+
+    RecordingHost host;
+    std::unique_ptr<CVirevevoDoc> doc;
+    std::unique_ptr<CNewFaceDlg> dialog;
+};
+
+TEST_F(NewFaceDlgTest, OpensOnTheFirstModelWithItsDefaultFinish)
+{
+    CNewFaceDlg &dlg = openDialog();
+    EXPECT_EQ(dlg.windowTitle(), "Choose Panel Type");
+    const QStringList models = items(dlg.ModelCombo());
+    EXPECT_EQ(dlg.ModelCombo()->currentText(), "KORVAN-1 Touch");
+    EXPECT_TRUE(models.contains("BEXOL-7 Keypad"));
+    EXPECT_FALSE(models.contains("HULVAN-7")) << "discontinued models are not offered";
+    EXPECT_FALSE(models.contains("QUAVIN-3 Classic"));
+    EXPECT_EQ(items(dlg.FinishCombo()), (QStringList{"Black Smooth (KV1-B2)", "White Smooth (KV1-W2)"}));
+    EXPECT_EQ(dlg.FinishCombo()->currentIndex(), 0);
+    EXPECT_TRUE(dlg.CreateNewRadio()->isChecked());
+    EXPECT_FALSE(dlg.FilePathEdit()->isEnabled());
+    EXPECT_TRUE(dlg.OkButton()->isEnabled());
+
+    EXPECT_EQ(dlg.m_PanelInfo.PanelName, "KORVAN-1");
+    EXPECT_EQ(dlg.m_PanelInfo.NewPanelName, "KORVAN-1 Touch");
+    EXPECT_EQ(dlg.m_PanelInfo.ClassID, 99);
+    EXPECT_EQ(dlg.m_PanelInfo.PanelTypeId, 101);
+    EXPECT_EQ(dlg.m_PanelInfo.BezelFinishId, 1001);
+    EXPECT_EQ(dlg.m_PanelInfo.BezelColorId, 1);
+    EXPECT_EQ(dlg.m_strDescription, "Touch panel with engraved bezel text");
+    EXPECT_EQ(dlg.m_strTextCapGroup, "Text Colors");
+    EXPECT_EQ(dlg.m_strButtonCapGroup, "Cap Colors");
+    EXPECT_TRUE(messages.shown.empty()) << shownTexts().join('|').toStdString();
+}
+
+TEST_F(NewFaceDlgTest, TheCancelButtonEndsTheProgramOnlyAtTheFirstFileNew)
+{
+    EXPECT_EQ(openDialog(CNewFaceDlg::NewLayoutMode, true).CancelButton()->text(), "Exit");
+    EXPECT_EQ(openDialog(CNewFaceDlg::NewLayoutMode, false).CancelButton()->text(), "Cancel");
+    EXPECT_EQ(openDialog(CNewFaceDlg::FacePlateTrimMode, true).CancelButton()->text(), "Cancel");
+}
+
+TEST_F(NewFaceDlgTest, OkTakesTheChosenModelAndFinish)
+{
+    openDialog();
+    chooseModel("BEXOL-7 Keypad");
+    EXPECT_EQ(items(dialog->FinishCombo()), (QStringList{"Almond Matte (BX7-A2)", "Almond Sideways (BX7-AS2)"}));
+    chooseFinish("Almond Sideways (BX7-AS2)");
+    dialog->OnOK();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->m_bOpenExisting);
+    EXPECT_EQ(dialog->m_PanelInfo.PanelName, "BEXOL-7");
+    EXPECT_EQ(dialog->m_PanelInfo.ClassID, 5);
+    EXPECT_EQ(dialog->m_PanelInfo.BezelFinishId, 2002);
+    EXPECT_NE(dialog->m_PanelInfo.IsSideway, 0);
+    EXPECT_EQ(dialog->m_PanelInfo.BezelFinishName, "Almond Sideways");
+    EXPECT_EQ(dialog->m_PanelInfo.ModelId, "BX7-AS2");
+}
+
+TEST_F(NewFaceDlgTest, EngravedAndBlankFinishesFollowTheTextOnThePanel)
+{
+    struct Case
+    {
+        const char *name;
+        const char *documentModel;
+        bool panelHasText;
+        const char *picked;
+        int storedFinishId;
+    };
+    const Case cases[] = {
+        // The stem is the model id without the word; the colour after the second "(" is
+        // not part of it, so the first blank finish of the group is taken.
+        {"engraved on a panel without text takes the blank one", "", false, "Black Engraved (CB100-N ENGRAVED (BK))",
+         5001},
+        {"engraved of another model takes the blank one", "COMBO-100", true, "White Engraved (CB100-N ENGRAVED (WH))",
+         5001},
+        {"engraved of this model with text stays", "CB100-N", true, "Black Engraved (CB100-N ENGRAVED (BK))", 5003},
+        {"blank of this model with text takes the engraved one", "CB100-N", true, "White Blank (CB100-N BLANK (WH))",
+         5002},
+        {"blank without text stays", "CB100-N", false, "Black Blank (CB100-N BLANK (BK))", 5004},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.reset();
+        giveDocumentPanel(QString::fromLatin1(c.documentModel), c.panelHasText);
+        openDialog();
+        chooseModel("COMBO-100 Combi");
+        chooseFinish(QString::fromLatin1(c.picked));
+        EXPECT_EQ(dialog->m_PanelInfo.BezelFinishId, c.storedFinishId);
+        EXPECT_EQ(dialog->FinishCombo()->currentText(), c.picked) << "the list keeps showing the pick";
+    }
+}
+
+TEST_F(NewFaceDlgTest, OpenModeOpensTheChosenLayoutItself)
+{
+    openDialog();
+    dialog->OnRadioOpenExisting();
+    EXPECT_TRUE(dialog->OkButton()->isEnabled());
+    EXPECT_FALSE(dialog->ModelCombo()->isEnabled());
+    EXPECT_FALSE(dialog->FinishCombo()->isEnabled());
+    EXPECT_TRUE(dialog->FilePathEdit()->isEnabled());
+
+    dialog->OnOK();
+    EXPECT_EQ(shownTexts(), QStringList{"Please enter a filename."});
+    EXPECT_NE(dialog->result(), QDialog::Accepted) << "the dialog stays open";
+
+    files.openAnswer = sampleLayout();
+    dialog->OnBrowse();
+    EXPECT_EQ(dialog->FilePathEdit()->text(), sampleLayout());
+    dialog->OnOK();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(dialog->m_bOpenExisting);
+    ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, sampleLayout());
+    EXPECT_FALSE(doc->m_bOpenRequested) << "cleared by the open";
+}
+
+TEST_F(NewFaceDlgTest, AFileThatCannotBeOpenedKeepsTheDialogOpen)
+{
+    openDialog();
+    dialog->OnRadioOpenExisting();
+    dialog->FilePathEdit()->setText(QStringLiteral("/nonexistent/folder/Missing.egr"));
+    dialog->OnOK();
+    EXPECT_NE(dialog->result(), QDialog::Accepted);
+    EXPECT_TRUE(doc->m_bOpenFailed);
+    EXPECT_FALSE(messages.shown.empty()) << "the open told the user why";
+
+    dialog->OnRadioCreateNew();
+    dialog->OnOK();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog->m_bOpenExisting);
+}
+
+TEST_F(NewFaceDlgTest, SelectionErrorsAreNotShownWhenEmbedded)
+{
+    for (const bool embedded : {false, true}) {
+        SCOPED_TRACE(embedded);
+        doc.reset();
+        messages.shown.clear();
+        host.embedded = embedded;
+        // A discontinued model is not in the list: nothing is selected.
+        document().m_PanelInfo.PanelName = QStringLiteral("HULVAN-7");
+        openDialog();
+        EXPECT_EQ(dialog->ModelCombo()->currentIndex(), -1);
+        EXPECT_EQ(shownTexts(), embedded ? QStringList{} : QStringList{"Panel selection Error!\n"});
+    }
+}
+
+TEST_F(NewFaceDlgTest, FacePlateTrimModeChangesOnlyTheFinishAndAsksAboutTheAreaCount)
+{
+    struct Case
+    {
+        const char *name;
+        int documentButtons;
+        int answer;
+        QStringList questions;
+        bool accepted;
+    };
+    const QString more = QStringLiteral(
+        "You are about to increase the number of engravable areas.  Do you wish to continue?");
+    const QString fewer = QStringLiteral("You are about to decrease the number of engravable areas.  Some text may be "
+                                         "lost.  Do you wish to continue?");
+    const Case cases[] = {
+        {"same count", 6, IDYES, {}, true},
+        {"more areas, yes", 4, IDYES, {more}, true},
+        {"more areas, no", 4, IDNO, {more}, false},
+        {"fewer areas, no", 8, IDNO, {fewer}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.reset();
+        messages.shown.clear();
+        messages.answers = {c.answer};
+        SPanelInfo &info = document().m_PanelInfo;
+        info.PanelName = QStringLiteral("KORVAN-1");
+        info.ClassID = 99;
+        info.BezelFinishGroupId = 10;
+        info.BezelFinishName = info.NewBezelFinishName = QStringLiteral("Black Smooth");
+        info.ModelId = QStringLiteral("KV1-B2");
+        info.NumButtons = c.documentButtons;
+
+        openDialog(CNewFaceDlg::FacePlateTrimMode);
+        EXPECT_EQ(dialog->windowTitle(), "Choose a Faceplate / Trim");
+        EXPECT_EQ(dialog->ModelCombo()->currentText(), "KORVAN-1 Touch");
+        EXPECT_FALSE(dialog->ModelCombo()->isEnabled());
+        EXPECT_TRUE(dialog->CreateNewRadio()->isHidden());
+        EXPECT_TRUE(dialog->FilePathEdit()->isHidden());
+        EXPECT_TRUE(messages.shown.empty()) << shownTexts().join('|').toStdString();
+
+        chooseFinish("White Smooth (KV1-W2)");
+        dialog->OnOK();
+        EXPECT_EQ(shownTexts(), c.questions);
+        EXPECT_EQ(dialog->result() == QDialog::Accepted, c.accepted);
+        EXPECT_EQ(dialog->m_PanelInfo.BezelFinishId, 1002);
+    }
+}

@@ -1,0 +1,126 @@
+#include "AppFixture.h"
+
+#include "PlainPanel.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+namespace {
+
+// The first cap of the sample touch panel, in display units.
+const QRect kFirstCap(62, 72, 186, 76);
+
+int darkPixels(const QImage &image, const QRect &area)
+{
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 60;
+    return dark;
+}
+
+} // namespace
+
+// The sample touch panel, chosen in the first new-panel dialog, with text on its first cap.
+class ViewCaptureTest : public AppTest
+{
+protected:
+    ViewCaptureTest()
+    {
+        dialog.model = QStringLiteral("KORVAN-1 Touch");
+        started = start();
+        doc = app.GetActiveDocument();
+        frame = app.GetMainFrame();
+        view = &frame->GetActiveView();
+        doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("LIGHTS");
+        // The touch panel records its picture with the text; a text edit redraws it.
+        view->RaiseShowOptionEvents();
+    }
+
+    // A panel of the base class, which draws its area text as Show Text says.
+    void usePlainPanel()
+    {
+        doc->m_pPanel = std::make_unique<PlainPanel>(doc->MakePanelContext());
+        CAreaVirevevo *area = doc->m_pPanel->Area(1);
+        area->Rect = {620, -720, 2480, -1480};
+        area->IsButton = 1;
+        area->IsVisible = 1;
+        area->NumTextLines = 1;
+        area->TextLine1 = QStringLiteral("LIGHTS");
+    }
+
+    bool started = false;
+    CVirevevoDoc *doc = nullptr;
+    CMainFrame *frame = nullptr;
+    CVirevevoView *view = nullptr;
+};
+
+TEST_F(ViewCaptureTest, TheCanvasScrollsInPlainModeAndFitsTheWindowInTheLaserModes)
+{
+    ASSERT_TRUE(started);
+    view->resize(260 + view->verticalScrollBar()->sizeHint().width(), 300);
+    EXPECT_TRUE(view->IsScrolling());
+    EXPECT_GT(view->horizontalScrollBar()->maximum(), 0) << "the panel is wider than the window";
+
+    doc->m_nMode = EngravingMode::LaserRasters;
+    view->RefreshButtonArea();
+    EXPECT_TRUE(view->IsScaleToFit());
+    EXPECT_FALSE(view->IsScrolling());
+    view->resize(260, 205);
+    const QImage fitted = view->viewport()->grab().toImage();
+    EXPECT_EQ(fitted.pixel(250, 100), qRgb(0, 0, 0)) << "the bezel's right edge is in the window";
+    EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+
+    doc->m_nMode = EngravingMode::Plain;
+    view->RefreshButtonArea();
+    EXPECT_TRUE(view->IsScrolling());
+    EXPECT_EQ(view->CanvasSize().cx, 520);
+}
+
+TEST_F(ViewCaptureTest, HiddenTextIsLeftOutOnScreenButNotWhenDrawnIntoAnotherSurface)
+{
+    ASSERT_TRUE(started);
+    usePlainPanel();
+    frame->OnViewShowText();
+    frame->OnViewShowTextAreaOutlines();
+    ASSERT_FALSE(frame->ShowText());
+    ASSERT_FALSE(frame->ShowAreas());
+
+    const QImage offscreen = view->DrawOffscreen();
+    EXPECT_EQ(offscreen.size(), QSize(520, 410));
+    EXPECT_EQ(darkPixels(offscreen, kFirstCap), 0);
+
+    QImage surface(520, 410, QImage::Format_RGB32);
+    surface.fill(Qt::gray);
+    {
+        QPainter painter(&surface);
+        PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+        view->DrawPanelOnDC(dc);
+    }
+    EXPECT_GT(darkPixels(surface, kFirstCap), 20) << "the text is drawn whatever Show Text says";
+
+    frame->OnViewShowText();
+    EXPECT_GT(darkPixels(view->DrawOffscreen(), kFirstCap), 20);
+}
+
+TEST_F(ViewCaptureTest, TheExportedPictureIsTheViewsWithoutOutlines)
+{
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(frame->ShowAreas());
+    QTemporaryDir folder;
+    const QString base = folder.filePath(QStringLiteral("panel"));
+    ASSERT_TRUE(doc->ExportBitmap(&base));
+    const QImage picture(base + QStringLiteral(".jpg"));
+    EXPECT_EQ(picture.size(), QSize(520, 410));
+    EXPECT_GT(darkPixels(picture, kFirstCap), 20);
+    EXPECT_LT(qGray(picture.pixel(480, 396)), 60) << "the whole panel, to its bezel's corner";
+    EXPECT_TRUE(frame->ShowAreas()) << "the outlines come back after the capture";
+}

@@ -1,0 +1,148 @@
+#include "virevevo/shell/app/VirevevoApp.h"
+
+#include "platform/QtFileChooser.h"
+#include "platform/QtMessageService.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/app/NewPanelDialogRunner.h"
+#include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
+#include "virevevo/shell/dialogs/OrderInfoDlg.h"
+#include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+CVirevevoApp::CVirevevoApp(QObject *parent)
+    : QObject(parent)
+    , m_documentShell(*this)
+    , m_pNewPanelDialog(std::make_unique<CNewPanelDialogRunner>(*this))
+{
+}
+
+CVirevevoApp::~CVirevevoApp()
+{
+    if (m_pDoc) {
+        m_pDoc->SetOrderInfoDialog(nullptr);
+        m_pDoc->SetExcludeWarningDialog(nullptr);
+    }
+    // The panel object hooks the view's events, and the frame and its view refer to the
+    // document: the panel goes first, then the frame.
+    if (m_pDoc)
+        m_pDoc->m_pPanel.reset();
+    m_pMainFrame.reset();
+    m_pDoc.reset();
+}
+
+bool CVirevevoApp::InitInstance(const QStringList &arguments)
+{
+    m_bFirstFileNew = true;
+    m_recentFiles.ReadList();
+    m_commandLine = SAppCommandLine::Parse(arguments);
+    if (m_commandLine.embedding) {
+        // The host drives the document; no window is shown and no File New runs.
+        m_bEmbedded = true;
+        return true;
+    }
+    if (m_commandLine.automation)
+        return true;
+
+    m_strStartupFile = m_commandLine.file;
+    if (m_strStartupFile.isEmpty())
+        OnFileNew();
+    else
+        CreateDocumentFrame();
+    if (QuitTest())
+        return false;
+    m_pMainFrame->setAcceptDrops(true);
+    m_bInitialized = true;
+    return true;
+}
+
+bool CVirevevoApp::IsSharedTemplate(const QString &path) const
+{
+    const QString templates = m_pDoc->m_strTemplatesFolder;
+    return !templates.isEmpty()
+           && QFileInfo(path).absolutePath() + QLatin1Char('/') == QDir(templates).absolutePath() + QLatin1Char('/');
+}
+
+bool CVirevevoApp::QuitTest() const
+{
+    const SPanelInfo &info = m_pDoc->m_PanelInfo;
+    return info.BezelColorId == 0 && info.BezelFinishGroupId != -1 && m_strStartupFile.isEmpty();
+}
+
+void CVirevevoApp::CreateDocumentFrame()
+{
+    if (m_pMainFrame)
+        return;
+    m_pDoc = std::make_unique<CVirevevoDoc>(this, this);
+    m_pDoc->SetLayoutFileShell(&m_documentShell);
+    m_pDoc->SetNewPanelDialog(m_pNewPanelDialogOverride ? m_pNewPanelDialogOverride : m_pNewPanelDialog.get());
+    m_pDoc->SetFacePlateTrimDialog(m_pNewPanelDialog.get());
+    connect(m_pDoc.get(), &CVirevevoDoc::pathNameChanged, this, [this](const QString &path, bool addToRecentFiles) {
+        if (addToRecentFiles && !IsSharedTemplate(path))
+            m_recentFiles.Add(path);
+    });
+    m_pDoc->OnNewDocument();
+    m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc);
+    m_pOrderInfoPrompt = std::make_unique<COrderInfoPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
+    m_pDoc->SetOrderInfoDialog(m_pOrderInfoPrompt.get());
+    m_pExcludeWarningPrompt = std::make_unique<CExcludeWarningPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
+    m_pDoc->SetExcludeWarningDialog(m_pExcludeWarningPrompt.get());
+    m_pMainFrame->InitialUpdateFrame();
+    m_pMainFrame->ActivateFrame();
+    if (!m_strStartupFile.isEmpty() && !m_bStartupFileOpened) {
+        // Opened here, once, now that the window is there to show it and its messages.
+        m_bStartupFileOpened = true;
+        m_pDoc->OnOpenDocument(m_strStartupFile);
+        RefreshViewAfterOpen();
+    }
+}
+
+void CVirevevoApp::RefreshViewAfterOpen()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->GetActiveView().RefreshButtonArea();
+}
+
+void CVirevevoApp::OnFileNew()
+{
+    if (m_bFirstFileNew)
+        CreateDocumentFrame();
+    m_pDoc->StartNewLayout();
+    m_bFirstFileNew = false;
+}
+
+int CVirevevoApp::ShowMessageBox(const QString &text, bool insist, MessageIcon icon, MessageButtons buttons)
+{
+    return ::ShowMessageBox(MessageSink{this, this}, text, insist, icon, buttons);
+}
+
+bool CVirevevoApp::fireEvent(const QString & /*name*/, const QVariantList & /*args*/)
+{
+    return false;
+}
+
+int CVirevevoApp::show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons)
+{
+    if (m_pMessages)
+        return m_pMessages->show(text, caption, icon, buttons);
+    QWidget *owner = QApplication::activeWindow();
+    if (!owner)
+        owner = m_pMainFrame.get();
+    return QtMessageService(owner).show(text, caption, icon, buttons);
+}
+
+IFileChooser &CVirevevoApp::FileChooser()
+{
+    if (m_pFiles)
+        return *m_pFiles;
+    QWidget *owner = QApplication::activeWindow();
+    if (!m_pOwnFiles)
+        m_pOwnFiles = std::make_unique<QtFileChooser>(owner);
+    static_cast<QtFileChooser &>(*m_pOwnFiles).setParent(owner ? owner : m_pMainFrame.get());
+    return *m_pOwnFiles;
+}

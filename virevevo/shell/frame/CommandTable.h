@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <map>
+
+// One command of the menus, the toolbar and the accelerators: its id, texts, keys, the
+// rule that enables or checks it and the handler that runs it.
+struct SCommand
+{
+    int id = 0;
+    QString text;
+    QString statusTip;
+    QList<QKeySequence> shortcuts;
+    // The handler sets the check mark itself; a click does not toggle it.
+    bool checkable = false;
+    // Decides the enabled and checked state; null: always enabled.
+    std::function<void(QAction &)> update;
+    std::function<void()> handler;
+};
+
+// The commands of a window as actions. The enabled and checked states are brought up
+// to date before a menu shows them (UpdateActions) and once more right before a
+// command runs, so a command never runs on a state that has changed since.
+class CCommandTable : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CCommandTable(QObject *parent = nullptr) : QObject(parent) {}
+
+    QAction *Add(const SCommand &command);
+    QAction *Action(int id) const;
+    // Runs the command as a click on it would, after its update rule.
+    void Run(int id);
+    void UpdateAction(int id);
+    void UpdateActions(const QList<QAction *> &actions);
+
+private:
+    struct SEntry
+    {
+        SCommand command;
+        QAction *action = nullptr;
+    };
+    std::map<int, SEntry> m_entries;
+};

@@ -1,0 +1,314 @@
+#include "virevevo/shell/frame/MainFrame.h"
+
+#include "platform/Registry.h"
+#include "virevevo/document/RegistryPaths.h"
+#include "taskel/RecordAccess.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/shell/app/VirevevoApp.h"
+#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/frame/ShellIcons.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+const QString kApplicationTitle = QStringLiteral("Talvorin Dovizero");
+
+} // namespace
+
+CMainFrame::CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent)
+    : QMainWindow(parent)
+    , m_app(app)
+    , m_doc(doc)
+{
+    LoadViewMenuFlags();
+    setWindowIcon(ShellIcons::Program());
+    m_pView = new CVirevevoView(doc, *this, app.isEmbedded(), this);
+    doc.SetViewOptions(this);
+    setCentralWidget(m_pView);
+    CreateCommands();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    if (!app.isEmbedded())
+        RestoreWindowPlacement();
+    UpdateWindowTitle(doc.GetTitle());
+    connect(&doc, &CVirevevoDoc::titleChanged, this, &CMainFrame::UpdateWindowTitle);
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_doc.SetViewOptions(nullptr);
+}
+
+void CMainFrame::UpdateWindowTitle(const QString &documentTitle)
+{
+    const QString title = documentTitle.isEmpty() ? QStringLiteral("Untitled") : documentTitle;
+    setWindowTitle(title + QStringLiteral(" - ") + kApplicationTitle);
+    m_commands.UpdateActions(m_pToolBar->actions());
+}
+
+void CMainFrame::ActivateFrame()
+{
+    if (m_bStartMaximized)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::InitialUpdateFrame()
+{
+    m_pView->OnInitialUpdate();
+    SetMark(CommandId::ViewShowTextAreaOutlines, m_bShowAreas);
+    SetMark(CommandId::ViewShowText, m_bShowText);
+    SetMark(CommandId::ViewShowLines, m_bShowLines);
+    // The bars are made visible; the stored options hide them again, as their commands do.
+    if (!m_bShowToolBar)
+        OnViewToolbar();
+    if (!m_bShowStatusBar)
+        OnViewStatusBar();
+}
+
+void CMainFrame::SetMark(int id, bool marked)
+{
+    if (QAction *action = m_commands.Action(id))
+        action->setChecked(marked);
+}
+
+bool CMainFrame::HasMark(int id) const
+{
+    const QAction *action = m_commands.Action(id);
+    return action && action->isChecked();
+}
+
+// ---- Commands, menus and bars ----
+
+void CMainFrame::CreateCommands()
+{
+    const auto always = std::function<void(QAction &)>();
+    const auto hasPanel = [this](QAction &action) { action.setEnabled(m_doc.m_pPanel != nullptr); };
+    const QList<SCommand> commands{
+        {CommandId::FileNew, QStringLiteral("&New"), QStringLiteral("Create a new document"),
+         {QKeySequence(Qt::CTRL | Qt::Key_N)}, false, always, [this] { m_app.OnFileNew(); }},
+        {CommandId::FileOpen, QStringLiteral("&Open..."), QStringLiteral("Open an existing document"),
+         {QKeySequence(Qt::CTRL | Qt::Key_O)}, false, always, [this] { m_app.OnFileOpen(); }},
+        {CommandId::FileSave, QStringLiteral("&Save"), QStringLiteral("Save the active document"),
+         {QKeySequence(Qt::CTRL | Qt::Key_S)}, false, hasPanel, [this] { m_doc.OnFileSave(); }},
+        {CommandId::FileSaveAs, QStringLiteral("Save &As..."), QStringLiteral("Save panel as <filename>"), {}, false,
+         hasPanel, [this] { m_doc.OnFileSaveAs(); }},
+        {CommandId::FileExportToJpeg, QStringLiteral("&Export to JPEG..."), QString(), {}, false, hasPanel,
+         [this] { m_doc.OnFileExportToJpeg(); }},
+        {CommandId::AppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save documents"),
+         {}, false, always, [this] { close(); }},
+        {CommandId::ViewToolbar, QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar"), {}, true,
+         [this](QAction &action) { action.setChecked(!m_pToolBar->isHidden()); }, [this] { OnViewToolbar(); }},
+        {CommandId::ViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"), {},
+         true, [this](QAction &action) { action.setChecked(!statusBar()->isHidden()); },
+         [this] { OnViewStatusBar(); }},
+        {CommandId::ViewShowText, QStringLiteral("Show T&ext"), QStringLiteral("Show or hide the text of the areas"),
+         {}, true, always, [this] { OnViewShowText(); }},
+        {CommandId::ViewShowTextAreaOutlines, QStringLiteral("Show Text &Area Outlines"),
+         QStringLiteral("Show or hide the outlines of the text areas"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, true,
+         always, [this] { OnViewShowTextAreaOutlines(); }},
+        {CommandId::ViewShowLines, QStringLiteral("Show &Lines"), QStringLiteral("Show or hide the guide lines"), {},
+         true, [this](QAction &action) { action.setEnabled(ModelTests::IsVistrel1Model(m_doc.m_PanelInfo)); },
+         [this] { OnViewShowLines(); }},
+        {CommandId::OptionsFaceplateColor, QStringLiteral("&Faceplate/Trim Color"),
+         QStringLiteral("Change the faceplate and trim color"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, false,
+         [this](QAction &action) { action.setEnabled(CanChooseFacePlateTrim()); },
+         [this] { m_doc.OnOptionsFaceplateColor(); }},
+        {CommandId::OptionsOrderInfo, QStringLiteral("Order I&nfo"), QStringLiteral("Edit the dealer and order information"),
+         {QKeySequence(Qt::CTRL | Qt::Key_I)}, false, hasPanel, [this] { m_doc.OnOptionsOrderInfo(); }},
+        {CommandId::OptionsShowBlankButtonsWarning, QStringLiteral("&Show Blank Buttons Warning"), QString(), {}, true,
+         [this](QAction &action) { action.setChecked(GetShowExcludeWarning()); },
+         [this] { OnOptionsShowBlankButtonsWarning(); }},
+    };
+    for (const SCommand &command : commands)
+        addAction(m_commands.Add(command));
+    // Show Panel has no menu item.
+    addAction(m_commands.Add({CommandId::ViewShowPanel, QString(), QString(), {}, false, always,
+                              [this] { OnViewShowPanel(); }}));
+}
+
+bool CMainFrame::CanChooseFacePlateTrim() const
+{
+    CRecordList finishes;
+    const int groupId = m_doc.m_PanelInfo.BezelFinishGroupId;
+    const bool fetched = m_doc.GetPanelBezelFinishes(&finishes, groupId, true) != 0;
+    return groupId != -1 && fetched && finishes.size() > 1;
+}
+
+void CMainFrame::CreateMenus()
+{
+    using namespace CommandId;
+    const auto fill = [this](const QString &title, std::initializer_list<int> ids) {
+        QMenu *menu = menuBar()->addMenu(title);
+        for (const int id : ids) {
+            if (id == 0)
+                menu->addSeparator();
+            else
+                menu->addAction(m_commands.Action(id));
+        }
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
+        return menu;
+    };
+    m_pFileMenu = fill(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileExportToJpeg, 0});
+    m_pRecentFilesEnd = m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(m_commands.Action(AppExit));
+    connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentFiles);
+    fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
+    fill(QStringLiteral("&Options"), {OptionsFaceplateColor, 0, OptionsOrderInfo, 0, OptionsShowBlankButtonsWarning});
+}
+
+void CMainFrame::FillRecentFiles()
+{
+    for (QAction *action : std::as_const(m_recentFileActions))
+        delete action;
+    m_recentFileActions.clear();
+    const QStringList &files = m_app.RecentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        auto *action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files.at(i)).fileName()),
+                                   m_pFileMenu);
+        action->setStatusTip(QStringLiteral("Open this document: ") + files.at(i));
+        connect(action, &QAction::triggered, this, [this, i] { m_app.OnOpenRecentFile(i); });
+        m_recentFileActions << action;
+    }
+    if (files.isEmpty()) {
+        auto *placeholder = new QAction(QStringLiteral("Recent File"), m_pFileMenu);
+        placeholder->setEnabled(false);
+        m_recentFileActions << placeholder;
+    }
+    m_pFileMenu->insertActions(m_pRecentFilesEnd, m_recentFileActions);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    using namespace CommandId;
+    m_pToolBar = addToolBar(QStringLiteral("Standard"));
+    m_pToolBar->setObjectName(QStringLiteral("Standard"));
+    m_pToolBar->setIconSize(QSize(16, 16));
+    m_commands.Action(FileNew)->setIcon(ShellIcons::FileNew(style()));
+    m_commands.Action(FileOpen)->setIcon(ShellIcons::FileOpen(style()));
+    m_commands.Action(FileSave)->setIcon(ShellIcons::FileSave(style()));
+    m_commands.Action(ViewShowTextAreaOutlines)->setIcon(ShellIcons::AreaOutlines());
+    m_pToolBar->addAction(m_commands.Action(FileNew));
+    m_pToolBar->addAction(m_commands.Action(FileOpen));
+    m_pToolBar->addAction(m_commands.Action(FileSave));
+    m_pToolBar->addSeparator();
+    m_pToolBar->addAction(m_commands.Action(ViewShowTextAreaOutlines));
+    m_pToolBar->toggleViewAction()->setVisible(false);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    statusBar()->addWidget(new QLabel(QStringLiteral("Ready")), 1);
+}
+
+// ---- View commands ----
+
+void CMainFrame::OnViewToolbar()
+{
+    // Hidden by the user, not merely not on screen yet.
+    m_bShowToolBar = m_pToolBar->isHidden();
+    m_pToolBar->setVisible(m_bShowToolBar);
+}
+
+void CMainFrame::OnViewStatusBar()
+{
+    m_bShowStatusBar = statusBar()->isHidden();
+    statusBar()->setVisible(m_bShowStatusBar);
+}
+
+void CMainFrame::OnViewShowPanel()
+{
+    m_bShowPanel = !m_bShowPanel;
+    update();
+    m_pView->viewport()->update();
+}
+
+void CMainFrame::OnViewShowText()
+{
+    // The menu's mark decides, not the option.
+    const bool show = !HasMark(CommandId::ViewShowText);
+    SetMark(CommandId::ViewShowText, show);
+    m_bShowText = show;
+    m_pView->viewport()->update();
+    m_doc.ShowTextEvent.raise(m_bShowText);
+}
+
+void CMainFrame::OnViewShowTextAreaOutlines()
+{
+    // The option decides, not the menu's mark.
+    m_bShowAreas = !m_bShowAreas;
+    SetMark(CommandId::ViewShowTextAreaOutlines, m_bShowAreas);
+    m_pView->viewport()->update();
+    m_doc.ShowAreasEvent.raise(m_bShowAreas);
+}
+
+void CMainFrame::OnViewShowLines()
+{
+    const bool show = !HasMark(CommandId::ViewShowLines);
+    SetMark(CommandId::ViewShowLines, show);
+    m_bShowLines = show;
+    m_pView->viewport()->update();
+}
+
+void CMainFrame::OnOptionsShowBlankButtonsWarning()
+{
+    SetShowExcludeWarning(!GetShowExcludeWarning());
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    if (!m_doc.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    if (!m_app.isEmbedded())
+        SaveWindowPlacement();
+    SaveViewMenuFlags();
+    event->accept();
+}
+
+namespace {
+
+// The first local file of a drop.
+QString droppedFile(const QMimeData *data)
+{
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return QString();
+}
+
+} // namespace
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    m_app.OpenDocumentFile(path);
+}

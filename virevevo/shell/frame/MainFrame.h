@@ -1,0 +1,98 @@
+#pragma once
+
+#include "virevevo/document/ShellViewOptions.h"
+#include "virevevo/shell/frame/CommandTable.h"
+
+#include <QMainWindow>
+
+class CVirevevoApp;
+class CVirevevoDoc;
+class CVirevevoView;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+// The program's one top-level window: the panel view, the menus, the toolbar and the
+// status bar. It keeps the View options that the view and the panel models read, and
+// stores them and the window's placement in the settings.
+class CMainFrame : public QMainWindow, public IShellViewOptions
+{
+    Q_OBJECT
+
+public:
+    CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent = nullptr);
+    ~CMainFrame() override;
+
+    CVirevevoDoc &GetActiveDocument() const { return m_doc; }
+    CVirevevoView &GetActiveView() const { return *m_pView; }
+    CCommandTable &Commands() { return m_commands; }
+
+    // Shows the window, maximised when the stored placement was.
+    void ActivateFrame();
+    // The view's first update, the View menu's marks and the bars the options hide.
+    void InitialUpdateFrame();
+
+    // ---- The View options ----
+    bool ShowAreas() const override { return m_bShowAreas; }
+    bool ShowText() const override { return m_bShowText; }
+    bool ShowLines() const override { return m_bShowLines; }
+    bool ShowPanel() const { return m_bShowPanel; }
+    bool ShowToolBar() const { return m_bShowToolBar; }
+    bool ShowStatusBar() const { return m_bShowStatusBar; }
+    bool IsStartMaximized() const { return m_bStartMaximized; }
+    // The JPEG export and the snapshot leave the area outlines out while they capture.
+    void SetShowAreas(bool show) { m_bShowAreas = show; }
+
+    void LoadViewMenuFlags();
+    void SaveViewMenuFlags() const;
+    void RestoreWindowPlacement();
+    void SaveWindowPlacement() const;
+    // The stored switch of the blank-buttons warning, which the document reads.
+    bool GetShowExcludeWarning() const;
+    static void SetShowExcludeWarning(bool show);
+
+    // ---- View commands ----
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnViewShowPanel();
+    void OnViewShowText();
+    void OnViewShowTextAreaOutlines();
+    void OnViewShowLines();
+    void OnOptionsShowBlankButtonsWarning();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // A layout file dropped on the window is opened.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void CreateCommands();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void FillRecentFiles();
+    // The finish group offers more than one finish to choose from.
+    bool CanChooseFacePlateTrim() const;
+    void UpdateWindowTitle(const QString &documentTitle);
+    // Checks or clears the View menu's mark of a command.
+    void SetMark(int id, bool marked);
+    bool HasMark(int id) const;
+
+    CVirevevoApp &m_app;
+    CVirevevoDoc &m_doc;
+    CCommandTable m_commands;
+    CVirevevoView *m_pView = nullptr;
+    QToolBar *m_pToolBar = nullptr;
+    QMenu *m_pFileMenu = nullptr;
+    QAction *m_pRecentFilesEnd = nullptr;
+    QList<QAction *> m_recentFileActions;
+
+    bool m_bShowLines = false;
+    bool m_bShowToolBar = false;
+    bool m_bShowStatusBar = false;
+    bool m_bShowPanel = true;
+    bool m_bShowAreas = false;
+    bool m_bShowText = false;
+    bool m_bStartMaximized = false;
+};

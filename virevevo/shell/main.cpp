@@ -1,0 +1,25 @@
+#include "platform/fonts/ApplicationFonts.h"
+#include "virevevo/models/PanelFamilies.h"
+#include "virevevo/shell/app/VirevevoApp.h"
+#include "virevevo/shell/frame/MainFrame.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Dovizero"));
+    QApplication::setDesktopFileName(QStringLiteral("dovizero"));
+    // The program's faces before any text is measured, its models before any panel.
+    RegisterApplicationFonts(DefaultFontFolder());
+    RegisterAllPanelFamilies();
+
+    CVirevevoApp app;
+    if (!app.InitInstance(QApplication::arguments()))
+        return app.ExitInstance(0);
+    // Runs for an embedding or automating host end when no host holds the document;
+    // without the automation server no host can take it.
+    if (!app.GetMainFrame())
+        return app.ExitInstance(0);
+    return app.ExitInstance(QApplication::exec());
+}

@@ -1,0 +1,139 @@
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/document/ShellViewOptions.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// Layout drawing is specified for a 96-DPI screen, where a display unit is one pixel.
+constexpr double kScreenDpi = 96.0;
+const QColor kLabelStripFill(155, 155, 155);
+constexpr int kLabelTextInset = 5;
+constexpr double kPixelsPerPoint = kScreenDpi / 72.0;
+
+RECT toRect(const QRect &r)
+{
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+} // namespace
+
+QColor CVirevevoView::WorkspaceColor() const
+{
+    return palette().color(QPalette::Dark);
+}
+
+void CVirevevoView::paintEvent(QPaintEvent *event)
+{
+    QPainter target(viewport());
+    OnDraw(target, event->rect());
+}
+
+void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
+{
+    // A printable panel is drawn whole at once, so that its text never joins up with an
+    // older part of the window.
+    const QRect deviceClip = IsPrintablePanel() ? clip.united(viewport()->rect()) : clip;
+    if (deviceClip.isEmpty())
+        return;
+    // One off-screen image, kept between repaints of the same size.
+    const qreal ratio = viewport()->devicePixelRatioF();
+    const QSize pixels = deviceClip.size() * ratio;
+    if (m_backBuffer.size() != pixels || m_backBuffer.devicePixelRatio() != ratio) {
+        m_backBuffer = QImage(pixels, QImage::Format_RGB32);
+        m_backBuffer.setDevicePixelRatio(ratio);
+    }
+    QImage &buffer = m_backBuffer;
+
+    const QTransform toDevice = CanvasTransform();
+    {
+        QPainter memory(&buffer);
+        memory.translate(-deviceClip.topLeft());
+        memory.setTransform(toDevice, true);
+        const QTransform toLogical = toDevice.inverted();
+        memory.fillRect(toLogical.mapRect(QRectF(viewport()->rect())), WorkspaceColor());
+
+        CPanelVirevevo *panel = Panel();
+        const SPanelInfo &info = m_doc.m_PanelInfo;
+        if (panel && info.BezelColorId != 0) {
+            PaintContext dc(memory, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
+            const RECT logicalClip = toRect(toLogical.mapRect(deviceClip));
+            if (ViewGeometry::LegendShown(m_doc))
+                panel->DrawBehaviorLegend(dc, m_doc, m_bScaleToFit);
+            // The chooser window is placed and shown or hidden with every change of the
+            // canvas (RefreshButtonArea, resizing, scrolling), not while painting.
+            if (info.HasPanelLayout) {
+                DrawLabelStrip(dc);
+                panel->DrawBitmapResource(dc, m_doc);
+            }
+            DrawPanelLayers(dc, logicalClip, false, false);
+            DrawSelection(dc, logicalClip, [](const CAreaVirevevo &area) { return area.IsCountedInMode(); });
+        }
+    }
+    target.drawImage(deviceClip.topLeft(), buffer);
+}
+
+void CVirevevoView::DrawSelection(PaintContext &dc, const RECT &clip, CountedInMode countedInMode)
+{
+    CPanelVirevevo &panel = *Panel();
+    const int selected = m_doc.m_nSelectedArea;
+    if (m_doc.m_nMode == EngravingMode::LaserVectors || m_doc.m_nMode == EngravingMode::LaserBoth) {
+        const CAreaVirevevo *area = selected != 0 ? panel.Area(selected) : nullptr;
+        if (area && countedInMode(*area))
+            panel.DrawAreaPen(dc, m_doc, selected);
+        return;
+    }
+    if (!m_options.ShowAreas() && selected == 0) {
+        if (m_doc.m_nSecondArea != 0 && panel.Area(m_doc.m_nSecondArea))
+            panel.DrawAreaPen(dc, m_doc, m_doc.m_nSecondArea);
+    } else {
+        panel.DrawAreaFrames(dc, clip);
+    }
+}
+
+void CVirevevoView::DrawLabelStrip(PaintContext &dc)
+{
+    const RECT strip = GetLabelAreaRect();
+    if (strip.isEmpty())
+        return;
+    QPainter &painter = dc.painter();
+    painter.save();
+    const QRectF outer(strip.left, strip.top, strip.width(), strip.height());
+    painter.setPen(QPen(palette().color(QPalette::Button), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(outer.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.fillRect(outer.adjusted(1, 1, -1, -1), kLabelStripFill);
+
+    QFont font(QStringLiteral("Arial"));
+    font.setWeight(QFont::ExtraBold);
+    font.setPixelSize(std::max(1, qRound(m_doc.m_LayoutControl.LabelFontHeight / 10.0 * kPixelsPerPoint)));
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QRectF text = outer.adjusted(kLabelTextInset, kLabelTextInset, -kLabelTextInset, -kLabelTextInset);
+    const QString label =
+        QFontMetricsF(font).elidedText(m_doc.m_LayoutControl.LabelText, Qt::ElideRight, text.width());
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
+    painter.restore();
+}
+
+void CVirevevoView::DrawPanelLayers(PaintContext &dc, const RECT &clip, bool linesForTypeToo, bool alwaysText)
+{
+    CPanelVirevevo &panel = *Panel();
+    const SPanelInfo &info = m_doc.m_PanelInfo;
+    const bool linedModel = linesForTypeToo ? ModelTests::IsVistrel1Model(info)
+                                            : info.PanelName == QStringLiteral("VISTREL-1");
+    panel.DrawPanel(dc, m_doc, clip);
+    if (linedModel && m_options.ShowLines())
+        panel.CapHook81(dc, clip);
+    if (alwaysText || m_options.ShowText())
+        panel.DrawAreasText(dc, clip);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "virevevo/panel/PanelContext.h"
+#include "virevevo/shell/view/PanelLayoutView.h"
+#include "virevevo/shell/view/ViewGeometry.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+
+#include <memory>
+
+class CAreaVirevevo;
+class CVirevevoDoc;
+class CPanelVirevevo;
+class IShellViewOptions;
+class PaintContext;
+class QPainter;
+
+// The panel canvas: the single view of the document. It owns no panel data; it sizes
+// the canvas for the engraving mode (scrolling at display scale in mode 11, scaled to
+// the window in modes 12 to 14), paints the panel off-screen and copies the result to
+// the window, lays out the legend and the chooser strip, and captures the panel into
+// images for the snapshot and the JPEG export.
+class CVirevevoView : public QAbstractScrollArea, public IPanelView
+{
+    Q_OBJECT
+
+public:
+    CVirevevoView(CVirevevoDoc &doc, const IShellViewOptions &options, bool embedded, QWidget *parent = nullptr);
+    ~CVirevevoView() override;
+
+    // The chooser of the panel's alternative layouts; without a factory the view has none.
+    void SetPanelLayoutViewFactory(PanelLayoutViewFactory factory) { m_layoutViewFactory = std::move(factory); }
+
+    // First sizing, screen metrics and the chooser.
+    void OnInitialUpdate();
+
+    // ---- Canvas geometry ----
+    void RefreshButtonArea() override;
+    void RefreshAfterModelChange() override;
+    RECT GetLabelAreaRect() const override;
+    RECT GetChooserBoxRect() const;
+    const ViewGeometry::SLegend &LayoutBehaviorLegend();
+    SBehaviorLegendRects GetBehaviorLegendRects() const override { return m_legend.panelRects(); }
+    bool IsScaleToFit() const { return m_bScaleToFit; }
+    bool IsScrolling() const { return m_bScrolling; }
+    // The canvas in display units (the scroll size, or the size scaled to the window).
+    SIZE CanvasSize() const { return m_sizeTotal; }
+    POINT ClientToPanelPoint(int x, int y) const;
+    RECT PanelRectToDevice(const RECT &r) const;
+
+    // ---- Painting ----
+    // Paints the canvas region `deviceClip` (viewport pixels) into `target` through one
+    // off-screen image.
+    void OnDraw(QPainter &target, const QRect &deviceClip);
+    // The chooser's label strip: a grey band with the settings' label text.
+    void DrawLabelStrip(PaintContext &dc);
+    // The panel at display scale, without frames, selection or legend.
+    virtual void DrawPanelOnDC(PaintContext &dc);
+    void DrawPanelIntoDC(PaintContext &dc) override { DrawPanelOnDC(dc); }
+    // The whole panel at display scale, as the window shows it.
+    QImage DrawOffscreen();
+    // The panel at its scaled size, used while the view is scaled to fit.
+    QImage DrawPanelToBitmap();
+    // The picture of the panel for the embedded item and the snapshot.
+    QImage RefreshSnapshot();
+
+    // The print mode the print commands set, kept by the document.
+    int GetPrintMode() const;
+
+    // ---- What panel objects ask of the view ----
+    void ResetToolTipArea() override { m_nLastToolTipArea = 0; }
+    void InvalidateDeviceRect(const RECT &rect) override;
+    bool IsShiftDown() const override;
+    void UpdateAllViews() override;
+    void RaiseShowOptionEvents() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    CPanelVirevevo *Panel() const;
+    bool IsPrintablePanel() const;
+    // The logical-to-viewport mapping of the canvas: the scroll offset, or the scale to
+    // the window.
+    QTransform CanvasTransform() const;
+    void UpdateScrollBars();
+    void PlaceLayoutView();
+    void CreateLayoutView();
+    // The selection marks of OnDraw and the captures; `countedInMode` tells whether an
+    // area qualifies in engraving modes 13 and 14.
+    using CountedInMode = bool (*)(const CAreaVirevevo &area);
+    void DrawSelection(PaintContext &dc, const RECT &clip, CountedInMode countedInMode);
+    // DrawPanel, the line overlay (on the model, or also on its panel type) and the text
+    // (as Show Text says, or always).
+    void DrawPanelLayers(PaintContext &dc, const RECT &clip, bool linesForTypeToo, bool alwaysText);
+    // The panel at display scale in an image of its size, filled with the workspace
+    // colour first; nothing of the panel while none is chosen.
+    QImage Capture(const RECT &clip);
+    QColor WorkspaceColor() const;
+
+    CVirevevoDoc &m_doc;
+    const IShellViewOptions &m_options;
+    bool m_bEmbedded;
+    int m_nLogPixelsX = 96;
+    SIZE m_sizeInch{};
+    bool m_bScrolling = false;
+    bool m_bScaleToFit = false;
+    int m_nLastToolTipArea = 0;
+    SIZE m_sizeTotal{500, 500};
+    ViewGeometry::SLegend m_legend{};
+    PanelLayoutViewFactory m_layoutViewFactory;
+    std::unique_ptr<IPanelLayoutView> m_pLayoutView;
+    QImage m_backBuffer;
+};

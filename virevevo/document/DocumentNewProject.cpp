@@ -8,42 +8,11 @@
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include <QFileInfo>
-
 namespace {
 
 const QString kNoDealerName = QStringLiteral("<Dealer Name>");
 
 } // namespace
-
-void CVirevevoDoc::StartNewLayout()
-{
-    const bool mayLeave = SaveModified();
-    if (m_pLayoutShell)
-        m_pLayoutShell->UpdateTitle(false);
-    if (!mayLeave)
-        return;
-    NewLayout();
-    if (m_pPanelView)
-        m_pPanelView->UpdateAllViews();
-}
-
-bool CVirevevoDoc::SaveModified()
-{
-    if (!IsModified())
-        return true;
-    const QString &path = m_PanelInfo.FilePath;
-    const QString name = path.isEmpty() || path == kUntitledPath ? kUntitledPath : QFileInfo(path).fileName();
-    switch (ShowPlainMessageBox(Messages(), QStringLiteral("Save changes to %1?").arg(name), MessageIcon::Warning,
-                                MessageButtons::YesNoCancel)) {
-    case IDYES:
-        return DoFileSave();
-    case IDNO:
-        return true;
-    default:
-        return false;
-    }
-}
 
 bool CVirevevoDoc::NewProjectForModel(const QString &model)
 {

@@ -79,16 +79,12 @@ bool CVirevevoDoc::OnSaveDocument(const QString &path)
 
 void CVirevevoDoc::OnFileSave()
 {
-    DoFileSave();
-}
-
-bool CVirevevoDoc::DoFileSave()
-{
     const bool named = m_PanelInfo.FilePath != kUntitledPath && !m_PanelInfo.FilePath.isEmpty();
     if (!IsEmbedded() && !EnsureOrderInfo())
-        return false;
+        return;
     QString path = m_PanelInfo.FilePath;
-    return (named || ShowSaveAsDialog(&path)) && SaveLayout(path);
+    if (named || ShowSaveAsDialog(&path))
+        SaveLayout(path);
 }
 
 void CVirevevoDoc::OnFileSaveAs()

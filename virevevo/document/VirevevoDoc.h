@@ -144,8 +144,6 @@ public:
     bool SaveLayout(const QString &path);
     bool OnSaveDocument(const QString &path);
     void OnFileSave();
-    // File Save: to the layout's path, or where the user says for an untitled layout.
-    bool DoFileSave();
     void OnFileSaveAs();
     bool ShowSaveAsDialog(QString *path);
     bool IsValidFileName(const QString &name) const;
@@ -166,11 +164,6 @@ public:
 
     // ---- New layout (DocumentNewLayout.cpp) ----
     void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialog = dialog; }
-    // File New: asks to save the changes first; a cancelled question keeps the layout.
-    void StartNewLayout();
-    // The save-changes question: true when the layout may be left (saved, not wanted or
-    // not changed), false when the user cancelled or the save failed.
-    bool SaveModified();
     void NewLayout();
     // A new untitled layout of `model` (a Panel_Name) without the dialog, for automation.
     bool NewProjectForModel(const QString &model);

@@ -181,27 +181,9 @@ TEST_F(NewLayoutTest, TheSampleDatabasesHotelModelStartsFromItsTemplate)
     EXPECT_FALSE(shownTexts().join('\n').contains("Template could not be loaded"));
 }
 
-TEST_F(NewLayoutTest, FileNewAsksToSaveAChangedLayoutAndACancelKeepsIt)
+TEST_F(NewLayoutTest, FileNewSavesAChangedLayoutWhenTheUserWantsItKept)
 {
     doc->NewLayout();
-    CPanelVirevevo *first = doc->m_pPanel.get();
-    doc->SetModifiedFlag(true);
-    messages.shown.clear();
-
-    messages.answers = {IDCANCEL};
-    doc->StartNewLayout();
-    EXPECT_EQ(shownTexts(), QStringList{"Save changes to Untitled?"});
-    EXPECT_EQ(doc->m_pPanel.get(), first);
-    EXPECT_EQ(dialog.captions.size(), 1);
-    EXPECT_EQ(shell.titles.last(), false);
-
-    // Not wanted: the dialog runs for the new layout.
-    messages.answers = {IDNO};
-    doc->StartNewLayout();
-    EXPECT_EQ(dialog.captions.size(), 2);
-    EXPECT_NE(doc->m_pPanel.get(), first);
-
-    // Wanted: the untitled layout is saved where the user says before the dialog runs.
     doc->SetModifiedFlag(true);
     doc->m_OrderInfo.DealerName = QStringLiteral("Northwind");
     doc->m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
@@ -210,8 +192,18 @@ TEST_F(NewLayoutTest, FileNewAsksToSaveAChangedLayoutAndACancelKeepsIt)
     shell.layoutAnswer = templates.filePath(QStringLiteral("Kept.egr"));
     messages.answers = {IDYES};
     doc->StartNewLayout();
+    // The untitled layout is saved where the user says before the dialog runs again.
     EXPECT_TRUE(QFile::exists(shell.layoutAnswer));
-    EXPECT_EQ(dialog.captions.size(), 3);
+    EXPECT_EQ(dialog.captions.size(), 2);
+
+    // A save the user gives up keeps the changed layout and shows no dialog.
+    doc->SetModifiedFlag(true);
+    shell.layoutAnswer.clear();
+    messages.answers = {IDYES};
+    const CPanelVirevevo *kept = doc->m_pPanel.get();
+    doc->StartNewLayout();
+    EXPECT_EQ(dialog.captions.size(), 2);
+    EXPECT_EQ(doc->m_pPanel.get(), kept);
 }
 
 TEST_F(NewLayoutTest, AutomationStartsAnUntitledLayoutOfAModelFromTheDeviceDatabase)

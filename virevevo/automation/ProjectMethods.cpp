@@ -2,10 +2,8 @@
 
 #include "platform/Registry.h"
 #include "virevevo/automation/AutomationShell.h"
-#include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -20,34 +18,6 @@ IPanelView *viewOf(CVirevevoDoc &doc)
     return doc.MakePanelContext().view;
 }
 
-// The document's new project for a model name of the device database.
-bool newProjectForModel(CAutomationMethods &methods, CVirevevoDoc &doc, const QString &model)
-{
-    doc.m_OrderInfo = SOrderInfo{};
-    doc.LoadDealerInfoFromRegistry();
-    doc.ResetPanelInfo();
-    doc.SelectPanelDefinition(model);
-    if (doc.m_PanelInfo.PanelName != model)
-        return false;
-    doc.LoadColorGroups();
-    SPanelInfo &info = doc.m_PanelInfo;
-    info.FilePath = kUntitledPath;
-    // The model whose layouts start from the program's own template file.
-    if (ModelTests::IsBexol4ModelName(model))
-        return doc.CreateLayoutFromTemplate(model) && doc.m_pPanel;
-    const PanelFactory::Result made = info.ClassID > 0 ? doc.CreatePanelByType(info.ClassID)
-                                                       : doc.CreatePanelByModelName(model);
-    if (made != PanelFactory::Result::Created)
-        return false;
-    doc.m_pPanel->InitNewLayout();
-    doc.GetPanelFontUsage(&info);
-    doc.GetPanelPrintOptions(&info);
-    if (info.IsSideway)
-        std::swap(info.PanelWidth, info.PanelHeight);
-    methods.SetMode(doc.m_nMode);
-    return true;
-}
-
 } // namespace
 
 bool CAutomationMethods::ProjectNew(const QString &model)
@@ -59,7 +29,9 @@ bool CAutomationMethods::ProjectNew(const QString &model)
         m_doc.m_bProjectReady = false;
         return false;
     }
-    m_doc.m_bProjectReady = newProjectForModel(*this, m_doc, modelName);
+    m_doc.m_bProjectReady = m_doc.NewProjectForModel(modelName);
+    if (IPanelView *view = m_doc.m_bProjectReady ? viewOf(m_doc) : nullptr)
+        view->RefreshButtonArea();
     const QString templateName = m_doc.m_PanelInfo.TemplateName;
     if (m_doc.m_bProjectReady && !templateName.isEmpty()) {
         const QString path = m_doc.m_strTemplatesFolder + templateName;

@@ -8,6 +8,8 @@
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include <utility>
+
 namespace {
 
 const QString kNoDealerName = QStringLiteral("<Dealer Name>");
@@ -36,12 +38,16 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
         return false;
     LoadColorGroups();
     if (ModelTests::IsBexol4ModelName(model))
-        return CreateLayoutFromTemplate(model);
+        return CreateLayoutFromTemplate(model) && m_pPanel;
     const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
                                                               : CreatePanelByModelName(m_PanelInfo.PanelName);
     if (made != PanelFactory::Result::Created)
         return false;
     m_pPanel->InitNewLayout();
+    // The definition gives the panel upright; a sideways finish turns it, as a new
+    // layout from the dialog is turned.
+    if (m_PanelInfo.IsSideway)
+        std::swap(m_PanelInfo.PanelWidth, m_PanelInfo.PanelHeight);
     GetPanelFontUsage(&m_PanelInfo);
     GetPanelPrintOptions(&m_PanelInfo);
     if (m_pPanelView)

@@ -44,6 +44,14 @@ void CVirevevoDoc::NewLayout()
             return;
         }
     }
+    // What a model that cannot be made must leave as it was: the current layout stays.
+    const SPanelInfo keptPanelInfo = m_PanelInfo;
+    const SPanelLayoutInfo keptLayoutInfo = m_LayoutInfo;
+    const SLayoutControlSettings keptLayoutControl = m_LayoutControl;
+    const SOrderInfo keptOrderInfo = m_OrderInfo;
+    const int keptEditedArea = m_nEditedArea;
+    const int keptSelectedArea = m_nSelectedArea;
+
     if (!choice.openExisting)
         m_OrderInfo = SOrderInfo{};
     m_nEditedArea = 0;
@@ -63,8 +71,18 @@ void CVirevevoDoc::NewLayout()
     }
     const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
                                                               : CreatePanelByModelName(model);
-    if (made != PanelFactory::Result::Created)
+    if (made != PanelFactory::Result::Created) {
+        m_PanelInfo = keptPanelInfo;
+        m_LayoutInfo = keptLayoutInfo;
+        m_LayoutControl = keptLayoutControl;
+        m_OrderInfo = keptOrderInfo;
+        m_nEditedArea = keptEditedArea;
+        m_nSelectedArea = keptSelectedArea;
+        ShowMessageBox(Messages(), QStringLiteral("The panel model ") + model
+                                       + QStringLiteral(" cannot be designed with this version of Dovizero."),
+                       false);
         return;
+    }
     m_pPanel->InitNewLayout();
     if (m_pLayoutShell)
         m_pLayoutShell->UpdateTitle(false);

@@ -98,6 +98,23 @@ TEST_F(NewLayoutTest, CancellingLeavesTheLayoutAsItWas)
     EXPECT_FALSE(doc->m_pPanel);
 }
 
+TEST_F(NewLayoutTest, AModelWhoseClassIsNotAvailableIsReportedAndTheLayoutKept)
+{
+    doc->NewLayout();
+    ASSERT_TRUE(doc->m_pPanel);
+    const CPanelVirevevo *before = doc->m_pPanel.get();
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("kept");
+    PanelFactory::UnregisterPanelClass(kKorvanClass);
+    dialog.answer->panelInfo.PanelName = QStringLiteral("KORVAN-2");
+    messages.shown.clear();
+
+    doc->NewLayout();
+    EXPECT_EQ(doc->m_pPanel.get(), before);
+    EXPECT_EQ(doc->m_PanelInfo.PanelName, "KORVAN-1");
+    EXPECT_EQ(doc->m_OrderInfo.DealerOrderNumber, "kept");
+    EXPECT_EQ(shownTexts(), QStringList{"The panel model KORVAN-2 cannot be designed with this version of Dovizero."});
+}
+
 TEST_F(NewLayoutTest, ATemplateOfTheDeviceDatabaseOpensUntitledAndASaveNeverWritesOverIt)
 {
     const QString templatePath = templates.filePath(QStringLiteral("Hotel.egr"));

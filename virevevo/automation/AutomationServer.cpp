@@ -9,6 +9,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
 
 #include <unistd.h>
 
@@ -45,9 +46,18 @@ CAutomationServer::CAutomationServer(CVirevevoDoc &doc, CAutomationEvents &event
     , m_connection(connection)
     , m_methods(doc, events, shell)
     , m_nServedUid(::getuid())
+    , m_pClients(new QDBusServiceWatcher(this))
 {
+    m_pClients->setConnection(connection);
+    m_pClients->setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
     events.Attach(&doc, shell);
     m_methods.onItemChanged = [this] { SendChanged(); };
+    connect(m_pClients, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString &service) {
+        m_pClients->removeWatchedService(service);
+        m_callerUids.remove(service);
+        if (m_pClients->watchedServices().isEmpty())
+            emit lastClientLeft();
+    });
 }
 
 CAutomationServer::~CAutomationServer()
@@ -78,6 +88,8 @@ bool CAutomationServer::IsFromServedUser(const QDBusMessage &message)
         if (!uid.isValid())
             return false;
         known = m_callerUids.insert(sender, uid.value());
+        if (known.value() == m_nServedUid)
+            m_pClients->addWatchedService(sender);
     }
     return known.value() == m_nServedUid;
 }

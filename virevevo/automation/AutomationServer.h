@@ -9,6 +9,7 @@
 class CAutomationEvents;
 class CVirevevoDoc;
 class IAutomationShell;
+class QDBusServiceWatcher;
 
 // The document on the bus, at AutomationNames::ObjectPath:
 //  - Automation1: the methods of the method table by name, GetIDsOfNames (a method's
@@ -50,6 +51,10 @@ public:
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
 
+signals:
+    // Every host that called the document has left the bus: a run for hosts ends here.
+    void lastClientLeft();
+
 private:
     bool IsFromServedUser(const QDBusMessage &message);
     QDBusMessage CallAutomation(const QDBusMessage &message);
@@ -64,5 +69,7 @@ private:
     CAutomationMethods m_methods;
     uint m_nServedUid;
     QHash<QString, uint> m_callerUids;
+    // The hosts served so far, while they are on the bus.
+    QDBusServiceWatcher *m_pClients;
     bool m_bRegistered = false;
 };

@@ -4,6 +4,7 @@
 #include "virevevo/shell/frame/MainFrame.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 
 int main(int argc, char *argv[])
 {
@@ -17,9 +18,7 @@ int main(int argc, char *argv[])
     CVirevevoApp app;
     if (!app.InitInstance(QApplication::arguments()))
         return app.ExitInstance(0);
-    // Runs for an embedding or automating host end when no host holds the document;
-    // without the automation server no host can take it.
-    if (!app.GetMainFrame())
-        return app.ExitInstance(0);
+    if (app.IsHostRun() && !app.StartAutomation(QDBusConnection::sessionBus()))
+        return app.ExitInstance(1);
     return app.ExitInstance(QApplication::exec());
 }

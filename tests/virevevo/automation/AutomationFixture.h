@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostCalls.h"
 #include "PlainPanel.h"
 #include "PrivateBus.h"
 #include "ScriptedMessageService.h"
@@ -101,17 +102,12 @@ protected:
     // The host's call, answered while the test waits.
     QDBusMessage call(const QString &interface, const QString &member, const QVariantList &args = {})
     {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(serviceName, AutomationNames::ObjectPath, interface, member);
-        message.setArguments(args);
-        return hostBus.call(message, QDBus::BlockWithGui, 5000);
+        return CallDocument(hostBus, serviceName, interface, member, args, 5000);
     }
 
     QVariant automation(const QString &member, const QVariantList &args = {})
     {
-        const QDBusMessage reply = call(AutomationNames::Automation, member, args);
-        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-        return reply.arguments().value(0);
+        return CallAutomation(hostBus, serviceName, member, args, 5000);
     }
 
     // Serves the bus until `done` holds or five seconds passed.

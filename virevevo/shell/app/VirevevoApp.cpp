@@ -1,10 +1,13 @@
 #include "virevevo/shell/app/VirevevoApp.h"
 
 #include "platform/QtFileChooser.h"
+#include "virevevo/automation/AutomationEvents.h"
+#include "virevevo/automation/AutomationServer.h"
 #include "platform/QtMessageService.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/app/AppAutomationShell.h"
 #include "virevevo/shell/app/NewPanelDialogRunner.h"
 #include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
 #include "virevevo/shell/dialogs/OrderInfoDlg.h"
@@ -24,6 +27,8 @@ CVirevevoApp::CVirevevoApp(QObject *parent)
 
 CVirevevoApp::~CVirevevoApp()
 {
+    m_pAutomationServer.reset();
+    m_pOutputs.reset();
     if (m_pDoc) {
         m_pDoc->SetOrderInfoDialog(nullptr);
         m_pDoc->SetExcludeWarningDialog(nullptr);
@@ -78,7 +83,8 @@ void CVirevevoApp::CreateDocumentFrame()
 {
     if (m_pMainFrame)
         return;
-    m_pDoc = std::make_unique<CVirevevoDoc>(this, this);
+    IDocumentHost *host = m_pAutomationEvents ? static_cast<IDocumentHost *>(m_pAutomationEvents.get()) : this;
+    m_pDoc = std::make_unique<CVirevevoDoc>(host, this);
     m_pDoc->SetLayoutFileShell(&m_documentShell);
     m_pDoc->SetNewPanelDialog(m_pNewPanelDialogOverride ? m_pNewPanelDialogOverride : m_pNewPanelDialog.get());
     m_pDoc->SetFacePlateTrimDialog(m_pNewPanelDialog.get());
@@ -93,7 +99,9 @@ void CVirevevoApp::CreateDocumentFrame()
     m_pExcludeWarningPrompt = std::make_unique<CExcludeWarningPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
     m_pDoc->SetExcludeWarningDialog(m_pExcludeWarningPrompt.get());
     m_pMainFrame->InitialUpdateFrame();
-    m_pMainFrame->ActivateFrame();
+    // A host's run shows no window of its own.
+    if (!IsHostRun())
+        m_pMainFrame->ActivateFrame();
     if (!m_strStartupFile.isEmpty() && !m_bStartupFileOpened) {
         // Opened here, once, now that the window is there to show it and its messages.
         m_bStartupFileOpened = true;
@@ -145,4 +153,11 @@ IFileChooser &CVirevevoApp::FileChooser()
         m_pOwnFiles = std::make_unique<QtFileChooser>(owner);
     static_cast<QtFileChooser &>(*m_pOwnFiles).setParent(owner ? owner : m_pMainFrame.get());
     return *m_pOwnFiles;
+}
+
+CAppOutputs &CVirevevoApp::Outputs()
+{
+    if (!m_pOutputs)
+        m_pOutputs = std::make_unique<CAppOutputs>(*m_pDoc, m_outputWindows, m_pMainFrame.get());
+    return *m_pOutputs;
 }

@@ -3,6 +3,7 @@
 #include "platform/MessageService.h"
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/shell/app/AppCommandLine.h"
+#include "virevevo/shell/app/AppOutputs.h"
 #include "virevevo/shell/app/DocumentShell.h"
 #include "virevevo/shell/app/RecentFileList.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
@@ -11,7 +12,11 @@
 
 #include <memory>
 
+class CAppAutomationShell;
+class CAutomationEvents;
+class CAutomationServer;
 class CExcludeWarningPrompt;
+class QDBusConnection;
 class CMainFrame;
 class CNewPanelDialogRunner;
 class COrderInfoPrompt;
@@ -35,9 +40,18 @@ public:
     void SetMessageService(IMessageService *messages) { m_pMessages = messages; }
     void SetFileChooser(IFileChooser *files) { m_pFiles = files; }
     void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialogOverride = dialog; }
+    // Before the first output command.
+    void SetOutputWindows(const SOutputWindows &windows) { m_outputWindows = windows; }
 
     // Start-up; false when the run ends here (the message loop is not entered).
     bool InitInstance(const QStringList &arguments);
+    // A run started by an embedding or automating host.
+    bool IsHostRun() const { return m_commandLine.embedding || m_commandLine.automation; }
+    // After InitInstance of a host's run: the document, its hidden window and the
+    // automation server on `bus` under the name the command line gave (or the default);
+    // the run ends when the last host leaves the bus. False when the name is taken.
+    bool StartAutomation(const QDBusConnection &bus);
+    CAutomationServer *AutomationServer() const { return m_pAutomationServer.get(); }
     // The code the run ends with.
     int ExitInstance(int code) const { return code; }
 
@@ -59,6 +73,8 @@ public:
     CVirevevoDoc *GetActiveDocument() const { return m_pDoc.get(); }
     CMainFrame *GetMainFrame() const { return m_pMainFrame.get(); }
     IFileChooser &FileChooser();
+    // The printer, the print controller and the engraver commands of the document.
+    CAppOutputs &Outputs();
 
     // ---- IDocumentHost ----
     bool isEmbedded() const override { return m_bEmbedded; }
@@ -69,6 +85,8 @@ public:
     int show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons) override;
 
     bool m_bAreaToolTips = true;
+    // The host's window, which an automating host names.
+    qint32 m_hHostParent = 0;
     bool m_bFirstFileNew = true;
     bool m_bEmbedded = false;
     bool m_bStartupFileOpened = false;
@@ -99,7 +117,13 @@ private:
     ModalDialogRunner m_dialogRunner;
     std::unique_ptr<COrderInfoPrompt> m_pOrderInfoPrompt;
     std::unique_ptr<CExcludeWarningPrompt> m_pExcludeWarningPrompt;
+    // The document's host in a host's run; it outlives the document.
+    std::unique_ptr<CAutomationEvents> m_pAutomationEvents;
+    std::unique_ptr<CAppAutomationShell> m_pAutomationShell;
     // Declared before the frame: the frame and its view go first.
     std::unique_ptr<CVirevevoDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    SOutputWindows m_outputWindows;
+    std::unique_ptr<CAppOutputs> m_pOutputs;
+    std::unique_ptr<CAutomationServer> m_pAutomationServer;
 };

@@ -141,6 +141,7 @@ void CMainFrame::CreateCommands()
     // Show Panel has no menu item.
     addAction(m_commands.Add({CommandId::ViewShowPanel, QString(), QString(), {}, false, always,
                               [this] { OnViewShowPanel(); }}));
+    CreateOutputCommands();
 }
 
 bool CMainFrame::CanChooseFacePlateTrim() const
@@ -165,12 +166,16 @@ void CMainFrame::CreateMenus()
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
         return menu;
     };
-    m_pFileMenu = fill(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileExportToJpeg, 0});
+    m_pFileMenu = fill(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileExportToJpeg, 0,
+                                                 FilePrintPanel, FilePrintPreview, FilePrintSetup, 0});
+    AddOutputMenus(m_pFileMenu);
+    m_pFileMenu->addSeparator();
     m_pRecentFilesEnd = m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_commands.Action(AppExit));
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentFiles);
     fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
-    fill(QStringLiteral("&Options"), {OptionsFaceplateColor, 0, OptionsOrderInfo, 0, OptionsShowBlankButtonsWarning});
+    fill(QStringLiteral("&Options"),
+         {OptionsFaceplateColor, 0, OptionsOrderInfo, OptionsOrderShippingLabel, 0, OptionsShowBlankButtonsWarning});
 }
 
 void CMainFrame::FillRecentFiles()

@@ -68,6 +68,10 @@ protected:
 
 private:
     void CreateCommands();
+    // Printing, the laser engraver, the marking control, the macro files and the
+    // shipping label (MainFrameOutputCommands.cpp).
+    void CreateOutputCommands();
+    void AddOutputMenus(QMenu *fileMenu);
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -85,6 +89,8 @@ private:
     CVirevevoView *m_pView = nullptr;
     QToolBar *m_pToolBar = nullptr;
     QMenu *m_pFileMenu = nullptr;
+    QMenu *m_pLaserMenu = nullptr;
+    QMenu *m_pMacroMenu = nullptr;
     QAction *m_pRecentFilesEnd = nullptr;
     QList<QAction *> m_recentFileActions;
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "virevevo/output/PrinterDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
+#include <QString>
+
+#include <deque>
+
+// The printer windows, answered from queues (accepted when empty); the preview prints
+// what it would show into a PDF file.
+class ScriptedPrinterDialogs : public IPrinterDialogs
+{
+public:
+    bool PrintSetup(QPrinter &) override { return answer(setupAnswers, setups); }
+    bool PrintDialog(QPrinter &) override { return answer(printAnswers, prints); }
+    void Preview(QPrinter &printer, const std::function<void(QPrinter &)> &paint) override
+    {
+        ++previews;
+        previewOrientation = printer.pageLayout().orientation();
+        QPrinter pdf(QPrinter::HighResolution);
+        pdf.setOutputFormat(QPrinter::PdfFormat);
+        pdf.setOutputFileName(previewFile);
+        paint(pdf);
+    }
+
+    std::deque<bool> setupAnswers;
+    std::deque<bool> printAnswers;
+    int setups = 0;
+    int prints = 0;
+    int previews = 0;
+    QPageLayout::Orientation previewOrientation = QPageLayout::Portrait;
+    QString previewFile;
+
+private:
+    static bool answer(std::deque<bool> &answers, int &count)
+    {
+        ++count;
+        if (answers.empty())
+            return true;
+        const bool a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
+inline QString runTool(const QString &program, const QStringList &args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished();
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+inline int pdfPages(const QString &pdf)
+{
+    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+    return info.mid(info.indexOf(QStringLiteral("Pages:")) + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+}
+
+inline QString pdfText(const QString &pdf)
+{
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}

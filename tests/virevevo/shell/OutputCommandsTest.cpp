@@ -1,0 +1,214 @@
+#include "AppFixture.h"
+#include "ScriptedPrinterDialogs.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/output/ShippingLabelDialog.h"
+#include "virevevo/panel/LaserMarkingHost.h"
+#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/frame/MainFrame.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+class RecordingMarkingHost : public ILaserMarkingHost
+{
+public:
+    bool SendLayout(const QString &layoutPath, short mode) override
+    {
+        sent << QStringLiteral("%1 %2").arg(mode).arg(layoutPath);
+        return true;
+    }
+    void OpenMarkingApplication() override { sent << QStringLiteral("opened"); }
+
+    QStringList sent;
+};
+
+class SavingShippingLabelDialog : public IShippingLabelDialog
+{
+public:
+    bool showLabel(const QByteArray &) override { return true; }
+    QString promptSavePath(const QString &suggestedName) override { return folder + QLatin1Char('/') + suggestedName; }
+
+    QString folder;
+};
+
+QMenu *menuOf(QMenuBar *bar, const QString &title)
+{
+    for (QAction *action : bar->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+QAction *popupIn(QMenu *menu, const QString &title)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->text() == title)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The program on a copy of the sample layout, its printer printing into a PDF file and
+// its printer, marking and label windows answered by the test.
+class OutputCommandsTest : public AppTest
+{
+protected:
+    OutputCommandsTest()
+    {
+        layout = dir.filePath(QStringLiteral("Sample.egr"));
+        QFile::copy(sampleLayout(), layout);
+        QFile::setPermissions(layout, QFile::ReadOwner | QFile::WriteOwner);
+        label.folder = dir.path();
+        printerDialogs.previewFile = dir.filePath(QStringLiteral("preview.pdf"));
+        app.SetOutputWindows({&printerDialogs, &marking, &label});
+    }
+
+    void startOnLayout()
+    {
+        ASSERT_TRUE(start({layout}));
+        QPrinter &printer = app.Outputs().PrintController().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf());
+        messages.shown.clear();
+    }
+
+    QString pdf() const { return dir.filePath(QStringLiteral("job.pdf")); }
+    CMainFrame &frame() { return *app.GetMainFrame(); }
+    CVirevevoDoc &doc() { return *app.GetActiveDocument(); }
+    void run(int id) { frame().Commands().Run(id); }
+
+    QTemporaryDir dir;
+    QString layout;
+    ScriptedPrinterDialogs printerDialogs;
+    RecordingMarkingHost marking;
+    SavingShippingLabelDialog label;
+};
+
+TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
+{
+    startOnLayout();
+    using namespace CommandId;
+    const QString orderLine = QStringLiteral("Dealer Order #: NW-1042");
+    const auto printed = [&](const QString &file) {
+        const bool found = pdfText(file).contains(orderLine);
+        QFile::remove(file);
+        return found;
+    };
+    const struct
+    {
+        int id;
+        const char *name;
+        std::function<bool()> done;
+    } cases[] = {
+        {FilePrintPanel, "Print", [&] { return printerDialogs.prints == 1 && printed(pdf()); }},
+        {FilePrint, "Ctrl+P", [&] { return printerDialogs.prints == 2 && printed(pdf()); }},
+        {FilePrintPreview, "Print Preview", [&] { return printerDialogs.previews == 1 && printed(printerDialogs.previewFile); }},
+        {FilePrintSetup, "Print Setup", [&] { return printerDialogs.setups == 1; }},
+        // The sample's model draws nothing for the engraver: one empty page after the setup.
+        {FileSendRastersToLaser, "rasters", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
+        {FileSendVectorsToLaser, "vectors", [&] { return printerDialogs.setups == 3 && pdfPages(pdf()) == 1; }},
+        {FileSendBothToLaser, "both", [&] { return printerDialogs.setups == 4 && pdfPages(pdf()) == 1; }},
+        {FileRofinButtonText, "marking buttons", [&] { return marking.sent.value(0) == "1 " + layout; }},
+        {FileRofinFaceplateText, "marking faceplate", [&] { return marking.sent.value(1) == "2 " + layout; }},
+        {FileOpenRofinMarkingApp, "marking application", [&] { return marking.sent.value(2) == "opened"; }},
+        {FileMacroButtonText, "macro buttons", [&] { return QFile::remove(layout + ".xem"); }},
+        {FileMacroFaceplateText, "macro faceplate", [&] { return QFile::exists(layout + ".xem"); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        run(c.id);
+        EXPECT_TRUE(c.done());
+        EXPECT_EQ(doc().GetPrintMode(), PrintMode::Plain);
+    }
+    EXPECT_EQ(frame().Commands().Action(FilePrint)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+}
+
+TEST_F(OutputCommandsTest, TheExportPopupsFollowTheModel)
+{
+    startOnLayout();
+    QMenu *file = menuOf(frame().menuBar(), QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    QAction *laser = popupIn(file, QStringLiteral("Export to &Laser Dovizero"));
+    QAction *macro = popupIn(file, QStringLiteral("Export to Xenetech &Macro"));
+    QAction *rofin = popupIn(file, QStringLiteral("Export to &Rofin Dovizero"));
+    ASSERT_TRUE(laser && macro && rofin);
+
+    const SPanelInfo sample = doc().m_PanelInfo;
+    const RgbColor sampleInlay = doc().m_rgbInlay;
+    const struct
+    {
+        const char *model;
+        int type;
+        bool engraveLabel;
+        RgbColor inlay;
+        int bezelFinish;
+        bool laserOffered;
+        bool macroOffered;
+    } cases[] = {
+        {"KORVAN-1", 9, false, {255, 255, 255}, 0, false, true},
+        {"VISTREL-1", 9, false, {255, 255, 255}, 0, true, false},
+        {"ANY", 20, false, {255, 255, 255}, 0, true, false},
+        {"VOSKAR-3", 9, false, {255, 255, 255}, 0, true, true},
+        {"ANY", 37, false, {255, 255, 255}, 0, true, true},
+        {"IVREL-3", 9, true, {255, 255, 255}, 0, true, true},
+        {"IVREL-3", 9, false, {255, 255, 255}, 0, false, true},
+        {"ANY", 44, true, {255, 255, 255}, 0, true, true},
+        {"DORNIX-3", 9, false, {0, 0, 0}, 0, true, true},
+        {"DORNIX-3", 9, false, {0, 0, 1}, 0, false, true},
+        {"KORVAN-1", 9, false, {0, 0, 0}, 0, false, true},
+        {"KORVAN-1", 9, false, {255, 255, 255}, 213, true, true},
+        {"KORVAN-1", 9, false, {255, 255, 255}, 214, true, true},
+        {"KORVAN-1", 9, false, {255, 255, 255}, 215, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.model << " type " << c.type << " finish " << c.bezelFinish);
+        doc().m_PanelInfo.PanelName = QString::fromLatin1(c.model);
+        doc().m_PanelInfo.ClassID = c.type;
+        doc().m_PanelInfo.IsEngraveLabel = c.engraveLabel;
+        doc().m_PanelInfo.BezelFinishId = c.bezelFinish;
+        doc().m_rgbInlay = c.inlay;
+        emit file->aboutToShow();
+        EXPECT_EQ(laser->isEnabled(), c.laserOffered);
+        EXPECT_EQ(macro->isEnabled(), c.macroOffered);
+        EXPECT_TRUE(rofin->isEnabled());
+        // The items of an offered popup are always enabled.
+        frame().Commands().UpdateActions(laser->menu()->actions() + macro->menu()->actions());
+        for (QAction *item : laser->menu()->actions() + macro->menu()->actions())
+            EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+    }
+    doc().m_PanelInfo = sample;
+    doc().m_rgbInlay = sampleInlay;
+}
+
+TEST_F(OutputCommandsTest, TheShippingLabelIsOfferedOnlyWhereItsKeyExists)
+{
+    startOnLayout();
+    QMenu *options = menuOf(frame().menuBar(), QStringLiteral("&Options"));
+    ASSERT_NE(options, nullptr);
+    QAction *item = frame().Commands().Action(CommandId::OptionsOrderShippingLabel);
+
+    doc().m_ShippingLabel.Enabled = true;
+    emit options->aboutToShow();
+    EXPECT_TRUE(options->actions().contains(item));
+    EXPECT_TRUE(item->isEnabled());
+    run(CommandId::OptionsOrderShippingLabel);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("KORVAN-1.emf"))));
+
+    // Without the key the item leaves the menu and does not come back with it.
+    doc().m_ShippingLabel.Enabled = false;
+    emit options->aboutToShow();
+    EXPECT_FALSE(options->actions().contains(item));
+    doc().m_ShippingLabel.Enabled = true;
+    emit options->aboutToShow();
+    EXPECT_FALSE(options->actions().contains(item));
+}

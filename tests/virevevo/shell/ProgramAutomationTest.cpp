@@ -1,0 +1,152 @@
+#include "HostCalls.h"
+#include "PrivateBus.h"
+#include "ScriptedSink.h"
+#include "TestEnvironment.h"
+
+#include "platform/Registry.h"
+#include "virevevo/automation/AutomationNames.h"
+#include "virevevo/document/RegistryPaths.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QDBusObjectPath>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+template <class Done>
+bool serveUntil(Done done, int milliseconds = 20000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < milliseconds)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return done();
+}
+
+} // namespace
+
+// The real program started by a host on a private bus, with the sample device database
+// in a private registry; the test is the host.
+class ProgramAutomationTest : public ::testing::Test
+{
+protected:
+    ProgramAutomationTest() : hostBus(QDBusConnection::connectToBus(PrivateBusAddress(), QStringLiteral("host")))
+    {
+        RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
+        key.setValue(QStringLiteral("TalvorinDBPath"), QFileInfo(sampleDeviceDatabase()).path());
+        key.setValue(QStringLiteral("Version"), QStringLiteral("20.00.000"));
+        layout = dir.filePath(QStringLiteral("Sample.egr"));
+        QFile::copy(sampleLayout(), layout);
+        QFile::setPermissions(layout, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    ~ProgramAutomationTest() override
+    {
+        leaveBus();
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    void startProgram(const QString &mode)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBusAddress());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program.start(QStringLiteral(DOVIZERO_PROGRAM), {mode, QStringLiteral("--dbus-name"), serviceName});
+        ASSERT_TRUE(program.waitForStarted());
+        ASSERT_TRUE(serveUntil([&] { return hostBus.interface()->isServiceRegistered(serviceName).value(); }))
+            << "the program did not offer its document";
+        sink = std::make_unique<ScriptedSink>(hostBus, QStringLiteral("/Sink"));
+        const QDBusMessage advised = call(AutomationNames::Connection, QStringLiteral("Advise"),
+                                          {hostBus.baseService(), QVariant::fromValue(QDBusObjectPath("/Sink"))});
+        ASSERT_EQ(advised.type(), QDBusMessage::ReplyMessage) << advised.errorMessage().toStdString();
+    }
+
+    QDBusMessage call(const QString &interface, const QString &member, const QVariantList &args = {})
+    {
+        return CallDocument(hostBus, serviceName, interface, member, args, 20000);
+    }
+
+    QVariant automation(const QString &member, const QVariantList &args = {})
+    {
+        return CallAutomation(hostBus, serviceName, member, args, 20000);
+    }
+
+    // Opens the layout and writes an area's text.
+    void edit()
+    {
+        ASSERT_TRUE(automation(QStringLiteral("ProjectOpen"), {layout}).toBool());
+        openedEvents = sink->events();
+        EXPECT_EQ(automation(QStringLiteral("GetPanelName")).toString(), QStringLiteral("KORVAN-1"));
+        EXPECT_EQ(automation(QStringLiteral("SetAreaTextLong"),
+                             {2, QStringLiteral("front door"), QString(), 1, false, 0, 0})
+                      .toInt(),
+                  0);
+        EXPECT_EQ(automation(QStringLiteral("GetAreaText"), {2, 1}).toString(), QStringLiteral("FRONT DOOR"));
+    }
+
+    void save()
+    {
+        EXPECT_TRUE(automation(QStringLiteral("SaveProject"), {saved()}).toBool());
+        EXPECT_TRUE(QFileInfo::exists(saved()));
+    }
+
+    // The host closes its connection, as a host that ends does.
+    void leaveBus()
+    {
+        sink.reset();
+        const QString name = hostBus.name();
+        hostBus = QDBusConnection(QStringLiteral("left"));
+        QDBusConnection::disconnectFromBus(name);
+    }
+
+    QString saved() const { return dir.filePath(QStringLiteral("Edited.egr")); }
+
+    TemporaryRegistry registry;
+    QTemporaryDir dir;
+    QString layout;
+    QDBusConnection hostBus;
+    const QString serviceName = QStringLiteral("com.talvorin.Dovizero.RunTest");
+    QProcess program;
+    std::unique_ptr<ScriptedSink> sink;
+    QStringList openedEvents;
+};
+
+TEST_F(ProgramAutomationTest, AnEmbeddedRunSendsTheHostItsEventsAndEndsWhenTheHostLeaves)
+{
+    startProgram(QStringLiteral("--embedding"));
+    edit();
+    const QStringList editEvents = sink->events();
+    save();
+    // Opening tells the host nothing, the edit that the document changed, the save
+    // nothing more.
+    EXPECT_TRUE(openedEvents.isEmpty()) << openedEvents.join(' ').toStdString();
+    ASSERT_FALSE(editEvents.isEmpty());
+    EXPECT_EQ(editEvents.filter(QStringLiteral("OnDocumentModified")), editEvents) << editEvents.join(' ').toStdString();
+    EXPECT_EQ(sink->events(), editEvents);
+    EXPECT_EQ(program.state(), QProcess::Running) << "the run lasts while the host holds the document";
+
+    leaveBus();
+    ASSERT_TRUE(program.waitForFinished(20000)) << "the run outlived its host";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST_F(ProgramAutomationTest, AnAutomatedRunServesTheMethodsWithoutEvents)
+{
+    startProgram(QStringLiteral("--automation"));
+    edit();
+    EXPECT_TRUE(sink->events().isEmpty()) << sink->events().join(' ').toStdString();
+    leaveBus();
+    EXPECT_TRUE(program.waitForFinished(20000)) << "the run outlived its host";
+}

@@ -133,6 +133,16 @@ TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
 }
 
+TEST_F(OutputCommandsTest, ACancelledPrintDialogPrintsNothing)
+{
+    startOnLayout();
+    printerDialogs.printAnswers = {false, false};
+    run(CommandId::FilePrintPanel);
+    run(CommandId::FilePrint);
+    EXPECT_EQ(printerDialogs.prints, 2);
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
 TEST_F(OutputCommandsTest, TheExportPopupsFollowTheModel)
 {
     startOnLayout();

@@ -12,6 +12,7 @@
 #include <QDBusObjectPath>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -134,6 +135,12 @@ TEST_F(ProgramAutomationTest, AnEmbeddedRunSendsTheHostItsEventsAndEndsWhenTheHo
     ASSERT_FALSE(editEvents.isEmpty());
     EXPECT_EQ(editEvents.filter(QStringLiteral("OnDocumentModified")), editEvents) << editEvents.join(' ').toStdString();
     EXPECT_EQ(sink->events(), editEvents);
+    // The embedded item's picture is the program's own view of the panel.
+    EXPECT_TRUE(automation(QStringLiteral("RefreshPanel")).toBool());
+    const QDBusMessage picture = call(AutomationNames::Presentation, QStringLiteral("GetPicture"));
+    const QImage image = QImage::fromData(picture.arguments().value(0).toByteArray(), "PNG");
+    EXPECT_GT(image.width(), 100) << picture.errorMessage().toStdString();
+    EXPECT_GT(image.height(), 100);
     EXPECT_EQ(program.state(), QProcess::Running) << "the run lasts while the host holds the document";
 
     leaveBus();

@@ -3,7 +3,9 @@
 #include "virevevo/records/DocumentModes.h"
 #include "virevevo/shell/view/VirtualKeys.h"
 
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -214,4 +216,28 @@ TEST_F(ViewInputTest, ToolTipsShowTheCapsText)
     }
     EXPECT_TRUE(view.Input().AreaToolTipText(0).isEmpty());
     EXPECT_TRUE(view.Input().AreaToolTipText(4).isEmpty());
+}
+
+TEST_F(ViewInputTest, TheHostsProgrammingModesShowTheAreaToolTips)
+{
+    makeRowPanel(doc, 6);
+    view.show();
+    area(2).TextLine1 = QStringLiteral("FAN");
+    area(2).NumTextLines = 1;
+    const auto askAt = [this](const QPoint &p) {
+        QHelpEvent help(QEvent::ToolTip, p, view.viewport()->mapToGlobal(p));
+        return view.Input().RelayAreaToolTip(help);
+    };
+    // The tool of a cap is its display rectangle stretched by the window over the panel:
+    // here twice as wide and two and a half times as high.
+    const QPoint overCap2(290, 137);
+    EXPECT_FALSE(askAt(overCap2)) << "the plain mode has no area tips";
+
+    doc.m_nMode = EngravingMode::LaserVectors;
+    view.RefreshButtonArea();
+    ASSERT_TRUE(askAt(overCap2));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("FAN"));
+
+    view.Input().SetAreaToolTips(false);
+    EXPECT_FALSE(askAt(overCap2)) << "switched off by the host";
 }

@@ -24,6 +24,8 @@ void CVirevevoView::InitInput()
     setFocusPolicy(Qt::StrongFocus);
     // Mode 14 follows the pointer over the caps without a button held.
     viewport()->setMouseTracking(true);
+    // The canvas always shows the plain arrow, over the caps too.
+    viewport()->setCursor(Qt::ArrowCursor);
 }
 
 std::optional<SButtonTextEdit> CVirevevoView::RunButtonTextDialog(int areaIndex)

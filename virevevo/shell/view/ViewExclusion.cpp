@@ -102,13 +102,8 @@ bool CExcludeButtons::Toggle(int index)
 
 void CExcludeButtons::ReportChange()
 {
-    if (m_doc.IsEmbedded()) {
-        QString first;
-        QString second;
-        QString third;
-        m_panel.GetCurrentConfiguration(first, second, third);
-        m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {first, second, third});
-    }
+    // The event reads the panel's configuration as it now stands.
+    m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {});
     m_doc.SetModifiedFlag(true);
 }
 

@@ -117,7 +117,7 @@ TEST_F(ExclusionTest, AHostRefusalLeavesTheButtonsAsTheyWere)
 {
     host.refuse = QStringList{"ExcludeButton"};
     for (const int pick : {0, 5, 9}) {
-        const SExclusionCase &c = exclusionCases()[std::size_t(pick)];
+        const SExclusionCase c = exclusionCases()[std::size_t(pick)];
         SCOPED_TRACE(c.why);
         EXPECT_TRUE(run(c).empty());
         EXPECT_FALSE(doc.IsModified());

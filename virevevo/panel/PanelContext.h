@@ -47,7 +47,7 @@ public:
     // The frame raises its Show Text and Show Areas events with its current options.
     virtual void RaiseShowOptionEvents() {}
 
-    // The user excluded or included buttons; the id and the new state of the last one.
+    // The user excluded or included buttons: raised with the id and the new state of each.
     Event<int, int> ExcludeButtonEvent;
 };
 

@@ -28,6 +28,7 @@ CVirevevoView::CVirevevoView(CVirevevoDoc &doc, const IShellViewOptions &options
     setFrameShape(QFrame::NoFrame);
     m_doc.SetPanelView(this);
     UpdateScrollBars();
+    InitInput();
 }
 
 CVirevevoView::~CVirevevoView()
@@ -216,7 +217,8 @@ void CVirevevoView::InvalidateDeviceRect(const RECT &rect)
 
 bool CVirevevoView::IsShiftDown() const
 {
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    // While a key is handled its own modifiers count: a scripted key has no others.
+    return (QGuiApplication::queryKeyboardModifiers() | m_pInput->KeyModifiers()).testFlag(Qt::ShiftModifier);
 }
 
 void CVirevevoView::UpdateAllViews()

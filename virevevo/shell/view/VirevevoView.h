@@ -3,6 +3,7 @@
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/shell/view/PanelLayoutView.h"
 #include "virevevo/shell/view/ViewGeometry.h"
+#include "virevevo/shell/view/ViewInput.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -74,13 +75,30 @@ public:
     bool IsShiftDown() const override;
     void UpdateAllViews() override;
     void RaiseShowOptionEvents() override;
+    std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override;
+    void SetToolTipTiming(int initialMs, int reshowMs, int autoPopMs, int maxWidth) override;
+
+    // ---- Input (ViewInput.cpp, ViewInputEvents.cpp) ----
+    CViewInput &Input() { return *m_pInput; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+    // Tab and Shift+Tab move the panel's selection, not the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    friend class CViewInput;
+    void InitInput();
     CPanelVirevevo *Panel() const;
     bool IsPrintablePanel() const;
     // The logical-to-viewport mapping of the canvas: the scroll offset, or the scale to
@@ -114,4 +132,5 @@ private:
     PanelLayoutViewFactory m_layoutViewFactory;
     std::unique_ptr<IPanelLayoutView> m_pLayoutView;
     QImage m_backBuffer;
+    std::unique_ptr<CViewInput> m_pInput;
 };

@@ -1,0 +1,243 @@
+#include "ViewInputFixture.h"
+
+#include "virevevo/records/DocumentModes.h"
+#include "virevevo/shell/view/VirtualKeys.h"
+
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+
+namespace {
+
+// A panel that counts the switches of its mode.
+class TwoModePanel : public PlainPanel
+{
+public:
+    using PlainPanel::PlainPanel;
+    void ToggleMode() override { ++toggles; }
+    int toggles = 0;
+};
+
+class StandAloneViewTest : public ViewInputTest
+{
+protected:
+    StandAloneViewTest() : ViewInputTest(false) {}
+};
+
+QVariantList point(const QPoint &p)
+{
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+TEST_F(ViewInputTest, AClickSelectsTheCapAndTellsTheHost)
+{
+    makeRowPanel(doc, 6);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, capCentre(3));
+    EXPECT_EQ(doc.m_nSelectedArea, 3);
+    EXPECT_EQ(host.events, (QStringList{"OnLButtonDown", "OnLButtonDownA", "OnButtonSelected", "OnLButtonUp",
+                                        "OnLButtonUpA"}));
+    const QVariantList at = point(capCentre(3));
+    EXPECT_EQ(host.argsOf("OnLButtonDownA").value(0), at + QVariantList{VirtualKeys::MkLButton});
+    EXPECT_EQ(host.argsOf("OnLButtonUp").value(0), at);
+    EXPECT_EQ(host.argsOf("OnLButtonUpA").value(0), at + QVariantList{0u});
+    EXPECT_EQ(area(3).DigitalFeedback, 1) << "the cap under the button is pressed";
+
+    // Beside the caps the selection goes.
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(45, 200));
+    EXPECT_EQ(doc.m_nSelectedArea, 0);
+}
+
+TEST_F(StandAloneViewTest, TabAndShiftTabStepThroughTheCaps)
+{
+    makeRowPanel(doc, 5);
+    struct
+    {
+        int from;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int to;
+    } const cases[] = {
+        {0, Qt::Key_Tab, {}, 1},
+        {3, Qt::Key_Tab, {}, 4},
+        {5, Qt::Key_Tab, {}, 1},
+        {3, Qt::Key_Backtab, Qt::ShiftModifier, 2},
+        {1, Qt::Key_Backtab, Qt::ShiftModifier, 5},
+    };
+    for (const auto &c : cases) {
+        doc.m_nSelectedArea = c.from;
+        QTest::keyClick(&view, c.key, c.modifiers);
+        EXPECT_EQ(doc.m_nSelectedArea, c.to) << "from " << c.from << " with key " << c.key;
+    }
+    EXPECT_TRUE(view.hasFocus() || !view.isVisible()) << "the focus stays on the panel";
+}
+
+TEST_F(ViewInputTest, KeysReachTheHostAsVirtualKeysWithTheModifierMask)
+{
+    makeRowPanel(doc, 3);
+    struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int vk;
+        int mask;
+    } const cases[] = {
+        {Qt::Key_A, {}, 'A', 0},
+        {Qt::Key_A, Qt::ShiftModifier, 'A', 1},
+        {Qt::Key_F5, Qt::ControlModifier, 0x74, 2},
+        {Qt::Key_Home, Qt::AltModifier, 0x24, 4},
+        {Qt::Key_1, Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier, '1', 7},
+        {Qt::Key_Tab, Qt::ControlModifier, VirtualKeys::Tab, 2},
+    };
+    for (const auto &c : cases) {
+        host.clear();
+        QTest::keyClick(&view, c.key, c.modifiers);
+        // The modifier keys go down and up around the key, each reported too.
+        const QVariantList sent{c.vk, c.mask};
+        EXPECT_TRUE(host.argsOf("OnKeyDown").contains(sent)) << c.key;
+        EXPECT_TRUE(host.argsOf("OnKeyUp").contains(sent)) << c.key;
+    }
+
+    host.clear();
+    QTest::keyClick(&view, Qt::Key_F1);
+    EXPECT_EQ(host.events, (QStringList{"OnF1Key", "OnKeyDown", "OnKeyUp"}));
+}
+
+TEST_F(ViewInputTest, DeleteExcludesLikeTheMenuCommand)
+{
+    struct
+    {
+        const char *why;
+        bool readOnly;
+        QStringList refuse;
+        bool excluded;
+    } const cases[] = {
+        {"an editable layout", false, {}, true},
+        {"a read-only layout keeps its buttons", true, {}, false},
+        {"the host refuses", false, {"ExcludeButton"}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        makeRowPanel(doc, 4);
+        doc.m_PanelInfo.IsReadOnly = c.readOnly;
+        doc.m_nSelectedArea = 2;
+        doc.SetModifiedFlag(false);
+        host.refuse = c.refuse;
+        QAction *command = view.Input().Commands().Action(CViewInput::ExcludeButtonFromOrderCommand);
+        view.Input().Commands().UpdateAction(CViewInput::ExcludeButtonFromOrderCommand);
+        EXPECT_EQ(command->isEnabled(), !c.readOnly);
+
+        QTest::keyClick(&view, Qt::Key_Delete);
+        EXPECT_EQ(area(2).IsHidden, c.excluded ? 1 : 0);
+        EXPECT_EQ(doc.IsModified(), c.excluded);
+        view.Input().Commands().UpdateAction(CViewInput::ExcludeButtonFromOrderCommand);
+        EXPECT_EQ(command->isChecked(), c.excluded);
+    }
+}
+
+TEST_F(ViewInputTest, TheChooserArrowAndTheLegendOptionsFlipTheDocument)
+{
+    makeRowPanel(doc, 3);
+    doc.m_LayoutControl.DrawnRect = {500, 20, 520, 40};
+    doc.m_LayoutControl.Visible = true;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(510, 30));
+    EXPECT_FALSE(doc.m_LayoutControl.Visible);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(510, 30));
+    EXPECT_TRUE(doc.m_LayoutControl.Visible);
+    EXPECT_EQ(host.argsOf("OnPanelLayoutViewVisibilityChanged"), (QList<QVariantList>{{0}, {1}}));
+
+    doc.m_PanelInfo.LocalModeCheckBoxVisible = 1;
+    doc.m_PanelInfo.LocalMode = 0;
+    const ViewGeometry::SLegend legend = view.LayoutBehaviorLegend();
+    const auto centre = [](const RECT &r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+    host.clear();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre(legend.optionLabel1));
+    EXPECT_EQ(doc.m_PanelInfo.LocalMode, 1);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre(legend.optionLabel1));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre(legend.optionMark2));
+    EXPECT_EQ(doc.m_PanelInfo.LocalMode, 0);
+    EXPECT_EQ(host.argsOf("OnLocalModeChanged"), (QList<QVariantList>{{1}, {0}})) << "only changes are told";
+}
+
+TEST_F(ViewInputTest, InModeFourteenThePointerPressesAndReleasesTheCapsItCrosses)
+{
+    makeRowPanel(doc, 4);
+    doc.m_nMode = EngravingMode::LaserBoth;
+    CViewInput &input = view.Input();
+    input.OnLButtonDown(VirtualKeys::MkLButton, capCentre(1));
+    EXPECT_EQ(area(1).DigitalFeedback, 1);
+    for (const int cap : {2, 3}) {
+        input.OnMouseMove(VirtualKeys::MkLButton, capCentre(cap));
+        EXPECT_EQ(area(cap - 1).DigitalFeedback, 0) << "cap " << cap - 1 << " is released when left";
+        EXPECT_EQ(area(cap).DigitalFeedback, 1) << "cap " << cap << " is pressed when entered";
+    }
+    // Without the button the cap under the pointer is let go.
+    input.OnMouseMove(0, capCentre(3));
+    EXPECT_EQ(area(3).DigitalFeedback, 0);
+    EXPECT_EQ(doc.m_nSelectedArea, 3);
+    EXPECT_EQ(host.argsOf("OnLButtonUp").size(), 3);
+
+    // Other modes leave moves alone.
+    doc.m_nMode = EngravingMode::Plain;
+    input.OnMouseMove(VirtualKeys::MkLButton, capCentre(4));
+    EXPECT_EQ(area(4).DigitalFeedback, 0);
+}
+
+TEST_F(ViewInputTest, TheModeButtonSwitchesOnlyTheTwoModePanels)
+{
+    for (const auto &[model, switches] : {std::pair{"DORNIX-1", 1}, {"PELLAN-1", 1}, {"TEST-1", 0}}) {
+        makeRowPanel<TwoModePanel>(doc, 2, QString::fromLatin1(model));
+        view.Input().OnSetModeButton();
+        EXPECT_EQ(static_cast<TwoModePanel &>(panel()).toggles, switches) << model;
+    }
+}
+
+TEST_F(ViewInputTest, ToolTipsShowTheCapsText)
+{
+    makeRowPanel(doc, 3);
+    struct
+    {
+        int lines;
+        bool stacked;
+        const char *text;
+    } const cases[] = {
+        {1, false, "HALL"},
+        {2, true, "HALL\nLIGHTS"},
+        {2, false, "HALL LIGHTS"},
+        {3, false, ""},
+    };
+    area(2).TextLine1 = QStringLiteral("HALL");
+    area(2).TextLine2 = QStringLiteral("LIGHTS");
+    for (const auto &c : cases) {
+        area(2).NumTextLines = c.lines;
+        area(2).IsVertical = c.stacked;
+        EXPECT_EQ(view.Input().AreaToolTipText(2), QString::fromLatin1(c.text));
+    }
+    EXPECT_TRUE(view.Input().AreaToolTipText(0).isEmpty());
+    EXPECT_TRUE(view.Input().AreaToolTipText(4).isEmpty());
+}
+
+TEST_F(ViewInputTest, TheHostsProgrammingModesShowTheAreaToolTips)
+{
+    makeRowPanel(doc, 6);
+    view.show();
+    area(2).TextLine1 = QStringLiteral("FAN");
+    area(2).NumTextLines = 1;
+    const auto askAt = [this](const QPoint &p) {
+        QHelpEvent help(QEvent::ToolTip, p, view.viewport()->mapToGlobal(p));
+        return view.Input().RelayAreaToolTip(help);
+    };
+    // The tool of a cap is its display rectangle stretched by the window over the panel:
+    // here twice as wide and two and a half times as high.
+    const QPoint overCap2(290, 137);
+    EXPECT_FALSE(askAt(overCap2)) << "the plain mode has no area tips";
+
+    doc.m_nMode = EngravingMode::LaserVectors;
+    view.RefreshButtonArea();
+    ASSERT_TRUE(askAt(overCap2));
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("FAN"));
+
+    view.Input().SetAreaToolTips(false);
+    EXPECT_FALSE(askAt(overCap2)) << "switched off by the host";
+}

@@ -1,0 +1,398 @@
+#include "virevevo/shell/view/ViewInput.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/dialogs/ButtonInputDlg.h"
+#include "virevevo/shell/view/ViewExclusion.h"
+#include "virevevo/shell/view/ViewModelRules.h"
+#include "virevevo/shell/view/VirevevoView.h"
+#include "virevevo/shell/view/VirtualKeys.h"
+
+#include <QHelpEvent>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QToolTip>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kScreenDpi = 96.0;
+
+using ViewModelRules::IsOneOf;
+
+// A right click on these panels keeps a multi-selection it lands on.
+bool KeepsMultiSelection(const SPanelInfo &info)
+{
+    return ViewModelRules::IsColouredCapKeypad(info) || ViewModelRules::IsConfigurableKeypad(info)
+           || ModelTests::IsMirletModel(info) || info.PanelTypeId == 100;
+}
+
+// The two-mode panels, whose mode push-button switches the panel's mode.
+bool HasModeButton(const QString &name)
+{
+    return IsOneOf(name, {"DORNIX-1",  "DORNIX-6",  "DORNIX-17", "DORNIX-18", "DORNIX-19", "DORNIX-20", "DORNIX-21",
+                          "DORNIX-22", "DORNIX-23", "DORNIX-24", "DORNIX-2",  "DORNIX-3",  "DORNIX-4",  "DORNIX-5",
+                          "LORVEX-1",  "LORVEX-2",  "LORVEX-3",  "LORVEX-4",  "MERIN-6",   "MERIN-7",   "MERIN-8",
+                          "MERIN-9",   "MERIN-10",  "DORNIX-27", "DORNIX-28", "PELLAN-1"});
+}
+
+QRect ToQRect(const RECT &r)
+{
+    return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
+}
+
+} // namespace
+
+CViewInput::CViewInput(CVirevevoView &view, CVirevevoDoc &doc, bool embedded)
+    : m_view(view)
+    , m_doc(doc)
+    , m_bEmbedded(embedded)
+{
+    SCommand exclude;
+    exclude.id = ExcludeButtonFromOrderCommand;
+    exclude.text = QStringLiteral("&Exclude button from order");
+    exclude.statusTip = QStringLiteral("Include or Exclude individual button in order");
+    exclude.checkable = true;
+    exclude.update = [this](QAction &action) { OnUpdateExcludeButtonFromOrder(action); };
+    exclude.handler = [this] { OnExcludeButtonFromOrder(); };
+    m_commands.Add(exclude);
+}
+
+void CViewInput::SetDialogServices(IDialogRunner &runner, IErrorSound &sound)
+{
+    m_pRunner = &runner;
+    m_pSound = &sound;
+}
+
+CPanelVirevevo *CViewInput::Panel() const
+{
+    return m_doc.m_pPanel.get();
+}
+
+POINT CViewInput::ToPanel(QPoint client) const
+{
+    const QPointF p = m_view.CanvasTransform().inverted().map(QPointF(client));
+    return {static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))};
+}
+
+void CViewInput::WithDC(const std::function<void(PaintContext &)> &use) const
+{
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    painter.setTransform(m_view.CanvasTransform());
+    PaintContext dc(painter, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
+    use(dc);
+}
+
+bool CViewInput::InProgrammingMode() const
+{
+    return m_doc.m_nMode == EngravingMode::LaserVectors || m_doc.m_nMode == EngravingMode::LaserBoth;
+}
+
+void CViewInput::Fire(const char *event, const QVariantList &args)
+{
+    m_doc.FirePanelEvent(QString::fromLatin1(event), args);
+}
+
+void CViewInput::InvalidatePanelRect(const RECT &r)
+{
+    const QRect device = m_view.CanvasTransform().mapRect(ToQRect(r));
+    m_view.viewport()->update(device.adjusted(-1, -1, 1, 1));
+}
+
+void CViewInput::InvalidateAll()
+{
+    m_view.viewport()->update();
+}
+
+// ---- Areas under a point ----
+
+RECT CViewInput::HitRect(int index) const
+{
+    const CPanelVirevevo *panel = Panel();
+    const CAreaVirevevo *area = panel ? panel->Area(index) : nullptr;
+    if (!area)
+        return {};
+    RECT r = area->IsButton && ViewModelRules::IsColouredCapKeypad(m_doc.m_PanelInfo) ? area->HitRect : area->Rect;
+    panel->ScaleRectForDisplay(&r);
+    return r;
+}
+
+int CViewInput::FindAreaAtPoint(unsigned /*flags*/, POINT p) const
+{
+    const CPanelVirevevo *panel = Panel();
+    if (!panel)
+        return 0;
+    for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
+        if (panel->Area(i)->IsVisible && HitRect(i).contains(p))
+            return i;
+    }
+    return 0;
+}
+
+void CViewInput::SetPressed(int index, bool pressed)
+{
+    if (CAreaVirevevo *area = Panel() ? Panel()->Area(index) : nullptr; area && index > 0)
+        area->DigitalFeedback = pressed ? 1 : 0;
+}
+
+void CViewInput::ReleaseStrayButtons(unsigned flags, POINT p)
+{
+    CPanelVirevevo *panel = Panel();
+    if (!panel)
+        return;
+    for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
+        const CAreaVirevevo &area = *panel->Area(i);
+        const RECT r = HitRect(i);
+        if (area.IsVisible && area.DigitalFeedback && !r.contains(p))
+            ReleaseButtonAt(flags, {r.right - (r.right - r.left) / 2, r.bottom - (r.bottom - r.top) / 2});
+    }
+}
+
+void CViewInput::ReleaseButtonAt(unsigned flags, POINT p)
+{
+    ButtonUpAt(flags, p);
+}
+
+void CViewInput::ButtonUpAt(unsigned flags, POINT p)
+{
+    if (m_doc.m_nMode == EngravingMode::LaserBoth)
+        SetPressed(FindAreaAtPoint(flags, p), false);
+    CPanelVirevevo *panel = Panel();
+    if (!panel)
+        return;
+    WithDC([&](PaintContext &dc) { panel->OnButtonUp(flags, p.x, p.y, &dc); });
+    Fire("OnLButtonUp", {p.x, p.y});
+    Fire("OnLButtonUpA", {p.x, p.y, flags});
+}
+
+// ---- Mouse ----
+
+void CViewInput::OnLButtonDown(unsigned flags, QPoint client)
+{
+    const POINT p = ToPanel(client);
+    SetPressed(FindAreaAtPoint(flags, p), true);
+    if (Panel()) {
+        Fire("OnLButtonDown", {p.x, p.y});
+        Fire("OnLButtonDownA", {p.x, p.y, flags});
+        Fire("OnButtonSelected", {p.x, p.y});
+    }
+    if (InProgrammingMode())
+        InvalidateAll();
+}
+
+void CViewInput::OnLButtonUp(unsigned flags, QPoint client)
+{
+    const POINT p = ToPanel(client);
+    if (m_doc.m_LayoutControl.DrawnRect.contains(p))
+        ToggleChooser(p);
+    if (ViewGeometry::LegendShown(m_doc))
+        PickLegendOption(p);
+    ButtonUpAt(flags, p);
+    if (InProgrammingMode())
+        InvalidateAll();
+}
+
+void CViewInput::ToggleChooser(POINT /*p*/)
+{
+    SLayoutControlSettings &chooser = m_doc.m_LayoutControl;
+    chooser.Visible = !chooser.Visible;
+    Fire("OnPanelLayoutViewVisibilityChanged", {chooser.Visible ? 1 : 0});
+    m_view.RefreshButtonArea();
+    InvalidatePanelRect(chooser.DrawnRect);
+}
+
+void CViewInput::PickLegendOption(POINT p)
+{
+    const ViewGeometry::SLegend &legend = m_view.m_legend;
+    int &localMode = m_doc.m_PanelInfo.LocalMode;
+    if (legend.optionMark1.contains(p) || legend.optionLabel1.contains(p)) {
+        if (localMode == 0) {
+            localMode = 1;
+            Fire("OnLocalModeChanged", {1});
+        }
+    } else if (legend.optionMark2.contains(p) || legend.optionLabel2.contains(p)) {
+        if (localMode != 0) {
+            localMode = 0;
+            Fire("OnLocalModeChanged", {0});
+        }
+    }
+    InvalidatePanelRect(m_view.LayoutBehaviorLegend().legend);
+}
+
+void CViewInput::OnLButtonDblClk(unsigned flags, QPoint client)
+{
+    const POINT p = ToPanel(client);
+    CPanelVirevevo *panel = Panel();
+    if (panel && m_doc.m_PanelInfo.BezelColorId != 0) {
+        Fire("OnLButtonDblClick", {p.x, p.y, flags});
+        panel->OnDoubleClick(flags, p.x, p.y);
+    }
+}
+
+void CViewInput::OnRButtonDown(unsigned flags, QPoint client)
+{
+    if (!m_bEmbedded)
+        return;
+    const POINT p = ToPanel(client);
+    Fire("OnRButtonDown", {p.x, p.y, flags});
+}
+
+void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
+{
+    CPanelVirevevo *panel = Panel();
+    if (panel)
+        panel->m_bKeyDown = false;
+    const POINT p = ToPanel(client);
+    if (panel) {
+        const int hit = KeepsMultiSelection(m_doc.m_PanelInfo) ? FindAreaAtPoint(flags, p) : 0;
+        if (hit == 0 || !panel->Area(hit)->IsSelected)
+            WithDC([&](PaintContext &dc) { panel->OnButtonUp(flags, p.x, p.y, &dc); });
+    }
+    if (m_bEmbedded) {
+        Fire("OnRButtonUp", {p.x, p.y, flags});
+        Fire("OnRButtonUpEx", {p.x, p.y, flags});
+    }
+    if (m_bEmbedded && InProgrammingMode())
+        return;
+    ShowContextMenu(global);
+}
+
+void CViewInput::ShowContextMenu(QPoint global)
+{
+    ViewContextMenu::SOptions options;
+    options.embedded = m_bEmbedded;
+    options.switchParts = ViewModelRules::IsTwoColumnKeypad(m_doc.m_PanelInfo);
+    std::unique_ptr<QMenu> menu = ViewContextMenu::Build(options, {&m_commands, m_pFrameCommands}, &m_view);
+    if (menu->isEmpty())
+        return;
+    if (m_presentMenu)
+        m_presentMenu(*menu, global);
+    else
+        menu->exec(global);
+}
+
+void CViewInput::OnMouseMove(unsigned flags, QPoint client)
+{
+    if (m_doc.m_nMode != EngravingMode::LaserBoth)
+        return;
+    const POINT p = ToPanel(client);
+    ReleaseStrayButtons(flags, p);
+    const int hit = FindAreaAtPoint(flags, p);
+    if (hit == 0)
+        return;
+    const bool pressed = Panel()->Area(hit)->DigitalFeedback != 0;
+    if (flags == VirtualKeys::MkLButton && !pressed)
+        OnLButtonDown(flags, client);
+    else if (flags != VirtualKeys::MkLButton && pressed)
+        OnLButtonUp(flags, client);
+}
+
+// ---- Keys ----
+
+void CViewInput::OnKeyDown(int key, int repeat, Qt::KeyboardModifiers modifiers)
+{
+    m_keyModifiers = modifiers;
+    CPanelVirevevo *panel = Panel();
+    if (panel && m_doc.m_PanelInfo.BezelColorId != 0) {
+        if (key == VirtualKeys::F1)
+            Fire("OnF1Key", {});
+        WithDC([&](PaintContext &dc) { panel->OnKeyDown(key, repeat, 0, &dc); });
+        // The key runs the menu command under the command's own rule: a read-only
+        // layout keeps its buttons as they are.
+        if (key == VirtualKeys::Delete && CExcludeButtons::IsEnabled(m_doc, panel))
+            OnExcludeButtonFromOrder();
+    }
+    Fire("OnKeyDown", {key, VirtualKeys::ModifierMask(modifiers)});
+    m_keyModifiers = {};
+}
+
+void CViewInput::OnKeyUp(int key, int repeat, Qt::KeyboardModifiers modifiers)
+{
+    if (CPanelVirevevo *panel = Panel())
+        panel->OnKeyUp(key, repeat, 0);
+    Fire("OnKeyUp", {key, VirtualKeys::ModifierMask(modifiers)});
+}
+
+// ---- Commands ----
+
+void CViewInput::OnExcludeButtonFromOrder()
+{
+    CPanelVirevevo *panel = Panel();
+    if (!panel)
+        return;
+    CExcludeButtons exclude(m_doc, *panel, [this](const RECT &r) { InvalidatePanelRect(r); },
+                            m_view.ExcludeButtonEvent);
+    exclude.Run();
+}
+
+void CViewInput::OnUpdateExcludeButtonFromOrder(QAction &action) const
+{
+    action.setEnabled(CExcludeButtons::IsEnabled(m_doc, Panel()));
+    action.setChecked(CExcludeButtons::IsChecked(m_doc, Panel()));
+}
+
+void CViewInput::OnSetModeButton()
+{
+    CPanelVirevevo *panel = Panel();
+    if (!panel || !HasModeButton(m_doc.m_PanelInfo.PanelName))
+        return;
+    panel->ToggleMode();
+    m_view.setFocus();
+}
+
+// ---- Tool tips ----
+
+bool CViewInput::RelayAreaToolTip(const QHelpEvent &event)
+{
+    const CPanelVirevevo *panel = Panel();
+    const SPanelInfo &info = m_doc.m_PanelInfo;
+    if (!panel || ViewModelRules::IsConfigurableKeypad(info) || !m_bAreaToolTips || !m_bEmbedded || !InProgrammingMode())
+        return false;
+    const QSize client = m_view.viewport()->size();
+    const SIZE shown = m_view.IsScaleToFit() ? SIZE{client.width(), client.height()}
+                                             : ViewGeometry::UnscaledCanvasSize(m_doc, panel);
+    const SIZE panelSize = ViewGeometry::PanelDisplaySize(m_doc, panel);
+    if (panelSize.cx <= 0 || panelSize.cy <= 0)
+        return false;
+    const double fx = double(shown.cx) / panelSize.cx;
+    const double fy = double(shown.cy) / panelSize.cy;
+    for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
+        RECT r = panel->Area(i)->Rect;
+        panel->ScaleRectForDisplay(&r);
+        const QRectF tool = QRectF(QPointF(r.left * fx, r.top * fy), QPointF(r.right * fx, r.bottom * fy)).normalized();
+        if (!tool.contains(event.pos()) || !panel->Area(i)->IsVisible)
+            continue;
+        m_view.m_nLastToolTipArea = i;
+        QToolTip::showText(event.globalPos(), AreaToolTipText(i), m_view.viewport(), tool.toRect(),
+                           m_nToolTipAutoPopMs);
+        return true;
+    }
+    QToolTip::hideText();
+    return true;
+}
+
+QString CViewInput::AreaToolTipText(int index) const
+{
+    const CPanelVirevevo *panel = Panel();
+    if (!panel || !panel->IsButtonIndex(index))
+        return {};
+    const CAreaVirevevo &area = *panel->Area(index);
+    switch (area.NumTextLines) {
+    case 1:
+        return area.TextLine1;
+    case 2:
+        return area.TextLine1 + (area.IsVertical ? QStringLiteral("\n") : QStringLiteral(" ")) + area.TextLine2;
+    default:
+        return {};
+    }
+}
+
+std::optional<SButtonTextEdit> CViewInput::RunButtonTextDialog(int areaIndex)
+{
+    return RunButtonInputDialog(m_doc, areaIndex, m_view.window(), *m_pRunner, *m_pSound);
+}

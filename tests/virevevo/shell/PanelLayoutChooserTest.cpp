@@ -1,5 +1,7 @@
 #include "PanelFixture.h"
-#include "ShellFixture.h"
+#include "AppFixture.h"
+
+#include "virevevo/shell/frame/MainFrame.h"
 
 #include "virevevo/shell/view/PanelLayoutChooser.h"
 #include "virevevo/shell/view/PanelLayoutThumbnail.h"
@@ -20,7 +22,7 @@ public:
     int refreshes = 0;
 };
 
-// The five-layout combinable panel of the sample device database: keys 501 to 508, its
+// The five-layout touch panel of the sample device database: keys 501 to 508, its
 // layouts in two columns, layout 3 the default.
 class PanelLayoutChooserTest : public ShellTest
 {
@@ -205,4 +207,31 @@ TEST_F(PanelLayoutChooserTest, SelectionColourAndPictures)
     // Inside the bezel's corner, beside the caps: a bitmap and a metafile thumbnail.
     EXPECT_LT(shot.pixelColor(plain.topLeft() + offset + QPoint(14, 14)).lightness(), 120);
     EXPECT_LT(shot.pixelColor(chooser.FindLayoutById(2)->geometry().topLeft() + offset + QPoint(14, 14)).lightness(), 120);
+}
+
+class PanelLayoutChooserInFrame : public AppTest
+{
+};
+
+TEST_F(PanelLayoutChooserInFrame, TheViewShowsTheChooserBelowAFivelayoutPanel)
+{
+    dialog.model = QStringLiteral("KORVAN-5 Layouts");
+    ASSERT_TRUE(start());
+    CMainFrame *frame = app.GetMainFrame();
+    frame->resize(700, 1300);
+    auto *chooser = frame->findChild<CPanelLayoutView *>("panelLayoutChooser");
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_TRUE(chooser->isVisible());
+    ASSERT_EQ(chooser->Entries().size(), 5u);
+    EXPECT_EQ(chooser->GetSelectedLayout(), chooser->FindLayoutById(3));
+    const CPanelVirevevo *panel = app.GetActiveDocument()->m_pPanel.get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->GetAreaById(501)->IsVisible);
+    EXPECT_FALSE(panel->GetAreaById(508)->IsVisible);
+
+    if (!qEnvironmentVariableIsEmpty("DOVIZERO_SHOT_DIR")) {
+        QImage shot(frame->size(), QImage::Format_ARGB32);
+        frame->render(&shot);
+        shot.save(qEnvironmentVariable("DOVIZERO_SHOT_DIR") + "/frame-with-chooser.png");
+    }
 }

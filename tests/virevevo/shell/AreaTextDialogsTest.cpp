@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
+#include "dialogs/DialogFixture.h"
 
-#include "virevevo/shell/dialogs/ErrorSound.h"
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 
@@ -9,13 +9,6 @@
 #include <QPlainTextEdit>
 
 namespace {
-
-class CountingSound : public IErrorSound
-{
-public:
-    void play() override { ++plays; }
-    int plays = 0;
-};
 
 // One text area one inch wide that takes three lines, the current one of its panel.
 class AreaTextDialogsTest : public PanelFixture
@@ -35,7 +28,7 @@ protected:
 
     static void type(QPlainTextEdit *edit, const QString &text) { edit->setPlainText(text); }
 
-    CountingSound sound;
+    CountingErrorSound sound;
 };
 
 void saveShot(QWidget &widget, const char *name)
@@ -79,11 +72,8 @@ TEST_F(AreaTextDialogsTest, MultiLineCountsTheLinesLeftAndRefusesAFourthOrAWideL
     EXPECT_EQ(area(1).TextLine1, "LOBBY");
 }
 
-TEST_F(AreaTextDialogsTest, MultiLineOkStylesTheFontAndAsksTheHost)
+TEST_F(AreaTextDialogsTest, MultiLineOkStylesTheFontAndLeavesTheTextToTheOpener)
 {
-    RecordingHost host;
-    CVirevevoDoc hosted(&host);
-    hosted.m_PanelInfo.NumButtons = 1;
     CMultiLineAreaTextDialog dialog(panel(), 1, sound);
     type(dialog.Edit(), "LOBBY\nBAR  \n ");
     dialog.accept();

@@ -1,26 +1,14 @@
 #include "AppFixture.h"
+#include "RecordingUrlOpener.h"
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/EngravingRequest.h"
-#include "virevevo/shell/app/UrlOpener.h"
 #include "virevevo/shell/app/VersionInfo.h"
 
 #include <QUrl>
 #include <QUrlQuery>
 
 namespace {
-
-class RecordingUrlOpener : public IUrlOpener
-{
-public:
-    bool open(const QUrl &url) override
-    {
-        opened.push_back(url);
-        return answer;
-    }
-    std::vector<QUrl> opened;
-    bool answer = true;
-};
 
 const QString kBody = QStringLiteral(
     "&body=Thank%20you%20for%20using%20our%20engraving%20software.%0D%0A***NOTE***%20If%20this%20Purchase%20Order%20%23"
@@ -73,7 +61,7 @@ TEST_F(EngravingRequestCommand, OpensTheMailProgramOrSaysWhyNot)
     EngravingRequest::Send(app, opener);
     EXPECT_TRUE(opener.opened.empty());
 
-    dialog.model = QStringLiteral("COMBO-100 Combi");
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
     ASSERT_TRUE(start());
     RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::OrderInfo)
         .setValue(QStringLiteral("EngravingRequestAddress"), QStringLiteral("desk@dealer.example"));

@@ -1,36 +1,21 @@
 #include "AppFixture.h"
+#include "RecordingUrlOpener.h"
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/HelpCommand.h"
-#include "virevevo/shell/app/UrlOpener.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
-namespace {
-
-class RecordingOpener : public IUrlOpener
-{
-public:
-    bool open(const QUrl &url) override
-    {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<QUrl> opened;
-};
-
-} // namespace
-
 TEST_F(AppTest, HelpOpensTheDeviceDatabasesHelpFileOrSaysItIsMissing)
 {
-    dialog.model = QStringLiteral("COMBO-100 Combi");
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
     ASSERT_TRUE(start());
     QTemporaryDir folder;
     CVirevevoDoc *doc = app.GetActiveDocument();
     doc->m_strHelpPath = folder.filePath("Dovizero.chm");
-    RecordingOpener opener;
+    RecordingUrlOpener opener;
 
     ShowHelpContents(app, opener);
     EXPECT_TRUE(opener.opened.empty());

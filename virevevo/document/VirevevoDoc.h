@@ -96,6 +96,11 @@ public:
     // device database changes.
     void DropDeviceFacts() override;
 
+    // ---- The embedded extent (DocumentExtent.cpp) ----
+    // The laser modes size an area's texts to the host's extent: both font heights times
+    // the extent's height over the panel's displayed height.
+    void ScaleFontsToExtent(CAreaVirevevo *area) const override;
+
     // ---- Document (VirevevoDoc.cpp) ----
     // TRUE when the device database has a table named exactly "NewProgrammableButtons".
     virtual bool HasNewProgrammableButtonsTable() const;

@@ -6,6 +6,8 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/app/NewPanelDialogRunner.h"
+#include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
+#include "virevevo/shell/dialogs/OrderInfoDlg.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
@@ -22,6 +24,10 @@ CVirevevoApp::CVirevevoApp(QObject *parent)
 
 CVirevevoApp::~CVirevevoApp()
 {
+    if (m_pDoc) {
+        m_pDoc->SetOrderInfoDialog(nullptr);
+        m_pDoc->SetExcludeWarningDialog(nullptr);
+    }
     // The panel object hooks the view's events, and the frame and its view refer to the
     // document: the panel goes first, then the frame.
     if (m_pDoc)
@@ -82,6 +88,10 @@ void CVirevevoApp::CreateDocumentFrame()
     });
     m_pDoc->OnNewDocument();
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc);
+    m_pOrderInfoPrompt = std::make_unique<COrderInfoPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
+    m_pDoc->SetOrderInfoDialog(m_pOrderInfoPrompt.get());
+    m_pExcludeWarningPrompt = std::make_unique<CExcludeWarningPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
+    m_pDoc->SetExcludeWarningDialog(m_pExcludeWarningPrompt.get());
     m_pMainFrame->InitialUpdateFrame();
     m_pMainFrame->ActivateFrame();
     if (!m_strStartupFile.isEmpty() && !m_bStartupFileOpened) {

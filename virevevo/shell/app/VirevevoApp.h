@@ -5,13 +5,16 @@
 #include "virevevo/shell/app/AppCommandLine.h"
 #include "virevevo/shell/app/DocumentShell.h"
 #include "virevevo/shell/app/RecentFileList.h"
+#include "virevevo/shell/dialogs/DialogRunner.h"
 
 #include <QObject>
 
 #include <memory>
 
+class CExcludeWarningPrompt;
 class CMainFrame;
 class CNewPanelDialogRunner;
+class COrderInfoPrompt;
 class CVirevevoDoc;
 class IFileChooser;
 class INewPanelDialog;
@@ -93,6 +96,9 @@ private:
     INewPanelDialog *m_pNewPanelDialogOverride = nullptr;
     CDocumentShell m_documentShell;
     std::unique_ptr<CNewPanelDialogRunner> m_pNewPanelDialog;
+    ModalDialogRunner m_dialogRunner;
+    std::unique_ptr<COrderInfoPrompt> m_pOrderInfoPrompt;
+    std::unique_ptr<CExcludeWarningPrompt> m_pExcludeWarningPrompt;
     // Declared before the frame: the frame and its view go first.
     std::unique_ptr<CVirevevoDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pMainFrame;

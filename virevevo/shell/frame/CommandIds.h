@@ -17,6 +17,7 @@ enum : int {
     ViewShowLines = 32816,
     ViewShowPanel = 32785,
     OptionsFaceplateColor = 32772,
+    OptionsOrderInfo = 32777,
     OptionsShowBlankButtonsWarning = 32849,
 };
 } // namespace CommandId

@@ -132,6 +132,8 @@ void CMainFrame::CreateCommands()
          QStringLiteral("Change the faceplate and trim color"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, false,
          [this](QAction &action) { action.setEnabled(CanChooseFacePlateTrim()); },
          [this] { m_doc.OnOptionsFaceplateColor(); }},
+        {CommandId::OptionsOrderInfo, QStringLiteral("Order I&nfo"), QStringLiteral("Edit the dealer and order information"),
+         {QKeySequence(Qt::CTRL | Qt::Key_I)}, false, hasPanel, [this] { m_doc.OnOptionsOrderInfo(); }},
         {CommandId::OptionsShowBlankButtonsWarning, QStringLiteral("&Show Blank Buttons Warning"), QString(), {}, true,
          [this](QAction &action) { action.setChecked(GetShowExcludeWarning()); },
          [this] { OnOptionsShowBlankButtonsWarning(); }},
@@ -170,7 +172,7 @@ void CMainFrame::CreateMenus()
     m_pFileMenu->addAction(m_commands.Action(AppExit));
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentFiles);
     fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
-    fill(QStringLiteral("&Options"), {OptionsFaceplateColor, 0, OptionsShowBlankButtonsWarning});
+    fill(QStringLiteral("&Options"), {OptionsFaceplateColor, 0, OptionsOrderInfo, 0, OptionsShowBlankButtonsWarning});
 }
 
 void CMainFrame::FillRecentFiles()

@@ -1,0 +1,218 @@
+#include "AutomationFixture.h"
+
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+
+namespace {
+
+struct AggregationCase
+{
+    const char *name;
+    // Each sink's reply: "0" or "1" answers that number, "fail" an error, "silent" nothing.
+    std::vector<const char *> sinks;
+    bool embeddedItem;
+    bool notification;
+    bool consent;
+    bool text;
+};
+
+class AggregationTest : public AutomationTest, public ::testing::WithParamInterface<AggregationCase>
+{
+};
+
+TEST_P(AggregationTest, AnswersAggregateByTheEventsKind)
+{
+    const AggregationCase &row = GetParam();
+    serve(row.embeddedItem);
+    for (std::size_t i = 0; i < row.sinks.size(); ++i) {
+        ScriptedSink &sink = advise(QStringLiteral("/Sink%1").arg(i));
+        const QString reply = QString::fromLatin1(row.sinks[i]);
+        sink.reply = reply == QLatin1String("fail")     ? ScriptedSink::Reply::Fail
+                     : reply == QLatin1String("silent") ? ScriptedSink::Reply::Silent
+                                                        : ScriptedSink::Reply::Answer;
+        sink.answer = reply.toInt();
+    }
+
+    EXPECT_EQ(events->FireOnF1Key(), row.notification);
+    EXPECT_EQ(events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton")), row.consent);
+    EXPECT_EQ(events->FireOnTextChanged(QStringLiteral("A"), QStringLiteral("B"), 1), row.text);
+
+    // Every sink is called once per event, also after another refused, failed or stayed silent.
+    for (const auto &sink : sinks)
+        EXPECT_EQ(sink->received.size(), row.embeddedItem ? 3u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AggregationTest,
+    ::testing::Values(AggregationCase{"NoSink", {}, true, false, false, true},
+                      AggregationCase{"OneAgrees", {"0"}, true, true, true, true},
+                      AggregationCase{"OneRefuses", {"1"}, true, true, false, false},
+                      AggregationCase{"TwoAgree", {"0", "0"}, true, true, true, true},
+                      AggregationCase{"AgreesThenRefuses", {"0", "1"}, true, true, false, false},
+                      AggregationCase{"RefusesThenAgrees", {"1", "0"}, true, true, false, true},
+                      AggregationCase{"Fails", {"fail"}, true, true, false, false},
+                      AggregationCase{"TimesOut", {"silent"}, true, true, false, false},
+                      AggregationCase{"TimesOutThenAgrees", {"silent", "0"}, true, true, false, true},
+                      AggregationCase{"NoEmbeddedItem", {"0"}, false, false, false, true}),
+    [](const auto &param) { return std::string(param.param.name); });
+
+TEST_F(AutomationTest, SinksAreCalledInAdviseOrderUntilUnadvisedOrGoneFromTheBus)
+{
+    serve();
+    advise(QStringLiteral("/First"));
+    advise(QStringLiteral("/Second"));
+    events->FireOnF1Key();
+    EXPECT_EQ(log, QStringList({"/First:OnF1Key", "/Second:OnF1Key"}));
+
+    EXPECT_EQ(call(AutomationNames::Connection, QStringLiteral("Unadvise"), {1u}).type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_EQ(call(AutomationNames::Connection, QStringLiteral("Unadvise"), {1u}).type(), QDBusMessage::ErrorMessage);
+    log.clear();
+    events->FireOnF1Key();
+    EXPECT_EQ(log, QStringList({"/Second:OnF1Key"}));
+
+    // The host leaves the bus: its sinks go with it.
+    const QString hostName = hostBus.name();
+    sinks.clear();
+    hostBus = QDBusConnection(QStringLiteral("gone"));
+    QDBusConnection::disconnectFromBus(hostName);
+    processEventsUntil([&] { return events->SinkCount() == 0; });
+    EXPECT_EQ(events->SinkCount(), 0);
+}
+
+TEST_F(AutomationTest, AdviseRefusesASinkNobodyServes)
+{
+    serve();
+    const QDBusMessage reply = call(AutomationNames::Connection, QStringLiteral("Advise"),
+                                    {QStringLiteral(":1.9999"), QVariant::fromValue(QDBusObjectPath("/Sink"))});
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(events->SinkCount(), 0);
+}
+
+TEST_F(AutomationTest, ASinkMayCallTheDocumentBackWhileItDecides)
+{
+    serve();
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    QVariant modeSeen;
+    sink.whileDeciding = [&] { modeSeen = automation(QStringLiteral("GetMode")); };
+    EXPECT_TRUE(events->FireOnConfigurationLayoutChanged(QStringLiteral("SwitchParts")));
+    EXPECT_EQ(modeSeen.toInt(), 11);
+}
+
+TEST_F(AutomationTest, EventsRaisedByACallBackAreNotAwaited)
+{
+    serve();
+    givePanel(1);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    bool calledBack = false;
+    sink.whileDeciding = [&] {
+        if (!std::exchange(calledBack, true))
+            automation(QStringLiteral("SetComments"), {QStringLiteral("from the host")});
+    };
+    EXPECT_TRUE(events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton")));
+    processEventsUntil([&] { return sink.received.size() >= 2; });
+    ASSERT_EQ(sink.events(), QStringList({"OnConfigurationLayoutChanged", "OnDocumentModified"}));
+    EXPECT_FALSE(sink.received[1].replyRequired) << "the host is blocked in its own call";
+}
+
+TEST_F(AutomationTest, TheDocumentIsNotReplacedWhileAnEventAwaitsTheHost)
+{
+    serve();
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    QVariant opened;
+    sink.whileDeciding = [&] { opened = automation(QStringLiteral("ProjectOpen"), {sampleLayout()}); };
+    events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton"));
+    EXPECT_FALSE(opened.toBool());
+    EXPECT_TRUE(automation(QStringLiteral("ProjectOpen"), {sampleLayout()}).toBool());
+}
+
+TEST_F(AutomationTest, MouseEventsCarryTheCuesOfTheAreaUnderThePoint)
+{
+    serve();
+    givePanel(2);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    // Area 2 spans 200..280 by 10..90 in display units.
+    EXPECT_TRUE(events->FireOnLButtonDown(250, 50));
+    EXPECT_TRUE(events->FireOnLButtonDblClick(5, 5, 8));
+    ASSERT_EQ(sink.received.size(), 2u);
+    EXPECT_EQ(sink.received[0].args, QVariantList({"in2", "out2", 250, 50, 1}));
+    EXPECT_EQ(sink.received[1].args, QVariantList({"", "", 5, 5, 8, 0}));
+
+    // A layout without a finish colour has no areas to hit.
+    doc->m_PanelInfo.BezelColorId = 0;
+    QString in, out;
+    int isButton = -1;
+    EXPECT_FALSE(events->HitTestArea(250, 50, in, out, isButton));
+    EXPECT_EQ(isButton, 0);
+}
+
+TEST_F(AutomationTest, RightButtonUpGoesOutWithoutWaitingForTheHost)
+{
+    serve();
+    givePanel(1);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    sink.reply = ScriptedSink::Reply::Silent;
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(events->fireEvent(QStringLiteral("OnRButtonUp"), {150, 50, 2}));
+    EXPECT_TRUE(events->fireEvent(QStringLiteral("OnRButtonUpEx"), {150, 50, 2}));
+    EXPECT_LT(took.elapsed(), 250) << "no sink answer is awaited";
+    processEventsUntil([&] { return sink.received.size() >= 2; });
+    ASSERT_EQ(sink.events(), QStringList({"OnRButtonUp", "OnRButtonUpEx"}));
+    EXPECT_FALSE(sink.received[0].replyRequired);
+    EXPECT_EQ(sink.received[0].args, QVariantList({"in1", "out1", 150, 50, 2, 1}));
+}
+
+TEST_F(AutomationTest, DispatchByNameAsksFirstAndSendsTheNamedEvent)
+{
+    serve();
+    givePanel(3);
+    SVirevevoEventInfo info;
+    info.eventName = QStringLiteral("OnLButtonDownA");
+    info.x = 150;
+    info.y = 50;
+    EXPECT_FALSE(events->DispatchEventByName(true, info)) << "nobody to ask";
+
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    EXPECT_TRUE(events->DispatchEventByName(true, info));
+    // The A variant by name is the plain event, without flags.
+    EXPECT_EQ(sink.events(), QStringList({"OnQueryEvent", "OnLButtonDown"}));
+    EXPECT_EQ(sink.received[0].args, QVariantList({"OnLButtonDownA"}));
+
+    info.eventName = QStringLiteral("OnUnSplit");
+    for (int i = 1; i <= 3; ++i)
+        info.areas.push_back(doc->m_pPanel->Area(i));
+    info.count = 2;
+    EXPECT_TRUE(events->DispatchEventByName(false, info));
+    EXPECT_EQ(sink.received.back().args, QVariantList({"in1:out1,in2:out2"}));
+
+    info.eventName = QStringLiteral("NoSuchEvent");
+    const std::size_t before = sink.received.size();
+    EXPECT_TRUE(events->DispatchEventByName(false, info));
+    EXPECT_EQ(sink.received.size(), before);
+    EXPECT_EQ(CAutomationEvents::AreaListText(info.areas, 0), QString());
+}
+
+TEST_F(AutomationTest, TheDocumentsOwnEventsReachTheHostInOrder)
+{
+    serve();
+    givePanel(2);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    doc->SetModifiedFlag(true);
+    EXPECT_TRUE(doc->FirePanelEvent(QStringLiteral("OnTextChanged"), {"TOP", "", 2}));
+    doc->FirePanelEvent(QStringLiteral("OnCombine"), {1, 2});
+    EXPECT_EQ(sink.events(), QStringList({"OnDocumentModified", "OnTextChanged", "OnCombine"}));
+    EXPECT_EQ(sink.received[1].args, QVariantList({"TOP", "", 2}));
+    EXPECT_EQ(sink.received[2].args, QVariantList({"in1", "out1", "in2", "out2", 1}));
+}
+
+TEST_F(AutomationTest, CallsFromAnotherUserAreRefused)
+{
+    serve();
+    server->SetServedUser(::getuid() + 1);
+    const QDBusMessage reply = call(AutomationNames::Automation, QStringLiteral("GetMode"));
+    EXPECT_EQ(reply.type(), QDBusMessage::ErrorMessage);
+    EXPECT_EQ(reply.errorName(), QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
+}
+
+} // namespace

@@ -1,0 +1,281 @@
+#include "AutomationFixture.h"
+
+#include "virevevo/automation/PanelFamilyOperations.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+// A model whose texts measure 10 units a character (a space `spaceWidth`), and which
+// records what the automation asks of its family operations.
+class ScriptedPanel : public PlainPanel, public IPanelFamilyOperations
+{
+public:
+    using PlainPanel::PlainPanel;
+
+    SIZE MeasureTextWithFont(const CAreaVirevevo *, const QString &text, const LOGFONT &) const override
+    {
+        int width = 0;
+        for (const QChar c : text)
+            width += c == QLatin1Char(' ') ? spaceWidth : 10;
+        return {width, 10};
+    }
+    void OnSwitchParts(std::uint32_t partSizes) override { switched.push_back(partSizes); }
+    void SetDigitalFeedback(int position, bool on) override { feedback.push_back({position, on}); }
+
+    int spaceWidth = 10;
+    std::vector<std::uint32_t> switched;
+    std::vector<std::pair<int, bool>> feedback;
+};
+
+class MethodsTest : public AutomationTest
+{
+protected:
+    CAutomationMethods &methods() { return server->Methods(); }
+};
+
+TEST_F(MethodsTest, AnEmbeddedDocumentWaitsForAProjectButAnswersItsModeAtOnce)
+{
+    serve(true);
+    CAutomationMethods &m = methods();
+    EXPECT_EQ(m.GetPanelName(), QString());
+    EXPECT_EQ(m.GetNumTextLines(1), 1);
+    EXPECT_TRUE(m.IsTwoSeperateLines(1));
+    EXPECT_EQ(m.GetBOMItems(), QStringLiteral("Test"));
+    EXPECT_EQ(m.GetButtonConfigType(1), -1);
+    EXPECT_EQ(m.GetMode(), 11);
+    EXPECT_EQ(m.GetSelectedAreaNum(), 0);
+
+    EXPECT_TRUE(automation(QStringLiteral("ProjectOpen"), {sampleLayout()}).toBool());
+    EXPECT_EQ(m.GetPanelName(), QStringLiteral("KORVAN-1"));
+    EXPECT_EQ(m.GetAreaText(1, 1), QStringLiteral("Lobby"));
+    EXPECT_EQ(m.GetAreaText(1, 3), QString());
+    EXPECT_EQ(m.GetAreaText(7, 1), QString()) << "the sample has six areas";
+
+    // A missing file leaves no project, even after one was open.
+    EXPECT_FALSE(m.ProjectOpen(sampleLayout() + QStringLiteral(".missing")));
+    EXPECT_EQ(m.GetPanelName(), QString());
+}
+
+TEST_F(MethodsTest, ANewProjectIsMadeForANewPanelNameOnly)
+{
+    serve(false);
+    CAutomationMethods &m = methods();
+    EXPECT_FALSE(m.ProjectNew(QStringLiteral("KORVAN-1"))) << "a model name, not a new panel name";
+    EXPECT_FALSE(m.GetPanelName().size());
+    EXPECT_TRUE(m.ProjectNew(QStringLiteral("KORVAN-1 Touch")));
+    EXPECT_EQ(m.GetPanelName(), QStringLiteral("KORVAN-1"));
+    EXPECT_EQ(doc->m_PanelInfo.FilePath, QStringLiteral("Untitled"));
+    EXPECT_GT(doc->m_PanelInfo.NumButtons, 0);
+
+    // This model starts from the program's own template layout.
+    doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+    EXPECT_TRUE(m.ProjectNew(QStringLiteral("BEXOL-4 Keypad")));
+    EXPECT_EQ(m.GetPanelName(), QStringLiteral("BEXOL-4"));
+    EXPECT_EQ(doc->m_PanelInfo.NumButtons, 12);
+}
+
+TEST_F(MethodsTest, AnOpenedLayoutIsEditedAndSavedThroughTheBus)
+{
+    serve(true);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    ASSERT_TRUE(automation(QStringLiteral("ProjectOpen"), {sampleLayout()}).toBool());
+    EXPECT_EQ(automation(QStringLiteral("SetAreaTextLong"), {2, QStringLiteral("front door"), QString(), 1, false, 0, 0})
+                  .toInt(),
+              0);
+    EXPECT_EQ(automation(QStringLiteral("GetAreaText"), {2, 1}).toString(), QStringLiteral("FRONT DOOR"));
+    EXPECT_EQ(doc->m_nSelectedArea, 0);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("Edited.egr"));
+    EXPECT_TRUE(automation(QStringLiteral("SaveProject"), {saved}).toBool());
+    EXPECT_TRUE(QFileInfo::exists(saved));
+    EXPECT_TRUE(sink.events().contains(QStringLiteral("OnDocumentModified")));
+
+    ASSERT_TRUE(automation(QStringLiteral("ProjectOpen"), {saved}).toBool());
+    EXPECT_EQ(methods().GetAreaText(2, 1), QStringLiteral("FRONT DOOR"));
+}
+
+TEST_F(MethodsTest, SelectingAnAreaClicksItsCentre)
+{
+    serve(false);
+    givePanel(3);
+    CAutomationMethods &m = methods();
+    QString in = QStringLiteral("untouched"), out = QStringLiteral("untouched");
+    m.GetSelectButtonCues(&in, &out);
+    EXPECT_EQ(in, QStringLiteral("untouched")) << "nothing selected";
+    m.SetSelectedArea(2);
+    EXPECT_EQ(m.GetSelectedAreaNum(), 2);
+    m.GetSelectButtonCues(&in, &out);
+    EXPECT_EQ(in, QStringLiteral("in2"));
+    EXPECT_EQ(out, QStringLiteral("out2"));
+    m.SetSelectedArea(4);
+    EXPECT_EQ(m.GetSelectedAreaNum(), 2) << "no such area";
+}
+
+TEST_F(MethodsTest, SetAreaTextStoresUpperCaseAndTheFontsOfTheCodes)
+{
+    serve(false);
+    givePanel(2);
+    methods().SetAreaText(1, QStringLiteral("up"), QStringLiteral("down"), 2, true, 1, 7);
+    const CAreaVirevevo &area = *doc->m_pPanel->Area(1);
+    EXPECT_EQ(area.TextLine1, QStringLiteral("UP"));
+    EXPECT_EQ(area.TextLine2, QStringLiteral("DOWN"));
+    EXPECT_EQ(area.LogFont1.lfFaceName, QStringLiteral("Talvorin Transport"));
+    EXPECT_EQ(area.LogFont2.lfFaceName, QStringLiteral("Talvorin Transport Outline"));
+    EXPECT_EQ(area.LogFont2.lfCharSet, 2);
+    EXPECT_EQ(methods().GetAreaFontLong(1, 2), 2);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST_F(MethodsTest, SetAreaTextLinesShortensTheTextsToTheAreaAndHandsThemBack)
+{
+    struct Case
+    {
+        const char *name;
+        const char *line1;
+        const char *line2;
+        bool twoSeparate;
+        int maxLines;
+        int spaceWidth;
+        const char *stored1;
+        const char *stored2;
+        int lines;
+        // What the caller gets back as line two: the text as shortened, also when the
+        // area does not keep it.
+        const char *back2;
+    };
+    // The area is 800 units wide: 79 characters fit, a space is 10 unless said.
+    const QString wide(85, QLatin1Char('W'));
+    const Case cases[] = {
+        {"one line only keeps line two", "first", "second", true, 1, 10, "", "second", 1, "second"},
+        {"stacked lines", "first", "second", true, 2, 10, "first", "second", 2, "second"},
+        {"first alone too wide drops the second", "WIDE", "second", false, 2, 10, "WIDE", "", 2, "second"},
+        {"the second gives way to the first", "ABC", "WIDE", false, 2, 10, "ABC", "WIDE", 2, "WIDE"},
+        {"no room beside the first ends the second", "ABC", "xy", false, 2, 790, "ABC", "", 2, ""},
+        {"lower case kept", "low", "", false, 2, 10, "low", "", 1, ""},
+    };
+    serve(false);
+    for (const Case &c : cases) {
+        ScriptedPanel &panel = givePanel<ScriptedPanel>(1);
+        panel.spaceWidth = c.spaceWidth;
+        CAreaVirevevo &area = *panel.Area(1);
+        area.MaxTextLines = c.maxLines;
+        const auto expand = [&](const char *text) { return QString::fromLatin1(text) == "WIDE" ? wide : QString::fromLatin1(text); };
+        QString line1 = expand(c.line1);
+        QString line2 = expand(c.line2);
+        EXPECT_EQ(methods().SetAreaTextLines(1, &line1, 0, &line2, 1, c.twoSeparate), 1) << c.name;
+        // 79 wide characters fit alone; beside "ABC " (40 units) 75 do.
+        const auto shortened = [&](const char *text, int fit) {
+            return QString::fromLatin1(text) == "WIDE" ? wide.left(fit) : QString::fromLatin1(text);
+        };
+        const QString stored1 = shortened(c.stored1, 79);
+        const QString stored2 = shortened(c.stored2, 75);
+        EXPECT_EQ(area.TextLine1, stored1) << c.name;
+        EXPECT_EQ(area.TextLine2, stored2) << c.name;
+        EXPECT_EQ(area.NumTextLines, c.lines) << c.name;
+        EXPECT_EQ(line1, stored1) << c.name << ": the caller learns what was stored";
+        EXPECT_EQ(line2, shortened(c.back2, 75)) << c.name;
+    }
+    QString empty1, empty2;
+    EXPECT_EQ(methods().SetAreaTextLines(1, &empty1, 0, &empty2, 0, false), 0);
+}
+
+TEST_F(MethodsTest, FeedbackValuesAreCheckedAndStored)
+{
+    serve(false);
+    givePanel(2);
+    CAutomationMethods &m = methods();
+    const CAreaVirevevo &area = *doc->m_pPanel->Area(2);
+    const std::tuple<int, bool, int> analog[] = {{32768, true, 50}, {65535, true, 100}, {0, true, 0},
+                                                 {65536, false, 0}, {-1, false, 0}};
+    for (const auto &[value, accepted, shade] : analog) {
+        EXPECT_EQ(m.SetAreaFeedbackAnalog(QStringLiteral("in2"), value), accepted) << value;
+        if (accepted) {
+            EXPECT_EQ(area.AnalogFeedback, shade) << value;
+        }
+    }
+    EXPECT_FALSE(m.SetAreaFeedbackAnalog(QStringLiteral("nowhere"), 5));
+    doc->m_PanelInfo.IndicatorIntensity = 40;
+    EXPECT_TRUE(m.SetAreaFeedbackAnalog(QStringLiteral("Indicator_Intensity"), 5));
+    EXPECT_EQ(doc->m_PanelInfo.IndicatorIntensity, 100);
+
+    EXPECT_TRUE(m.SetAreaFeedbackDigital(QStringLiteral("in2"), true));
+    EXPECT_EQ(area.AnalogFeedback, 100);
+    EXPECT_TRUE(m.SetAreaFeedbackSerial(QStringLiteral("in2"), QStringLiteral("text")));
+    EXPECT_FALSE(m.SetAreaFeedbackSerial(QStringLiteral("nowhere"), QStringLiteral("text")));
+    EXPECT_TRUE(m.SetAreaPress(QStringLiteral("out2"), true, QStringLiteral("ON")));
+    EXPECT_EQ(area.DigitalFeedback, 1);
+    EXPECT_EQ(area.FeedbackText, QStringLiteral("ON"));
+}
+
+TEST_F(MethodsTest, TheConfigurableKeypadTakesDigitalFeedbackByPosition)
+{
+    serve(false);
+    ScriptedPanel &panel = givePanel<ScriptedPanel>(6);
+    doc->m_PanelInfo.ClassID = 5;
+    CAutomationMethods &m = methods();
+    EXPECT_TRUE(m.SetAreaFeedbackDigital(QStringLiteral("LED05"), true));
+    EXPECT_FALSE(m.SetAreaFeedbackDigital(QStringLiteral("LED07"), true));
+    EXPECT_FALSE(m.SetAreaFeedbackDigital(QStringLiteral("LEDAB"), true));
+    EXPECT_EQ(panel.feedback, (std::vector<std::pair<int, bool>>{{5, true}}));
+    EXPECT_FALSE(m.Combine(1)) << "its buttons are not combinable through this method";
+}
+
+TEST_F(MethodsTest, ExclusionTogglesAndTheLayoutCountsAsChanged)
+{
+    serve(false);
+    givePanel(2);
+    CAutomationMethods &m = methods();
+    EXPECT_TRUE(m.ToggleExcluded(9));
+    EXPECT_FALSE(doc->IsModified()) << "nothing changed";
+    EXPECT_TRUE(m.ToggleExcluded(2));
+    EXPECT_TRUE(m.IsExcluded(2));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(m.ToggleExcluded(2));
+    EXPECT_FALSE(m.IsExcluded(2));
+}
+
+TEST_F(MethodsTest, OrdinaryPanelsHaveNoFamilyFeatures)
+{
+    serve(false);
+    ScriptedPanel &panel = givePanel<ScriptedPanel>(2);
+    CAutomationMethods &m = methods();
+    QString names = QStringLiteral("x"), values = QStringLiteral("y");
+    m.GetAvailableButtonConfigTypes(1, &names, &values);
+    EXPECT_TRUE(names.isEmpty() && values.isEmpty());
+    EXPECT_EQ(m.GetButtonConfigType(1), -1);
+    EXPECT_EQ(m.CanSplit(1), 0);
+    EXPECT_EQ(m.Split(1), 0);
+    EXPECT_EQ(m.IsCombinable(1), 0);
+    EXPECT_EQ(m.PanelHasFont(QStringLiteral("Arial")), 1);
+    EXPECT_EQ(m.PanelHasFont(QStringLiteral("arial")), 0);
+
+    m.SwitchParts(QStringLiteral("right"), 3);
+    m.SwitchParts(QStringLiteral("LEFT"), 2);
+    m.SwitchParts(QStringLiteral("middle"), 2);
+    EXPECT_EQ(panel.switched, (std::vector<std::uint32_t>{196608, 2}));
+}
+
+TEST_F(MethodsTest, ASidewaysFinishTurnsThePanelOnlyWhenTheSideChanges)
+{
+    serve(false);
+    givePanel(2);
+    SPanelInfo &info = doc->m_PanelInfo;
+    info.BezelFinishGroupId = 20;
+    info.PanelWidth = 3000;
+    info.PanelHeight = 5000;
+    CAutomationMethods &m = methods();
+    EXPECT_TRUE(m.SetBezelInlay(QStringLiteral("Almond Sideways")));
+    EXPECT_TRUE(m.SetBezelInlay(QStringLiteral("Almond Sideways")));
+    EXPECT_EQ(info.PanelWidth, 5000);
+    EXPECT_EQ(info.BezelFinishId, 2002);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(m.SetBezelInlayWithID(2002));
+    EXPECT_EQ(info.PanelWidth, 5000);
+    EXPECT_TRUE(m.SetBezelInlayWithID(2001));
+    EXPECT_EQ(info.PanelWidth, 3000);
+    EXPECT_EQ(info.NewBezelFinishName, QStringLiteral("Almond Matte"));
+    EXPECT_FALSE(m.SetBezelInlay(QStringLiteral("No Such Finish")));
+}
+
+} // namespace

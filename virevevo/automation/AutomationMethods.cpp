@@ -1,0 +1,108 @@
+#include "virevevo/automation/AutomationMethods.h"
+
+#include "virevevo/automation/AutomationEvents.h"
+#include "virevevo/automation/AutomationShell.h"
+#include "virevevo/automation/PanelFamilyOperations.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QtMath>
+
+namespace {
+
+// HIMETRIC units (hundredths of a millimetre) per inch.
+constexpr int kHimetricPerInch = 2540;
+
+IAutomationShell &windowlessShell()
+{
+    static IAutomationShell shell;
+    return shell;
+}
+
+} // namespace
+
+CAutomationMethods::CAutomationMethods(CVirevevoDoc &doc, CAutomationEvents &events, IAutomationShell *shell)
+    : m_doc(doc)
+    , m_events(events)
+    , m_pShell(shell ? shell : &windowlessShell())
+{
+}
+
+bool CAutomationMethods::Ready() const
+{
+    return m_doc.m_bProjectReady;
+}
+
+CPanelVirevevo *CAutomationMethods::Panel() const
+{
+    return m_doc.m_pPanel.get();
+}
+
+CAreaVirevevo *CAutomationMethods::ReadyArea(int n) const
+{
+    CPanelVirevevo *panel = Panel();
+    return Ready() && panel && panel->IsButtonIndex(n) ? panel->Area(n) : nullptr;
+}
+
+IPanelFamilyOperations *CAutomationMethods::Family() const
+{
+    return dynamic_cast<IPanelFamilyOperations *>(Panel());
+}
+
+bool CAutomationMethods::IsProjectBusy() const
+{
+    // A firer waiting for the host holds on to the current panel: it is not replaced
+    // under it.
+    return m_events.IsWaiting();
+}
+
+// ---- The embedded item ----
+
+void CAutomationMethods::GetEmbeddedItem()
+{
+    m_events.SetHasEmbeddedItem(true);
+}
+
+SIZE CAutomationMethods::HimetricToDevice(SIZE s) const
+{
+    return {qRound(double(s.cx) * m_pShell->LogPixelsX() / kHimetricPerInch),
+            qRound(double(s.cy) * m_pShell->LogPixelsY() / kHimetricPerInch)};
+}
+
+SIZE CAutomationMethods::DeviceToHimetric(SIZE s) const
+{
+    return {qRound(double(s.cx) * kHimetricPerInch / m_pShell->LogPixelsX()),
+            qRound(double(s.cy) * kHimetricPerInch / m_pShell->LogPixelsY())};
+}
+
+SIZE CAutomationMethods::Extent() const
+{
+    return m_doc.m_sizeExtent;
+}
+
+void CAutomationMethods::RefreshSnapshot()
+{
+    m_snapshot = m_pShell->CaptureSnapshot();
+    if (m_snapshot.isNull() && Panel())
+        m_snapshot = CapturePanelOffscreen(*Panel(), m_doc);
+}
+
+QImage CAutomationMethods::ItemPicture() const
+{
+    // Before a finish is chosen there is no panel to show.
+    if (m_doc.m_PanelInfo.BezelColorId == 0 || m_snapshot.isNull())
+        return {};
+    const SIZE size = HimetricToDevice(m_doc.m_sizeExtent);
+    if (size.cx <= 0 || size.cy <= 0)
+        return {};
+    return m_snapshot.scaled(size.cx, size.cy, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void CAutomationMethods::OnDeactivate()
+{
+    GetEmbeddedItem();
+    RefreshSnapshot();
+    if (onItemChanged)
+        onItemChanged();
+}

@@ -1,0 +1,360 @@
+#include "virevevo/automation/AutomationMethods.h"
+
+#include "platform/Registry.h"
+#include "virevevo/automation/AutomationShell.h"
+#include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelContext.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QFileInfo>
+
+#include <utility>
+
+namespace {
+
+IPanelView *viewOf(CVirevevoDoc &doc)
+{
+    return doc.MakePanelContext().view;
+}
+
+// The document's new project for a model name of the device database.
+bool newProjectForModel(CAutomationMethods &methods, CVirevevoDoc &doc, const QString &model)
+{
+    doc.m_OrderInfo = SOrderInfo{};
+    doc.LoadDealerInfoFromRegistry();
+    doc.ResetPanelInfo();
+    methods.SelectPanelDefinition(model);
+    if (doc.m_PanelInfo.PanelName != model)
+        return false;
+    methods.LoadColorGroups();
+    SPanelInfo &info = doc.m_PanelInfo;
+    info.FilePath = kUntitledPath;
+    // The model whose layouts start from the program's own template file.
+    if (ModelTests::IsBexol4ModelName(model))
+        return doc.CreateLayoutFromTemplate(model) && doc.m_pPanel;
+    const PanelFactory::Result made = info.ClassID > 0 ? doc.CreatePanelByType(info.ClassID)
+                                                       : doc.CreatePanelByModelName(model);
+    if (made != PanelFactory::Result::Created)
+        return false;
+    doc.m_pPanel->InitNewLayout();
+    doc.GetPanelFontUsage(&info);
+    doc.GetPanelPrintOptions(&info);
+    if (info.IsSideway)
+        std::swap(info.PanelWidth, info.PanelHeight);
+    methods.SetMode(doc.m_nMode);
+    return true;
+}
+
+} // namespace
+
+bool CAutomationMethods::ProjectNew(const QString &model)
+{
+    if (IsProjectBusy())
+        return false;
+    QString modelName = model;
+    if (!m_doc.GetPanelNameFromNewName(&modelName)) {
+        m_doc.m_bProjectReady = false;
+        return false;
+    }
+    m_doc.m_bProjectReady = newProjectForModel(*this, m_doc, modelName);
+    const QString templateName = m_doc.m_PanelInfo.TemplateName;
+    if (m_doc.m_bProjectReady && !templateName.isEmpty()) {
+        const QString path = m_doc.m_strTemplatesFolder + templateName;
+        if (m_doc.ReportMissingTemplate(path))
+            m_doc.OpenLayoutFile(path);
+    }
+    return m_doc.m_bProjectReady;
+}
+
+bool CAutomationMethods::ProjectOpen(const QString &path)
+{
+    if (IsProjectBusy())
+        return false;
+    if (!QFileInfo(path).isFile()) {
+        m_doc.m_bProjectReady = false;
+        return false;
+    }
+    m_doc.m_bProjectReady = m_doc.OpenLayoutFile(path);
+    return m_doc.m_bProjectReady;
+}
+
+bool CAutomationMethods::SetMode(int mode)
+{
+    m_doc.m_nMode = mode;
+    m_doc.SetModeEvent.raise(1);
+    if (CPanelVirevevo *panel = Panel())
+        panel->SetMode(mode);
+    if (IPanelView *view = viewOf(m_doc)) {
+        view->RefreshButtonArea();
+        view->UpdateAllViews();
+    }
+    return true;
+}
+
+bool CAutomationMethods::SaveProject(const QString &path)
+{
+    return Panel() && m_doc.SaveLayout(path);
+}
+
+bool CAutomationMethods::ExportBitmap(const QString &path)
+{
+    // The export adds the extension to the name it is given.
+    QString baseName = path;
+    if (baseName.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive))
+        baseName.chop(4);
+    return m_doc.ExportBitmap(&baseName);
+}
+
+bool CAutomationMethods::RefreshPanel()
+{
+    if (!Ready())
+        return false;
+    GetEmbeddedItem();
+    if (m_doc.m_PanelInfo.BezelColorId != 0)
+        RefreshSnapshot();
+    if (CPanelVirevevo *panel = Panel())
+        panel->PositionModeButton();
+    if (onItemChanged)
+        onItemChanged();
+    return true;
+}
+
+void CAutomationMethods::PrintInPlainMode(bool direct)
+{
+    const int mode = m_doc.m_nMode;
+    SetMode(EngravingMode::Plain);
+    m_pShell->PrintPanel(direct);
+    SetMode(mode);
+}
+
+void CAutomationMethods::PrintPanel()
+{
+    PrintInPlainMode(false);
+}
+
+void CAutomationMethods::PrintPanelDirect()
+{
+    PrintInPlainMode(true);
+}
+
+bool CAutomationMethods::PreparePrinting()
+{
+    m_pShell->RunPrintSetup();
+    return true;
+}
+
+QString CAutomationMethods::GetComments()
+{
+    return Ready() ? m_doc.m_OrderInfo.OrderDescription : QString();
+}
+
+void CAutomationMethods::SetComments(const QString &text)
+{
+    if (!Ready())
+        return;
+    m_doc.m_OrderInfo.OrderDescription = text;
+    m_doc.SetModifiedFlag(true);
+}
+
+QString CAutomationMethods::GetVirevevoVersion()
+{
+    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Program);
+    if (!key.isOpen())
+        return QStringLiteral("Dovizero Version is not found");
+    return key.stringValue(QStringLiteral("Version")).value_or(QString());
+}
+
+bool CAutomationMethods::ActivateVirevevo()
+{
+    GetEmbeddedItem();
+    m_pShell->ActivateItem();
+    return true;
+}
+
+int CAutomationMethods::GetEgrHwnd()
+{
+    return m_pShell->MainWindowHandle();
+}
+
+void CAutomationMethods::SetDealerInfo(const QString &name, const QString &line1, const QString &line2,
+                                       const QString &line3, const QString &dealerOrderNumber,
+                                       const QString &makerOrderNumber, int quantity)
+{
+    if (!Ready())
+        return;
+    SOrderInfo &order = m_doc.m_OrderInfo;
+    order.TalvorinOrderNumber = makerOrderNumber;
+    order.DealerAddressLine1 = line1;
+    order.DealerAddressLine2 = line2;
+    order.DealerAddressLine3 = line3;
+    order.DealerName = name;
+    order.DealerOrderNumber = dealerOrderNumber;
+    order.Quantity = quantity;
+    m_doc.SaveDealerInfoToRegistry();
+    m_doc.SetModifiedFlag(true);
+}
+
+bool CAutomationMethods::GetExcludeWarningCheckState()
+{
+    return m_pShell->GetShowExcludeWarning();
+}
+
+void CAutomationMethods::SetExcludeWarningCheckState(bool show)
+{
+    m_pShell->SetShowExcludeWarning(show);
+}
+
+bool CAutomationMethods::SetParent(int handle)
+{
+    m_pShell->SetHostParent(handle);
+    return true;
+}
+
+void CAutomationMethods::ActivateAreaToolTips(bool on)
+{
+    m_pShell->SetAreaToolTips(on);
+}
+
+int CAutomationMethods::GetMode()
+{
+    return m_doc.m_nMode;
+}
+
+int CAutomationMethods::GetSelectedAreaNum()
+{
+    return m_doc.m_nSelectedArea;
+}
+
+void CAutomationMethods::RedrawActivePanel()
+{
+    if (IPanelView *view = viewOf(m_doc))
+        view->UpdateAllViews();
+}
+
+QString CAutomationMethods::GetPanelName()
+{
+    return Ready() ? m_doc.m_PanelInfo.PanelName : QString();
+}
+
+QString CAutomationMethods::GetBezelInlay()
+{
+    return Ready() ? m_doc.m_PanelInfo.BezelFinishName : QString();
+}
+
+bool CAutomationMethods::IsEngravablePanel()
+{
+    return Ready() && !m_doc.IsProgrammableOnlyPanel(m_doc.m_PanelInfo.PanelTypeId);
+}
+
+bool CAutomationMethods::IsCuttablePanel()
+{
+    return Ready() && Panel() && Panel()->IsPrintableModel();
+}
+
+int CAutomationMethods::GetBezelInlayID()
+{
+    return Ready() ? m_doc.m_PanelInfo.BezelFinishId : 0;
+}
+
+bool CAutomationMethods::IsProgrammablePanel()
+{
+    return Ready() && Panel() && Panel()->AnyAreaBlank();
+}
+
+QString CAutomationMethods::GetRelatedProgrammableAreas(int area)
+{
+    QString text;
+    if (Ready() && Panel())
+        Panel()->FormatInt(area, text);
+    return text;
+}
+
+QString CAutomationMethods::GetBOMItems()
+{
+    if (!Ready())
+        return QStringLiteral("Test");
+    return Panel() ? Panel()->GetPartsSummary() : QString();
+}
+
+bool CAutomationMethods::IsEngraveOnBezelOnly()
+{
+    return m_doc.IsEngraveOnBezelOnlyFinish();
+}
+
+void CAutomationMethods::SetProjectInfo(const QString &name, const QString &location, const QString &description)
+{
+    if (!Ready())
+        return;
+    m_doc.m_OrderInfo.ProjectName = name;
+    m_doc.m_OrderInfo.ProjectLocation = location;
+    m_doc.m_OrderInfo.ProjectDescription = description;
+    m_doc.SetModifiedFlag(true);
+}
+
+int CAutomationMethods::GetButtonConfig()
+{
+    if (!Ready())
+        return 0;
+    if (m_doc.m_PanelInfo.HasPanelLayout)
+        return m_doc.m_LayoutInfo.LayoutConfiguration;
+    return Panel() ? Panel()->GetConfigurationCode() : 0;
+}
+
+int CAutomationMethods::PanelHasFont(const QString &face)
+{
+    if (!Ready())
+        return 0;
+    const SPanelInfo &info = m_doc.m_PanelInfo;
+    const std::pair<const char *, std::int32_t> usage[] = {
+        {"Arial", info.Arial},
+        {"Talvorin Transport", info.TalvorinTransport},
+        {"Talvorin Transport Outline", info.TalvorinTransportOutline},
+    };
+    for (const auto &[name, used] : usage) {
+        if (face == QLatin1String(name))
+            return used ? 1 : 0;
+    }
+    return 0;
+}
+
+bool CAutomationMethods::SetPanelLayoutViewVisibility(bool visible)
+{
+    if (!Ready())
+        return false;
+    m_doc.m_LayoutControl.Visible = visible;
+    return true;
+}
+
+bool CAutomationMethods::PanelHasLayoutView()
+{
+    return Ready() && m_doc.m_PanelInfo.HasPanelLayout;
+}
+
+bool CAutomationMethods::SetLocalMode(bool mode)
+{
+    if (!Ready())
+        return false;
+    m_doc.m_PanelInfo.LocalMode = mode;
+    return true;
+}
+
+bool CAutomationMethods::SelLocalModeCheckBoxVisibility(bool visible)
+{
+    if (!Ready())
+        return false;
+    m_doc.m_PanelInfo.LocalModeCheckBoxVisible = visible;
+    return true;
+}
+
+bool CAutomationMethods::PanelHasTemplate()
+{
+    return Ready() && !m_doc.m_PanelInfo.TemplateName.isEmpty();
+}
+
+bool CAutomationMethods::PanelIsReadOnly()
+{
+    return Ready() && m_doc.m_PanelInfo.IsReadOnly;
+}

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -20,6 +21,18 @@ public:
     void ResetToolTipArea() override {}
     void RefreshButtonArea() override { ++refreshes; }
     int refreshes = 0;
+};
+
+// Records the arguments of the events too.
+class ArgumentsHost : public RecordingHost
+{
+public:
+    bool fireEvent(const QString &name, const QVariantList &args) override
+    {
+        arguments[name] = args;
+        return RecordingHost::fireEvent(name, args);
+    }
+    std::map<QString, QVariantList> arguments;
 };
 
 // The five-layout touch panel of the sample device database: keys 501 to 508, its
@@ -62,7 +75,7 @@ protected:
         chooser.OnLButtonUp(layout->mapToGlobal(layout->rect().center()));
     }
 
-    RecordingHost host;
+    ArgumentsHost host;
     CVirevevoDoc doc{&host};
     CountingView view;
     SLayoutControlSettings settings;
@@ -149,6 +162,12 @@ TEST_F(PanelLayoutChooserTest, ClickingAnotherLayoutChangesItAndTellsTheHost)
     EXPECT_EQ(host.events, (QStringList{"OnPanelLayoutChanged", "OnConfigurationLayoutChanged",
                                         "OnRemoveProgrammableCues", "OnAreaListChanged", "OnConfigurationChanged",
                                         "OnDocumentModified"}));
+    // Areas by their index: 501 and 503 leave the layout; 502 to 508 even ones are in it.
+    EXPECT_EQ(host.arguments["OnRemoveProgrammableCues"],
+              (QVariantList{QVariantList{1, 3}, 2, QStringLiteral("Changing Panel Layout")}));
+    EXPECT_EQ(host.arguments["OnAreaListChanged"],
+              (QVariantList{QVariantList{2, 4, 6, 8}, 4, QStringLiteral("Changing Panel Layout")}));
+    EXPECT_EQ(host.arguments["OnConfigurationLayoutChanged"], QVariantList{QStringLiteral("PanelLayoutChange")});
 }
 
 TEST_F(PanelLayoutChooserTest, HiddenAreasAreThoseThePreviousLayoutShowedAndTheNewOneDoesNot)

@@ -29,13 +29,20 @@ CAreaVirevevo *ButtonAreaWithId(const CPanelVirevevo &panel, const QString &text
     return ok ? panel.GetAreaById(id) : nullptr;
 }
 
-// The host's text of an area list: "input:output" of the first `limit` areas, by commas.
-QString AreaListText(const std::vector<CAreaVirevevo *> &areas, int limit)
+// An area list as the host's events take it: the areas' indexes in the panel, the
+// count limit and the caption.
+QVariantList AreaListArguments(const CPanelVirevevo *panel, const std::vector<CAreaVirevevo *> &areas, int count)
 {
-    QStringList pairs;
-    for (int i = 0; i < std::min<int>(limit, int(areas.size())); ++i)
-        pairs << areas[i]->InputCue + QLatin1Char(':') + areas[i]->OutputCue;
-    return pairs.join(QLatin1Char(','));
+    QVariantList indexes;
+    for (const CAreaVirevevo *area : areas) {
+        for (int i = 1; panel && i <= panel->LastAreaIndex(); ++i) {
+            if (panel->Area(i) == area) {
+                indexes << i;
+                break;
+            }
+        }
+    }
+    return {QVariant(indexes), count, kChangeCaption};
 }
 
 } // namespace
@@ -219,10 +226,11 @@ void CPanelLayoutView::OnLButtonUp(const QPoint &globalPos)
         // The host hears of the change but cannot stop it: the answers are not read.
         int hiddenCount = 0;
         const std::vector<CAreaVirevevo *> hidden = CollectHiddenAreas(previous, next, &hiddenCount);
-        m_doc.FirePanelEvent(QStringLiteral("OnPanelLayoutChanged"), {m_doc.m_LayoutInfo.LayoutConfiguration});
+        // The layout-changed event reads the document's layout, still the previous one.
+        m_doc.FirePanelEvent(QStringLiteral("OnPanelLayoutChanged"), {});
         m_doc.FirePanelEvent(QStringLiteral("OnConfigurationLayoutChanged"), {QStringLiteral("PanelLayoutChange")});
         m_doc.FirePanelEvent(QStringLiteral("OnRemoveProgrammableCues"),
-                             {AreaListText(hidden, hiddenCount), kChangeCaption});
+                             AreaListArguments(m_doc.CurrentPanel(), hidden, hiddenCount));
     }
     for (const SEntry &entry : m_entries) {
         if (entry.layout->IsSelected())
@@ -243,11 +251,9 @@ void CPanelLayoutView::OnLButtonUp(const QPoint &globalPos)
             view->RefreshButtonArea();
     }
     if (embedded) {
-        m_doc.FirePanelEvent(QStringLiteral("OnAreaListChanged"), {AreaListText(visible, int(visible.size())), kChangeCaption});
-        QString codes, second, third;
-        if (panel)
-            panel->GetCurrentConfiguration(codes, second, third);
-        m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {codes, second, third});
+        m_doc.FirePanelEvent(QStringLiteral("OnAreaListChanged"),
+                             AreaListArguments(panel, visible, int(visible.size())));
+        m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {});
     }
     m_doc.SetModifiedFlag();
 }

@@ -135,3 +135,36 @@ TEST_F(AreaTextDialogsTest, PaperTextCancelAfterARefusedOkChangesNothing)
     EXPECT_EQ(area(1).NumTextLines, 1);
     EXPECT_EQ(area(1).LogFont1.lfWeight, 400);
 }
+
+namespace {
+
+// A group-title panel in miniature: it records the titles' new texts.
+class TitledPanel : public PlainPanel
+{
+public:
+    using PlainPanel::PlainPanel;
+    void SetGroupTitleText(int titleId, const QString &text) override { titles.emplace_back(titleId, text); }
+    std::vector<std::pair<int, QString>> titles;
+};
+
+} // namespace
+
+TEST_F(AreaTextDialogsTest, PaperTextOfAGroupTitleRetitlesIt)
+{
+    doc.m_pPanel = std::make_unique<TitledPanel>(PanelContext{&doc});
+    CAreaVirevevo title(doc.m_pPanel.get());
+    title.Rect = RECT{0, 0, 3000, -300};
+    title.LogFont1.lfFaceName = QStringLiteral("Arial");
+    SPaperGroupTitle group;
+    group.m_nId = 7;
+    group.m_pArea = &title;
+    doc.m_lstGroupTitles.push_back(group);
+
+    CPaperAreaTextDialog dialog(*doc.m_pPanel, title, -1, sound);
+    dialog.Edit()->setText("GUEST ROOMS");
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(title.TextLine1, "GUEST ROOMS");
+    EXPECT_EQ(static_cast<TitledPanel &>(*doc.m_pPanel).titles,
+              (std::vector<std::pair<int, QString>>{{7, QStringLiteral("GUEST ROOMS")}}));
+}

@@ -89,3 +89,21 @@ TEST_F(LiveUpdateCheckTest, AtStartupRoundTrip)
     EXPECT_EQ(ui.modalRuns, runsBefore + 1); // only the "Connecting" window
     EXPECT_EQ(storedAtStartup(), 1u);
 }
+
+TEST_F(LiveUpdateCheckTest, HelpLiveUpdateGoesStraightToTheChoiceAndKeepsItsStartupBox)
+{
+    server.Put("update.xml", catalogue(ProgramVersionText()));
+    // Never stored: the choice shows the box unticked; the user ticks it and closes.
+    ui.handlers.push_back(runAsIs);
+    bool shownUnticked = false;
+    ui.handlers.push_back([&shownUnticked](QDialog &dialog) {
+        auto *startup = dialog.findChild<QCheckBox *>("startup");
+        shownUnticked = !startup->isChecked();
+        startup->setChecked(true);
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    RunLiveUpdate(false, &ui);
+    EXPECT_TRUE(shownUnticked);
+    EXPECT_EQ(storedAtStartup(), 1u);
+}

@@ -4,6 +4,7 @@
 // tell the layouts apart. A name ending in ".emf" is written as an enhanced metafile in
 // layout units, any other as a PNG at one pixel per ten layout units.
 #include "platform/pictures/EmfWriter.h"
+#include "platform/pictures/PlainFileName.h"
 
 #include <sqlite3.h>
 
@@ -16,6 +17,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -35,12 +37,6 @@ struct Thumbnail
     int height = 0;
     std::vector<QRect> caps;
 };
-
-bool isPlainFileName(const QString &name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.startsWith(QLatin1Char('.'));
-}
 
 QString text(sqlite3_stmt *stmt, int column)
 {
@@ -136,14 +132,14 @@ int main(int argc, char *argv[])
     sqlite3_close(db);
     const QString folder = QString::fromLocal8Bit(argv[2]);
     for (const Thumbnail &t : thumbnails) {
-        const QString path = folder + QLatin1Char('/') + t.name;
         QString error;
-        if (!isPlainFileName(t.name) || t.width <= 0 || t.height <= 0) {
-            std::fprintf(stderr, "not a thumbnail that can be drawn: '%s'\n", qPrintable(t.name));
+        const std::optional<QString> path = plainFileInFolder(folder, t.name, &error);
+        if (!path || t.width <= 0 || t.height <= 0) {
+            std::fprintf(stderr, "not a thumbnail that can be drawn: '%s' %s\n", qPrintable(t.name), qPrintable(error));
             ok = false;
-        } else if (t.name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) ? !writeMetafile(t, path, &error)
-                                                                                 : !writeBitmap(t, path)) {
-            std::fprintf(stderr, "cannot write %s %s\n", qPrintable(path), qPrintable(error));
+        } else if (t.name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) ? !writeMetafile(t, *path, &error)
+                                                                                 : !writeBitmap(t, *path)) {
+            std::fprintf(stderr, "cannot write %s %s\n", qPrintable(*path), qPrintable(error));
             ok = false;
         }
     }

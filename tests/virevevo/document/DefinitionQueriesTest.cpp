@@ -295,8 +295,9 @@ TEST_F(DocumentTest, AMissingColourStopsTheColourChain)
     EXPECT_EQ(shownTexts(), QStringList{"Get Color Error! - ColorId 99 \n"});
 }
 
-// The sample's fixed keypads, all current and engravable, beside the other models.
-constexpr std::size_t SampleKeypads = 9;
+// The sample's fixed keypads and its five-layout panel (data/device/layouts.sql), all
+// current and engravable, beside the other models.
+constexpr std::size_t SampleKeypads = 9 + 1;
 
 TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravability)
 {

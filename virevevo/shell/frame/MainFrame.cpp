@@ -9,6 +9,7 @@
 #include "virevevo/shell/frame/CommandIds.h"
 #include "virevevo/shell/frame/ShellIcons.h"
 #include "virevevo/shell/view/VirevevoView.h"
+#include "virevevo/shell/view/PanelLayoutChooser.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -35,6 +36,7 @@ CMainFrame::CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent)
     LoadViewMenuFlags();
     setWindowIcon(ShellIcons::Program());
     m_pView = new CVirevevoView(doc, *this, app.isEmbedded(), this);
+    m_pView->SetPanelLayoutViewFactory(CPanelLayoutView::Factory(doc));
     doc.SetViewOptions(this);
     setCentralWidget(m_pView);
     CreateCommands();

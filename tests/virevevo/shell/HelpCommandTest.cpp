@@ -1,0 +1,31 @@
+#include "AppFixture.h"
+#include "RecordingUrlOpener.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/shell/app/HelpCommand.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+
+TEST_F(AppTest, HelpOpensTheDeviceDatabasesHelpFileOrSaysItIsMissing)
+{
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
+    ASSERT_TRUE(start());
+    QTemporaryDir folder;
+    CVirevevoDoc *doc = app.GetActiveDocument();
+    doc->m_strHelpPath = folder.filePath("Dovizero.chm");
+    RecordingUrlOpener opener;
+
+    ShowHelpContents(app, opener);
+    EXPECT_TRUE(opener.opened.empty());
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].contains("cannot be found"));
+
+    QFile file(doc->m_strHelpPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ShowHelpContents(app, opener);
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(doc->m_strHelpPath));
+}

@@ -1,0 +1,25 @@
+#include "virevevo/shell/app/HelpCommand.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/shell/app/UrlOpener.h"
+#include "virevevo/shell/app/VirevevoApp.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+void ShowHelpContents(CVirevevoApp &app, IUrlOpener &opener)
+{
+    const CVirevevoDoc *doc = app.GetActiveDocument();
+    if (!doc)
+        return;
+    const QString path = doc->m_strHelpPath;
+    if (!QFileInfo(path).isFile()) {
+        app.ShowMessageBox(QStringLiteral("The help file %1 cannot be found.").arg(QDir::toNativeSeparators(path)), true);
+        return;
+    }
+    if (!opener.open(QUrl::fromLocalFile(path)))
+        app.ShowMessageBox(
+            QStringLiteral("No program could be opened to show the help file %1.").arg(QDir::toNativeSeparators(path)),
+            true);
+}

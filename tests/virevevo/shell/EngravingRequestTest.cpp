@@ -78,9 +78,12 @@ TEST_F(EngravingRequestCommand, OpensTheMailProgramOrSaysWhyNot)
 
 TEST_F(EngravingRequestCommand, DisabledForAPaperCutFinishOnlyAfterStartUp)
 {
-    dialog.model = QStringLiteral("PAPER-72 Insert");
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
     ASSERT_TRUE(start());
     CVirevevoDoc *doc = app.GetActiveDocument();
+    EXPECT_TRUE(EngravingRequest::CanSend(true, doc));
+    // The sample's paper finish, as the paper-insert model uses it.
+    doc->m_PanelInfo.BezelFinishId = 4001;
     ASSERT_TRUE(doc->IsPaperCutFinish());
     EXPECT_TRUE(EngravingRequest::CanSend(false, doc));
     EXPECT_FALSE(EngravingRequest::CanSend(true, doc));

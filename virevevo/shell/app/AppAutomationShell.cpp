@@ -91,7 +91,8 @@ void CAppAutomationShell::SetHostParent(qint32 handle)
 
 void CAppAutomationShell::SetAreaToolTips(bool on)
 {
-    m_app.m_bAreaToolTips = on;
+    if (CMainFrame *frame = m_app.GetMainFrame())
+        frame->GetActiveView().Input().SetAreaToolTips(on);
 }
 
 void CAppAutomationShell::ActivateItem()

@@ -84,7 +84,6 @@ public:
     // ---- IMessageService: the installed one, or a real box over the active window ----
     int show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons) override;
 
-    bool m_bAreaToolTips = true;
     // The host's window, which an automating host names.
     qint32 m_hHostParent = 0;
     bool m_bFirstFileNew = true;

@@ -40,6 +40,8 @@ CMainFrame::CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent)
     doc.SetViewOptions(this);
     setCentralWidget(m_pView);
     CreateCommands();
+    // The view's context menu offers the frame's commands that it holds.
+    m_pView->Input().SetFrameCommands(&m_commands);
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();

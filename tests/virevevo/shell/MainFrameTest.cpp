@@ -4,6 +4,9 @@
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/frame/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
+
+#include <QMenu>
+#include <QMenuBar>
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QStatusBar>
@@ -144,4 +147,21 @@ TEST_F(MainFrameTest, AnEmbeddedRunLeavesThePlacementAlone)
     EXPECT_TRUE(f.close());
     EXPECT_FALSE(RegistryKey::exists(RegistryHive::LocalMachine, kWindowPos));
     EXPECT_TRUE(RegistryKey::exists(RegistryHive::LocalMachine, kViewMenu));
+}
+
+TEST_F(MainFrameTest, TheHelpMenuHoldsHelpLiveUpdateAndAbout)
+{
+    CMainFrame &f = makeFrame();
+    QMenu *help = nullptr;
+    for (QAction *menu : f.menuBar()->actions()) {
+        if (menu->text() == "&Help")
+            help = menu->menu();
+    }
+    ASSERT_TRUE(help);
+    QStringList texts;
+    for (const QAction *action : help->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"&Help Contents", "&Live Update...", "-", "&About Dovizero..."}));
+    EXPECT_EQ(f.Commands().Action(CommandId::AppAbout)->statusTip(),
+              "Display program information, version number and copyright");
 }

@@ -32,5 +32,8 @@ enum : int {
     OptionsOrderInfo = 32777,
     OptionsOrderShippingLabel = 32907,
     OptionsShowBlankButtonsWarning = 32849,
+    HelpContents = 32808,
+    HelpLiveUpdate = 32810,
+    AppAbout = 57664,
 };
 } // namespace CommandId

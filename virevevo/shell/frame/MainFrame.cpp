@@ -146,6 +146,7 @@ void CMainFrame::CreateCommands()
     addAction(m_commands.Add({CommandId::ViewShowPanel, QString(), QString(), {}, false, always,
                               [this] { OnViewShowPanel(); }}));
     CreateOutputCommands();
+    CreateHelpCommands();
 }
 
 bool CMainFrame::CanChooseFacePlateTrim() const
@@ -180,6 +181,7 @@ void CMainFrame::CreateMenus()
     fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
     fill(QStringLiteral("&Options"),
          {OptionsFaceplateColor, 0, OptionsOrderInfo, OptionsOrderShippingLabel, 0, OptionsShowBlankButtonsWarning});
+    fill(QStringLiteral("&Help"), {HelpContents, HelpLiveUpdate, 0, AppAbout});
 }
 
 void CMainFrame::FillRecentFiles()

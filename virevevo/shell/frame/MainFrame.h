@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/document/ShellViewOptions.h"
+#include "virevevo/shell/app/UrlOpener.h"
 #include "virevevo/shell/frame/CommandTable.h"
 
 #include <QMainWindow>
@@ -72,6 +73,8 @@ private:
     // shipping label (MainFrameOutputCommands.cpp).
     void CreateOutputCommands();
     void AddOutputMenus(QMenu *fileMenu);
+    // Help contents, live update and About (MainFrameHelpCommands.cpp).
+    void CreateHelpCommands();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -86,6 +89,7 @@ private:
     CVirevevoApp &m_app;
     CVirevevoDoc &m_doc;
     CCommandTable m_commands;
+    DesktopUrlOpener m_urlOpener;
     CVirevevoView *m_pView = nullptr;
     QToolBar *m_pToolBar = nullptr;
     QMenu *m_pFileMenu = nullptr;

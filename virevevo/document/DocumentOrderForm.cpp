@@ -16,10 +16,20 @@ QString CVirevevoDoc::ProgramVersion() const
     return ProgramVersionText();
 }
 
+namespace {
+const QString kShowExcludeWarning = QStringLiteral("ShowExcludeWarning");
+} // namespace
+
 bool CVirevevoDoc::GetShowExcludeWarning() const
 {
     const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::ViewMenu);
-    return !key.isOpen() || key.dwordValue(QStringLiteral("ShowExcludeWarning")).value_or(1) != 0;
+    return !key.isOpen() || key.dwordValue(kShowExcludeWarning).value_or(1) != 0;
+}
+
+void CVirevevoDoc::SetShowExcludeWarning(bool show)
+{
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::ViewMenu)
+        .setValue(kShowExcludeWarning, quint32(show ? 1 : 0));
 }
 
 void CVirevevoDoc::ShowExcludeWarning(const QString &text)

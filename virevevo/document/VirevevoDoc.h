@@ -210,6 +210,8 @@ public:
     QString ProgramVersion() const override;
     // The ViewMenu value ShowExcludeWarning; on while it is missing.
     bool GetShowExcludeWarning() const override;
+    // Stores it: the menu command, the warning's own switch and the hosts write here.
+    static void SetShowExcludeWarning(bool show);
     // The shell's warning dialog; without one the warning is not shown.
     void SetExcludeWarningDialog(IExcludeWarningDialog *dialog) { m_pExcludeWarningDialog = dialog; }
     void ShowExcludeWarning(const QString &text) override;

@@ -1,5 +1,6 @@
 #include "virevevo/shell/app/AppAutomationShell.h"
 
+#include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -81,7 +82,7 @@ bool CAppAutomationShell::GetShowExcludeWarning() const
 
 void CAppAutomationShell::SetShowExcludeWarning(bool show)
 {
-    CMainFrame::SetShowExcludeWarning(show);
+    CVirevevoDoc::SetShowExcludeWarning(show);
 }
 
 void CAppAutomationShell::SetHostParent(qint32 handle)

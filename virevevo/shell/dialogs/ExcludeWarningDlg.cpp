@@ -1,7 +1,5 @@
 #include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
 
-#include "platform/Registry.h"
-#include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 
@@ -10,12 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
-
-void SetShowExcludeWarning(bool show)
-{
-    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::ViewMenu)
-        .setValue(QStringLiteral("ShowExcludeWarning"), quint32(show ? 1 : 0));
-}
 
 CExcludeWarningDlg::CExcludeWarningDlg(bool showAgain, QWidget *parent)
     : QDialog(parent)
@@ -53,7 +45,7 @@ void CExcludeWarningDlg::SetWarning(const QString &warning)
 
 void CExcludeWarningDlg::accept()
 {
-    SetShowExcludeWarning(m_checkShowAgain->isChecked());
+    CVirevevoDoc::SetShowExcludeWarning(m_checkShowAgain->isChecked());
     QDialog::accept();
 }
 

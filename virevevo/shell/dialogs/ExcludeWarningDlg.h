@@ -9,10 +9,6 @@ class IDialogRunner;
 class QCheckBox;
 class QLabel;
 
-// Stores the switch of the exclude warning ("ShowExcludeWarning" of the View settings),
-// which the document reads.
-void SetShowExcludeWarning(bool show);
-
 // "Warning Message": buttons of the order are blank or spacers (or all are excluded);
 // how to exclude a button; and the switch that keeps the warning from showing again.
 class CExcludeWarningDlg : public QDialog

@@ -279,7 +279,7 @@ void CMainFrame::OnViewShowLines()
 
 void CMainFrame::OnOptionsShowBlankButtonsWarning()
 {
-    SetShowExcludeWarning(!GetShowExcludeWarning());
+    CVirevevoDoc::SetShowExcludeWarning(!GetShowExcludeWarning());
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)

@@ -50,7 +50,6 @@ public:
     void SaveWindowPlacement() const;
     // The stored switch of the blank-buttons warning, which the document reads.
     bool GetShowExcludeWarning() const;
-    static void SetShowExcludeWarning(bool show);
 
     // ---- View commands ----
     void OnViewToolbar();

@@ -11,7 +11,6 @@ namespace {
 
 const QString &kViewMenu = RegistryPaths::ViewMenu;
 const QString kWindowPos = RegistryPaths::Program + QStringLiteral("\\WindowPos");
-const QString kShowExcludeWarning = QStringLiteral("ShowExcludeWarning");
 
 // The show commands and the placement flag of the stored placement.
 constexpr quint32 kShowNormal = 1;
@@ -99,9 +98,4 @@ void CMainFrame::SaveWindowPlacement() const
 bool CMainFrame::GetShowExcludeWarning() const
 {
     return m_doc.GetShowExcludeWarning();
-}
-
-void CMainFrame::SetShowExcludeWarning(bool show)
-{
-    RegistryKey::create(RegistryHive::LocalMachine, kViewMenu).setValue(kShowExcludeWarning, quint32(show ? 1 : 0));
 }

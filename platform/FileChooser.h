@@ -16,3 +16,8 @@ public:
     virtual QString saveFile(const QString &caption, const QString &folder, const QString &filter,
                              const QString &defaultSuffix) = 0;
 };
+
+// Where a file dialog starts for a remembered `folder`: the folder itself, or, when it is
+// gone (or was never made, as the default projects folder), the nearest folder above it
+// that exists; the home folder when none does. An empty folder stays empty.
+QString NearestExistingFolder(const QString &folder);

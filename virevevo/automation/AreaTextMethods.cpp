@@ -3,8 +3,8 @@
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/automation/ModelKinds.h"
-#include "virevevo/automation/PanelFamilyOperations.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {

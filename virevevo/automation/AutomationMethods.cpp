@@ -2,9 +2,9 @@
 
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationShell.h"
-#include "virevevo/automation/PanelFamilyOperations.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QtMath>

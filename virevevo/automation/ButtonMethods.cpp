@@ -1,8 +1,8 @@
 #include "virevevo/automation/AutomationMethods.h"
 
 #include "virevevo/automation/ModelKinds.h"
-#include "virevevo/automation/PanelFamilyOperations.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {

@@ -375,10 +375,12 @@ public:
     // ---- Group titles of paper-insert panels ----
     virtual void BuildGroupTitles() {}
     virtual void LayoutGroupTitles() {}
-    // Lays out the title texts inside the laid-out titles.
-    virtual void LayoutGroupTitleText() {}
-    virtual void DeleteGroupTitle(int /*titleId*/) {}
-    virtual void SetGroupTitleText(int /*titleId*/, const QString & /*text*/) {}
+    // Makes one group title of the selection list's areas.
+    virtual void CreateGroupTitleFromSelection() {}
+    // A title is named by its own area: a title made since the layout was opened has no
+    // saved id yet.
+    virtual void DeleteGroupTitle(CAreaVirevevo * /*titleArea*/) {}
+    virtual void SetGroupTitleText(CAreaVirevevo * /*titleArea*/, const QString & /*text*/) {}
     // Group-title panels: the selected areas form one run.
     virtual bool IsSelectionContiguous() const { return false; }
 
@@ -392,13 +394,15 @@ public:
     virtual void CombineButtons(int /*first*/, int /*second*/) {}
     virtual void UncombineButton(int /*areaIndex*/) {}
 
-    // ---- Drawing hooks of the coloured-cap keypad ----
+    // ---- Caps of the coloured-cap keypad ----
+    // Hides the multi-selected caps.
     virtual void CapHook65() {}
     // Drawn after the panel and before its texts (the ruled lines of Show Lines, for one).
     virtual void CapHook81(PaintContext & /*dc*/, RECT /*update*/) {}
+    // Whether the multi-selected caps may be hidden (and coloured).
     virtual bool CapHook83() const { return false; }
-    // Repaints one cap.
-    virtual void InvalidateCapArea(int /*areaIndex*/) {}
+    // Shows every hidden cap again.
+    virtual void UnhideAllButtons() {}
     // Gives the selected caps a colour.
     virtual void SetSelectedCapColor(const RgbColor & /*color*/) {}
 

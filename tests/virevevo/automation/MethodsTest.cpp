@@ -1,6 +1,6 @@
 #include "AutomationFixture.h"
 
-#include "virevevo/automation/PanelFamilyOperations.h"
+#include "virevevo/panel/PanelFamilyOperations.h"
 
 #include <QTemporaryDir>
 

@@ -143,8 +143,11 @@ class TitledPanel : public PlainPanel
 {
 public:
     using PlainPanel::PlainPanel;
-    void SetGroupTitleText(int titleId, const QString &text) override { titles.emplace_back(titleId, text); }
-    std::vector<std::pair<int, QString>> titles;
+    void SetGroupTitleText(CAreaVirevevo *titleArea, const QString &text) override
+    {
+        titles.emplace_back(titleArea, text);
+    }
+    std::vector<std::pair<CAreaVirevevo *, QString>> titles;
 };
 
 } // namespace
@@ -155,10 +158,6 @@ TEST_F(AreaTextDialogsTest, PaperTextOfAGroupTitleRetitlesIt)
     CAreaVirevevo title(doc.m_pPanel.get());
     title.Rect = RECT{0, 0, 3000, -300};
     title.LogFont1.lfFaceName = QStringLiteral("Arial");
-    SPaperGroupTitle group;
-    group.m_nId = 7;
-    group.m_pArea = &title;
-    doc.m_lstGroupTitles.push_back(group);
 
     CPaperAreaTextDialog dialog(*doc.m_pPanel, title, -1, sound);
     dialog.Edit()->setText("GUEST ROOMS");
@@ -166,5 +165,5 @@ TEST_F(AreaTextDialogsTest, PaperTextOfAGroupTitleRetitlesIt)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(title.TextLine1, "GUEST ROOMS");
     EXPECT_EQ(static_cast<TitledPanel &>(*doc.m_pPanel).titles,
-              (std::vector<std::pair<int, QString>>{{7, QStringLiteral("GUEST ROOMS")}}));
+              (std::vector<std::pair<CAreaVirevevo *, QString>>{{&title, QStringLiteral("GUEST ROOMS")}}));
 }

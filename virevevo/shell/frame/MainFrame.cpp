@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {
@@ -146,6 +147,7 @@ void CMainFrame::CreateCommands()
     addAction(m_commands.Add({CommandId::ViewShowPanel, QString(), QString(), {}, false, always,
                               [this] { OnViewShowPanel(); }}));
     CreateOutputCommands();
+    CreateEditCommands();
     CreateHelpCommands();
 }
 
@@ -178,9 +180,9 @@ void CMainFrame::CreateMenus()
     m_pRecentFilesEnd = m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_commands.Action(AppExit));
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentFiles);
+    fill(QStringLiteral("&Edit"), {EditEnterText});
     fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
-    fill(QStringLiteral("&Options"),
-         {OptionsFaceplateColor, 0, OptionsOrderInfo, OptionsOrderShippingLabel, 0, OptionsShowBlankButtonsWarning});
+    AddOptionsMenu();
     fill(QStringLiteral("&Help"), {HelpContents, HelpLiveUpdate, 0, AppAbout});
 }
 

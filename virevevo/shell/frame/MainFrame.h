@@ -3,14 +3,20 @@
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/shell/app/UrlOpener.h"
 #include "virevevo/shell/frame/CommandTable.h"
+#include "virevevo/shell/frame/EditCommandRules.h"
 
 #include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
 
 class CVirevevoApp;
 class CVirevevoDoc;
 class CVirevevoView;
+class IPanelFamilyOperations;
 class QLabel;
 class QMenu;
+class QTemporaryDir;
 class QToolBar;
 
 // The program's one top-level window: the panel view, the menus, the toolbar and the
@@ -27,6 +33,8 @@ public:
     CVirevevoDoc &GetActiveDocument() const { return m_doc; }
     CVirevevoView &GetActiveView() const { return *m_pView; }
     CCommandTable &Commands() { return m_commands; }
+    // Where the program hands files and links to the desktop; tests put their own.
+    void SetUrlOpener(IUrlOpener *opener) { m_pUrlOpener = opener; }
 
     // Shows the window, maximised when the stored placement was.
     void ActivateFrame();
@@ -74,6 +82,30 @@ private:
     void AddOutputMenus(QMenu *fileMenu);
     // Help contents, live update and About (MainFrameHelpCommands.cpp).
     void CreateHelpCommands();
+    // Text entry, cap colours, combining, hiding, the configurable keypads' positions,
+    // group titles, the saved picture and the part switch (MainFrameEditCommands.cpp).
+    // Each hands the work to the operation of the panel's family.
+    void CreateEditCommands();
+    void AddOptionsMenu();
+    void OnEditEnterText();
+    void OnOptionsButtonCapColor();
+    void OnOptionsCombineAreaTexts();
+    void OnOptionsUncombineAreaTexts();
+    void OnOptionsCombineButtonCaps();
+    void OnOptionsUncombineButtonCaps();
+    void OnEngravableArea(int type);
+    void OnShinglePositionNormal();
+    void OnConvertButtonToSpacer();
+    void OnSetTitleGroup();
+    void OnCancelTitleGroup();
+    void OnReviewSavedImage();
+    void OnSwitchParts(std::uint32_t partSizes);
+    void OnSplitButtonCap();
+    // The family operations of the current panel; null for a panel without them, and
+    // for a panel of another family than the one given.
+    IPanelFamilyOperations *FamilyOperations() const;
+    IPanelFamilyOperations *FamilyOperations(EditCommandRules::Family family) const;
+    void RedrawActivePanel();
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
@@ -89,6 +121,10 @@ private:
     CVirevevoDoc &m_doc;
     CCommandTable m_commands;
     DesktopUrlOpener m_urlOpener;
+    IUrlOpener *m_pUrlOpener = &m_urlOpener;
+    // The saved pictures shown to the user, kept until the program ends so that a
+    // viewer that opens them late still finds them.
+    std::unique_ptr<QTemporaryDir> m_pReviewFolder;
     CVirevevoView *m_pView = nullptr;
     QToolBar *m_pToolBar = nullptr;
     QMenu *m_pFileMenu = nullptr;

@@ -50,7 +50,8 @@ void CMainFrame::CreateOutputCommands()
          [engraver] { engraver()->WriteMacroFile(true); }},
         {FileMacroFaceplateText, QStringLiteral("Send &Faceplate Text to Macro"), QString(), {}, false, always,
          [engraver] { engraver()->WriteMacroFile(false); }},
-        {OptionsOrderShippingLabel, QStringLiteral("Order Shipping &Label"), QString(), {}, false, shippingLabel,
+        // The key is shown but is no shortcut: the program has never bound it.
+        {OptionsOrderShippingLabel, QStringLiteral("Order Shipping &Label\tCtrl+L"), QString(), {}, false, shippingLabel,
          [this] { m_app.Outputs().OrderShippingLabel(); }},
     };
     for (const SCommand &command : commands)

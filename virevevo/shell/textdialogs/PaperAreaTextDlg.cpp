@@ -2,7 +2,6 @@
 
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/records/PaperGroupTitle.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"
 #include "virevevo/shell/textdialogs/AreaTextFont.h"
 
@@ -98,10 +97,7 @@ void CPaperAreaTextDialog::accept()
         return;
     m_bTextAccepted = m_doc.FirePanelEvent(QStringLiteral("OnTextChanged"), {m_strText, QString(), m_nAreaIndex});
     m_area = m_copy;
-    // A group title shows its text in the title too.
-    for (const SPaperGroupTitle &title : m_doc.m_lstGroupTitles) {
-        if (title.m_pArea == &m_area)
-            m_panel.SetGroupTitleText(title.m_nId, m_strText);
-    }
+    // A group title shows its text in the title too; the panel knows which area is one.
+    m_panel.SetGroupTitleText(&m_area, m_strText);
     QDialog::accept();
 }

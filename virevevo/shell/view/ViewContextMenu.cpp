@@ -20,6 +20,8 @@ struct SEntry
 };
 
 constexpr int ExcludeButtonFromOrder = 32832;
+// Its rule also offers or greys the "Set Engravable Area" popup that it heads.
+constexpr int EngravableAreaSingle = 32861;
 
 // The blocks both menus share.
 const std::vector<SEntry> &CombineAndCapColorEntries()
@@ -169,7 +171,10 @@ std::unique_ptr<QMenu> Build(const SOptions &options, const std::vector<CCommand
             continue;
         table->UpdateAction(entry.id);
         const QAction *command = table->Action(entry.id);
-        QAction *item = Submenu(*menu, entry.submenus)->addAction(QString::fromLatin1(entry.text));
+        QMenu *owner = Submenu(*menu, entry.submenus);
+        if (entry.id == EngravableAreaSingle)
+            owner->menuAction()->setEnabled(command->isEnabled());
+        QAction *item = owner->addAction(QString::fromLatin1(entry.text));
         item->setStatusTip(command->statusTip());
         item->setEnabled(command->isEnabled());
         item->setCheckable(command->isCheckable());

@@ -1,0 +1,68 @@
+#pragma once
+
+class CAreaVirevevo;
+class CPanelDocument;
+class CVirevevoDoc;
+class IPanelFamilyOperations;
+struct SPaperGroupTitle;
+struct SPanelInfo;
+
+// When the Edit and Options commands, and the entries of the view's context menu that
+// run them, are offered: read from the document's current panel at the moment a menu
+// opens or a command runs. Without a panel nothing is offered.
+namespace EditCommandRules {
+
+// The model families the commands tell apart, by model name (exact) or panel type id.
+enum class Family {
+    None,
+    ColouredCapKeypad,
+    CombiningKeypad,
+    CombinableButtonsPanel,
+    ConfigurableKeypad,
+};
+
+bool IsOfFamily(const SPanelInfo &info, Family family);
+// The first family that holds, tested in the order of the enumeration.
+Family FamilyOf(const SPanelInfo &info);
+// The configurable keypad of one row, the only one with engravable areas and shingles.
+bool IsSingleRowConfigurableKeypad(const SPanelInfo &info);
+
+// The family operations of the document's panel; a panel without them answers as a
+// panel without the features.
+const IPanelFamilyOperations &FamilyOperations(const CPanelDocument &doc);
+
+// The first selected group title in list order; null when none is.
+const SPaperGroupTitle *SelectedGroupTitle(const CPanelDocument &doc);
+
+struct SState
+{
+    bool enabled = false;
+    bool checked = false;
+};
+
+bool CanEnterText(const CPanelDocument &doc);
+bool CanColourCaps(const CPanelDocument &doc);
+bool CanCombineAreaTexts(const CPanelDocument &doc);
+bool CanUncombineAreaTexts(const CPanelDocument &doc);
+bool CanCombineButtonCaps(const CPanelDocument &doc);
+bool CanUncombineButtonCaps(const CPanelDocument &doc);
+bool CanHideButtons(const CPanelDocument &doc);
+bool CanUnhideAllButtons(const CPanelDocument &doc);
+// Single Area, which also decides for the "Set Engravable Area" popup.
+bool CanSetSingleEngravableArea(const CPanelDocument &doc);
+// The two- and three-area choices, which do not look at the selection.
+bool CanSetMultipleEngravableAreas(const CPanelDocument &doc);
+// Checked while the selected position is in its normal shingle position.
+SState ShinglePositionNormalState(const CPanelDocument &doc);
+// Checked while the selected position is a spacer.
+SState ConvertButtonToSpacerState(const CPanelDocument &doc);
+bool CanSetTitleGroup(const CPanelDocument &doc);
+bool CanCancelTitleGroup(const CPanelDocument &doc);
+bool CanSwitchParts(const CPanelDocument &doc);
+// Offered unchecked to split the selected button, checked to join its parts again.
+SState SplitButtonCapState(const CPanelDocument &doc);
+// The open layout file was saved in a format that keeps its snapshot picture (2.1.0
+// on); never for a layout that was never saved.
+bool CanReviewSavedImage(CVirevevoDoc &doc);
+
+} // namespace EditCommandRules

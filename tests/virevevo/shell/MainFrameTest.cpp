@@ -161,7 +161,7 @@ TEST_F(MainFrameTest, TheHelpMenuHoldsHelpLiveUpdateAndAbout)
     QStringList texts;
     for (const QAction *action : help->actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{"&Help Contents", "&Live Update...", "-", "&About Dovizero..."}));
+    EXPECT_EQ(texts, (QStringList{"&Help Contents", "&Live Update...", "&About Dovizero..."}));
     EXPECT_EQ(f.Commands().Action(CommandId::AppAbout)->statusTip(),
               "Display program information, version number and copyright");
 }

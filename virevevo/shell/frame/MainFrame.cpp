@@ -173,7 +173,7 @@ void CMainFrame::CreateMenus()
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
         return menu;
     };
-    m_pFileMenu = fill(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, 0, FileExportToJpeg, 0,
+    m_pFileMenu = fill(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, FileExportToJpeg, 0,
                                                  FilePrintPanel, FilePrintPreview, FilePrintSetup, 0});
     AddOutputMenus(m_pFileMenu);
     m_pFileMenu->addSeparator();
@@ -183,7 +183,7 @@ void CMainFrame::CreateMenus()
     fill(QStringLiteral("&Edit"), {EditEnterText});
     fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
     AddOptionsMenu();
-    fill(QStringLiteral("&Help"), {HelpContents, HelpLiveUpdate, 0, AppAbout});
+    fill(QStringLiteral("&Help"), {HelpContents, HelpLiveUpdate, AppAbout});
 }
 
 void CMainFrame::FillRecentFiles()

@@ -142,7 +142,6 @@ IPanelFamilyOperations *CMainFrame::FamilyOperations() const
 void CMainFrame::RedrawActivePanel()
 {
     m_pView->UpdateAllViews();
-    m_pView->viewport()->update();
 }
 
 void CMainFrame::OnEditEnterText()

@@ -1,0 +1,224 @@
+#include "FamilyPanel.h"
+#include "ShellFixture.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/shell/frame/EditCommandRules.h"
+
+#include <functional>
+
+using namespace EditCommandRules;
+
+namespace {
+
+// The rules by the names the cases below use.
+const std::vector<std::pair<QString, std::function<bool(const CPanelDocument &)>>> &rules()
+{
+    static const std::vector<std::pair<QString, std::function<bool(const CPanelDocument &)>>> all{
+        {"enter text", CanEnterText},
+        {"cap colour", CanColourCaps},
+        {"combine texts", CanCombineAreaTexts},
+        {"uncombine texts", CanUncombineAreaTexts},
+        {"combine caps", CanCombineButtonCaps},
+        {"uncombine caps", CanUncombineButtonCaps},
+        {"hide", CanHideButtons},
+        {"unhide", CanUnhideAllButtons},
+        {"single area", CanSetSingleEngravableArea},
+        {"more areas", CanSetMultipleEngravableAreas},
+        {"shingle", [](const CPanelDocument &d) { return ShinglePositionNormalState(d).enabled; }},
+        {"spacer", [](const CPanelDocument &d) { return ConvertButtonToSpacerState(d).enabled; }},
+        {"set title", CanSetTitleGroup},
+        {"cancel title", CanCancelTitleGroup},
+        {"switch parts", CanSwitchParts},
+        {"split", [](const CPanelDocument &d) { return SplitButtonCapState(d).enabled; }},
+    };
+    return all;
+}
+
+} // namespace
+
+// A document with a scripted panel whose every "may it" answers yes: what each rule adds
+// of its own shows.
+class EditCommandRulesTest : public ShellTest
+{
+protected:
+    EditCommandRulesTest()
+    {
+        doc.m_PanelInfo.NumButtons = 6;
+        doc.m_pPanel = std::make_unique<FamilyPanel>(doc);
+        doc.m_nSelectedArea = 1;
+    }
+
+    FamilyPanel &panel() { return static_cast<FamilyPanel &>(*doc.m_pPanel); }
+
+    void model(const char *name, int type)
+    {
+        doc.m_PanelInfo.PanelName = QString::fromLatin1(name);
+        doc.m_PanelInfo.ClassID = type;
+    }
+
+    QStringList offered() const
+    {
+        QStringList names;
+        for (const auto &[name, rule] : rules()) {
+            if (rule(doc))
+                names << name;
+        }
+        return names;
+    }
+
+    // A group title over areas 1 and 2; its own area is the title's.
+    void addTitle(bool selected)
+    {
+        title.ButtonId = 900;
+        title.IsSelected = selected;
+        SPaperGroupTitle group;
+        group.m_pArea = &title;
+        doc.m_lstGroupTitles.push_back(group);
+    }
+
+    CVirevevoDoc doc;
+    CAreaVirevevo title{nullptr};
+};
+
+TEST_F(EditCommandRulesTest, EachFamilyIsOfferedItsOwnCommands)
+{
+    const QStringList everyPanel{"cap colour", "combine caps", "uncombine caps", "switch parts", "split"};
+    const QStringList withText = QStringList{"enter text"} + everyPanel;
+    const QStringList colouredCaps = everyPanel + QStringList{"hide", "unhide"};
+    const QStringList singleRow = withText + QStringList{"single area", "more areas", "shingle", "spacer"};
+    const struct
+    {
+        const char *model;
+        int type;
+        QStringList offered;
+    } cases[] = {
+        {"VISTREL-1", 0, colouredCaps},
+        {"ANY", 20, colouredCaps},
+        {"HULVAN-9", 0, everyPanel},
+        // The combining keypad whose caps are edited one by one like any other's.
+        {"BEXOL-11", 0, withText},
+        {"ANY", 12, withText},
+        {"ANY", 100, withText},
+        {"BEXOL-7", 0, singleRow},
+        {"ANY", 5, singleRow},
+        {"BEXOL-8", 0, withText},
+        {"KORVAN-1", 9, withText},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.model << " type " << c.type);
+        model(c.model, c.type);
+        QStringList expected = c.offered;
+        QStringList names;
+        for (const auto &[name, rule] : rules()) {
+            if (expected.contains(name))
+                names << name;
+        }
+        EXPECT_EQ(offered(), names);
+    }
+}
+
+TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void()> setUp;
+        QStringList offered;
+    } cases[] = {
+        {"read-only coloured caps: only what ignores the flag",
+         [&] { model("VISTREL-1", 20); doc.m_PanelInfo.IsReadOnly = 1; }, {"unhide"}},
+        {"read-only keypad", [&] { model("BEXOL-7", 5); doc.m_PanelInfo.IsReadOnly = 1; }, {"enter text"}},
+        {"nothing selected: the popup's first item greys it, its others would not",
+         [&] { model("BEXOL-7", 5); doc.m_nSelectedArea = 0; },
+         {"cap colour", "combine texts", "uncombine texts", "uncombine caps", "more areas", "switch parts"}},
+        {"a text area of a plain keypad", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 5; },
+         {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "switch parts"}},
+        {"a text area of the coloured caps", [&] { model("VISTREL-1", 20); doc.m_nSelectedArea = 5; },
+         {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "hide", "unhide",
+          "switch parts"}},
+        {"two caps of the coloured caps picked",
+         [&] {
+             model("VISTREL-1", 20); doc.m_nSelectedArea = 5;
+             panel().Area(1)->IsSelected = panel().Area(2)->IsSelected = 1;
+         },
+         {"cap colour", "combine texts", "uncombine texts", "uncombine caps", "hide", "unhide", "switch parts"}},
+        {"a hidden button", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 6; }, {"cap colour", "combine caps",
+          "uncombine caps", "switch parts", "split"}},
+        {"a spacer of the keypad", [&] { model("BEXOL-7", 5); panel().spacer = true; },
+         {"cap colour", "combine caps", "uncombine caps", "spacer", "switch parts", "split"}},
+        {"a title picked, nothing else",
+         [&] { model("HULVAN-2", 72); doc.m_PanelInfo.HasGroupTitle = 1; doc.m_nSelectedArea = 0; addTitle(true); },
+         {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "cancel title",
+          "switch parts"}},
+        {"a run of buttons picked for a title",
+         [&] {
+             model("HULVAN-2", 72); doc.m_PanelInfo.HasGroupTitle = 1; doc.m_nSelectedArea = 2; addTitle(false);
+             panel().m_vecSelection = {1, 2};
+         },
+         {"enter text", "cap colour", "combine caps", "uncombine caps", "set title", "switch parts", "split"}},
+        {"a run of buttons on a panel without titles",
+         [&] { model("HULVAN-2", 72); doc.m_nSelectedArea = 2; panel().m_vecSelection = {1, 2}; },
+         {"enter text", "cap colour", "combine caps", "uncombine caps", "switch parts", "split"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.m_PanelInfo.IsReadOnly = 0;
+        doc.m_PanelInfo.HasGroupTitle = 0;
+        doc.m_nSelectedArea = 1;
+        doc.m_lstGroupTitles.clear();
+        panel().spacer = false;
+        panel().m_vecSelection.clear();
+        for (int i = 1; i <= 6; ++i)
+            panel().Area(i)->IsSelected = 0;
+        c.setUp();
+        EXPECT_EQ(offered(), c.offered);
+    }
+}
+
+TEST_F(EditCommandRulesTest, CheckMarksFollowThePosition)
+{
+    model("BEXOL-7", 5);
+    EXPECT_FALSE(ShinglePositionNormalState(doc).checked);
+    panel().normalShingle = true;
+    EXPECT_TRUE(ShinglePositionNormalState(doc).checked);
+    EXPECT_FALSE(ConvertButtonToSpacerState(doc).checked);
+    panel().spacer = true;
+    EXPECT_TRUE(ConvertButtonToSpacerState(doc).enabled);
+    EXPECT_TRUE(ConvertButtonToSpacerState(doc).checked);
+
+    // Split while the button can be split, join (checked) once it was.
+    EXPECT_FALSE(SplitButtonCapState(doc).checked);
+    panel().joined = true;
+    EXPECT_TRUE(SplitButtonCapState(doc).enabled);
+    EXPECT_TRUE(SplitButtonCapState(doc).checked);
+    panel().answers = false;
+    EXPECT_FALSE(SplitButtonCapState(doc).enabled);
+}
+
+TEST_F(EditCommandRulesTest, TheFirstFamilyThatHoldsDecides)
+{
+    const struct
+    {
+        const char *model;
+        int type;
+        Family family;
+    } cases[] = {
+        {"VISTREL-1", 12, Family::ColouredCapKeypad},
+        {"HULVAN-9", 100, Family::CombiningKeypad},
+        {"BEXOL-7", 100, Family::CombinableButtonsPanel},
+        {"WEMBOR-1", 9, Family::ConfigurableKeypad},
+        {"ANY", 6, Family::ConfigurableKeypad},
+        {"KORVAN-1", 9, Family::None},
+    };
+    for (const auto &c : cases) {
+        model(c.model, c.type);
+        EXPECT_EQ(FamilyOf(doc.m_PanelInfo), c.family) << c.model << " type " << c.type;
+    }
+}
+
+TEST_F(EditCommandRulesTest, WithoutAPanelNothingIsOffered)
+{
+    model("BEXOL-7", 5);
+    doc.m_pPanel.reset();
+    EXPECT_TRUE(offered().isEmpty()) << offered().join(", ").toStdString();
+}

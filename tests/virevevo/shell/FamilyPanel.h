@@ -1,0 +1,83 @@
+#pragma once
+
+#include "PlainPanel.h"
+
+#include "virevevo/panel/PanelFamilyOperations.h"
+
+#include <QStringList>
+
+// A panel that stands for any model family: it answers the questions of the menus'
+// rules as scripted and writes every operation the commands call into `log`.
+class FamilyPanel : public PlainPanel, public IPanelFamilyOperations
+{
+public:
+    // Areas 1 to 4 are buttons, 5 a text area and 6 a hidden button.
+    explicit FamilyPanel(CPanelDocument &doc)
+        : PlainPanel(PanelContext{&doc})
+    {
+        for (int i = 1; i <= LastAreaIndex(); ++i)
+            Area(i)->IsButton = i != 5;
+        if (Area(6))
+            Area(6)->IsHidden = 1;
+    }
+
+    // ---- The panel base ----
+    bool CanCombineSelection() const override { return answers; }
+    bool CanUncombineSelection() const override { return answers; }
+    bool CanSplitButton(int) const override { return answers && !joined; }
+    bool CanUnsplitButton(int) const override { return answers; }
+    bool CapHook83() const override { return answers; }
+    bool IsSelectionContiguous() const override { return answers; }
+    void CapHook65() override { record("HideSelectedCaps"); }
+    void UnhideAllButtons() override { record("UnhideAllButtons"); }
+    void SetSelectedCapColor(const RgbColor &c) override
+    {
+        record(QStringLiteral("SetSelectedCapColor %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
+    }
+    void UncombineButton(int areaIndex) override { record(QStringLiteral("UncombineButton %1").arg(areaIndex)); }
+    void OnSwitchParts(std::uint32_t partSizes) override { record(QStringLiteral("OnSwitchParts %1").arg(partSizes, 0, 16)); }
+    void EditAreaText(int areaIndex) override { record(QStringLiteral("EditAreaText %1").arg(areaIndex)); }
+    void CreateGroupTitleFromSelection() override { record("CreateGroupTitleFromSelection"); }
+    void DeleteGroupTitle(CAreaVirevevo *titleArea) override
+    {
+        record(QStringLiteral("DeleteGroupTitle %1").arg(titleArea->ButtonId));
+    }
+
+    // ---- The families' own ----
+    bool IsSpacer(int) const override { return spacer; }
+    bool IsNormalShingle(int) const override { return normalShingle; }
+    void SetEngraveConfigType(int areaId, int type) override
+    {
+        record(QStringLiteral("SetEngraveConfigType %1 %2").arg(areaId).arg(type));
+    }
+    void SetNormalShingle(int areaId, bool normal) override
+    {
+        record(QStringLiteral("SetNormalShingle %1 %2").arg(areaId).arg(int(normal)));
+    }
+    void SetSpacer(int areaId, bool on) override { record(QStringLiteral("SetSpacer %1 %2").arg(areaId).arg(int(on))); }
+    void CombineSelectedAreas() override { record("CombineSelectedAreas"); }
+    void UncombineSelectedArea() override { record("UncombineSelectedArea"); }
+    void CombineSelectedButtons() override { record("CombineSelectedButtons"); }
+    void UncombineSelectedButtons() override { record("UncombineSelectedButtons"); }
+    void SplitButton(int areaIndex) override { record(QStringLiteral("SplitButton %1").arg(areaIndex)); }
+    void UnsplitButton(int areaIndex) override { record(QStringLiteral("UnsplitButton %1").arg(areaIndex)); }
+    void EditGroupTitleText(CAreaVirevevo *titleArea) override
+    {
+        record(QStringLiteral("EditGroupTitleText %1").arg(titleArea->ButtonId));
+    }
+    int GetSelectedCount() const override { return selectedCount; }
+
+    // Every "may it" question of the base answers this.
+    bool answers = true;
+    // The selected button is already split: it can only be joined again.
+    bool joined = false;
+    bool spacer = false;
+    bool normalShingle = false;
+    int selectedCount = 1;
+    QStringList calls;
+    QStringList *log = &calls;
+
+private:
+    void record(const QString &call) { *log << call; }
+    void record(const char *call) { *log << QString::fromLatin1(call); }
+};

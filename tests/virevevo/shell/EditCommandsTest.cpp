@@ -1,4 +1,5 @@
 #include "FamilyPanel.h"
+#include "MenuProbes.h"
 #include "RecordingUrlOpener.h"
 #include "ShellFixture.h"
 #include "SqliteFile.h"
@@ -83,15 +84,6 @@ QStringList tree(const QMenu &menu, const QString &indent = QString())
     return lines;
 }
 
-QMenu *menuOf(QMenuBar *bar, const QString &title)
-{
-    for (QAction *action : bar->actions()) {
-        if (action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // The main frame on a document whose panel is scripted, with an embedding host that
@@ -115,8 +107,20 @@ protected:
 
     void closeFrame()
     {
+        doc->m_lstGroupTitles.clear();
         doc->m_pPanel.reset();
         frame.reset();
+    }
+
+    // Group titles of these areas (the test's own), in list order.
+    void useTitles(std::initializer_list<CAreaVirevevo *> areas)
+    {
+        doc->m_lstGroupTitles.clear();
+        for (CAreaVirevevo *area : areas) {
+            SPaperGroupTitle title;
+            title.m_pArea = area;
+            doc->m_lstGroupTitles.push_back(title);
+        }
     }
 
     // A scripted panel of six areas (see FamilyPanel) for the model, area 1 selected.
@@ -362,20 +366,15 @@ TEST_F(EditCommandsTest, CommandsReachTheFirstFamilyThatHolds)
 TEST_F(EditCommandsTest, EnterTextOpensTheFirstSelectedTitle)
 {
     usePanel("HULVAN-2", 72);
-    CAreaVirevevo first(doc->m_pPanel.get()), second(doc->m_pPanel.get()), third(doc->m_pPanel.get());
+    CAreaVirevevo first(nullptr), second(nullptr), third(nullptr);
     first.ButtonId = 901;
     second.ButtonId = 902;
     third.ButtonId = 903;
     second.IsSelected = third.IsSelected = 1;
-    for (CAreaVirevevo *area : {&first, &second, &third}) {
-        SPaperGroupTitle title;
-        title.m_pArea = area;
-        doc->m_lstGroupTitles.push_back(title);
-    }
+    useTitles({&first, &second, &third});
     doc->m_nSelectedArea = 0;
     run(CommandId::EditEnterText);
     EXPECT_EQ(journal, (QStringList{"EditGroupTitleText 902"}));
-    doc->m_lstGroupTitles.clear();
 }
 
 TEST_F(EditCommandsTest, TheCapColourComesFromTheEngravingPalette)
@@ -411,72 +410,52 @@ TEST_F(EditCommandsTest, TheCapColourComesFromTheEngravingPalette)
     }
 }
 
-TEST_F(EditCommandsTest, SettingATitleGroupAsksTheHostFirstAndTellsItAfter)
+TEST_F(EditCommandsTest, TitleGroupsAreChangedWithTheHostsConsentAndThenReported)
 {
+    using namespace CommandId;
     frame->show();
     PaintCounter paints;
     frame->GetActiveView().viewport()->installEventFilter(&paints);
-    const struct
-    {
-        const char *name;
-        bool embedded;
-        bool consents;
-        QStringList journal;
-    } cases[] = {
-        {"on its own", false, true, {"CreateGroupTitleFromSelection"}},
-        {"embedded", true, true,
-         {"OnConfigurationLayoutChanged AreaToTitleGroup", "CreateGroupTitleFromSelection", "OnConfigurationChanged"}},
-        {"refused", true, false, {"OnConfigurationLayoutChanged AreaToTitleGroup"}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.name);
-        usePanel("HULVAN-2", 72);
-        doc->m_PanelInfo.HasGroupTitle = 1;
-        doc->m_pPanel->m_vecSelection = {1, 2};
-        host.embedded = c.embedded;
-        host.consents = c.consents;
-        QCoreApplication::processEvents();
-        paints.paints = 0;
-        run(CommandId::SetTitleGroup);
-        EXPECT_EQ(journal, c.journal);
-        QCoreApplication::processEvents();
-        EXPECT_GT(paints.paints, 0) << "the panel is redrawn, even when the host refused";
-    }
-}
-
-TEST_F(EditCommandsTest, CancellingATitleGroupDissolvesTheFirstSelectedOne)
-{
     CAreaVirevevo first(nullptr), second(nullptr);
     first.ButtonId = 901;
     second.ButtonId = 902;
     const struct
     {
         const char *name;
+        int command;
         bool embedded;
         bool consents;
         QStringList journal;
+        bool redrawn;
     } cases[] = {
-        {"on its own", false, true, {"DeleteGroupTitle 902"}},
-        {"embedded", true, true,
-         {"OnConfigurationLayoutChanged TitleGroupToArea", "DeleteGroupTitle 902", "OnConfigurationChanged"}},
-        {"refused", true, false, {"OnConfigurationLayoutChanged TitleGroupToArea"}},
+        {"set on its own", SetTitleGroup, false, true, {"CreateGroupTitleFromSelection"}, true},
+        {"set embedded", SetTitleGroup, true, true,
+         {"OnConfigurationLayoutChanged AreaToTitleGroup", "CreateGroupTitleFromSelection", "OnConfigurationChanged"},
+         true},
+        {"set refused: nothing changes, but the panel is redrawn", SetTitleGroup, true, false,
+         {"OnConfigurationLayoutChanged AreaToTitleGroup"}, true},
+        // The first selected title of the list goes.
+        {"cancel on its own", CancelTitleGroup, false, true, {"DeleteGroupTitle 902"}, true},
+        {"cancel embedded", CancelTitleGroup, true, true,
+         {"OnConfigurationLayoutChanged TitleGroupToArea", "DeleteGroupTitle 902", "OnConfigurationChanged"}, true},
+        {"cancel refused", CancelTitleGroup, true, false, {"OnConfigurationLayoutChanged TitleGroupToArea"}, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         usePanel("HULVAN-2", 72);
-        doc->m_lstGroupTitles.clear();
-        second.IsSelected = 1;
-        for (CAreaVirevevo *area : {&first, &second}) {
-            SPaperGroupTitle title;
-            title.m_pArea = area;
-            doc->m_lstGroupTitles.push_back(title);
-        }
+        doc->m_PanelInfo.HasGroupTitle = 1;
+        doc->m_pPanel->m_vecSelection = {1, 2};
+        second.IsSelected = c.command == CancelTitleGroup;
+        useTitles({&first, &second});
         host.embedded = c.embedded;
         host.consents = c.consents;
-        run(CommandId::CancelTitleGroup);
+        QCoreApplication::processEvents();
+        paints.paints = 0;
+        run(c.command);
         EXPECT_EQ(journal, c.journal);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(paints.paints > 0, c.redrawn);
     }
-    doc->m_lstGroupTitles.clear();
 }
 
 // The saved picture of a layout opened from a copy of the sample, in a folder whose name

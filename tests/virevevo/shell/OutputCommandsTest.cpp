@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "MenuProbes.h"
 #include "ScriptedPrinterDialogs.h"
 
 #include "virevevo/document/VirevevoDoc.h"
@@ -36,15 +37,6 @@ public:
 
     QString folder;
 };
-
-QMenu *menuOf(QMenuBar *bar, const QString &title)
-{
-    for (QAction *action : bar->actions()) {
-        if (action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
 
 QAction *popupIn(QMenu *menu, const QString &title)
 {

@@ -159,18 +159,23 @@ bool CMainFrame::CanChooseFacePlateTrim() const
     return groupId != -1 && fetched && finishes.size() > 1;
 }
 
+void CMainFrame::AddCommands(QMenu *menu, std::initializer_list<int> ids)
+{
+    for (const int id : ids) {
+        if (id == 0)
+            menu->addSeparator();
+        else
+            menu->addAction(m_commands.Action(id));
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
+}
+
 void CMainFrame::CreateMenus()
 {
     using namespace CommandId;
     const auto fill = [this](const QString &title, std::initializer_list<int> ids) {
         QMenu *menu = menuBar()->addMenu(title);
-        for (const int id : ids) {
-            if (id == 0)
-                menu->addSeparator();
-            else
-                menu->addAction(m_commands.Action(id));
-        }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
+        AddCommands(menu, ids);
         return menu;
     };
     m_pFileMenu = fill(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, FileExportToJpeg, 0,

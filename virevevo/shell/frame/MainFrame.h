@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 
 class CVirevevoApp;
@@ -107,6 +108,8 @@ private:
     IPanelFamilyOperations *FamilyOperations(EditCommandRules::Family family) const;
     void RedrawActivePanel();
     void CreateMenus();
+    // Adds the commands to the menu, 0 for a separator; their rules run as it opens.
+    void AddCommands(QMenu *menu, std::initializer_list<int> ids);
     void CreateToolBar();
     void CreateStatusBar();
     void FillRecentFiles();

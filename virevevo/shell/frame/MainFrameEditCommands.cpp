@@ -45,18 +45,19 @@ void CMainFrame::CreateEditCommands()
     };
     // Listed on the menu, never handled.
     const auto greyed = [](QAction &action) { action.setEnabled(false); };
-    const auto switchParts = [this](std::uint32_t partSizes) { return [this, partSizes] { OnSwitchParts(partSizes); }; };
     const QList<SCommand> commands{
         {EditEnterText, QStringLiteral("&Enter Text"), QStringLiteral("Select area to input text"), {}, false,
          enabledBy(&CanEnterText), [this] { OnEditEnterText(); }},
-        {OptionsButtonCapColor, QStringLiteral("Button &Cap Color"), QStringLiteral("Change the color of a button cap"),
-         {}, false, enabledBy(&CanColourCaps), [this] { OnOptionsButtonCapColor(); }},
+        {OptionsButtonCapColor, QStringLiteral("Button &Cap Color"),
+         QStringLiteral("Change the color of a button cap"), {}, false, enabledBy(&CanColourCaps),
+         [this] { OnOptionsButtonCapColor(); }},
         {OptionsFaceplateTextColor, QStringLiteral("Faceplate &Text Color"),
          QStringLiteral("Change the color of text on the faceplate"), {}, false, greyed, {}},
         {OptionsButtonCapTextColor, QStringLiteral("Button Cap T&ext Color"),
          QStringLiteral("Change the color of text on a button cap"), {}, false, greyed, {}},
-        {OptionsCombineAreaTexts, QStringLiteral("C&ombine Text Areas"), QString(), {QKeySequence(Qt::CTRL | Qt::Key_T)},
-         false, enabledBy(&CanCombineAreaTexts), [this] { OnOptionsCombineAreaTexts(); }},
+        {OptionsCombineAreaTexts, QStringLiteral("C&ombine Text Areas"), QString(),
+         {QKeySequence(Qt::CTRL | Qt::Key_T)}, false, enabledBy(&CanCombineAreaTexts),
+         [this] { OnOptionsCombineAreaTexts(); }},
         {OptionsUncombineAreaTexts, QStringLiteral("Uncombine Text &Areas"), QString(), {}, false,
          enabledBy(&CanUncombineAreaTexts), [this] { OnOptionsUncombineAreaTexts(); }},
         {OptionsCombineButtonCaps, QStringLiteral("Combine &Button Caps"),
@@ -66,8 +67,8 @@ void CMainFrame::CreateEditCommands()
          QStringLiteral("Seperate one long button cap into two small button caps"), {}, false,
          enabledBy(&CanUncombineButtonCaps), [this] { OnOptionsUncombineButtonCaps(); }},
         // The key is shown but is no shortcut: the program has never bound it.
-        {OptionsHideButtons, QStringLiteral("H&ide button(s)\tCtrl+H"), QString(), {}, false, enabledBy(&CanHideButtons),
-         [this] { m_doc.m_pPanel->CapHook65(); }},
+        {OptionsHideButtons, QStringLiteral("H&ide button(s)\tCtrl+H"), QString(), {}, false,
+         enabledBy(&CanHideButtons), [this] { m_doc.m_pPanel->CapHook65(); }},
         {OptionsUnhideAllButtons, QStringLiteral("Un&hide all buttons"), QString(), {}, false,
          enabledBy(&CanUnhideAllButtons), [this] { m_doc.m_pPanel->UnhideAllButtons(); }},
         {EngravableAreaSingle, QStringLiteral("Single Area"), QString(), {}, false,
@@ -85,48 +86,46 @@ void CMainFrame::CreateEditCommands()
          stateOf(&ConvertButtonToSpacerState), [this] { OnConvertButtonToSpacer(); }},
         {SetTitleGroup, QStringLiteral("Set Title Group"), QStringLiteral("Set title group button on selected bar"), {},
          false, enabledBy(&CanSetTitleGroup), [this] { OnSetTitleGroup(); }},
-        {CancelTitleGroup, QStringLiteral("Cancel Title Group"), QStringLiteral("Cancel title group button on selected bar"),
-         {}, false, enabledBy(&CanCancelTitleGroup), [this] { OnCancelTitleGroup(); }},
-        {ReviewSavedImage, QStringLiteral("Review Saved Image"), QStringLiteral("Show saved image in current egr file"), {},
-         false, [this](QAction &action) { action.setEnabled(CanReviewSavedImage(m_doc)); },
-         [this] { OnReviewSavedImage(); }},
-        // The left column's new button count in the low half, the right column's in the high half.
-        {SwitchPartsLeft6, QStringLiteral("6-button"), QString(), {}, false, enabledBy(&CanSwitchParts), switchParts(6)},
-        {SwitchPartsLeft3, QStringLiteral("3-button"), QString(), {}, false, enabledBy(&CanSwitchParts), switchParts(3)},
-        {SwitchPartsLeft2, QStringLiteral("2-button"), QString(), {}, false, enabledBy(&CanSwitchParts), switchParts(2)},
-        {SwitchPartsRight6, QStringLiteral("6-button"), QString(), {}, false, enabledBy(&CanSwitchParts),
-         switchParts(6u << 16)},
-        {SwitchPartsRight3, QStringLiteral("3-button"), QString(), {}, false, enabledBy(&CanSwitchParts),
-         switchParts(3u << 16)},
-        {SwitchPartsRight2, QStringLiteral("2-button"), QString(), {}, false, enabledBy(&CanSwitchParts),
-         switchParts(2u << 16)},
+        {CancelTitleGroup, QStringLiteral("Cancel Title Group"),
+         QStringLiteral("Cancel title group button on selected bar"), {}, false, enabledBy(&CanCancelTitleGroup),
+         [this] { OnCancelTitleGroup(); }},
+        {ReviewSavedImage, QStringLiteral("Review Saved Image"),
+         QStringLiteral("Show saved image in current egr file"), {}, false,
+         [this](QAction &action) { action.setEnabled(CanReviewSavedImage(m_doc)); }, [this] { OnReviewSavedImage(); }},
         // On no menu: the in-place frame sends it.
         {SplitButtonCap, QString(), QStringLiteral("Split one long button cap into smaller button caps"), {}, true,
          stateOf(&SplitButtonCapState), [this] { OnSplitButtonCap(); }},
     };
     for (const SCommand &command : commands)
         addAction(m_commands.Add(command));
+
+    // The left column's new button count in the low half, the right column's in the high half.
+    const struct
+    {
+        int id;
+        std::uint32_t partSizes;
+    } switches[] = {
+        {SwitchPartsLeft6, 6},        {SwitchPartsLeft3, 3},        {SwitchPartsLeft2, 2},
+        {SwitchPartsRight6, 6u << 16}, {SwitchPartsRight3, 3u << 16}, {SwitchPartsRight2, 2u << 16},
+    };
+    for (const auto &s : switches) {
+        const QString text = QStringLiteral("%1-button").arg(s.partSizes & 0xFFFF ? s.partSizes : s.partSizes >> 16);
+        addAction(m_commands.Add({s.id, text, QString(), {}, false, enabledBy(&CanSwitchParts),
+                                  [this, sizes = s.partSizes] { OnSwitchParts(sizes); }}));
+    }
 }
 
 void CMainFrame::AddOptionsMenu()
 {
     using namespace CommandId;
     QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    const auto add = [this](QMenu *menu, std::initializer_list<int> ids) {
-        for (const int id : ids) {
-            if (id == 0)
-                menu->addSeparator();
-            else
-                menu->addAction(m_commands.Action(id));
-        }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
-    };
-    add(options, {OptionsFaceplateColor, OptionsButtonCapColor, OptionsFaceplateTextColor, OptionsButtonCapTextColor, 0,
-                  OptionsCombineAreaTexts, OptionsUncombineAreaTexts, OptionsCombineButtonCaps,
-                  OptionsUncombineButtonCaps, 0, OptionsHideButtons, OptionsUnhideAllButtons, 0, OptionsOrderInfo,
-                  OptionsOrderShippingLabel, 0, OptionsShowBlankButtonsWarning});
+    AddCommands(options, {OptionsFaceplateColor, OptionsButtonCapColor, OptionsFaceplateTextColor,
+                          OptionsButtonCapTextColor, 0, OptionsCombineAreaTexts, OptionsUncombineAreaTexts,
+                          OptionsCombineButtonCaps, OptionsUncombineButtonCaps, 0, OptionsHideButtons,
+                          OptionsUnhideAllButtons, 0, OptionsOrderInfo, OptionsOrderShippingLabel, 0,
+                          OptionsShowBlankButtonsWarning});
     QMenu *engravable = options->addMenu(QStringLiteral("Set Engravable Area"));
-    add(engravable, {EngravableAreaSingle, EngravableAreaLeftRight, EngravableAreaLeftRightCenter});
+    AddCommands(engravable, {EngravableAreaSingle, EngravableAreaLeftRight, EngravableAreaLeftRightCenter});
     options->addAction(m_commands.Action(ShinglePositionNormal));
     options->addAction(m_commands.Action(ConvertButtonToSpacer));
     // The popup follows its first item, whatever its other items would allow.

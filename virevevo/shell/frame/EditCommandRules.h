@@ -1,6 +1,5 @@
 #pragma once
 
-class CAreaVirevevo;
 class CPanelDocument;
 class CVirevevoDoc;
 class IPanelFamilyOperations;

@@ -159,6 +159,8 @@ bool CMainFrame::CanChooseFacePlateTrim() const
 
 void CMainFrame::CreateMenus()
 {
+    if (m_app.isEmbedded())
+        return CreateServerMenus();
     using namespace CommandId;
     const auto fill = [this](const QString &title, std::initializer_list<int> ids) {
         QMenu *menu = menuBar()->addMenu(title);

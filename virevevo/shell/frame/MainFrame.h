@@ -75,6 +75,8 @@ private:
     // Help contents, live update and About (MainFrameHelpCommands.cpp).
     void CreateHelpCommands();
     void CreateMenus();
+    // Menu bar and keys of a document served to a host (ServerMenus.cpp).
+    void CreateServerMenus();
     void CreateToolBar();
     void CreateStatusBar();
     void FillRecentFiles();

@@ -1,3 +1,4 @@
+#include "ChangedCounter.h"
 #include "HostThread.h"
 #include "HostCalls.h"
 #include "PrivateBus.h"
@@ -30,16 +31,6 @@ QString uniqueName(const char *what)
     static int n = 0;
     return QStringLiteral("%1_%2").arg(QLatin1String(what)).arg(++n);
 }
-
-// Counts the item's Changed signals the host receives.
-class ChangedCounter : public QObject
-{
-    Q_OBJECT
-public:
-    int count = 0;
-public Q_SLOTS:
-    void changed() { ++count; }
-};
 
 } // namespace
 
@@ -268,5 +259,3 @@ TEST_F(EmbeddedProgramTest, TheServerWindowUpdatesTheHostAndSavesACopy)
     EXPECT_EQ(doc().m_nMode, mode);
     host.run([&] { delete changes; });
 }
-
-#include "EmbeddedProgramTest.moc"

@@ -153,8 +153,8 @@ TEST_F(ProgramAutomationTest, AnAutomatedRunServesTheMethodsWithoutEvents)
 {
     startProgram(QStringLiteral("--automation"));
     edit();
-    // A run of its own warns of blank caps before it saves, over the host's window; a
-    // host that saves unattended switches the warning off first.
+    // A run that is not embedded warns of blank caps before it saves, in a window of its
+    // own; a host that saves unattended switches the warning off first.
     automation(QStringLiteral("SetExcludeWarningCheckState"), {false});
     save();
     EXPECT_TRUE(sink->events().isEmpty()) << sink->events().join(' ').toStdString();

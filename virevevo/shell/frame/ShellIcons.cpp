@@ -81,7 +81,7 @@ QIcon Print()
 
 QIcon HelpContents(const QStyle *style)
 {
-    return themed("help-contents", style, QStyle::SP_DialogHelpButton);
+    return themed("help-contents", style, QStyle::SP_MessageBoxQuestion);
 }
 
 QIcon EmailDocument()

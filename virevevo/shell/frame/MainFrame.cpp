@@ -233,9 +233,9 @@ void CMainFrame::CreateToolBar()
         m_pToolBar->addAction(action);
     }
     m_pToolBar->toggleViewAction()->setVisible(false);
-    // The buttons' states follow the document whenever the program waits for input, as
-    // nothing tells the frame of every change of a rule's inputs (the finish, start-up
-    // ending, a layout opened by a host).
+    // The buttons stay on screen, so their states are brought up to date whenever the
+    // program waits for input: nothing tells the frame of every change that a rule reads
+    // (a new finish, the end of start-up, a panel made or opened).
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
         if (m_pToolBar->isVisible())
             m_commands.UpdateActions(m_pToolBar->actions());

@@ -72,7 +72,8 @@ private:
     // shipping label (MainFrameOutputCommands.cpp).
     void CreateOutputCommands();
     void AddOutputMenus(QMenu *fileMenu);
-    // Help contents, live update and About (MainFrameHelpCommands.cpp).
+    // Help contents, live update, About and the e-mail engraving request
+    // (MainFrameHelpCommands.cpp).
     void CreateHelpCommands();
     void CreateMenus();
     // Menu bar and keys of a document served to a host (ServerMenus.cpp).

@@ -102,6 +102,11 @@ QImage CAutomationMethods::ItemPicture() const
 void CAutomationMethods::OnDeactivate()
 {
     GetEmbeddedItem();
+    UpdateItem();
+}
+
+void CAutomationMethods::UpdateItem()
+{
     RefreshSnapshot();
     if (onItemChanged)
         onItemChanged();

@@ -145,9 +145,10 @@ public:
     QImage ItemPicture() const;
     // The host ends in-place activation: a fresh picture, and the host is told.
     void OnDeactivate();
+    // The user brings the host up to date: a fresh picture, and the host is told.
+    void UpdateItem();
     // Called when the item's picture changed.
     std::function<void()> onItemChanged;
-
 
 private:
     bool Ready() const;

@@ -112,6 +112,23 @@ int CVirevevoDoc::GetFinishButtonGroupId(int finishGroupId, int finishId)
 
 bool CVirevevoDoc::SaveLayout(const QString &path)
 {
+    if (!WriteLayout(path))
+        return false;
+    m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
+    m_PanelInfo.FilePath = path;
+    if (m_pLayoutShell)
+        m_pLayoutShell->UpdateTitle(true);
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CVirevevoDoc::SaveLayoutCopy(const QString &path)
+{
+    return WriteLayout(path);
+}
+
+bool CVirevevoDoc::WriteLayout(const QString &path)
+{
     if (path.isEmpty() || !m_pPanel)
         return false;
     if (!IsEmbedded()) {
@@ -137,12 +154,7 @@ bool CVirevevoDoc::SaveLayout(const QString &path)
         return false;
     }
     temporary.setAutoRemove(false);
-    m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
-    m_PanelInfo.FilePath = path;
-    if (m_pLayoutShell)
-        m_pLayoutShell->UpdateTitle(true);
     SaveLastUsedPath(target.absolutePath() + QLatin1Char('/'));
-    SetModifiedFlag(false);
     return true;
 }
 

@@ -142,6 +142,9 @@ public:
     // place of `path`: a failed save leaves the old file whole and the document's path,
     // title and last-used folder unchanged.
     bool SaveLayout(const QString &path);
+    // Writes the layout at `path` as a copy: the document keeps its own file, title and
+    // modified state.
+    bool SaveLayoutCopy(const QString &path);
     bool OnSaveDocument(const QString &path);
     void OnFileSave();
     void OnFileSaveAs();
@@ -367,6 +370,8 @@ private:
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
     // Writes and checks the file at `temporaryPath`; false after telling the user why.
+    // The save up to the file in place, without taking it as the document's file.
+    bool WriteLayout(const QString &path);
     bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;

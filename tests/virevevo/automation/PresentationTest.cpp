@@ -1,4 +1,5 @@
 #include "AutomationFixture.h"
+#include "ChangedCounter.h"
 
 #include "virevevo/automation/AutomationShell.h"
 
@@ -25,16 +26,6 @@ public:
     bool IsScaledToFit() const override { return true; }
     int LabelStripHeight() const override { return 20; }
     int ChooserBoxHeight() const override { return 60; }
-};
-
-// Counts the item's Changed signals the host receives.
-class ChangedCounter : public QObject
-{
-    Q_OBJECT
-public:
-    int count = 0;
-public Q_SLOTS:
-    void changed() { ++count; }
 };
 
 class PresentationTest : public AutomationTest
@@ -124,5 +115,3 @@ TEST_F(PresentationTest, LaserTextsAreSizedToTheExtent)
 }
 
 } // namespace
-
-#include "PresentationTest.moc"

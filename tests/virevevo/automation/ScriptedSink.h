@@ -5,6 +5,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QHash>
 #include <QStringList>
 
 #include <functional>
@@ -46,7 +47,7 @@ public:
             return true;
         connection.send(reply == Reply::Fail
                             ? message.createErrorReply(QStringLiteral("org.example.Failed"), QStringLiteral("no"))
-                            : message.createReply(answer));
+                            : message.createReply(answers.value(message.member(), answer)));
         return true;
     }
     QString introspect(const QString &) const override { return {}; }
@@ -61,6 +62,8 @@ public:
 
     Reply reply = Reply::Answer;
     qint32 answer = 0;
+    // Answers to the events of these names; the others get `answer`.
+    QHash<QString, qint32> answers;
     std::function<void()> whileDeciding;
     std::vector<Received> received;
 

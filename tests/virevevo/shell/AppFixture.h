@@ -8,14 +8,19 @@
 
 #include <QComboBox>
 
+#include <functional>
+
 // Stands in for the new-panel dialog: drives the real dialog on the document as a user
-// picking `model` and pressing OK would, or leaves it as Exit does.
+// picking `model` and pressing OK would, or leaves it as Exit does. `onShown` runs
+// first, while the dialog would be on screen.
 class DrivenNewPanelDialog : public INewPanelDialog
 {
 public:
     bool exec(const QString &, int mode, SNewPanelChoice *choice) override
     {
         ++shown;
+        if (onShown)
+            onShown();
         if (model.isEmpty())
             return false;
         CNewFaceDlg dialog(*app->GetActiveDocument(), app->m_bFirstFileNew, app->FileChooser());
@@ -37,6 +42,7 @@ public:
     CVirevevoApp *app = nullptr;
     QString model;
     int shown = 0;
+    std::function<void()> onShown;
 };
 
 

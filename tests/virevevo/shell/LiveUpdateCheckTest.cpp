@@ -1,7 +1,8 @@
-#include "ShellFixture.h"
+#include "AppFixture.h"
 
 #include "virevevo/document/ProgramVersion.h"
 #include "virevevo/shell/app/LiveUpdateCheck.h"
+#include "virevevo/shell/frame/MainFrame.h"
 
 #include "../../restivo/LiveUpdateFixtures.h" // the update server and scripted windows
 
@@ -19,6 +20,11 @@ std::optional<quint32> storedAtStartup()
     return RegistryKey::open(RegistryHive::LocalMachine, kLiveUpdate).dwordValue(QStringLiteral("AtStartup"));
 }
 
+void storeAtStartup(quint32 value)
+{
+    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdate).setValue(QStringLiteral("AtStartup"), value);
+}
+
 QByteArray catalogue(const QString &version)
 {
     return QStringLiteral("<catalogue><p Id=\"89\" Version=\"%1\"><name>Dovizero</name></p></catalogue>")
@@ -34,19 +40,34 @@ QString newerVersion()
     return parts.join(QLatin1Char('.'));
 }
 
-// The update server on 127.0.0.1 and the live update's windows scripted.
-class LiveUpdateCheckTest : public ShellTest
+// The update server on 127.0.0.1 and the live update's windows scripted; made after the
+// test's registry.
+struct UpdateServerAndWindows
 {
-protected:
-    LiveUpdateCheckTest() { SetCatalogueAddress(server.Url("/update.xml")); }
+    UpdateServerAndWindows() { SetCatalogueAddress(server.Url("/update.xml")); }
 
     CatalogueServer server;
     ScriptedLiveUpdateUi ui;
 };
 
+class LiveUpdateCheckTest : public ShellTest, protected UpdateServerAndWindows
+{
+};
+
 int runAsIs(QDialog &dialog)
 {
     return dialog.exec();
+}
+
+// The user unticks the start-up box of the update question and declines the update.
+int untickAndDecline(QDialog &question)
+{
+    question.findChild<QCheckBox *>("startup")->setChecked(false);
+    for (QPushButton *button : question.findChildren<QPushButton *>()) {
+        if (button->text() == "Get it later")
+            button->click();
+    }
+    return question.result();
 }
 
 } // namespace
@@ -62,17 +83,12 @@ TEST_F(LiveUpdateCheckTest, AtStartupRoundTrip)
     EXPECT_EQ(storedAtStartup(), 0u);
 
     // Switched on and a newer version: the user unticks the box and declines.
-    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdate).setValue("AtStartup", quint32(1));
+    storeAtStartup(1);
     ui.handlers.push_back(runAsIs); // "Connecting" while the catalogue is fetched
     bool asked = false;
     ui.handlers.push_back([&asked](QDialog &dialog) {
         asked = true;
-        dialog.findChild<QCheckBox *>("startup")->setChecked(false);
-        for (QPushButton *button : dialog.findChildren<QPushButton *>()) {
-            if (button->text() == "Get it later")
-                button->click();
-        }
-        return dialog.result();
+        return untickAndDecline(dialog);
     });
     RunLiveUpdate(true, &ui);
     EXPECT_TRUE(asked);
@@ -81,7 +97,7 @@ TEST_F(LiveUpdateCheckTest, AtStartupRoundTrip)
     // Switched on and nothing newer (the same version, compared part by part): nothing
     // is shown and the switch is written back as it was.
     server.Put("update.xml", catalogue(ProgramVersionText()));
-    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdate).setValue("AtStartup", quint32(1));
+    storeAtStartup(1);
     ui.handlers.clear();
     ui.handlers.push_back(runAsIs);
     const int runsBefore = ui.modalRuns;
@@ -106,4 +122,67 @@ TEST_F(LiveUpdateCheckTest, HelpLiveUpdateGoesStraightToTheChoiceAndKeepsItsStar
     RunLiveUpdate(false, &ui);
     EXPECT_TRUE(shownUnticked);
     EXPECT_EQ(storedAtStartup(), 1u);
+}
+
+class StartupLiveUpdateTest : public AppTest, protected UpdateServerAndWindows
+{
+protected:
+    StartupLiveUpdateTest() { app.SetLiveUpdateUi(&ui); }
+};
+
+TEST_F(StartupLiveUpdateTest, TheFirstFileNewShowsTheFrameThenChecksThenAsksForThePanel)
+{
+    server.Put("update.xml", catalogue(newerVersion()));
+    storeAtStartup(1);
+    QStringList steps;
+    ui.handlers.push_back([&](QDialog &connecting) {
+        CMainFrame *frame = app.GetMainFrame();
+        steps << (frame && frame->isVisible() ? "frame shown" : "no frame") << "catalogue";
+        return connecting.exec();
+    });
+    ui.handlers.push_back([&](QDialog &question) {
+        steps << "update question";
+        return untickAndDecline(question);
+    });
+    dialog.onShown = [&] { steps << "new panel"; };
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(steps, (QStringList{"frame shown", "catalogue", "update question", "new panel"}));
+    EXPECT_EQ(storedAtStartup(), 0u);
+
+    storeAtStartup(1);
+    app.OnFileNew();
+    EXPECT_EQ(server.Requests(), 1) << "only the first File New checks";
+}
+
+TEST_F(StartupLiveUpdateTest, ARunWithAFileChecksAtItsFirstFileNewAndAHostsRunNever)
+{
+    server.Put("update.xml", catalogue(ProgramVersionText()));
+    storeAtStartup(1);
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        int requestsAfterFileNew;
+    };
+    const Case cases[] = {
+        {"a layout named", {sampleLayout()}, 1},
+        {"automated", {QStringLiteral("--automation")}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CVirevevoApp run;
+        run.SetMessageService(&messages);
+        run.SetFileChooser(&files);
+        run.SetLiveUpdateUi(&ui);
+        DrivenNewPanelDialog exitAtOnce;
+        exitAtOnce.app = &run;
+        run.SetNewPanelDialog(&exitAtOnce);
+        const int before = server.Requests();
+        ASSERT_TRUE(run.InitInstance(QStringList{QStringLiteral("dovizero")} + c.arguments));
+        EXPECT_EQ(server.Requests(), before) << "no check before the first File New";
+        run.OnFileNew();
+        EXPECT_EQ(server.Requests(), before + c.requestsAfterFileNew);
+        EXPECT_EQ(exitAtOnce.shown, 1);
+    }
 }

@@ -153,6 +153,10 @@ TEST_F(ProgramAutomationTest, AnAutomatedRunServesTheMethodsWithoutEvents)
 {
     startProgram(QStringLiteral("--automation"));
     edit();
+    // A run that is not embedded warns of blank caps before it saves, in a window of its
+    // own; a host that saves unattended switches the warning off first.
+    automation(QStringLiteral("SetExcludeWarningCheckState"), {false});
+    save();
     EXPECT_TRUE(sink->events().isEmpty()) << sink->events().join(' ').toStdString();
     leaveBus();
     EXPECT_TRUE(program.waitForFinished(20000)) << "the run outlived its host";

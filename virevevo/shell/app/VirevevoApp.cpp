@@ -8,6 +8,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/app/AppAutomationShell.h"
+#include "virevevo/shell/app/LiveUpdateCheck.h"
 #include "virevevo/shell/app/NewPanelDialogRunner.h"
 #include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
 #include "virevevo/shell/dialogs/OrderInfoDlg.h"
@@ -118,10 +119,19 @@ void CVirevevoApp::RefreshViewAfterOpen()
 
 void CVirevevoApp::OnFileNew()
 {
-    if (m_bFirstFileNew)
+    if (m_bFirstFileNew) {
         CreateDocumentFrame();
+        // A host's run shows no windows of its own, and its user did not start us.
+        if (!IsHostRun())
+            RunLiveUpdate(true);
+    }
     m_pDoc->StartNewLayout();
     m_bFirstFileNew = false;
+}
+
+void CVirevevoApp::RunLiveUpdate(bool atStartup)
+{
+    ::RunLiveUpdate(atStartup, m_pLiveUpdateUi);
 }
 
 int CVirevevoApp::ShowMessageBox(const QString &text, bool insist, MessageIcon icon, MessageButtons buttons)

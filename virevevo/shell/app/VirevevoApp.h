@@ -22,6 +22,7 @@ class CNewPanelDialogRunner;
 class COrderInfoPrompt;
 class CVirevevoDoc;
 class IFileChooser;
+class ILiveUpdateUi;
 class INewPanelDialog;
 
 // The application: how a run starts (on its own, or for an embedding or automating
@@ -40,6 +41,7 @@ public:
     void SetMessageService(IMessageService *messages) { m_pMessages = messages; }
     void SetFileChooser(IFileChooser *files) { m_pFiles = files; }
     void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialogOverride = dialog; }
+    void SetLiveUpdateUi(ILiveUpdateUi *ui) { m_pLiveUpdateUi = ui; }
     // Before the first output command.
     void SetOutputWindows(const SOutputWindows &windows) { m_outputWindows = windows; }
 
@@ -61,7 +63,11 @@ public:
                        MessageButtons buttons = MessageButtons::Ok);
 
     // ---- Commands ----
+    // The first one of the run shows the frame, then makes the start-up live-update
+    // check, then asks for the new panel.
     void OnFileNew();
+    // The start-up check, or Help > Live Update when not `atStartup`.
+    void RunLiveUpdate(bool atStartup);
     void OnFileOpen();
     // A layout named from outside the program (dropped on the window): the save-changes
     // question, then the layout; true when it opened.
@@ -111,6 +117,8 @@ private:
     IFileChooser *m_pFiles = nullptr;
     std::unique_ptr<IFileChooser> m_pOwnFiles;
     INewPanelDialog *m_pNewPanelDialogOverride = nullptr;
+    // Null: the live update's real windows.
+    ILiveUpdateUi *m_pLiveUpdateUi = nullptr;
     CDocumentShell m_documentShell;
     std::unique_ptr<CNewPanelDialogRunner> m_pNewPanelDialog;
     ModalDialogRunner m_dialogRunner;

@@ -60,5 +60,6 @@ enum : int {
     HelpContents = 32808,
     HelpLiveUpdate = 32810,
     AppAbout = 57664,
+    EmailDocument = 32833,
 };
 } // namespace CommandId

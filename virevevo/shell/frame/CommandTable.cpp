@@ -34,6 +34,13 @@ void CCommandTable::Run(int id)
         found->second.command.handler();
 }
 
+void CCommandTable::RunHandler(int id)
+{
+    const auto found = m_entries.find(id);
+    if (found != m_entries.end() && found->second.command.handler)
+        found->second.command.handler();
+}
+
 void CCommandTable::UpdateAction(int id)
 {
     const auto found = m_entries.find(id);

@@ -38,6 +38,8 @@ public:
     QAction *Action(int id) const;
     // Runs the command as a click on it would, after its update rule.
     void Run(int id);
+    // Runs the handler alone: for a window that offers the command under a rule of its own.
+    void RunHandler(int id);
     void UpdateAction(int id);
     void UpdateActions(const QList<QAction *> &actions);
 

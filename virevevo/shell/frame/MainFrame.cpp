@@ -11,6 +11,7 @@
 #include "virevevo/shell/view/VirevevoView.h"
 #include "virevevo/shell/view/PanelLayoutChooser.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -172,6 +173,8 @@ void CMainFrame::AddCommands(QMenu *menu, std::initializer_list<int> ids)
 
 void CMainFrame::CreateMenus()
 {
+    if (m_app.isEmbedded())
+        return CreateServerMenus();
     using namespace CommandId;
     const auto fill = [this](const QString &title, std::initializer_list<int> ids) {
         QMenu *menu = menuBar()->addMenu(title);
@@ -222,12 +225,30 @@ void CMainFrame::CreateToolBar()
     m_commands.Action(FileOpen)->setIcon(ShellIcons::FileOpen(style()));
     m_commands.Action(FileSave)->setIcon(ShellIcons::FileSave(style()));
     m_commands.Action(ViewShowTextAreaOutlines)->setIcon(ShellIcons::AreaOutlines());
-    m_pToolBar->addAction(m_commands.Action(FileNew));
-    m_pToolBar->addAction(m_commands.Action(FileOpen));
-    m_pToolBar->addAction(m_commands.Action(FileSave));
-    m_pToolBar->addSeparator();
-    m_pToolBar->addAction(m_commands.Action(ViewShowTextAreaOutlines));
+    m_commands.Action(FilePrint)->setIcon(ShellIcons::Print());
+    m_commands.Action(HelpContents)->setIcon(ShellIcons::HelpContents(style()));
+    m_commands.Action(EmailDocument)->setIcon(ShellIcons::EmailDocument());
+    // Print has no menu item to take its texts from.
+    m_commands.Action(FilePrint)->setStatusTip(QStringLiteral("Print the active document"));
+    const int buttons[] = {FileNew, FileOpen, FileSave, 0, ViewShowTextAreaOutlines, 0, FilePrint, 0, HelpContents,
+                           EmailDocument};
+    for (const int id : buttons) {
+        if (id == 0) {
+            m_pToolBar->addSeparator();
+            continue;
+        }
+        QAction *action = m_commands.Action(id);
+        action->setToolTip(action->statusTip());
+        m_pToolBar->addAction(action);
+    }
     m_pToolBar->toggleViewAction()->setVisible(false);
+    // The buttons stay on screen, so their states are brought up to date whenever the
+    // program waits for input: nothing tells the frame of every change that a rule reads
+    // (a new finish, the end of start-up, a panel made or opened).
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
+        if (m_pToolBar->isVisible())
+            m_commands.UpdateActions(m_pToolBar->actions());
+    });
 }
 
 void CMainFrame::CreateStatusBar()

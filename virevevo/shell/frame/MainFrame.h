@@ -81,7 +81,8 @@ private:
     // shipping label (MainFrameOutputCommands.cpp).
     void CreateOutputCommands();
     void AddOutputMenus(QMenu *fileMenu);
-    // Help contents, live update and About (MainFrameHelpCommands.cpp).
+    // Help contents, live update, About and the e-mail engraving request
+    // (MainFrameHelpCommands.cpp).
     void CreateHelpCommands();
     // Text entry, cap colours, combining, hiding, the configurable keypads' positions,
     // group titles, the saved picture and the part switch (MainFrameEditCommands.cpp).
@@ -110,6 +111,8 @@ private:
     void CreateMenus();
     // Adds the commands to the menu, 0 for a separator; their rules run as it opens.
     void AddCommands(QMenu *menu, std::initializer_list<int> ids);
+    // Menu bar and keys of a document served to a host (ServerMenus.cpp).
+    void CreateServerMenus();
     void CreateToolBar();
     void CreateStatusBar();
     void FillRecentFiles();

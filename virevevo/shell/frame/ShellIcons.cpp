@@ -32,10 +32,17 @@ QIcon svgIcon(const QString &resource, std::initializer_list<int> sizes)
     return icon;
 }
 
+QIcon themed(const char *name, const QIcon &fallback)
+{
+    return QIcon::fromTheme(QString::fromLatin1(name), fallback);
+}
+
 QIcon themed(const char *name, const QStyle *style, QStyle::StandardPixmap fallback)
 {
-    return QIcon::fromTheme(QString::fromLatin1(name), style->standardIcon(fallback));
+    return themed(name, style->standardIcon(fallback));
 }
+
+constexpr std::initializer_list<int> kToolBarSizes{16, 24, 32};
 
 } // namespace
 
@@ -48,7 +55,7 @@ QIcon Program()
 
 QIcon AreaOutlines()
 {
-    return svgIcon(QStringLiteral(":/dovizero/area-outlines.svg"), {16, 24, 32});
+    return svgIcon(QStringLiteral(":/dovizero/area-outlines.svg"), kToolBarSizes);
 }
 
 QIcon FileNew(const QStyle *style)
@@ -64,6 +71,22 @@ QIcon FileOpen(const QStyle *style)
 QIcon FileSave(const QStyle *style)
 {
     return themed("document-save", style, QStyle::SP_DialogSaveButton);
+}
+
+QIcon Print()
+{
+    // The styles draw no printer.
+    return themed("document-print", svgIcon(QStringLiteral(":/dovizero/print.svg"), kToolBarSizes));
+}
+
+QIcon HelpContents(const QStyle *style)
+{
+    return themed("help-contents", style, QStyle::SP_MessageBoxQuestion);
+}
+
+QIcon EmailDocument()
+{
+    return themed("mail-send", svgIcon(QStringLiteral(":/dovizero/email.svg"), kToolBarSizes));
 }
 
 } // namespace ShellIcons

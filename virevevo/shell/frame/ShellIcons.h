@@ -13,5 +13,8 @@ QIcon AreaOutlines();
 QIcon FileNew(const QStyle *style);
 QIcon FileOpen(const QStyle *style);
 QIcon FileSave(const QStyle *style);
+QIcon Print();
+QIcon HelpContents(const QStyle *style);
+QIcon EmailDocument();
 
 } // namespace ShellIcons

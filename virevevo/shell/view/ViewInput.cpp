@@ -267,7 +267,8 @@ void CViewInput::ShowContextMenu(QPoint global)
     ViewContextMenu::SOptions options;
     options.embedded = m_bEmbedded;
     options.switchParts = ViewModelRules::IsTwoColumnKeypad(m_doc.m_PanelInfo);
-    std::unique_ptr<QMenu> menu = ViewContextMenu::Build(options, {&m_commands, m_pFrameCommands}, &m_view);
+    std::unique_ptr<QMenu> menu =
+        ViewContextMenu::Build(options, {&m_commands, m_pInPlaceCommands, m_pFrameCommands}, &m_view);
     if (menu->isEmpty())
         return;
     if (m_presentMenu)

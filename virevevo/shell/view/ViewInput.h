@@ -43,6 +43,9 @@ public:
     void SetAreaToolTips(bool on) { m_bAreaToolTips = on; }
     // The frame's commands, which the context menu offers beside the view's own.
     void SetFrameCommands(CCommandTable *commands) { m_pFrameCommands = commands; }
+    // The commands of the window the host shows the panel in; the context menu takes
+    // them before the frame's.
+    void SetInPlaceCommands(CCommandTable *commands) { m_pInPlaceCommands = commands; }
     void SetMenuPresenter(ViewContextMenu::Presenter presenter) { m_presentMenu = std::move(presenter); }
     // The view's own commands: Exclude button from order.
     CCommandTable &Commands() { return m_commands; }
@@ -113,6 +116,7 @@ private:
     IDialogRunner *m_pRunner = &m_modalRunner;
     IErrorSound *m_pSound = &m_beep;
     CCommandTable m_commands;
+    CCommandTable *m_pInPlaceCommands = nullptr;
     CCommandTable *m_pFrameCommands = nullptr;
     ViewContextMenu::Presenter m_presentMenu;
 };

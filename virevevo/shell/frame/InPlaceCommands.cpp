@@ -1,0 +1,65 @@
+#include "virevevo/shell/frame/InPlaceCommands.h"
+
+#include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/frame/ServerCommandIds.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+CInPlaceCommands::CInPlaceCommands(CMainFrame &frame, CCommandTable &frameCommands, std::function<void()> printPanel,
+                                   QObject *parent)
+    : CCommandTable(parent)
+    , m_frame(frame)
+    , m_frameCommands(frameCommands)
+    , m_printPanel(std::move(printPanel))
+{
+    using namespace ServerCommandId;
+    Add({ShowTextAreaOutlines, QStringLiteral("Show Text &Area Outlines"), QString(), {}, true,
+         [this](QAction &action) { OnUpdateShowTextAreaOutlines(action); }, [this] { OnShowTextAreaOutlines(); }});
+    Add({SetBezelsButtons, QStringLiteral("Set Bezels/Buttons"), QString(), {}, false,
+         [this](QAction &action) { OnUpdateSetBezelsButtons(action); }, [this] { OnSetBezelsButtons(); }});
+    Add({PrintPanel, QStringLiteral("Print Panel"), QString(), {}, false, {}, [this] { OnPrintPanel(); }});
+    // The host decides what its user may switch: the read-only rule of the frame's own
+    // menu does not hold here.
+    for (int id = SwitchPartsFirst; id <= SwitchPartsLast; ++id) {
+        if (m_frameCommands.Action(id))
+            Add({id, QString(), QString(), {}, false, {}, [this, id] { m_frameCommands.RunHandler(id); }});
+    }
+}
+
+void CInPlaceCommands::OnShowTextAreaOutlines()
+{
+    const bool show = !m_frame.ShowAreas();
+    m_frame.SetShowAreas(show);
+    m_frame.GetActiveView().viewport()->update();
+    m_frame.GetActiveDocument().ShowAreasEvent.raise(show);
+}
+
+void CInPlaceCommands::OnUpdateShowTextAreaOutlines(QAction &action) const
+{
+    action.setChecked(m_frame.ShowAreas());
+    action.setEnabled(m_frame.GetActiveDocument().m_pPanel != nullptr);
+}
+
+void CInPlaceCommands::OnSetBezelsButtons()
+{
+    CVirevevoDoc &doc = m_frame.GetActiveDocument();
+    if (doc.m_PanelInfo.BezelFinishGroupId != 0)
+        doc.OnOptionsFaceplateColor();
+    // Told whether or not the user changed the finish.
+    doc.FirePanelEvent(QStringLiteral("OnBezelChanged"), {});
+    doc.FirePanelEvent(QStringLiteral("OnBezelChangedID"), {});
+}
+
+void CInPlaceCommands::OnUpdateSetBezelsButtons(QAction &action) const
+{
+    m_frameCommands.UpdateAction(CommandId::OptionsFaceplateColor);
+    const QAction *faceplate = m_frameCommands.Action(CommandId::OptionsFaceplateColor);
+    action.setEnabled(faceplate && faceplate->isEnabled());
+}
+
+void CInPlaceCommands::OnPrintPanel()
+{
+    if (m_frame.GetActiveDocument().m_pPanel && m_printPanel)
+        m_printPanel();
+}

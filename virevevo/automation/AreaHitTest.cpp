@@ -1,7 +1,7 @@
 #include "virevevo/automation/AutomationEvents.h"
 
 #include "virevevo/automation/AutomationShell.h"
-#include "virevevo/automation/ModelKinds.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -48,7 +48,7 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     if (!panel || m_pDoc->m_PanelInfo.BezelColorId == 0)
         return false;
     const SPanelInfo &info = m_pDoc->m_PanelInfo;
-    const bool colouredCaps = ModelKinds::IsColouredCapKeypad(info);
+    const bool colouredCaps = ModelTests::IsVistrel1Model(info);
     const POINT point{x, y};
     int hit = 0;
     RECT hitRect;
@@ -80,7 +80,7 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     const CAreaVirevevo *area = panel->Area(hit);
     if (!area)
         return false;
-    if (ModelKinds::IsConfigurableKeypad(info) && family && family->IsSpacer(area->PanelButtonNumber))
+    if (ModelTests::IsConfigurableKeypad(info) && family && family->IsSpacer(area->PanelButtonNumber))
         return false;
     inputCue = area->InputCue;
     outputCue = area->OutputCue;

@@ -2,7 +2,7 @@
 
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationShell.h"
-#include "virevevo/automation/ModelKinds.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -88,7 +88,7 @@ void CAutomationMethods::GetSelectButtonCues(QString *inputCue, QString *outputC
     const CAreaVirevevo *area = ReadyArea(m_doc.m_nSelectedArea);
     if (!area || !area->IsButton)
         return;
-    RECT r = ModelKinds::IsColouredCapKeypad(m_doc.m_PanelInfo) ? area->HitRect : area->Rect;
+    RECT r = ModelTests::IsVistrel1Model(m_doc.m_PanelInfo) ? area->HitRect : area->Rect;
     Panel()->ScaleRectForDisplay(&r);
     int buttonFlag = 0;
     m_events.HitTestArea(r.right - (r.right - r.left) / 2, r.bottom - (r.bottom - r.top) / 2, *inputCue, *outputCue,
@@ -297,12 +297,12 @@ bool CAutomationMethods::IsEngravable(const QString &outputCue)
         return false;
     const SPanelInfo &info = m_doc.m_PanelInfo;
     // The programming face's areas stand for the front face's.
-    if (ModelKinds::IsBexol8(info) && n > 90)
+    if (ModelTests::IsBexol8Model(info) && n > 90)
         n -= 90;
     const CAreaVirevevo *area = Panel()->Area(n);
     if (!area)
         return false;
-    if (ModelKinds::IsBexol7(info)) {
+    if (ModelTests::IsSingleRowConfigurableKeypad(info)) {
         const IPanelFamilyOperations *family = Family();
         return family && family->IsEngravableProgrammingArea(n);
     }
@@ -319,7 +319,7 @@ void CAutomationMethods::PopInputDialog(const QString &outputCue)
     const SPanelInfo &info = m_doc.m_PanelInfo;
     int n = 0;
     const CAreaVirevevo *copy = nullptr;
-    if (ModelKinds::IsConfigurableKeypad(info) || (info.ClassID == 99 && info.HasPanelLayout)) {
+    if (ModelTests::IsConfigurableKeypad(info) || (info.ClassID == 99 && info.HasPanelLayout)) {
         n = GetPanelAreaNumber(outputCue);
         copy = panel.Area(n);
     } else {
@@ -334,5 +334,5 @@ void CAutomationMethods::PopInputDialog(const QString &outputCue)
     }
     if (!copy || n == 0 || !IsEngravable(copy->OutputCue))
         return;
-    panel.ShowInputDialog(ModelKinds::IsTwoColumnKeypad(info) ? n : copy->PanelButtonNumber);
+    panel.ShowInputDialog(ModelTests::IsTwoColumnKeypad(info) ? n : copy->PanelButtonNumber);
 }

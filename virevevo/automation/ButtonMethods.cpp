@@ -1,6 +1,6 @@
 #include "virevevo/automation/AutomationMethods.h"
 
-#include "virevevo/automation/ModelKinds.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -22,14 +22,14 @@ int CAutomationMethods::IsCombinable(int area)
     if (!a || area < 1)
         return 0;
     const SPanelInfo &info = m_doc.m_PanelInfo;
-    if (ModelKinds::IsCombinableButtonsPanel(info)) {
+    if (ModelTests::IsCombinablePanel(info)) {
         const IPanelFamilyOperations *family = Family();
         const SCombinableButtonInfo record = (family ? *family : noFamily()).GetButtonRecord(a->ButtonId);
         if (panel->CanCombineSelection())
             return record.SpacesTaken <= 1 ? 1 : 2;
         return panel->CanSplitButton(area) || panel->CanUncombineSelection() ? 2 : 0;
     }
-    if (ModelKinds::IsRowsOfThreeKeypad(info)) {
+    if (ModelTests::IsMirletModel(info)) {
         const auto *rowArea = dynamic_cast<const CAreaMirlet *>(a);
         return rowArea && rowArea->IsFirstInRow() ? 2 : 1;
     }
@@ -53,7 +53,7 @@ bool CAutomationMethods::UnCombine(int area)
     CPanelVirevevo &panel = *Panel();
     if (!panel.CanUncombineSelection())
         return true;
-    if (ModelKinds::IsCombinableButtonsPanel(m_doc.m_PanelInfo))
+    if (ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
         panel.UncombineButton(area);
     else if (IPanelFamilyOperations *family = Family())
         family->UncombineSelectedButtons();
@@ -64,8 +64,8 @@ bool CAutomationMethods::CombineEngravableAreas()
 {
     const SPanelInfo &info = m_doc.m_PanelInfo;
     CPanelVirevevo *panel = Panel();
-    const bool combining = ModelKinds::IsRowsOfThreeKeypad(info) || ModelKinds::IsCombinableButtonsPanel(info)
-                           || ModelKinds::IsConfigurableKeypad(info);
+    const bool combining = ModelTests::IsMirletModel(info) || ModelTests::IsCombinablePanel(info)
+                           || ModelTests::IsConfigurableKeypad(info);
     IPanelFamilyOperations *family = Family();
     if (!panel || !combining || !family || !panel->CanCombineSelection())
         return false;
@@ -86,9 +86,9 @@ bool CAutomationMethods::ToggleExcluded(int area)
     const SPanelInfo &info = m_doc.m_PanelInfo;
     IPanelFamilyOperations *family = Family();
     bool changed = false;
-    if (ModelKinds::IsZolvar1(info) || ModelKinds::IsTwoColumnKeypad(info)) {
+    if (ModelTests::IsZolvar1Model(info) || ModelTests::IsTwoColumnKeypad(info)) {
         if (family && Panel()->IsButtonIndex(area)) {
-            if (ModelKinds::IsZolvar1(info))
+            if (ModelTests::IsZolvar1Model(info))
                 family->ToggleAlternateAreas(area);
             else
                 family->ToggleColumnButtons(area);
@@ -108,7 +108,7 @@ void CAutomationMethods::GetAvailableButtonConfigTypes(int /*area*/, QString *na
 {
     if (!Ready())
         return;
-    if (ModelKinds::IsBexol7(m_doc.m_PanelInfo)) {
+    if (ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo)) {
         *names = QStringLiteral("Single,Left/Right,Left/Center/Right");
         *values = QStringLiteral("0,1,2");
     } else {
@@ -119,7 +119,7 @@ void CAutomationMethods::GetAvailableButtonConfigTypes(int /*area*/, QString *na
 
 bool CAutomationMethods::SetButtonConfigType(int area, int type)
 {
-    if (!ReadyArea(area) || !ModelKinds::IsConfigurableKeypad(m_doc.m_PanelInfo))
+    if (!ReadyArea(area) || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
         return false;
     if (IPanelFamilyOperations *family = Family())
         family->SetProgramConfigType(area, type);
@@ -128,7 +128,7 @@ bool CAutomationMethods::SetButtonConfigType(int area, int type)
 
 int CAutomationMethods::GetButtonConfigType(int area)
 {
-    if (!Ready() || !ModelKinds::IsConfigurableKeypad(m_doc.m_PanelInfo))
+    if (!Ready() || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
         return -1;
     const IPanelFamilyOperations *family = Family();
     return family ? family->GetProgramConfigType(area) : 0;
@@ -144,7 +144,7 @@ int CAutomationMethods::CombinableRecordFlag(int area, bool SCombinableButtonInf
 {
     const CAreaVirevevo *a = ReadyArea(area);
     const IPanelFamilyOperations *family = Family();
-    if (!a || !family || !ModelKinds::IsCombinableButtonsPanel(m_doc.m_PanelInfo))
+    if (!a || !family || !ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
         return 0;
     return family->GetButtonRecord(a->ButtonId).*flag ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #include "virevevo/automation/AutomationMethods.h"
 
-#include "virevevo/automation/ModelKinds.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -53,7 +53,7 @@ bool CAutomationMethods::SetAreaFeedbackDigital(const QString &inputCue, bool on
 {
     if (!Ready())
         return false;
-    if (ModelKinds::IsBexol7(m_doc.m_PanelInfo)) {
+    if (ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo)) {
         const int position = positionFromCue(inputCue);
         if (position < 1 || position > 6)
             return false;

@@ -55,6 +55,11 @@ const ModelList wholePanel{{u"DORNIX-2", u"DORNIX-3", u"DORNIX-4", u"DORNIX-5", 
                            {13, 18, 19, 20, 31, 37, 38, 43, 44, 45}};
 
 const ModelList vistrel1{{u"VISTREL-1"}, {20}};
+const ModelList bexol7{{u"BEXOL-7"}, {5}};
+const ModelList bexol8{{u"BEXOL-8", u"WEMBOR-1"}, {6}};
+const ModelList twoColumnKeypad{{u"BEXOL-10", u"WEMBOR-2"}, {14}};
+const ModelList zolvar1{{u"ZOLVAR-1"}, {30}};
+const ModelList bexol11{{u"BEXOL-11"}, {12}};
 
 // The models whose caps are not engraved; every other model's are.
 const ModelList notEngravable{{u"TOBRIN-1", u"RADOVA-1", u"DORNIX-10", u"DORNIX-9", u"DORNIX-8", u"DORNIX-7",
@@ -91,6 +96,12 @@ bool IsRealSizeModel(const SPanelInfo &info) { return realSize.holds(info); }
 bool IsPrintableModel(const SPanelInfo &info) { return printable.holds(info) || IsPellanModel(info); }
 bool IsLightingWallBoxModel(const SPanelInfo &info) { return lightingWallBox.holds(info); }
 bool IsVistrel1Model(const SPanelInfo &info) { return vistrel1.holds(info); }
+bool IsSingleRowConfigurableKeypad(const SPanelInfo &info) { return bexol7.holds(info); }
+bool IsBexol8Model(const SPanelInfo &info) { return bexol8.holds(info); }
+bool IsConfigurableKeypad(const SPanelInfo &info) { return bexol7.holds(info) || bexol8.holds(info); }
+bool IsTwoColumnKeypad(const SPanelInfo &info) { return twoColumnKeypad.holds(info); }
+bool IsZolvar1Model(const SPanelInfo &info) { return zolvar1.holds(info); }
+bool IsBexol11Model(const SPanelInfo &info) { return bexol11.holds(info); }
 bool IsListedAsWholePanel(const SPanelInfo &info) { return wholePanel.holds(info); }
 
 bool IsCombinablePanel(const SPanelInfo &info) { return info.ClassID == 100; }

@@ -18,8 +18,17 @@ bool IsPellanModel(const SPanelInfo &info);
 bool IsRealSizeModel(const SPanelInfo &info);
 bool IsPrintableModel(const SPanelInfo &info);
 bool IsLightingWallBoxModel(const SPanelInfo &info);
-// The model that rules lines across its panel when Show Lines is on.
+// The coloured-cap keypad, which rules lines across its panel when Show Lines is on.
 bool IsVistrel1Model(const SPanelInfo &info);
+// The configurable keypads: the one of a single row, and its variant with a programming
+// face of its own.
+bool IsSingleRowConfigurableKeypad(const SPanelInfo &info);
+bool IsBexol8Model(const SPanelInfo &info);
+bool IsConfigurableKeypad(const SPanelInfo &info);
+bool IsTwoColumnKeypad(const SPanelInfo &info);
+bool IsZolvar1Model(const SPanelInfo &info);
+// The combining keypad whose caps take their texts like any other panel's.
+bool IsBexol11Model(const SPanelInfo &info);
 // The names and class ids of the models ordered as one whole panel; the full test also
 // asks the device database whether the panel has individual physical buttons.
 bool IsListedAsWholePanel(const SPanelInfo &info);

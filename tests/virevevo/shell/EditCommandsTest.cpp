@@ -10,7 +10,9 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/frame/InPlaceCommands.h"
 #include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/ViewContextMenu.h"
 #include "virevevo/shell/view/ViewInput.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -361,6 +363,18 @@ TEST_F(EditCommandsTest, CommandsReachTheFirstFamilyThatHolds)
     combinable.selectedCount = 2;
     run(SplitButtonCap);
     EXPECT_TRUE(journal.isEmpty());
+
+    // A host sends the split under an id of its own; the frame's rule and handler answer.
+    CInPlaceCommands inPlace(*frame, frame->Commands(), {});
+    combinable.selectedCount = 1;
+    journal.clear();
+    inPlace.Run(ServerCommandId::SplitButtonCap);
+    EXPECT_EQ(journal, (QStringList{"UnsplitButton 1"}));
+    EXPECT_TRUE(inPlace.Action(ServerCommandId::SplitButtonCap)->isChecked());
+    combinable.answers = false;
+    journal.clear();
+    inPlace.Run(ServerCommandId::SplitButtonCap);
+    EXPECT_TRUE(journal.isEmpty()) << "refused where the frame refuses";
 }
 
 TEST_F(EditCommandsTest, EnterTextOpensTheFirstSelectedTitle)

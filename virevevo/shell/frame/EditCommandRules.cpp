@@ -7,15 +7,8 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
-
-bool holds(const SPanelInfo &info, std::initializer_list<const char *> names, std::initializer_list<int> types)
-{
-    return std::any_of(names.begin(), names.end(), [&](const char *n) { return info.PanelName == QLatin1String(n); })
-           || std::find(types.begin(), types.end(), info.ClassID) != types.end();
-}
 
 bool isReadOnly(const CPanelDocument &doc)
 {
@@ -50,7 +43,7 @@ int multiSelectedCount(const CPanelVirevevo &panel)
 // A single-row configurable keypad whose selected position is not a spacer, editable.
 bool offersEngravableAreas(const CPanelDocument &doc)
 {
-    return doc.CurrentPanel() && EditCommandRules::IsSingleRowConfigurableKeypad(doc.m_PanelInfo)
+    return doc.CurrentPanel() && ModelTests::IsSingleRowConfigurableKeypad(doc.m_PanelInfo)
            && !selectedIsSpacer(doc) && !isReadOnly(doc);
 }
 
@@ -66,9 +59,9 @@ bool IsOfFamily(const SPanelInfo &info, Family family)
     case Family::CombiningKeypad:
         return ModelTests::IsMirletModel(info);
     case Family::CombinableButtonsPanel:
-        return info.ClassID == 100;
+        return ModelTests::IsCombinablePanel(info);
     case Family::ConfigurableKeypad:
-        return holds(info, {"BEXOL-7", "BEXOL-8", "WEMBOR-1"}, {5, 6});
+        return ModelTests::IsConfigurableKeypad(info);
     case Family::None:
         break;
     }
@@ -83,11 +76,6 @@ Family FamilyOf(const SPanelInfo &info)
             return family;
     }
     return Family::None;
-}
-
-bool IsSingleRowConfigurableKeypad(const SPanelInfo &info)
-{
-    return holds(info, {"BEXOL-7"}, {5});
 }
 
 const IPanelFamilyOperations &FamilyOperations(const CPanelDocument &doc)
@@ -115,7 +103,7 @@ bool CanEnterText(const CPanelDocument &doc)
         return true;
     const SPanelInfo &info = doc.m_PanelInfo;
     // The combining keypads edit one cap's text at a time; BEXOL-11 edits its caps too.
-    const bool capsOneByOne = !holds(info, {"BEXOL-11"}, {12})
+    const bool capsOneByOne = !ModelTests::IsBexol11Model(info)
                               && (IsOfFamily(info, Family::ColouredCapKeypad)
                                   || IsOfFamily(info, Family::CombiningKeypad));
     if (capsOneByOne && (multiSelectedCount(*panel) > 1 || selectedIsButton(doc)))
@@ -190,7 +178,7 @@ SState ShinglePositionNormalState(const CPanelDocument &doc)
 
 SState ConvertButtonToSpacerState(const CPanelDocument &doc)
 {
-    if (!doc.CurrentPanel() || !IsSingleRowConfigurableKeypad(doc.m_PanelInfo) || !selectedIsButton(doc)
+    if (!doc.CurrentPanel() || !ModelTests::IsSingleRowConfigurableKeypad(doc.m_PanelInfo) || !selectedIsButton(doc)
         || doc.m_nSelectedArea == 0 || isReadOnly(doc))
         return {};
     return {true, selectedIsSpacer(doc)};

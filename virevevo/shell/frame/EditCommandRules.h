@@ -23,8 +23,6 @@ enum class Family {
 bool IsOfFamily(const SPanelInfo &info, Family family);
 // The first family that holds, tested in the order of the enumeration.
 Family FamilyOf(const SPanelInfo &info);
-// The configurable keypad of one row, the only one with engravable areas and shingles.
-bool IsSingleRowConfigurableKeypad(const SPanelInfo &info);
 
 // The family operations of the document's panel; a panel without them answers as a
 // panel without the features.

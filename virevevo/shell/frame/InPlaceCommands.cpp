@@ -25,6 +25,15 @@ CInPlaceCommands::CInPlaceCommands(CMainFrame &frame, CCommandTable &frameComman
         if (m_frameCommands.Action(id))
             Add({id, QString(), QString(), {}, false, {}, [this, id] { m_frameCommands.RunHandler(id); }});
     }
+    // The frame's split command, under its rule.
+    Add({SplitButtonCap, QString(), QString(), {}, true,
+         [this](QAction &action) {
+             m_frameCommands.UpdateAction(CommandId::SplitButtonCap);
+             const QAction *split = m_frameCommands.Action(CommandId::SplitButtonCap);
+             action.setEnabled(split && split->isEnabled());
+             action.setChecked(split && split->isChecked());
+         },
+         [this] { m_frameCommands.Run(CommandId::SplitButtonCap); }});
 }
 
 void CInPlaceCommands::OnShowTextAreaOutlines()

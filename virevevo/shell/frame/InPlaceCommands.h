@@ -8,7 +8,8 @@ class CMainFrame;
 
 // The commands the view's context menu adds while the document is embedded: the area
 // outlines, the finish and the print of the window the host shows the panel in, and the
-// main frame's part switches, which there are always offered.
+// main frame's part switches, which there are always offered, and the frame's split
+// command under the id a host sends.
 class CInPlaceCommands : public CCommandTable
 {
 public:

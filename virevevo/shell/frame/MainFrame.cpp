@@ -171,27 +171,30 @@ void CMainFrame::AddCommands(QMenu *menu, std::initializer_list<int> ids)
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
 }
 
+QMenu *CMainFrame::AddMenu(const QString &title, std::initializer_list<int> ids)
+{
+    QMenu *menu = menuBar()->addMenu(title);
+    AddCommands(menu, ids);
+    return menu;
+}
+
 void CMainFrame::CreateMenus()
 {
     if (m_app.isEmbedded())
         return CreateServerMenus();
     using namespace CommandId;
-    const auto fill = [this](const QString &title, std::initializer_list<int> ids) {
-        QMenu *menu = menuBar()->addMenu(title);
-        AddCommands(menu, ids);
-        return menu;
-    };
-    m_pFileMenu = fill(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, FileExportToJpeg, 0,
-                                                 FilePrintPanel, FilePrintPreview, FilePrintSetup, 0});
+    m_pFileMenu = AddMenu(QStringLiteral("&File"), {FileNew, FileOpen, FileSave, FileSaveAs, FileExportToJpeg, 0,
+                                                    FilePrintPanel, FilePrintPreview, FilePrintSetup, 0});
     AddOutputMenus(m_pFileMenu);
     m_pFileMenu->addSeparator();
     m_pRecentFilesEnd = m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(m_commands.Action(AppExit));
     connect(m_pFileMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentFiles);
-    fill(QStringLiteral("&Edit"), {EditEnterText});
-    fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
+    AddMenu(QStringLiteral("&Edit"), {EditEnterText});
+    AddMenu(QStringLiteral("&View"),
+            {ViewToolbar, ViewStatusBar, 0, ViewShowText, ViewShowTextAreaOutlines, ViewShowLines});
     AddOptionsMenu();
-    fill(QStringLiteral("&Help"), {HelpContents, HelpLiveUpdate, AppAbout});
+    AddMenu(QStringLiteral("&Help"), {HelpContents, HelpLiveUpdate, AppAbout});
 }
 
 void CMainFrame::FillRecentFiles()

@@ -111,6 +111,8 @@ private:
     void CreateMenus();
     // Adds the commands to the menu, 0 for a separator; their rules run as it opens.
     void AddCommands(QMenu *menu, std::initializer_list<int> ids);
+    // A popup of the menu bar holding the commands.
+    QMenu *AddMenu(const QString &title, std::initializer_list<int> ids);
     // Menu bar and keys of a document served to a host (ServerMenus.cpp).
     void CreateServerMenus();
     void CreateToolBar();

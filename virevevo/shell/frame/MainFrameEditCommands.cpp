@@ -1,6 +1,7 @@
 #include "platform/painting/ColorRef.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/frame/CommandIds.h"
@@ -12,7 +13,6 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -118,12 +118,12 @@ void CMainFrame::CreateEditCommands()
 void CMainFrame::AddOptionsMenu()
 {
     using namespace CommandId;
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    AddCommands(options, {OptionsFaceplateColor, OptionsButtonCapColor, OptionsFaceplateTextColor,
-                          OptionsButtonCapTextColor, 0, OptionsCombineAreaTexts, OptionsUncombineAreaTexts,
-                          OptionsCombineButtonCaps, OptionsUncombineButtonCaps, 0, OptionsHideButtons,
-                          OptionsUnhideAllButtons, 0, OptionsOrderInfo, OptionsOrderShippingLabel, 0,
-                          OptionsShowBlankButtonsWarning});
+    QMenu *options = AddMenu(QStringLiteral("&Options"),
+                             {OptionsFaceplateColor, OptionsButtonCapColor, OptionsFaceplateTextColor,
+                              OptionsButtonCapTextColor, 0, OptionsCombineAreaTexts, OptionsUncombineAreaTexts,
+                              OptionsCombineButtonCaps, OptionsUncombineButtonCaps, 0, OptionsHideButtons,
+                              OptionsUnhideAllButtons, 0, OptionsOrderInfo, OptionsOrderShippingLabel, 0,
+                              OptionsShowBlankButtonsWarning});
     QMenu *engravable = options->addMenu(QStringLiteral("Set Engravable Area"));
     AddCommands(engravable, {EngravableAreaSingle, EngravableAreaLeftRight, EngravableAreaLeftRightCenter});
     options->addAction(m_commands.Action(ShinglePositionNormal));
@@ -229,13 +229,13 @@ void CMainFrame::OnOptionsUncombineButtonCaps()
 void CMainFrame::OnEngravableArea(int type)
 {
     IPanelFamilyOperations *family = FamilyOperations();
-    if (family && IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
+    if (family && ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
         family->SetEngraveConfigType(m_doc.m_nSelectedArea, type);
 }
 
 void CMainFrame::OnShinglePositionNormal()
 {
-    if (!IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
+    if (!ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
         return;
     if (IPanelFamilyOperations *family = FamilyOperations()) {
         const int sel = m_doc.m_nSelectedArea;

@@ -12,7 +12,7 @@ void CMainFrame::CreateHelpCommands()
     const auto always = std::function<void(QAction &)>();
     const QList<SCommand> commands{
         {HelpContents, QStringLiteral("&Help Contents"), QStringLiteral("Contents of help file"), {}, false, always,
-         [this] { ShowHelpContents(m_app, m_urlOpener); }},
+         [this] { ShowHelpContents(m_app, *m_pUrlOpener); }},
         {HelpLiveUpdate, QStringLiteral("&Live Update..."), QStringLiteral("Get product updates"), {}, false, always,
          [this] { m_app.RunLiveUpdate(false); }},
         {AppAbout, QStringLiteral("&About Dovizero..."),
@@ -21,7 +21,7 @@ void CMainFrame::CreateHelpCommands()
         // On the toolbar only.
         {EmailDocument, QString(), QStringLiteral("e-mail Dovizero document to Talvorin"), {}, false,
          [this](QAction &action) { action.setEnabled(EngravingRequest::CanSend(m_app.m_bInitialized, &m_doc)); },
-         [this] { EngravingRequest::Send(m_app, m_urlOpener); }},
+         [this] { EngravingRequest::Send(m_app, *m_pUrlOpener); }},
     };
     for (const SCommand &command : commands)
         addAction(m_commands.Add(command));

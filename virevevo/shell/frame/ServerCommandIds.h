@@ -20,5 +20,7 @@ enum : int {
     // The main frame's part switches of the two-column keypads, in place.
     SwitchPartsFirst = 32889,
     SwitchPartsLast = 32894,
+    // On no menu: a host sends it to split or join the selected button cap.
+    SplitButtonCap = 32909,
 };
 } // namespace ServerCommandId

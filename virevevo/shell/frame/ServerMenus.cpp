@@ -7,7 +7,6 @@
 #include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
-#include <QMenuBar>
 
 // The window of a document served to a host: the server's menu bar and keys, and the
 // in-place commands of the view's context menu.
@@ -54,21 +53,11 @@ void CMainFrame::CreateServerMenus()
     print->setText(QStringLiteral("&Print\tCtrl+P"));
     print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
-    const auto fill = [this](const QString &title, std::initializer_list<int> ids) {
-        QMenu *menu = menuBar()->addMenu(title);
-        for (const int id : ids) {
-            if (id == 0)
-                menu->addSeparator();
-            else if (QAction *action = m_commands.Action(id))
-                menu->addAction(action);
-        }
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { m_commands.UpdateActions(menu->actions()); });
-    };
-    fill(QStringLiteral("&File"),
-         {FileUpdate, FileSaveCopyAs, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0, AppExit});
-    fill(QStringLiteral("&Edit"), {EditUndo, 0, EditCut, EditCopy, EditPaste});
-    fill(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar});
-    fill(QStringLiteral("&Help"), {AppAbout});
+    AddMenu(QStringLiteral("&File"),
+            {FileUpdate, FileSaveCopyAs, 0, FilePrint, FilePrintPreview, FilePrintSetup, 0, AppExit});
+    AddMenu(QStringLiteral("&Edit"), {EditUndo, 0, EditCut, EditCopy, EditPaste});
+    AddMenu(QStringLiteral("&View"), {ViewToolbar, ViewStatusBar});
+    AddMenu(QStringLiteral("&Help"), {AppAbout});
 
     m_pView->Input().SetInPlaceCommands(new CInPlaceCommands(
         *this, m_commands,

@@ -60,30 +60,10 @@ public:
     int paints = 0;
 };
 
-// A menu as lines: "text [id] tip" for an item, "-" for a separator, "title>" for a popup
-// with its items indented below it. An item's shortcut is shown after a tab, as the menu
-// shows it.
-QStringList tree(const QMenu &menu, const QString &indent = QString())
+// The menu with its commands' keys, ids and status tips.
+QStringList tree(const QMenu &menu)
 {
-    QStringList lines;
-    for (const QAction *action : menu.actions()) {
-        if (action->isSeparator()) {
-            lines << indent + QLatin1Char('-');
-        } else if (action->menu()) {
-            lines << indent + action->menu()->title() + QLatin1Char('>');
-            lines += tree(*action->menu(), indent + QStringLiteral("  "));
-        } else {
-            QString line = indent + action->text();
-            if (!action->shortcut().isEmpty())
-                line += QLatin1Char('\t') + action->shortcut().toString();
-            if (action->data().isValid())
-                line += QStringLiteral(" [%1]").arg(action->data().toInt());
-            if (!action->statusTip().isEmpty())
-                line += QLatin1Char(' ') + action->statusTip();
-            lines << line;
-        }
-    }
-    return lines;
+    return menuTree(menu, MenuDetail::Commands);
 }
 
 } // namespace

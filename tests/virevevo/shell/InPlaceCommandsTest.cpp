@@ -1,3 +1,4 @@
+#include "MenuProbes.h"
 #include "ShellFixture.h"
 #include "view/ViewInputFixture.h"
 
@@ -16,24 +17,6 @@
 #include <memory>
 
 namespace {
-
-// A menu as text, one entry a line: submenus indented under their title, separators
-// as "-".
-QStringList tree(const QMenu &menu, const QString &indent = QString())
-{
-    QStringList lines;
-    for (const QAction *action : menu.actions()) {
-        if (action->isSeparator()) {
-            lines << indent + QLatin1Char('-');
-        } else if (action->menu()) {
-            lines << indent + action->menu()->title() + QLatin1Char('>');
-            lines << tree(*action->menu(), indent + QStringLiteral("  "));
-        } else {
-            lines << indent + action->text();
-        }
-    }
-    return lines;
-}
 
 class CancelledFinishDialog : public IFacePlateTrimDialog
 {
@@ -93,7 +76,7 @@ TEST_F(InPlaceCommandsTest, TheContextMenuOfAnEmbeddedRunIsTheInPlaceMenu)
     CInPlaceCommands inPlace(*frame, standIns, {});
     const std::unique_ptr<QMenu> menu =
         ViewContextMenu::Build({true, true}, {&frame->GetActiveView().Input().Commands(), &inPlace, &standIns});
-    EXPECT_EQ(tree(*menu), (QStringList{
+    EXPECT_EQ(menuTree(*menu), (QStringList{
                                "Show Text &Area Outlines\tCtrl+A",
                                "Set Bezels/Buttons",
                                "Print Panel",
@@ -128,7 +111,7 @@ TEST_F(InPlaceCommandsTest, TheContextMenuOfAnEmbeddedRunIsTheInPlaceMenu)
                                "    3-button",
                                "    2-button",
                            }))
-        << tree(*menu).join('\n').toStdString();
+        << menuTree(*menu).join('\n').toStdString();
 
     // In place the part switches are offered and run the frame's handlers, also where the
     // frame's own rule refuses them.
@@ -142,7 +125,7 @@ TEST_F(InPlaceCommandsTest, TheContextMenuOfAnEmbeddedRunIsTheInPlaceMenu)
 TEST_F(InPlaceCommandsTest, ARightClickOnTheEmbeddedViewOffersTheInPlaceCommands)
 {
     QList<QStringList> shown;
-    frame->GetActiveView().Input().SetMenuPresenter([&](QMenu &menu, const QPoint &) { shown << tree(menu); });
+    frame->GetActiveView().Input().SetMenuPresenter([&](QMenu &menu, const QPoint &) { shown << menuTree(menu); });
     QTest::mouseClick(frame->GetActiveView().viewport(), Qt::RightButton, {}, capCentre(3));
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0].mid(0, 3),
@@ -208,7 +191,8 @@ TEST_F(InPlaceCommandsTest, AWindowOpenedForTheHostHasTheServerMenusAndKeys)
 {
     QStringList menus;
     for (const QAction *action : frame->menuBar()->actions())
-        menus << action->text() + QLatin1Char('>') << tree(*action->menu(), QStringLiteral("  "));
+        menus << action->text() + QLatin1Char('>')
+              << menuTree(*action->menu(), MenuDetail::Texts, QStringLiteral("  "));
     EXPECT_EQ(menus, (QStringList{"&File>", "  &Update\tCtrl+S", "  Save Copy &As...", "  -", "  &Print\tCtrl+P",
                                   "  Print Pre&view", "  P&rint Setup...", "  -", "  E&xit", "&Edit>",
                                   "  &Undo\tCtrl+Z", "  -", "  Cu&t\tCtrl+X", "  &Copy\tCtrl+C", "  &Paste\tCtrl+V",

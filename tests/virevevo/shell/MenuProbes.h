@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 
 // The popup of a menu bar by its title; null when there is none.
 inline QMenu *menuOf(QMenuBar *bar, const QString &title)
@@ -11,4 +12,38 @@ inline QMenu *menuOf(QMenuBar *bar, const QString &title)
             return action->menu();
     }
     return nullptr;
+}
+
+enum class MenuDetail {
+    Texts,
+    // Also each item's working shortcut after a tab, " [id]" of its command and its
+    // status tip.
+    Commands,
+};
+
+// A menu as lines: "-" for a separator, "title>" for a popup with its items indented
+// below it.
+inline QStringList menuTree(const QMenu &menu, MenuDetail detail = MenuDetail::Texts, const QString &indent = {})
+{
+    QStringList lines;
+    for (const QAction *action : menu.actions()) {
+        if (action->isSeparator()) {
+            lines << indent + QLatin1Char('-');
+        } else if (action->menu()) {
+            lines << indent + action->menu()->title() + QLatin1Char('>');
+            lines += menuTree(*action->menu(), detail, indent + QStringLiteral("  "));
+        } else {
+            QString line = indent + action->text();
+            if (detail == MenuDetail::Commands) {
+                if (!action->shortcut().isEmpty())
+                    line += QLatin1Char('\t') + action->shortcut().toString();
+                if (action->data().isValid())
+                    line += QStringLiteral(" [%1]").arg(action->data().toInt());
+                if (!action->statusTip().isEmpty())
+                    line += QLatin1Char(' ') + action->statusTip();
+            }
+            lines << line;
+        }
+    }
+    return lines;
 }

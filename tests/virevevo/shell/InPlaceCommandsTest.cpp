@@ -10,8 +10,10 @@
 #include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/ViewContextMenu.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 
 #include <memory>
@@ -211,4 +213,9 @@ TEST_F(InPlaceCommandsTest, AWindowOpenedForTheHostHasTheServerMenusAndKeys)
     }
     keys.sort();
     EXPECT_EQ(keys, (QStringList{"Ctrl+P", "Ctrl+S"})) << "only the server's keys";
+
+    // No placement is kept for a host's window; it opens as large as a first run's,
+    // within the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(frame->geometry(), QRect(15, 15, 960, 720).intersected(screen));
 }

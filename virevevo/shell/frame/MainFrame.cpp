@@ -47,7 +47,9 @@ CMainFrame::CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    if (!app.isEmbedded())
+    if (app.isEmbedded())
+        PlaceFirstWindow();
+    else
         RestoreWindowPlacement();
     UpdateWindowTitle(doc.GetTitle());
     connect(&doc, &CVirevevoDoc::titleChanged, this, &CMainFrame::UpdateWindowTitle);

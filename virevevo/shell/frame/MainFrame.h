@@ -56,6 +56,8 @@ public:
     void LoadViewMenuFlags();
     void SaveViewMenuFlags() const;
     void RestoreWindowPlacement();
+    // The size a first run opens with; a host's window, which keeps no placement, too.
+    void PlaceFirstWindow();
     void SaveWindowPlacement() const;
     // The stored switch of the blank-buttons warning, which the document reads.
     bool GetShowExcludeWarning() const;

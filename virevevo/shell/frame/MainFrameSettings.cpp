@@ -51,10 +51,27 @@ void CMainFrame::SaveViewMenuFlags() const
         key.setValue(QString::fromLatin1(name), quint32(value ? 1 : 0));
 }
 
+namespace {
+
+// The first window's rectangle, kept on the screen.
+QRect firstWindowRect()
+{
+    const QRect first(kFirstLeft, kFirstTop, kFirstWidth, kFirstHeight);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? first.intersected(screen->availableGeometry()) : first;
+}
+
+} // namespace
+
+void CMainFrame::PlaceFirstWindow()
+{
+    setGeometry(firstWindowRect());
+}
+
 void CMainFrame::RestoreWindowPlacement()
 {
     const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kWindowPos);
-    QRect normal(kFirstLeft, kFirstTop, kFirstWidth, kFirstHeight);
+    QRect normal = firstWindowRect();
     quint32 showCmd = kShowNormal;
     if (key.isOpen()) {
         const auto value = [&](const char *name, int fallback) {
@@ -66,8 +83,6 @@ void CMainFrame::RestoreWindowPlacement()
         const int bottom = value("Bottom", kFirstTop + kFirstHeight);
         normal = QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
         showCmd = static_cast<quint32>(value("ShowCmd", kShowNormal));
-    } else if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        normal = normal.intersected(screen->availableGeometry());
     }
     // A window that was maximised is placed at its normal rectangle and then maximised
     // when it is shown, so that restoring it gives the rectangle back.

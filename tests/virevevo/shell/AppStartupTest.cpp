@@ -128,6 +128,17 @@ TEST_F(AppStartupTest, ARecentFileOpensTheEntryChosen)
     EXPECT_FALSE(messages.shown.empty());
     EXPECT_EQ(app.RecentFiles(), QStringList{first});
     EXPECT_EQ(doc.m_PanelInfo.FilePath, first) << "the layout stays";
+
+    // Over unsaved changes the user is asked first; Cancel keeps the changes.
+    doc.SetModifiedFlag(true);
+    doc.m_PanelInfo.FilePath = second;
+    messages.shown.clear();
+    messages.answers = {IDCANCEL};
+    EXPECT_FALSE(app.OnOpenRecentFile(0));
+    EXPECT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(doc.m_bOpenFailed);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, second);
 }
 
 TEST_F(AppStartupTest, OpeningOverUnsavedChangesAsksFirst)

@@ -430,12 +430,6 @@ public:
     Picture m_hPanelMetafile;
     bool m_bScreenMetafileLoaded = false;
     bool m_bPrintMetafileLoaded = false;
-    // Kept from one printed order form to the next: the split title of BEXOL-3 with the
-    // two halves of its model id, and whether the device database is newer than 16.0.4.
-    bool m_bSplitTitle = false;
-    QString m_strModelIdFirst;
-    QString m_strModelIdSecond;
-    bool m_bDeviceDbNewerThan1604 = false;
 
     Event<> TabKeyEvent;
     Event<> SetTextEvent;

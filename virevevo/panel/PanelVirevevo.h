@@ -449,6 +449,9 @@ protected:
     // rectangle with `transparent` (when valid) left unpainted, on paper opaquely at the
     // printer's resolution.
     void PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, const QColor &transparent);
+    // `blanks` times the width of a space in the model's default font at the area's
+    // largest text height.
+    int MeasuredSpaces(const CAreaVirevevo &area, PaintContext *dc, float blanks) const;
 
     // Gives the panel entries 0..numButtons of the model's own area class.
     template <class AreaClass>

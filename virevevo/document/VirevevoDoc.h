@@ -324,8 +324,11 @@ public:
 
 private:
     void LocateDeviceDatabase();
-    // The device database readied for a query, or null.
+    // The device database readied for a query, or null. A database that cannot be opened
+    // is reported the first time only: every query after it fails the same way.
     CDaoDatabase *DeviceDb() const;
+    // The device database's object once DeviceDb() opened it, for the query holder.
+    CBaseDbObj *OpenDeviceDbObj() const;
     // Runs a query; a database error is shown (unless embedded) and answers false.
     bool RunQuery(const std::function<void()> &query) const;
     // Opens a `Recordset` on the device database with `open` and hands each row to
@@ -389,6 +392,7 @@ private:
     IDocumentHost *m_pHost = nullptr;
     IMessageService *m_pMessages = nullptr;
     bool m_bModified = false;
+    mutable bool m_bDeviceDbFailureReported = false;
 
 signals:
     void titleChanged(const QString &title);

@@ -372,9 +372,9 @@ private:
     void RestorePanelLayout();
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
-    // Writes and checks the file at `temporaryPath`; false after telling the user why.
     // The save up to the file in place, without taking it as the document's file.
     bool WriteLayout(const QString &path);
+    // Writes and checks the file at `temporaryPath`; false after telling the user why.
     bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;

@@ -1,8 +1,7 @@
 #include "virevevo/automation/AutomationMethods.h"
 
-#include "platform/Registry.h"
 #include "virevevo/automation/AutomationShell.h"
-#include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/InstalledVersions.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -133,10 +132,7 @@ void CAutomationMethods::SetComments(const QString &text)
 
 QString CAutomationMethods::GetVirevevoVersion()
 {
-    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Program);
-    if (!key.isOpen())
-        return QStringLiteral("Dovizero Version is not found");
-    return key.stringValue(QStringLiteral("Version")).value_or(QString());
+    return GetInstalledVirevevoVersion();
 }
 
 bool CAutomationMethods::ActivateVirevevo()

@@ -6,13 +6,27 @@
 namespace {
 // The registry's "file not found", the only reason a read-only open fails here.
 constexpr int kKeyNotFound = 2;
+// The registry buffer the installed versions were read into held 31 characters.
 constexpr int kVersionLength = 31;
+
+// The "Version" value of the key; `missing` when the key cannot be opened.
+QString installedVersion(const QString &keyPath, const QString &missing)
+{
+    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, keyPath);
+    if (!key.isOpen())
+        return missing;
+    return key.stringValue(QStringLiteral("Version")).value_or(QString()).left(kVersionLength);
+}
+
 } // namespace
 
 QString GetInstalledDeviceDatabaseVersion()
 {
-    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
-    if (!key.isOpen())
-        return QStringLiteral("No Database Installed (%1)").arg(kKeyNotFound);
-    return key.stringValue(QStringLiteral("Version")).value_or(QString()).left(kVersionLength);
+    return installedVersion(RegistryPaths::DeviceDatabase,
+                            QStringLiteral("No Database Installed (%1)").arg(kKeyNotFound));
+}
+
+QString GetInstalledVirevevoVersion()
+{
+    return installedVersion(RegistryPaths::Program, QStringLiteral("Dovizero Version is not found"));
 }

@@ -5,3 +5,7 @@
 // The installed device database's version text as its installer registered it, or
 // "No Database Installed (2)" when no device database key exists.
 QString GetInstalledDeviceDatabaseVersion();
+
+// The installed program's version as its installer registered it, or
+// "Dovizero Version is not found" when the program's key is missing.
+QString GetInstalledVirevevoVersion();

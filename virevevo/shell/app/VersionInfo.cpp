@@ -1,13 +1,6 @@
 #include "virevevo/shell/app/VersionInfo.h"
 
-#include "platform/Registry.h"
 #include "virevevo/document/ProgramVersion.h"
-#include "virevevo/document/RegistryPaths.h"
-
-namespace {
-// The registry buffer the installed version was read into held 31 characters.
-constexpr int kVersionLength = 31;
-} // namespace
 
 CVersionInfo::CVersionInfo()
     : m_strFileVersion(ProgramVersionText())
@@ -31,12 +24,4 @@ long CVersionInfo::FileVersionNumber(const QString &fileVersion)
         number = number * 10 + c.digitValue();
     }
     return number;
-}
-
-QString GetInstalledVirevevoVersion()
-{
-    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Program);
-    if (!key.isOpen())
-        return QStringLiteral("Dovizero Version is not found");
-    return key.stringValue(QStringLiteral("Version")).value_or(QString()).left(kVersionLength);
 }

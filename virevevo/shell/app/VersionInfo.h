@@ -16,7 +16,3 @@ public:
 private:
     QString m_strFileVersion;
 };
-
-// The installed program's version as its installer registered it, or
-// "Dovizero Version is not found" when the program's key is missing.
-QString GetInstalledVirevevoVersion();

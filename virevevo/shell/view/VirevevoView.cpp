@@ -196,12 +196,15 @@ void CVirevevoView::PlaceLayoutView()
     m_pLayoutView->Widget()->show();
 }
 
-POINT CVirevevoView::ClientToPanelPoint(int x, int y) const
+SIZE CVirevevoView::ShownCanvasSize() const
 {
     const QSize client = viewport()->size();
-    const SIZE shown = m_bScaleToFit ? SIZE{client.width(), client.height()}
-                                     : ViewGeometry::UnscaledCanvasSize(m_doc, Panel());
-    return ViewGeometry::ClientToPanelPoint(m_doc, Panel(), shown, x, y);
+    return m_bScaleToFit ? SIZE{client.width(), client.height()} : ViewGeometry::UnscaledCanvasSize(m_doc, Panel());
+}
+
+POINT CVirevevoView::ClientToPanelPoint(int x, int y) const
+{
+    return ViewGeometry::ClientToPanelPoint(m_doc, Panel(), ShownCanvasSize(), x, y);
 }
 
 RECT CVirevevoView::PanelRectToDevice(const RECT &r) const

@@ -105,7 +105,6 @@ void CVirevevoView::RefreshAfterModelChange()
         std::vector<SPanelLayoutInfo> layouts;
         m_doc.GetPanelButtonLayouts(&layouts, m_doc.m_PanelInfo.BezelFinishId);
         const SIZE content = ViewGeometry::ChooserContentSize(m_doc.m_LayoutControl, static_cast<int>(layouts.size()));
-        m_pLayoutView->SetContentSize(QSize());
         m_pLayoutView->SetContentSize(QSize(content.cx, content.cy));
         PlaceLayoutView();
         m_pLayoutView->Fill(m_doc.m_LayoutControl, layouts);

@@ -1,6 +1,7 @@
 #include "virevevo/shell/dialogs/ButtonInputRules.h"
 
 #include "virevevo/panel/AreaRecord.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/records/PanelInfo.h"
 
 #include <QStringList>
@@ -23,8 +24,6 @@ struct Models
 };
 
 const Models alwaysSideBySide{{"BEXOL-5", "BEXOL-4", "BEXOL-1", "KIPPEL-5"}, {11, 10, 7, 21}};
-const Models sideBySideWithOneLine{{"BEXOL-10", "WEMBOR-2"}, {14}};
-const Models colouredCaps{{"VISTREL-1"}, {20}};
 const Models horizontalAlignment{{"VISTREL-1", "LORVEX-6"}, {20, 38}};
 
 constexpr int FirstSecondSetArea = 169;
@@ -36,12 +35,12 @@ namespace ButtonInputRules {
 
 bool OpensSideBySide(const SPanelInfo &info, const SAreaRecord &area)
 {
-    return alwaysSideBySide.hold(info) || (sideBySideWithOneLine.hold(info) && area.MaxTextLines < 2);
+    return alwaysSideBySide.hold(info) || (ModelTests::IsTwoColumnKeypad(info) && area.MaxTextLines < 2);
 }
 
 bool OffersVerticalAlignment(const SPanelInfo &info)
 {
-    return colouredCaps.hold(info);
+    return ModelTests::IsVistrel1Model(info);
 }
 
 bool OffersHorizontalAlignment(const SPanelInfo &info)
@@ -51,7 +50,7 @@ bool OffersHorizontalAlignment(const SPanelInfo &info)
 
 bool HasStrikeAround(const SPanelInfo &info)
 {
-    return colouredCaps.hold(info);
+    return ModelTests::IsVistrel1Model(info);
 }
 
 bool IsSecondSetAreaId(int areaIndex)

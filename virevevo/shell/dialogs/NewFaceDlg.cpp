@@ -156,28 +156,27 @@ QList<QWidget *> CNewFaceDlg::CreateModeControls() const
             m_pFinishLabel, m_pTextLabel, m_pButtonCapLabel, m_pTextCapGroup, m_pButtonCapGroup};
 }
 
+void CNewFaceDlg::ShowFileChoice(bool openExisting)
+{
+    m_pCreateNew->setChecked(!openExisting);
+    m_pOpenExisting->setChecked(openExisting);
+    m_pFilePath->setEnabled(openExisting);
+    m_pBrowse->setEnabled(openExisting);
+    for (QWidget *widget : CreateModeControls())
+        widget->setEnabled(!openExisting);
+    m_bOpenExisting = openExisting;
+}
+
 void CNewFaceDlg::OnRadioCreateNew()
 {
-    m_pCreateNew->setChecked(true);
-    m_pOpenExisting->setChecked(false);
-    m_pFilePath->setEnabled(false);
-    m_pBrowse->setEnabled(false);
-    for (QWidget *widget : CreateModeControls())
-        widget->setEnabled(true);
-    m_bOpenExisting = false;
+    ShowFileChoice(false);
     if (m_bNeedFinish)
         m_pOk->setEnabled(false);
 }
 
 void CNewFaceDlg::OnRadioOpenExisting()
 {
-    m_pCreateNew->setChecked(false);
-    m_pOpenExisting->setChecked(true);
-    m_pFilePath->setEnabled(true);
-    m_pBrowse->setEnabled(true);
-    for (QWidget *widget : CreateModeControls())
-        widget->setEnabled(false);
-    m_bOpenExisting = true;
+    ShowFileChoice(true);
     m_pOk->setEnabled(true);
 }
 

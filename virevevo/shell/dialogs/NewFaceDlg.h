@@ -93,6 +93,8 @@ private:
     bool IncludeDiscontinued() const;
     // The create-mode controls, enabled in create mode and disabled in open mode.
     QList<QWidget *> CreateModeControls() const;
+    // Checks the radio of the choice and enables the controls of that mode only.
+    void ShowFileChoice(bool openExisting);
 
     CVirevevoDoc &m_doc;
     bool m_bFirstFileNew;

@@ -2,6 +2,7 @@
 
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 #include "virevevo/shell/dialogs/MoreOrderInfo.h"
@@ -152,7 +153,7 @@ COrderInfoDlg::COrderInfoDlg(CVirevevoDoc &doc, IDialogRunner &runner, QWidget *
 
     // The cap colour report is the coloured-cap keypad's.
     const SPanelInfo &info = m_doc.m_PanelInfo;
-    m_buttonMore->setEnabled(info.PanelName == QLatin1String("VISTREL-1") || info.ClassID == 20);
+    m_buttonMore->setEnabled(ModelTests::IsVistrel1Model(info));
 }
 
 QString COrderInfoDlg::Text(const Field &field) const

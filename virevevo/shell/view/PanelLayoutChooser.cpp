@@ -5,6 +5,7 @@
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/view/PanelLayoutThumbnail.h"
+#include "virevevo/shell/view/ViewGeometry.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -116,9 +117,8 @@ void CPanelLayoutView::FillLayouts(const std::vector<SPanelLayoutInfo> &layouts,
         }
         m_entries.push_back({layout, rect});
     }
-    const int rows = int((layouts.size() + columns - 1) / columns);
-    const QSize content(columns * settings.PanelLayoutWidth + (columns + 1) * gapInRow,
-                        rows * settings.PanelLayoutHeight + (rows + 1) * gapBetweenRows);
+    const SIZE contentSize = ViewGeometry::ChooserContentSize(settings, int(layouts.size()));
+    const QSize content(contentSize.cx, contentSize.cy);
     SetContentSize(content);
 
     CPanelLayout *selected = defaultLayout ? defaultLayout : m_entries.front().layout;

@@ -9,7 +9,8 @@
 CPanelLayout::CPanelLayout(const SPanelLayoutInfo &info, const SLayoutControlSettings &settings, QWidget *parent)
     : QWidget(parent)
     , m_info(info)
-    , m_settings(settings)
+    , m_nInnerMargin(settings.PanelLayoutInnerMargin)
+    , m_selectedBackground(SelectedBackground(settings.PanelLayoutSelectedBackgroundColor))
 {
     setCursor(Qt::PointingHandCursor);
     setObjectName(QStringLiteral("layout%1").arg(info.LayoutId));
@@ -42,10 +43,9 @@ void CPanelLayout::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(m_bSelected ? SelectedBackground(m_settings.PanelLayoutSelectedBackgroundColor)
-                                 : QColor(Qt::white));
+    painter.setBrush(m_bSelected ? m_selectedBackground : QColor(Qt::white));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    const int margin = m_settings.PanelLayoutInnerMargin;
+    const int margin = m_nInnerMargin;
     const QRect inner = rect().adjusted(margin, margin, -margin, -margin);
     if (!m_picture.isNull() && inner.isValid()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -42,7 +42,9 @@ protected:
 
 private:
     SPanelLayoutInfo m_info;
-    SLayoutControlSettings m_settings;
+    int m_nInnerMargin;
+    // Read from the settings' text once, not at every repaint.
+    QColor m_selectedBackground;
     Picture m_picture;
     bool m_bLoaded = false;
     bool m_bSelected = false;

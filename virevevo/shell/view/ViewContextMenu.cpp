@@ -1,6 +1,8 @@
 #include "virevevo/shell/view/ViewContextMenu.h"
 
+#include "virevevo/shell/frame/CommandIds.h"
 #include "virevevo/shell/frame/CommandTable.h"
+#include "virevevo/shell/frame/ServerCommandIds.h"
 
 #include <QMenu>
 
@@ -20,19 +22,17 @@ struct SEntry
 };
 
 constexpr int ExcludeButtonFromOrder = 32832;
-// Its rule also offers or greys the "Set Engravable Area" popup that it heads.
-constexpr int EngravableAreaSingle = 32861;
 
 // The blocks both menus share.
 const std::vector<SEntry> &CombineAndCapColorEntries()
 {
     static const std::vector<SEntry> entries{
-        {32814, "Combine &Text Areas", {}},
-        {32815, "Uncombine Text &Areas", {}},
-        {32812, "Combine &Button Caps", {}},
-        {32813, "&Uncombine Button Caps", {}},
+        {CommandId::OptionsCombineAreaTexts, "Combine &Text Areas", {}},
+        {CommandId::OptionsUncombineAreaTexts, "Uncombine Text &Areas", {}},
+        {CommandId::OptionsCombineButtonCaps, "Combine &Button Caps", {}},
+        {CommandId::OptionsUncombineButtonCaps, "&Uncombine Button Caps", {}},
         {0, nullptr, {}},
-        {32775, "Button &Cap Color", {}},
+        {CommandId::OptionsButtonCapColor, "Button &Cap Color", {}},
         {0, nullptr, {}},
     };
     return entries;
@@ -41,14 +41,14 @@ const std::vector<SEntry> &CombineAndCapColorEntries()
 const std::vector<SEntry> &EngravableAreaEntries()
 {
     static const std::vector<SEntry> entries{
-        {32861, "Single Area", {"Set Engravable Area"}},
-        {32862, "Left && Right Areas", {"Set Engravable Area"}},
-        {32863, "Left, Right and Center Areas", {"Set Engravable Area"}},
-        {32867, "Shingle Position Normal", {}},
-        {32872, "Convert Button To Spacer", {}},
+        {CommandId::EngravableAreaSingle, "Single Area", {"Set Engravable Area"}},
+        {CommandId::EngravableAreaLeftRight, "Left && Right Areas", {"Set Engravable Area"}},
+        {CommandId::EngravableAreaLeftRightCenter, "Left, Right and Center Areas", {"Set Engravable Area"}},
+        {CommandId::ShinglePositionNormal, "Shingle Position Normal", {}},
+        {CommandId::ConvertButtonToSpacer, "Convert Button To Spacer", {}},
         {0, nullptr, {}},
-        {32880, "Set Title Group", {}},
-        {32881, "Cancel Title Group", {}},
+        {CommandId::SetTitleGroup, "Set Title Group", {}},
+        {CommandId::CancelTitleGroup, "Cancel Title Group", {}},
     };
     return entries;
 }
@@ -66,25 +66,25 @@ std::vector<SEntry> Joined(std::initializer_list<std::vector<SEntry>> blocks)
 std::vector<SEntry> StandAloneEntries()
 {
     return Joined({CombineAndCapColorEntries(),
-                   {{32818, "Hide button(s)", {}},
-                    {32817, "Un&hide all buttons", {}},
+                   {{CommandId::OptionsHideButtons, "Hide button(s)", {}},
+                    {CommandId::OptionsUnhideAllButtons, "Un&hide all buttons", {}},
                     {0, nullptr, {}},
                     {ExcludeButtonFromOrder, "&Exclude button from order", {}}},
                    EngravableAreaEntries(),
-                   {{32884, "Review Saved Image", {}}}});
+                   {{CommandId::ReviewSavedImage, "Review Saved Image", {}}}});
 }
 
 // Menu 190.
 std::vector<SEntry> EmbeddedEntries()
 {
-    return Joined({{{32824, "Show Text &Area Outlines\tCtrl+A", {}},
-                    {32841, "Set Bezels/Buttons", {}},
-                    {32842, "Print Panel", {}},
+    return Joined({{{ServerCommandId::ShowTextAreaOutlines, "Show Text &Area Outlines\tCtrl+A", {}},
+                    {ServerCommandId::SetBezelsButtons, "Set Bezels/Buttons", {}},
+                    {ServerCommandId::PrintPanel, "Print Panel", {}},
                     {0, nullptr, {}}},
                    CombineAndCapColorEntries(),
                    {{ExcludeButtonFromOrder, "Exclude button from order", {}},
-                    {32818, "Hide button(s)", {}},
-                    {32817, "Un&hide all buttons", {}}},
+                    {CommandId::OptionsHideButtons, "Hide button(s)", {}},
+                    {CommandId::OptionsUnhideAllButtons, "Un&hide all buttons", {}}},
                    EngravableAreaEntries()});
 }
 
@@ -93,12 +93,12 @@ const std::vector<SEntry> &SwitchPartsEntries()
 {
     static const std::vector<SEntry> entries{
         {0, nullptr, {}},
-        {32889, "6-button", {"Switch Part(s)", "Left Column"}},
-        {32890, "3-button", {"Switch Part(s)", "Left Column"}},
-        {32891, "2-button", {"Switch Part(s)", "Left Column"}},
-        {32892, "6-button", {"Switch Part(s)", "Right Column"}},
-        {32893, "3-button", {"Switch Part(s)", "Right Column"}},
-        {32894, "2-button", {"Switch Part(s)", "Right Column"}},
+        {CommandId::SwitchPartsLeft6, "6-button", {"Switch Part(s)", "Left Column"}},
+        {CommandId::SwitchPartsLeft3, "3-button", {"Switch Part(s)", "Left Column"}},
+        {CommandId::SwitchPartsLeft2, "2-button", {"Switch Part(s)", "Left Column"}},
+        {CommandId::SwitchPartsRight6, "6-button", {"Switch Part(s)", "Right Column"}},
+        {CommandId::SwitchPartsRight3, "3-button", {"Switch Part(s)", "Right Column"}},
+        {CommandId::SwitchPartsRight2, "2-button", {"Switch Part(s)", "Right Column"}},
     };
     return entries;
 }
@@ -172,7 +172,8 @@ std::unique_ptr<QMenu> Build(const SOptions &options, const std::vector<CCommand
         table->UpdateAction(entry.id);
         const QAction *command = table->Action(entry.id);
         QMenu *owner = Submenu(*menu, entry.submenus);
-        if (entry.id == EngravableAreaSingle)
+        // Its rule also offers or greys the "Set Engravable Area" popup that it heads.
+        if (entry.id == CommandId::EngravableAreaSingle)
             owner->menuAction()->setEnabled(command->isEnabled());
         QAction *item = owner->addAction(QString::fromLatin1(entry.text));
         item->setStatusTip(command->statusTip());

@@ -5,7 +5,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/TwoColumnPanel.h"
 #include "virevevo/records/DocumentModes.h"
-#include "virevevo/shell/view/ViewModelRules.h"
 
 namespace {
 
@@ -18,11 +17,11 @@ constexpr int SingleButtonSelectionOffset = 90;
 
 CExcludeButtons::Rule CExcludeButtons::RuleFor(const SPanelInfo &info)
 {
-    if (ViewModelRules::IsAlternateSetKeypad(info))
+    if (ModelTests::IsZolvar1Model(info))
         return Rule::AlternateButtons;
-    if (ViewModelRules::IsTwoColumnKeypad(info))
+    if (ModelTests::IsTwoColumnKeypad(info))
         return Rule::Column;
-    if (ViewModelRules::IsConfigurableKeypad(info))
+    if (ModelTests::IsConfigurableKeypad(info))
         return Rule::SingleButton;
     return Rule::SelectedAreas;
 }
@@ -139,7 +138,7 @@ void CExcludeButtons::ExcludeSingleButton()
 {
     const bool programmingMode =
         m_doc.m_nMode == EngravingMode::LaserVectors || m_doc.m_nMode == EngravingMode::LaserBoth;
-    if (programmingMode && m_doc.m_PanelInfo.PanelTypeId != 6)
+    if (programmingMode && m_doc.m_PanelInfo.ClassID != 6)
         return;
     int index = m_doc.m_nSelectedArea;
     if (index > SingleButtonSelectionOffset)

@@ -31,9 +31,21 @@ RECT unite(const RECT &a, const RECT &b)
             std::max(a.bottom, b.bottom)};
 }
 
-int legendHeightIfShown(const CPanelDocument &doc, const CPanelVirevevo *panel)
+// What the canvas shows under the panel: the legend while it is shown and, when the
+// chooser stands at the bottom, its label strip and (while it is visible) its box.
+int heightBelowPanel(const CPanelDocument &doc, const CPanelVirevevo *panel)
 {
-    return LegendShown(doc) ? LayoutBehaviorLegend(doc, panel).height() : 0;
+    int below = 0;
+    const int legendHeight = LegendShown(doc) ? LayoutBehaviorLegend(doc, panel).height() : 0;
+    if (LegendShown(doc))
+        below += legendHeight + kLegendGap;
+    if (doc.m_PanelInfo.HasPanelLayout && doc.m_LayoutControl.Placement == kBottom) {
+        const RECT strip = LabelAreaRect(doc, legendHeight);
+        below += strip.height() + kLegendGap;
+        if (doc.m_LayoutControl.Visible)
+            below += ChooserBoxRect(doc, strip).height();
+    }
+    return below;
 }
 
 } // namespace
@@ -145,16 +157,7 @@ SCanvas SizeCanvas(const CPanelDocument &doc, const CPanelVirevevo *panel)
     if (info.BezelColorId == 0)
         return {SCanvas::Kind::NoPanel, {kNoPanelCanvas, kNoPanelCanvas}};
     SIZE size = DisplayUnits::fromLayout(SIZE{info.PanelWidth, info.PanelHeight});
-    const int legendHeight = legendHeightIfShown(doc, panel);
-    if (LegendShown(doc))
-        size.cy += legendHeight + kLegendGap;
-    if (info.HasPanelLayout && doc.m_LayoutControl.Placement == kBottom) {
-        const RECT strip = LabelAreaRect(doc, legendHeight);
-        size.cy += strip.height();
-        if (doc.m_LayoutControl.Visible)
-            size.cy += ChooserBoxRect(doc, strip).height();
-        size.cy += kLegendGap;
-    }
+    size.cy += heightBelowPanel(doc, panel);
     switch (doc.m_nMode) {
     case EngravingMode::Plain:
         return {SCanvas::Kind::Scrolling, size};
@@ -178,15 +181,7 @@ SIZE ChooserContentSize(const SLayoutControlSettings &settings, int layoutCount)
 SIZE UnscaledCanvasSize(const CPanelDocument &doc, const CPanelVirevevo *panel)
 {
     SIZE s = PanelDisplaySize(doc, panel);
-    const int legendHeight = legendHeightIfShown(doc, panel);
-    if (LegendShown(doc))
-        s.cy += legendHeight + kLegendGap;
-    if (doc.m_PanelInfo.HasPanelLayout && doc.m_LayoutControl.Placement == kBottom) {
-        const RECT strip = LabelAreaRect(doc, legendHeight);
-        s.cy += strip.height() + kLegendGap;
-        if (doc.m_LayoutControl.Visible)
-            s.cy += ChooserBoxRect(doc, strip).height();
-    }
+    s.cy += heightBelowPanel(doc, panel);
     return s;
 }
 

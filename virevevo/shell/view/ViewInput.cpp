@@ -6,7 +6,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/view/ViewExclusion.h"
-#include "virevevo/shell/view/ViewModelRules.h"
 #include "virevevo/shell/view/VirevevoView.h"
 #include "virevevo/shell/view/VirtualKeys.h"
 
@@ -14,6 +13,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 #include <cmath>
@@ -22,22 +22,32 @@ namespace {
 
 constexpr double kScreenDpi = 96.0;
 
-using ViewModelRules::IsOneOf;
-
 // A right click on these panels keeps a multi-selection it lands on.
 bool KeepsMultiSelection(const SPanelInfo &info)
 {
-    return ViewModelRules::IsColouredCapKeypad(info) || ViewModelRules::IsConfigurableKeypad(info)
-           || ModelTests::IsMirletModel(info) || info.PanelTypeId == 100;
+    return ModelTests::IsVistrel1Model(info) || ModelTests::IsConfigurableKeypad(info)
+           || ModelTests::IsMirletModel(info) || ModelTests::IsCombinablePanel(info);
 }
 
 // The two-mode panels, whose mode push-button switches the panel's mode.
 bool HasModeButton(const QString &name)
 {
-    return IsOneOf(name, {"DORNIX-1",  "DORNIX-6",  "DORNIX-17", "DORNIX-18", "DORNIX-19", "DORNIX-20", "DORNIX-21",
-                          "DORNIX-22", "DORNIX-23", "DORNIX-24", "DORNIX-2",  "DORNIX-3",  "DORNIX-4",  "DORNIX-5",
-                          "LORVEX-1",  "LORVEX-2",  "LORVEX-3",  "LORVEX-4",  "MERIN-6",   "MERIN-7",   "MERIN-8",
-                          "MERIN-9",   "MERIN-10",  "DORNIX-27", "DORNIX-28", "PELLAN-1"});
+    static const QStringList names{"DORNIX-1",  "DORNIX-6",  "DORNIX-17", "DORNIX-18", "DORNIX-19", "DORNIX-20",
+                                   "DORNIX-21", "DORNIX-22", "DORNIX-23", "DORNIX-24", "DORNIX-2",  "DORNIX-3",
+                                   "DORNIX-4",  "DORNIX-5",  "LORVEX-1",  "LORVEX-2",  "LORVEX-3",  "LORVEX-4",
+                                   "MERIN-6",   "MERIN-7",   "MERIN-8",   "MERIN-9",   "MERIN-10",  "DORNIX-27",
+                                   "DORNIX-28", "PELLAN-1"};
+    return names.contains(name);
+}
+
+// The coloured-cap keypad hits a combined cap in its second rectangle. The model test is
+// the caller's, taken once for a pass over the areas: the pointer's moves run these
+// passes.
+RECT HitRect(const CPanelVirevevo &panel, const CAreaVirevevo &area, bool capKeypad)
+{
+    RECT r = area.IsButton && capKeypad ? area.HitRect : area.Rect;
+    panel.ScaleRectForDisplay(&r);
+    return r;
 }
 
 QRect ToQRect(const RECT &r)
@@ -111,24 +121,15 @@ void CViewInput::InvalidateAll()
 
 // ---- Areas under a point ----
 
-RECT CViewInput::HitRect(int index) const
-{
-    const CPanelVirevevo *panel = Panel();
-    const CAreaVirevevo *area = panel ? panel->Area(index) : nullptr;
-    if (!area)
-        return {};
-    RECT r = area->IsButton && ViewModelRules::IsColouredCapKeypad(m_doc.m_PanelInfo) ? area->HitRect : area->Rect;
-    panel->ScaleRectForDisplay(&r);
-    return r;
-}
-
 int CViewInput::FindAreaAtPoint(unsigned /*flags*/, POINT p) const
 {
     const CPanelVirevevo *panel = Panel();
     if (!panel)
         return 0;
+    const bool capKeypad = ModelTests::IsVistrel1Model(m_doc.m_PanelInfo);
     for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
-        if (panel->Area(i)->IsVisible && HitRect(i).contains(p))
+        const CAreaVirevevo &area = *panel->Area(i);
+        if (area.IsVisible && HitRect(*panel, area, capKeypad).contains(p))
             return i;
     }
     return 0;
@@ -145,9 +146,10 @@ void CViewInput::ReleaseStrayButtons(unsigned flags, POINT p)
     CPanelVirevevo *panel = Panel();
     if (!panel)
         return;
+    const bool capKeypad = ModelTests::IsVistrel1Model(m_doc.m_PanelInfo);
     for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
         const CAreaVirevevo &area = *panel->Area(i);
-        const RECT r = HitRect(i);
+        const RECT r = HitRect(*panel, area, capKeypad);
         if (area.IsVisible && area.DigitalFeedback && !r.contains(p))
             ReleaseButtonAt(flags, {r.right - (r.right - r.left) / 2, r.bottom - (r.bottom - r.top) / 2});
     }
@@ -266,7 +268,7 @@ void CViewInput::ShowContextMenu(QPoint global)
 {
     ViewContextMenu::SOptions options;
     options.embedded = m_bEmbedded;
-    options.switchParts = ViewModelRules::IsTwoColumnKeypad(m_doc.m_PanelInfo);
+    options.switchParts = ModelTests::IsTwoColumnKeypad(m_doc.m_PanelInfo);
     std::unique_ptr<QMenu> menu =
         ViewContextMenu::Build(options, {&m_commands, m_pInPlaceCommands, m_pFrameCommands}, &m_view);
     if (menu->isEmpty())
@@ -352,11 +354,9 @@ bool CViewInput::RelayAreaToolTip(const QHelpEvent &event)
 {
     const CPanelVirevevo *panel = Panel();
     const SPanelInfo &info = m_doc.m_PanelInfo;
-    if (!panel || ViewModelRules::IsConfigurableKeypad(info) || !m_bAreaToolTips || !m_bEmbedded || !InProgrammingMode())
+    if (!panel || ModelTests::IsConfigurableKeypad(info) || !m_bAreaToolTips || !m_bEmbedded || !InProgrammingMode())
         return false;
-    const QSize client = m_view.viewport()->size();
-    const SIZE shown = m_view.IsScaleToFit() ? SIZE{client.width(), client.height()}
-                                             : ViewGeometry::UnscaledCanvasSize(m_doc, panel);
+    const SIZE shown = m_view.ShownCanvasSize();
     const SIZE panelSize = ViewGeometry::PanelDisplaySize(m_doc, panel);
     if (panelSize.cx <= 0 || panelSize.cy <= 0)
         return false;

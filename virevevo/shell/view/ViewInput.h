@@ -93,7 +93,6 @@ private:
     POINT ToPanel(QPoint client) const;
     // A painting context of the window's mapping, for the panel's input operations.
     void WithDC(const std::function<void(PaintContext &)> &use) const;
-    RECT HitRect(int index) const;
     bool InProgrammingMode() const;
     void SetPressed(int index, bool pressed);
     // The panel's button-up and the two events, at a converted point.

@@ -105,7 +105,6 @@ void CVirevevoView::RefreshAfterModelChange()
         std::vector<SPanelLayoutInfo> layouts;
         m_doc.GetPanelButtonLayouts(&layouts, m_doc.m_PanelInfo.BezelFinishId);
         const SIZE content = ViewGeometry::ChooserContentSize(m_doc.m_LayoutControl, static_cast<int>(layouts.size()));
-        m_pLayoutView->SetContentSize(QSize());
         m_pLayoutView->SetContentSize(QSize(content.cx, content.cy));
         PlaceLayoutView();
         m_pLayoutView->Fill(m_doc.m_LayoutControl, layouts);
@@ -196,12 +195,15 @@ void CVirevevoView::PlaceLayoutView()
     m_pLayoutView->Widget()->show();
 }
 
-POINT CVirevevoView::ClientToPanelPoint(int x, int y) const
+SIZE CVirevevoView::ShownCanvasSize() const
 {
     const QSize client = viewport()->size();
-    const SIZE shown = m_bScaleToFit ? SIZE{client.width(), client.height()}
-                                     : ViewGeometry::UnscaledCanvasSize(m_doc, Panel());
-    return ViewGeometry::ClientToPanelPoint(m_doc, Panel(), shown, x, y);
+    return m_bScaleToFit ? SIZE{client.width(), client.height()} : ViewGeometry::UnscaledCanvasSize(m_doc, Panel());
+}
+
+POINT CVirevevoView::ClientToPanelPoint(int x, int y) const
+{
+    return ViewGeometry::ClientToPanelPoint(m_doc, Panel(), ShownCanvasSize(), x, y);
 }
 
 RECT CVirevevoView::PanelRectToDevice(const RECT &r) const

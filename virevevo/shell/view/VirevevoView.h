@@ -104,6 +104,9 @@ private:
     // The logical-to-viewport mapping of the canvas: the scroll offset, or the scale to
     // the window.
     QTransform CanvasTransform() const;
+    // What the window shows of the canvas: the window's size while scaled to fit, else
+    // the canvas at display scale.
+    SIZE ShownCanvasSize() const;
     void UpdateScrollBars();
     void PlaceLayoutView();
     void CreateLayoutView();

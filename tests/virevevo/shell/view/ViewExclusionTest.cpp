@@ -35,9 +35,9 @@ std::vector<SExclusionCase> exclusionCases()
         {"one button in the plain mode", "WEMBOR-1", 5, 8, 3, {}, plain, {}, {3}},
         {"the programming modes leave it alone", "BEXOL-8", 5, 8, 3, {}, vectors, {}, {}},
         {"but not on type 6", "BEXOL-8", 6, 8, 3, {}, vectors, {}, {3}},
-        {"the selection and the multi-selection", "TEST-1", 1, 8, 2, {5, 7}, plain, {}, {2, 5, 7}},
-        {"a multi-selection needs a selected button", "TEST-1", 1, 8, 0, {5, 7}, plain, {}, {}},
-        {"nothing selected changes nothing", "TEST-1", 1, 8, 0, {}, plain, {}, {}},
+        {"the selection and the multi-selection", "TEST-1", 0, 8, 2, {5, 7}, plain, {}, {2, 5, 7}},
+        {"a multi-selection needs a selected button", "TEST-1", 0, 8, 0, {5, 7}, plain, {}, {}},
+        {"nothing selected changes nothing", "TEST-1", 0, 8, 0, {}, plain, {}, {}},
     };
 }
 
@@ -84,6 +84,16 @@ TEST_F(ExclusionTest, EachModelTogglesItsOwnSetOfButtons)
         EXPECT_EQ(host.argsOf("OnConfigurationLayoutChanged").value(0), c.toggled.empty() ? QVariantList()
                                                                               : QVariantList{"ExcludeButton"});
     }
+}
+
+TEST(ExclusionRuleTest, TheTypeIsTheClassIdNotThePanelId)
+{
+    SPanelInfo info;
+    info.PanelName = QStringLiteral("OTHER");
+    info.PanelTypeId = 30;
+    EXPECT_EQ(CExcludeButtons::RuleFor(info), CExcludeButtons::Rule::SelectedAreas);
+    info.ClassID = 30;
+    EXPECT_EQ(CExcludeButtons::RuleFor(info), CExcludeButtons::Rule::AlternateButtons);
 }
 
 TEST_F(ExclusionTest, ASecondRunIncludesTheButtonsAgain)

@@ -93,12 +93,13 @@ public:
 };
 
 // A row of caps 90 by 90 display units, 100 apart, from the panel's top left; cap i
-// (1..N) has button id 100 + i and tab order i.
+// (1..N) has button id 100 + i and tab order i. `typeId` is the panel type (class) id
+// that the model tests read.
 template <class Panel = PlainPanel>
-void makeRowPanel(CVirevevoDoc &doc, int buttons, const QString &model = QStringLiteral("TEST-1"), int typeId = 1)
+void makeRowPanel(CVirevevoDoc &doc, int buttons, const QString &model = QStringLiteral("TEST-1"), int typeId = 0)
 {
     doc.m_PanelInfo.PanelName = model;
-    doc.m_PanelInfo.PanelTypeId = typeId;
+    doc.m_PanelInfo.ClassID = typeId;
     doc.m_PanelInfo.NumButtons = buttons;
     doc.m_PanelInfo.BezelColorId = 1;
     doc.m_PanelInfo.PanelWidth = buttons * 1000;

@@ -184,6 +184,31 @@ TEST_F(ViewInputTest, InModeFourteenThePointerPressesAndReleasesTheCapsItCrosses
     EXPECT_EQ(area(4).DigitalFeedback, 0);
 }
 
+TEST_F(ViewInputTest, TheColouredCapKeypadHitsACapInItsSecondRectangle)
+{
+    struct
+    {
+        const char *model;
+        int type;
+        int isButton;
+        int hitBeyondSecondRect;
+    } const cases[] = {
+        {"VISTREL-1", 0, 1, 0},
+        {"OTHER", 20, 1, 0},
+        {"VISTREL-1", 0, 0, 1},
+        {"TEST-1", 0, 1, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.model);
+        makeRowPanel(doc, 2, QString::fromLatin1(c.model), c.type);
+        area(1).IsButton = c.isButton;
+        // The left 40 of cap 1's 90 display units.
+        area(1).HitRect = {0, -100, 400, -1000};
+        EXPECT_EQ(view.Input().FindAreaAtPoint(0, {20, 55}), 1);
+        EXPECT_EQ(view.Input().FindAreaAtPoint(0, {60, 55}), c.hitBeyondSecondRect);
+    }
+}
+
 TEST_F(ViewInputTest, TheModeButtonSwitchesOnlyTheTwoModePanels)
 {
     for (const auto &[model, switches] : {std::pair{"DORNIX-1", 1}, {"PELLAN-1", 1}, {"TEST-1", 0}}) {

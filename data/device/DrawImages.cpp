@@ -140,11 +140,6 @@ void saveMetafile(const QString &folder, const QString &name, int width, int hei
         fail(QStringLiteral("cannot write %1: %2").arg(name, error));
 }
 
-bool isMetafileName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
-}
-
 void drawFramedShape(QImage &image, const QColor &color)
 {
     QPainter p(&image);

@@ -127,8 +127,7 @@ int main(int argc, char *argv[])
         if (!path || t.width <= 0 || t.height <= 0) {
             std::fprintf(stderr, "not a thumbnail that can be drawn: '%s' %s\n", qPrintable(t.name), qPrintable(error));
             ok = false;
-        } else if (t.name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) ? !writeMetafile(t, *path, &error)
-                                                                                 : !writeBitmap(t, *path)) {
+        } else if (isMetafileName(t.name) ? !writeMetafile(t, *path, &error) : !writeBitmap(t, *path)) {
             std::fprintf(stderr, "cannot write %s %s\n", qPrintable(*path), qPrintable(error));
             ok = false;
         }

@@ -11,6 +11,12 @@
 
 #include <vector>
 
+// A picture the device database names is a metafile when its name says so.
+inline bool isMetafileName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
+}
+
 // The bezel's rounded outline over the whole `units` (layout units) with `caps` (layout
 // units, y down from the panel's top edge) on it; false with the reason in `error`.
 inline bool savePanelMetafile(const QString &path, const QSize &units, const QColor &bezel, const QColor &cap,

@@ -3,11 +3,11 @@
 // picture, which the baseline only stores: BM_SnapshotJpeg measures that part alone.
 // The open also reads the device database, and so does its baseline.
 //   build/bin/layout_file_bench
+#include "BenchPanel.h"
 #include "BuildPaths.h"
-#include "platform/Registry.h"
+#include "SampleDeviceDatabase.h"
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
-#include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
@@ -26,15 +26,6 @@ namespace {
 
 constexpr int kAreas = 240;
 
-class BenchPanel : public CPanelVirevevo
-{
-public:
-    explicit BenchPanel(const PanelContext &context) : CPanelVirevevo(context)
-    {
-        CreateAreas<CAreaVirevevo>(context.document->m_PanelInfo.NumButtons);
-    }
-};
-
 class EmbeddedHost : public IDocumentHost
 {
 public:
@@ -48,10 +39,7 @@ struct Layout
 {
     Layout()
     {
-        qputenv("DOVIZERO_REGISTRY_DIR", registry.path().toUtf8());
-        RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
-        key.setValue(QStringLiteral("TalvorinDBPath"), QStringLiteral(DOVIZERO_SAMPLE_DIR "/Database"));
-        key.setValue(QStringLiteral("Version"), QStringLiteral("20.00.000"));
+        UseSampleDeviceDatabase(registry);
         PanelFactory::RegisterPanelClass(PanelFactory::ClassNameForId(99), [](const PanelContext &context) {
             return std::make_unique<BenchPanel>(context);
         });

@@ -2,12 +2,11 @@
 // image of the same size: the difference is the view's off-screen image, its workspace
 // fill, text and frame passes and the copy to the window.
 #include "BuildPaths.h"
+#include "SampleDeviceDatabase.h"
 
 #include "platform/MessageService.h"
-#include "platform/Registry.h"
 #include "platform/fonts/ApplicationFonts.h"
 #include "platform/painting/PaintContext.h"
-#include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -39,10 +38,7 @@ struct SampleRun
 {
     SampleRun()
     {
-        qputenv("DOVIZERO_REGISTRY_DIR", registry.path().toUtf8());
-        RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
-        key.setValue(QStringLiteral("TalvorinDBPath"), QStringLiteral(DOVIZERO_SAMPLE_DIR "/Database"));
-        key.setValue(QStringLiteral("Version"), QStringLiteral("20.00.000"));
+        UseSampleDeviceDatabase(registry);
         RegisterAllPanelFamilies();
         app.SetMessageService(&messages);
         app.InitInstance({QStringLiteral("dovizero"), QStringLiteral(DOVIZERO_SAMPLE_DIR "/Projects/Sample.egr")});

@@ -76,37 +76,49 @@ int readRow(sqlite3_stmt *statement)
     return sum;
 }
 
+// The sample database opened by SQLite itself, the row's query prepared.
+struct RawRowQuery
+{
+    RawRowQuery() = default;
+    RawRowQuery(const RawRowQuery &) = delete;
+    RawRowQuery &operator=(const RawRowQuery &) = delete;
+    ~RawRowQuery()
+    {
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+    }
+
+    // False, and the benchmark skipped, when the sample is missing.
+    bool open(benchmark::State &state)
+    {
+        if (sqlite3_open_v2(kDatabase.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK
+            && sqlite3_prepare_v2(db, kRowQuery, -1, &statement, nullptr) == SQLITE_OK)
+            return true;
+        state.SkipWithError("the sample panel-definition database is missing");
+        return false;
+    }
+
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *statement = nullptr;
+};
+
 void BM_SqliteRowWithOpening(benchmark::State &state)
 {
     for (auto _ : state) {
-        sqlite3 *db = nullptr;
-        sqlite3_stmt *statement = nullptr;
-        if (sqlite3_open_v2(kDatabase.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(db, kRowQuery, -1, &statement, nullptr) != SQLITE_OK) {
-            state.SkipWithError("the sample panel-definition database is missing");
-            sqlite3_close(db);
+        RawRowQuery query;
+        if (!query.open(state))
             return;
-        }
-        benchmark::DoNotOptimize(readRow(statement));
-        sqlite3_finalize(statement);
-        sqlite3_close(db);
+        benchmark::DoNotOptimize(readRow(query.statement));
     }
 }
 
 void BM_SqliteRowOnOpenDatabase(benchmark::State &state)
 {
-    sqlite3 *db = nullptr;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_open_v2(kDatabase.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, kRowQuery, -1, &statement, nullptr) != SQLITE_OK) {
-        state.SkipWithError("the sample panel-definition database is missing");
-        sqlite3_close(db);
+    RawRowQuery query;
+    if (!query.open(state))
         return;
-    }
     for (auto _ : state)
-        benchmark::DoNotOptimize(readRow(statement));
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+        benchmark::DoNotOptimize(readRow(query.statement));
 }
 
 } // namespace

@@ -12,7 +12,7 @@ function(dovizero_version_note_objects)
   set(source ${CMAKE_BINARY_DIR}/generated/VersionNote.cpp)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/VersionNote.cpp.in ${source} @ONLY)
   add_library(dovizero_version_note OBJECT ${source})
-  set_target_properties(dovizero_version_note PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+  set_target_properties(dovizero_version_note PROPERTIES DISABLE_PRECOMPILE_HEADERS ON AUTOMOC OFF AUTORCC OFF)
 endfunction()
 
 function(dovizero_add_version_note target)

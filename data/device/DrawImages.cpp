@@ -2,9 +2,11 @@
 // Draws the pictures that the device database names, from the database's own geometry:
 // each finish as its bezel with the caps of its button group (screen: in the finish's
 // colours; print: black outlines on white), and a plain framed shape for the layout,
-// part and drawing images. One pixel is ten layout units (1/100 inch). A finish
-// picture named ".emf" is written as an enhanced metafile, in layout units.
-#include "platform/pictures/EmfWriter.h"
+// part and drawing images (the layouts' thumbnails are dovizero-drawthumbnails' work).
+// One pixel is ten layout units (1/100 inch). A finish picture named ".emf" is written
+// as an enhanced metafile, in layout units.
+#include "PanelMetafile.h"
+#include "platform/pictures/PlainFileName.h"
 
 #include <sqlite3.h>
 
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -72,17 +75,19 @@ QString text(sqlite3_stmt *stmt, int column)
 }
 
 // Only plain file names are written, inside the images folder.
-bool isPlainFileName(const QString &name)
+std::optional<QString> picturePath(const QString &folder, const QString &name)
 {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-           && !name.startsWith(QLatin1Char('.'));
+    QString error;
+    std::optional<QString> path = plainFileInFolder(folder, name, &error);
+    if (!path)
+        fail(error);
+    return path;
 }
 
 void save(const QImage &image, const QString &folder, const QString &name)
 {
-    if (!isPlainFileName(name))
-        fail(QStringLiteral("not a plain picture file name: '%1'").arg(name));
-    else if (!image.save(folder + QLatin1Char('/') + name, "PNG"))
+    const std::optional<QString> path = picturePath(folder, name);
+    if (path && !image.save(*path, "PNG"))
         fail(QStringLiteral("cannot write %1").arg(name));
 }
 
@@ -94,15 +99,20 @@ QImage canvas(int widthUnits, int heightUnits, const QColor &background)
     return image;
 }
 
-// A layout rectangle (y upwards, negative below the top edge) in pixels.
-QRectF pixels(double left, double top, double right, double bottom)
+// A layout rectangle (y upwards, negative below the top edge) in layout units, y down.
+QRect unitsDown(int left, int top, int right, int bottom)
 {
-    return QRectF(left / kUnitsPerPixel, -top / kUnitsPerPixel, (right - left) / kUnitsPerPixel,
-                  (top - bottom) / kUnitsPerPixel);
+    return QRect(left, -top, right - left, top - bottom);
+}
+
+QRectF pixels(const QRect &units)
+{
+    return QRectF(units.x() / kUnitsPerPixel, units.y() / kUnitsPerPixel, units.width() / kUnitsPerPixel,
+                  units.height() / kUnitsPerPixel);
 }
 
 void drawPanel(QImage &image, const QColor &bezel, const QColor &cap, const QColor &outline,
-               const std::vector<QRectF> &caps)
+               const std::vector<QRect> &caps)
 {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -113,39 +123,21 @@ void drawPanel(QImage &image, const QColor &bezel, const QColor &cap, const QCol
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(outline, 1));
     p.drawRoundedRect(frame.adjusted(8, 8, -8, -8), 8, 8);
-    for (const QRectF &rect : caps) {
+    for (const QRect &rect : caps) {
         p.setPen(QPen(outline, 1.5));
         p.setBrush(cap);
-        p.drawRoundedRect(rect, 6, 6);
+        p.drawRoundedRect(pixels(rect), 6, 6);
     }
 }
 
-// The same panel as an enhanced metafile: `caps` in pixels are scaled back to layout units.
+// The same panel as an enhanced metafile, in layout units.
 void saveMetafile(const QString &folder, const QString &name, int width, int height, const QColor &bezel,
-                  const QColor &cap, const QColor &outline, const std::vector<QRectF> &caps)
+                  const QColor &cap, const QColor &outline, const std::vector<QRect> &caps)
 {
-    if (!isPlainFileName(name)) {
-        fail(QStringLiteral("not a plain picture file name: '%1'").arg(name));
-        return;
-    }
-    EmfWriter emf(QSize(width, height));
-    emf.setPen(outline, 20);
-    emf.setBrush(bezel);
-    emf.drawRoundedRectangle(QRect(10, 10, width - 20, height - 20), QSize(240, 240));
-    emf.setPen(outline, 15);
-    emf.setBrush(cap);
-    for (const QRectF &rect : caps) {
-        const QRectF units(rect.topLeft() * kUnitsPerPixel, rect.size() * kUnitsPerPixel);
-        emf.drawRoundedRectangle(units.toRect(), QSize(120, 120));
-    }
+    const std::optional<QString> path = picturePath(folder, name);
     QString error;
-    if (!emf.save(folder + QLatin1Char('/') + name, &error))
+    if (path && !savePanelMetafile(*path, QSize(width, height), bezel, cap, outline, caps, &error))
         fail(QStringLiteral("cannot write %1: %2").arg(name, error));
-}
-
-bool isMetafileName(const QString &name)
-{
-    return name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive);
 }
 
 void drawFramedShape(QImage &image, const QColor &color)
@@ -168,10 +160,10 @@ void drawFinishes(const Database &db, const QString &folder)
         const bool sideways = sqlite3_column_int(s, 4) != 0;
         const int width = sqlite3_column_int(s, sideways ? 3 : 2);
         const int height = sqlite3_column_int(s, sideways ? 2 : 3);
-        std::vector<QRectF> caps;
+        std::vector<QRect> caps;
         db.each("SELECT XTopLeft, YTopLeft, XBottomRight, YBottomRight FROM Buttons WHERE ButtonGroupId = ?",
                 [&](sqlite3_stmt *b) {
-                    caps.push_back(pixels(sqlite3_column_int(b, 0), sqlite3_column_int(b, 1),
+                    caps.push_back(unitsDown(sqlite3_column_int(b, 0), sqlite3_column_int(b, 1),
                                           sqlite3_column_int(b, 2), sqlite3_column_int(b, 3)));
                 },
                 sqlite3_column_int64(s, 5));
@@ -198,8 +190,7 @@ void drawShapes(const Database &db, const QString &folder)
 {
     // Screen and print pictures of the layouts, parts and drawings, by their sizes.
     const char *shapes =
-        "SELECT ThumbnailLayoutImageFileName, LayoutImageWidth / 4, LayoutImageHeight / 4 FROM ButtonLayout"
-        " UNION SELECT LayoutImageFileName, LayoutImageWidth, LayoutImageHeight FROM ButtonLayout"
+        "SELECT LayoutImageFileName, LayoutImageWidth, LayoutImageHeight FROM ButtonLayout"
         " UNION SELECT LayoutPrintImageFileName, LayoutImageWidth, LayoutImageHeight FROM ButtonLayout"
         " UNION SELECT PartImageFileName, PartImageWidth, PartImageHeight FROM BezelPartAreaImages"
         " UNION SELECT PrintPartImageFileName, PartImageWidth, PartImageHeight FROM BezelPartAreaImages"

@@ -3,7 +3,7 @@
 // finish's outline with the caps that the layout shows, so that the chooser's boxes
 // tell the layouts apart. A name ending in ".emf" is written as an enhanced metafile in
 // layout units, any other as a PNG at one pixel per ten layout units.
-#include "platform/pictures/EmfWriter.h"
+#include "PanelMetafile.h"
 #include "platform/pictures/PlainFileName.h"
 
 #include <sqlite3.h>
@@ -24,18 +24,12 @@ namespace {
 
 constexpr int kUnitsPerPixel = 10;
 
-struct Cap
-{
-    int id;
-    QRect units; // layout units, y down from the panel's top edge
-};
-
 struct Thumbnail
 {
     QString name;
     int width = 0;
     int height = 0;
-    std::vector<QRect> caps;
+    std::vector<QRect> caps; // layout units, y down from the panel's top edge
 };
 
 QString text(sqlite3_stmt *stmt, int column)
@@ -47,7 +41,7 @@ std::vector<Thumbnail> readThumbnails(sqlite3 *db, bool *ok)
 {
     const char *sql =
         "SELECT l.ThumbnailLayoutImageFileName, d.PanelWidth, d.PanelHeight, l.LayoutButtonIdVisible,"
-        "       b.ButtonId, b.XTopLeft, b.YTopLeft, b.XBottomRight, b.YBottomRight"
+        "       b.ButtonId, b.XTopLeft, b.YTopLeft, b.XBottomRight, b.YBottomRight, l.ButtonLayoutId"
         " FROM ButtonLayout l"
         " JOIN BezelFinishes f ON f.BezelFinishId = l.BezelFinishId"
         " JOIN \"Dovizero Definitions\" d ON d.BezelFinishGroupId = f.BezelFinishGroupId"
@@ -60,13 +54,17 @@ std::vector<Thumbnail> readThumbnails(sqlite3 *db, bool *ok)
         *ok = false;
         return thumbnails;
     }
+    // One row for each button of each layout: a layout's rows come together.
+    qint64 layout = -1;
+    QSet<QString> shown;
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const QString name = text(stmt, 0);
-        if (thumbnails.empty() || thumbnails.back().name != name)
-            thumbnails.push_back({name, sqlite3_column_int(stmt, 1), sqlite3_column_int(stmt, 2), {}});
-        const QStringList ids = text(stmt, 3).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        const QSet<QString> shown(ids.begin(), ids.end());
+        if (thumbnails.empty() || sqlite3_column_int64(stmt, 9) != layout) {
+            layout = sqlite3_column_int64(stmt, 9);
+            thumbnails.push_back({text(stmt, 0), sqlite3_column_int(stmt, 1), sqlite3_column_int(stmt, 2), {}});
+            const QStringList ids = text(stmt, 3).split(QLatin1Char(','), Qt::SkipEmptyParts);
+            shown = QSet<QString>(ids.begin(), ids.end());
+        }
         if (shown.contains(QString::number(sqlite3_column_int(stmt, 4)))) {
             const int left = sqlite3_column_int(stmt, 5), top = -sqlite3_column_int(stmt, 6);
             const int right = sqlite3_column_int(stmt, 7), bottom = -sqlite3_column_int(stmt, 8);
@@ -85,15 +83,7 @@ const QColor kCap(236, 236, 230);
 
 bool writeMetafile(const Thumbnail &t, const QString &path, QString *error)
 {
-    EmfWriter emf(QSize(t.width, t.height));
-    emf.setPen(Qt::black, 20);
-    emf.setBrush(kBezel);
-    emf.drawRoundedRectangle(QRect(10, 10, t.width - 20, t.height - 20), QSize(240, 240));
-    emf.setPen(Qt::black, 15);
-    emf.setBrush(kCap);
-    for (const QRect &cap : t.caps)
-        emf.drawRoundedRectangle(cap, QSize(120, 120));
-    return emf.save(path, error);
+    return savePanelMetafile(path, QSize(t.width, t.height), kBezel, kCap, Qt::black, t.caps, error);
 }
 
 bool writeBitmap(const Thumbnail &t, const QString &path)
@@ -137,8 +127,7 @@ int main(int argc, char *argv[])
         if (!path || t.width <= 0 || t.height <= 0) {
             std::fprintf(stderr, "not a thumbnail that can be drawn: '%s' %s\n", qPrintable(t.name), qPrintable(error));
             ok = false;
-        } else if (t.name.endsWith(QLatin1String(".emf"), Qt::CaseInsensitive) ? !writeMetafile(t, *path, &error)
-                                                                                 : !writeBitmap(t, *path)) {
+        } else if (isMetafileName(t.name) ? !writeMetafile(t, *path, &error) : !writeBitmap(t, *path)) {
             std::fprintf(stderr, "cannot write %s %s\n", qPrintable(*path), qPrintable(error));
             ok = false;
         }

@@ -33,8 +33,3 @@ inline RgbColor ColorRefToRgb(COLORREF c)
 {
     return RgbColor{GetRValue(c), GetGValue(c), GetBValue(c)};
 }
-
-inline COLORREF RgbToColorRef(const RgbColor &c)
-{
-    return RGB(c.red, c.green, c.blue);
-}

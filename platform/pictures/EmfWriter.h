@@ -46,7 +46,7 @@ public:
     void setFont(const QString &face, int height, bool bold);
     void setTextColor(const QColor &color);
     void drawText(const QPoint &baseline, const QString &text, const QRect &extent);
-    // The image stretched over `rect`, as 24-bit colour.
+    // The image stretched over `rect`, opaque: its alpha is dropped.
     void drawImage(const QRect &rect, const QImage &image);
 
     QByteArray toByteArray() const;

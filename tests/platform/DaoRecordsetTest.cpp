@@ -219,6 +219,17 @@ TEST_F(DaoFixture, ARowLimitStopsReadingAnEndlessResult)
     EXPECT_EQ(rs.m_Id, 50);
 }
 
+TEST_F(DaoFixture, ATableIsFoundWhateverTheCaseAndNeitherAViewNorTheEnginesOwnCountsAsOne)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    for (const char *table : {"Finishes", "FINISHES", "finishes"})
+        EXPECT_TRUE(db.HasTable(table)) << table;
+    for (const char *other : {"GetFinishes", "sqlite_master", "SQLITE_SCHEMA", "Missing", ""})
+        EXPECT_FALSE(db.HasTable(other)) << other;
+    EXPECT_EQ(db.GetTableNames(), QStringList{"Finishes"});
+}
+
 TEST_F(DaoFixture, SavedQueryParametersFilterTheColumnOfTheirName)
 {
     CDaoDatabase db;

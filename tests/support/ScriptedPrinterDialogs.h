@@ -1,12 +1,10 @@
 #pragma once
 
+#include "PdfTools.h"
 #include "virevevo/output/PrinterDialogs.h"
-
-#include <gtest/gtest.h>
 
 #include <QPageLayout>
 #include <QPrinter>
-#include <QProcess>
 #include <QString>
 
 #include <deque>
@@ -47,23 +45,3 @@ private:
         return a;
     }
 };
-
-inline QString runTool(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-inline int pdfPages(const QString &pdf)
-{
-    const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
-    return info.mid(info.indexOf(QStringLiteral("Pages:")) + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-}
-
-inline QString pdfText(const QString &pdf)
-{
-    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-}

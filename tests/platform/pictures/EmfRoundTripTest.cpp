@@ -1,3 +1,4 @@
+#include "ImageProbes.h"
 #include "Probe.h"
 
 #include "platform/pictures/EmfWriter.h"
@@ -116,12 +117,8 @@ TEST(EmfRoundTrip, TextAndImagesLoadAndDrawWhereTheyWereDrawn)
     EXPECT_TRUE(colourAt(canvas, {25, 25}, kRed));
     EXPECT_TRUE(colourAt(canvas, {80, 45}, kBlue));
     EXPECT_TRUE(colourAt(canvas, {80, 65}, kWhite)) << "below the image";
-    int green = 0;
-    for (int y = 35; y < 75; ++y) {
-        for (int x = 115; x < 290; ++x)
-            green += colourAt(canvas, {x, y}, kGreen, 40) ? 1 : 0;
-    }
-    EXPECT_GT(green, 500) << "the text's ink above its baseline";
+    EXPECT_GT(countNear(canvas, QRect(115, 35, 175, 40), QColor(kGreen), 40), 500)
+        << "the text's ink above its baseline";
     EXPECT_TRUE(colourAt(canvas, {200, 85}, kWhite)) << "nothing below the baseline";
 }
 

@@ -1,22 +1,13 @@
+#include "PdfTools.h"
 #include "PlusFixture.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
-
-QByteArray run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString();
-    return process.readAllStandardOutput();
-}
 
 class PlusPrintTest : public PlusFixture
 {
@@ -41,7 +32,7 @@ protected:
     QImage rasterise(const QString &pdf)
     {
         const QString base = dir.filePath(QStringLiteral("page"));
-        run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
+        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), pdf, base});
         return QImage(base + QStringLiteral(".png"));
     }
@@ -80,7 +71,7 @@ TEST_F(PlusPrintTest, PageTwoHasNoPanel)
     const QImage page = rasterise(pdf);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(countNear(page, QRect(200, 0, 330, 420), QColor(255, 255, 255), 30), 330 * 420);
-    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_FALSE(text.contains(QStringLiteral("AB")));
     EXPECT_TRUE(text.contains(QStringLiteral("Layout Quantity: ")));
 }
@@ -91,7 +82,7 @@ TEST_F(PlusPrintTest, AMissingPrintImagePrintsThePlaceholderSilently)
     makePanel();
     area(1).TextLine1 = QStringLiteral("PANELTEXT");
     const QString pdf = print();
-    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}));
+    const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("IMAGE NOT AVAILABLE"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("PANELTEXT")));
     EXPECT_TRUE(doc.messages.isEmpty());

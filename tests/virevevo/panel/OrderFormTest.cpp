@@ -1,4 +1,5 @@
 #include "FakePanelDocument.h"
+#include "PdfTools.h"
 #include "PlainPanel.h"
 
 #include "platform/painting/PaintContext.h"
@@ -9,7 +10,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -22,11 +22,8 @@ namespace {
 // The printed lines of a page, top to bottom: the text of each and the top of its words.
 std::vector<std::pair<double, QString>> printedLines(const QString &pdf, int page)
 {
-    QProcess process;
     const QString p = QString::number(page);
-    process.start(QStringLiteral("pdftotext"), {"-bbox", "-f", p, "-l", p, pdf, "-"});
-    process.waitForFinished();
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QString html = runTool(QStringLiteral("pdftotext"), {"-bbox", "-f", p, "-l", p, pdf, "-"});
     static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
     std::map<long, QString> lines;
     for (auto it = word.globalMatch(html); it.hasNext();) {

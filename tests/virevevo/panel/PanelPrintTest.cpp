@@ -1,4 +1,5 @@
 #include "FakePanelDocument.h"
+#include "PdfTools.h"
 #include "PlainPanel.h"
 
 #include "TestEnvironment.h"
@@ -12,7 +13,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -32,15 +32,6 @@ public:
         dc.painter().restore();
     }
 };
-
-QString run(const QString &program, const QStringList &args)
-{
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished();
-    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class PanelPrintTest : public ::testing::Test
 {
@@ -80,7 +71,7 @@ protected:
 
     static int pageCount(const QString &pdf)
     {
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
         const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
         return info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
     }
@@ -88,13 +79,13 @@ protected:
     static QString pageText(const QString &pdf, int page)
     {
         const QString p = QString::number(page);
-        return run(QStringLiteral("pdftotext"), {"-f", p, "-l", p, pdf, "-"});
+        return runTool(QStringLiteral("pdftotext"), {"-f", p, "-l", p, pdf, "-"});
     }
 
     QImage pageImage(const QString &pdf, int dpi)
     {
         const QString prefix = dir.filePath(QStringLiteral("page"));
-        run(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", "-singlefile", pdf,
+        runTool(QStringLiteral("pdftoppm"), {"-r", QString::number(dpi), "-f", "1", "-l", "1", "-png", "-singlefile", pdf,
                                          prefix});
         return QImage(prefix + QStringLiteral(".png"));
     }

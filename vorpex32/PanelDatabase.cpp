@@ -1,5 +1,6 @@
 #include "vorpex32/Vorpex32App.h"
 
+#include "vorpex32/DecimalText.h"
 #include "vorpex32/DefinitionRecordset.h"
 
 #include "platform/Registry.h"
@@ -29,22 +30,6 @@ QString &programFolderOverride()
 QString fileIn(const QString &folder, const QString &file)
 {
     return folder + QLatin1Char('/') + file;
-}
-
-// A decimal text read the way the C library's atoi reads it, without its overflow.
-int atoiValue(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    const bool negative = i < text.size() && text[i] == u'-';
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    qint64 value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        value = std::min<qint64>(value * 10 + (text[i].unicode() - u'0'), qint64(INT32_MAX) + 1);
-    value = negative ? -value : std::min<qint64>(value, INT32_MAX);
-    return int(std::max<qint64>(value, INT32_MIN));
 }
 
 } // namespace
@@ -171,7 +156,7 @@ int CVorpex32App::GetVersionNumeric() const
 {
     QString digits = m_strDbVersion;
     digits.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
-    return atoiValue(digits);
+    return AtoiValue(digits);
 }
 
 void CVorpex32App::LoadAll(CDaoDatabase &database)

@@ -134,11 +134,7 @@ int CVorpex32App::TableExists(const CDaoDatabase &database, const QString &name)
 
 int CVorpex32App::FieldExists(const CDaoRecordset &recordset, const QString &name)
 {
-    for (int i = 0; i < recordset.GetFieldCount(); ++i) {
-        if (recordset.GetFieldName(i) == name)
-            return 1;
-    }
-    return 0;
+    return FieldIndexOf(recordset, name) >= 0 ? 1 : 0;
 }
 
 int CVorpex32App::GetTableRecordCount(CDaoDatabase &database, DaoName table)
@@ -198,12 +194,17 @@ void CVorpex32App::ReadPanelList(CDaoDatabase &database)
     try {
         CDefinitionRecordset panels(&database);
         panels.Open(CDaoRecordset::dbOpenTable, DaoName("Panel Definitions"));
+        // The columns are found once, not once for every row.
+        const int shown = panels.FieldIndex(QStringLiteral("ShowInTargetList"));
+        const int name = panels.FieldIndex(QStringLiteral("Panel_Name"));
+        const int description = panels.FieldIndex(QStringLiteral("Description"));
+        const int version = panels.FieldIndex(QStringLiteral("Version"));
         for (; !panels.IsEOF(); panels.MoveNext()) {
-            if (!ParseYesByte(panels.FieldValue(QStringLiteral("ShowInTargetList")).toString()))
+            if (!ParseYesByte(panels.GetFieldValue(shown).toString()))
                 continue;
-            m_astrPanelNames << panels.FieldValue(QStringLiteral("Panel_Name")).toString();
-            m_astrPanelDescriptions << panels.FieldValue(QStringLiteral("Description")).toString();
-            m_astrPanelVersions << QString::number(qint16(panels.FieldValue(QStringLiteral("Version")).toLongLong()));
+            m_astrPanelNames << panels.GetFieldValue(name).toString();
+            m_astrPanelDescriptions << panels.GetFieldValue(description).toString();
+            m_astrPanelVersions << QString::number(qint16(panels.GetFieldValue(version).toLongLong()));
         }
     } catch (const CDaoException &) {
         // An unreadable table lists no panels.

@@ -159,7 +159,6 @@ CCustom256::CCustom256(COLORREF colour, int paletteType, QWidget *parent)
     }
     connect(m_presets, &QComboBox::activated, this, &CCustom256::OnPresetChosen);
 
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 0, Qt::AlignHCenter);
     layout->addLayout(lists);

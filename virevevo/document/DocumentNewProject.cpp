@@ -19,17 +19,14 @@ const QString kNoDealerName = QStringLiteral("<Dealer Name>");
 bool CVirevevoDoc::NewProjectForModel(const QString &model)
 {
     m_OrderInfo = SOrderInfo{};
+    // Also forgets the selected and edited areas.
     ResetPanelInfo();
     LoadDealerInfoFromRegistry();
     if (m_OrderInfo.DealerName.isEmpty())
         m_OrderInfo.DealerName = kNoDealerName;
-    m_nEditedArea = 0;
-    m_nSelectedArea = 0;
     m_PanelInfo.FilePath = kUntitledPath;
     if (m_pLayoutShell)
         m_pLayoutShell->UpdateTitle(false);
-    ResetPanelInfo();
-    m_PanelInfo.FilePath = kUntitledPath;
 
     SelectPanelDefinition(model);
     // Without a definition the panel information still names the previous layout's

@@ -19,28 +19,24 @@ namespace {
 using Request = CBaseDbQuery::Request<CVirevevoQueryHolder>;
 using RecordsetFactory = std::function<std::unique_ptr<CDaoRecordset>(CDaoDatabase *)>;
 
-enum class Source { DeviceDb, LayoutFile };
-
 template <class R, class... Args>
 RecordsetFactory recordset(Args... args)
 {
     return [=](CDaoDatabase *db) { return std::make_unique<R>(db, args...); };
 }
 
-CDaoDatabase *ready(CBaseDbObj *database, Source source)
+CDaoDatabase *ready(CBaseDbObj *database)
 {
-    if (!database)
-        return nullptr;
-    return source == Source::DeviceDb ? database->Init(0) : database->InitDb(0, 0, 1, "");
+    return database ? database->InitDb(0, 0, 1, "") : nullptr;
 }
 
 // Runs one request of the query holder into the caller's list. A request that adds no
 // record reports `emptyMessage` (when there is one) and answers 0; a database error is
 // reported like every other query error of the document.
-int runRequest(CBaseDbObj *database, Source source, const RecordsetFactory &makeRecordset, Request request,
+int runRequest(CBaseDbObj *database, const RecordsetFactory &makeRecordset, Request request,
                CRecordList *list, const MessageSink &messages, const QString &emptyMessage)
 {
-    CDaoDatabase *db = ready(database, source);
+    CDaoDatabase *db = ready(database);
     if (!db)
         return 0;
     const std::size_t before = list->size();
@@ -82,70 +78,70 @@ void readEgrVersions(CDaoDatabase *db, QString *programVersion, QString *deviceD
 
 int CVirevevoDoc::GetSavedPanelInfo(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_PanelInfo>(),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecset_PanelInfo>(),
                       &CVirevevoQueryHolder::GetSavedPanelInfo, list, Messages(),
                       QStringLiteral("Get Saved Panel Information Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedRequestedButtons(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_RequestedButton>(),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecset_RequestedButton>(),
                       &CVirevevoQueryHolder::GetSavedRequestedButtons, list, Messages(),
                       QStringLiteral("Get Saved Requested Buttons Error!\n"));
 }
 
 int CVirevevoDoc::GetSavedOrderInfo(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_OrderInfo>(m_nLayoutFormatVersion),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecset_OrderInfo>(m_nLayoutFormatVersion),
                       &CVirevevoQueryHolder::GetSavedOrderInfo, list, Messages(),
                       QStringLiteral("Get Saved Order Information Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedLogfont(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_Logfont>(),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecset_Logfont>(),
                       &CVirevevoQueryHolder::GetSavedLogfont, list, Messages(),
                       QStringLiteral("Get Saved Log Font Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedAreasQuavin3(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_AreasQuavin3>(),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecset_AreasQuavin3>(),
                       &CVirevevoQueryHolder::GetSavedAreasQuavin3, list, Messages(),
                       QStringLiteral("Get Saved Areas QUAVIN3 Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedAreasVistrel1(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_AreasVistrel1>(),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecset_AreasVistrel1>(),
                       &CVirevevoQueryHolder::GetSavedAreasVistrel1, list, Messages(),
                       QStringLiteral("Get Saved Areas VISTREL1 Error! \n"));
 }
 
 int CVirevevoDoc::GetSaveDBVersion(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecset_SaveDBVersion>(),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecset_SaveDBVersion>(),
                       &CVirevevoQueryHolder::GetSaveDBVersion, list, Messages(),
                       QStringLiteral("Get Save Database Version Error! \n"));
 }
 
 int CVirevevoDoc::GetSavedAreasOrbel(CRecordList *list)
 {
-    return runRequest(m_pLayoutDb.get(), Source::LayoutFile, recordset<CRecSet_AreasOrbel>(),
+    return runRequest(m_pLayoutDb.get(), recordset<CRecSet_AreasOrbel>(),
                       &CVirevevoQueryHolder::GetSavedAreasOrbel, list, Messages(),
                       QStringLiteral("Get ORBEL Physical Button Information Error! \n"));
 }
 
 int CVirevevoDoc::GetVistrelAreas(CRecordList *list)
 {
-    return runRequest(m_pDeviceDb.get(), Source::DeviceDb, recordset<CRecset_GetVistrelAreas>(),
+    return runRequest(OpenDeviceDbObj(), recordset<CRecset_GetVistrelAreas>(),
                       &CVirevevoQueryHolder::GetVistrelAreas, list, Messages(),
                       QStringLiteral("Get VISTREL Areas Error! \n"));
 }
 
 int CVirevevoDoc::GetColors(CRecordList *list, int colorId) const
 {
-    return runRequest(m_pDeviceDb.get(), Source::DeviceDb,
+    return runRequest(OpenDeviceDbObj(),
                       recordset<CRecset_GetColors>(static_cast<std::int16_t>(colorId)),
                       &CVirevevoQueryHolder::GetColors, list, Messages(),
                       QStringLiteral("Get Color Error! - ColorId %1 \n").arg(colorId));
@@ -160,7 +156,7 @@ int CVirevevoDoc::GetProgButtons(CRecordList *list, int panelId)
         return 0;
     }
     // A panel without programmable buttons is no error.
-    return runRequest(m_pDeviceDb.get(), Source::DeviceDb, recordset<CRecset_GetProgButtons>(panelId),
+    return runRequest(OpenDeviceDbObj(), recordset<CRecset_GetProgButtons>(panelId),
                       &CVirevevoQueryHolder::GetProgButtons, list, Messages(), QString());
 }
 
@@ -274,7 +270,7 @@ int CVirevevoDoc::GetDeviceDbVersion(QString *text) const
 
 int CVirevevoDoc::GetSavedEgrVersion(QString *programVersion, QString *deviceDbVersion, QString *formatVersion)
 {
-    CDaoDatabase *db = ready(m_pLayoutDb.get(), Source::LayoutFile);
+    CDaoDatabase *db = ready(m_pLayoutDb.get());
     return db ? GetSavedVersions(programVersion, deviceDbVersion, formatVersion, db) : 0;
 }
 

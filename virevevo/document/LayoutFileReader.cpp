@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 namespace {
 
 // The engine calls back every this many instructions; a real layout of a few hundred
@@ -17,6 +19,19 @@ constexpr int kInstructionsPerCallback = 1000;
 constexpr int kMaxCallbacks = 20000;
 // No layout has more area, font or title rows than this; the rest of a file is not read.
 constexpr int kMaxRows = 4000;
+
+// Every row of `source`, each as `convert` makes it, up to the row limit.
+template <class Rows, class Convert>
+auto readRows(CDaoDatabase &db, DaoName source, Convert convert)
+{
+    Rows rows(&db);
+    rows.m_nMaxRows = kMaxRows;
+    rows.Open(CDaoRecordset::dbOpenSnapshot, source);
+    std::vector<decltype(convert(std::as_const(rows)))> read;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        read.push_back(convert(std::as_const(rows)));
+    return read;
+}
 
 } // namespace
 
@@ -111,81 +126,66 @@ bool LayoutFileReader::HasButtonText()
 
 std::vector<SSavedCapRow> LayoutFileReader::ReadCapRows()
 {
-    CRecset_AreasVistrel1 rows(&m_db);
-    rows.m_nMaxRows = kMaxRows;
-    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
-    std::vector<SSavedCapRow> caps;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
+    return readRows<CRecset_AreasVistrel1>(m_db, "GetSavedRequestedButtons", [](const CRecset_AreasVistrel1 &row) {
         SSavedCapRow cap;
-        cap.PanelButtonNumber = rows.m_PanelButtonNumber;
-        cap.MaxTextLines = rows.m_MaxTextLines;
-        cap.CapLeft = rows.m_CapLeft;
-        cap.CapTop = rows.m_CapTop;
-        cap.CapRight = rows.m_CapRight;
-        cap.CapBottom = rows.m_CapBottom;
-        cap.CapRed = rows.m_CapRed;
-        cap.CapGreen = rows.m_CapGreen;
-        cap.CapBlue = rows.m_CapBlue;
-        cap.ComboId = rows.m_ComboId;
-        cap.TopLeftComboId = rows.m_TopLeftComboId;
-        cap.CanVisibilityChange = rows.m_CanVisibilityChange;
-        cap.CanChooseLED = rows.m_CanChooseLED;
-        cap.HasLED = rows.m_HasLED;
-        cap.DrawLine[0] = rows.m_DrawLine1;
-        cap.DrawLine[1] = rows.m_DrawLine2;
-        cap.DrawLine[2] = rows.m_DrawLine3;
-        cap.DrawLine[3] = rows.m_DrawLine4;
-        caps.push_back(cap);
-    }
-    return caps;
+        cap.PanelButtonNumber = row.m_PanelButtonNumber;
+        cap.MaxTextLines = row.m_MaxTextLines;
+        cap.CapLeft = row.m_CapLeft;
+        cap.CapTop = row.m_CapTop;
+        cap.CapRight = row.m_CapRight;
+        cap.CapBottom = row.m_CapBottom;
+        cap.CapRed = row.m_CapRed;
+        cap.CapGreen = row.m_CapGreen;
+        cap.CapBlue = row.m_CapBlue;
+        cap.ComboId = row.m_ComboId;
+        cap.TopLeftComboId = row.m_TopLeftComboId;
+        cap.CanVisibilityChange = row.m_CanVisibilityChange;
+        cap.CanChooseLED = row.m_CanChooseLED;
+        cap.HasLED = row.m_HasLED;
+        cap.DrawLine[0] = row.m_DrawLine1;
+        cap.DrawLine[1] = row.m_DrawLine2;
+        cap.DrawLine[2] = row.m_DrawLine3;
+        cap.DrawLine[3] = row.m_DrawLine4;
+        return cap;
+    });
 }
 
 std::vector<SSavedPhysicalButton> LayoutFileReader::ReadPhysicalButtons()
 {
-    CRecSet_AreasOrbel rows(&m_db);
-    rows.m_nMaxRows = kMaxRows;
-    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedOrbelAreas"));
-    std::vector<SSavedPhysicalButton> buttons;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
+    return readRows<CRecSet_AreasOrbel>(m_db, "GetSavedOrbelAreas", [](const CRecSet_AreasOrbel &row) {
         SSavedPhysicalButton button;
-        button.PhysicalButtonNumber = rows.m_PhysicalButtonNumber;
-        button.Height = rows.m_Height;
-        button.IsSpacer = rows.m_IsSpacer;
-        button.NormalShingle = rows.m_NormalShingle;
-        button.EngraveConfigType = rows.m_EngraveConfigType;
-        button.ProgramConfigType = rows.m_ProgramConfigType;
-        buttons.push_back(button);
-    }
-    return buttons;
+        button.PhysicalButtonNumber = row.m_PhysicalButtonNumber;
+        button.Height = row.m_Height;
+        button.IsSpacer = row.m_IsSpacer;
+        button.NormalShingle = row.m_NormalShingle;
+        button.EngraveConfigType = row.m_EngraveConfigType;
+        button.ProgramConfigType = row.m_ProgramConfigType;
+        return button;
+    });
 }
 
 std::vector<SSavedFontRow> LayoutFileReader::ReadFonts()
 {
-    CRecset_Logfont rows(&m_db);
-    rows.m_nMaxRows = kMaxRows;
-    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedLogfont"));
-    std::vector<SSavedFontRow> fonts;
-    for (; !rows.IsEOF(); rows.MoveNext()) {
+    return readRows<CRecset_Logfont>(m_db, "GetSavedLogfont", [](const CRecset_Logfont &row) {
         SSavedFontRow font;
-        font.PanelButtonNumber = rows.m_PanelButtonNumber;
-        font.LineNumber = rows.m_LineNumber;
-        font.Font.lfHeight = rows.m_lfHeight;
-        font.Font.lfWidth = rows.m_lfWidth;
-        font.Font.lfEscapement = rows.m_lfEscapement;
-        font.Font.lfOrientation = rows.m_lfOrientation;
-        font.Font.lfWeight = rows.m_lfWeight;
-        font.Font.lfItalic = std::uint8_t(rows.m_lfItalic);
-        font.Font.lfUnderline = std::uint8_t(rows.m_lfUnderline);
-        font.Font.lfStrikeOut = std::uint8_t(rows.m_lfStrikeOut);
-        font.Font.lfCharSet = std::uint8_t(rows.m_lfCharSet);
-        font.Font.lfOutPrecision = std::uint8_t(rows.m_lfOutPrecision);
-        font.Font.lfClipPrecision = std::uint8_t(rows.m_lfClipPrecision);
-        font.Font.lfQuality = std::uint8_t(rows.m_lfQuality);
-        font.Font.lfPitchAndFamily = std::uint8_t(rows.m_lfPitchAndFamily);
-        font.Font.lfFaceName = rows.m_lfFaceName;
-        fonts.push_back(font);
-    }
-    return fonts;
+        font.PanelButtonNumber = row.m_PanelButtonNumber;
+        font.LineNumber = row.m_LineNumber;
+        font.Font.lfHeight = row.m_lfHeight;
+        font.Font.lfWidth = row.m_lfWidth;
+        font.Font.lfEscapement = row.m_lfEscapement;
+        font.Font.lfOrientation = row.m_lfOrientation;
+        font.Font.lfWeight = row.m_lfWeight;
+        font.Font.lfItalic = std::uint8_t(row.m_lfItalic);
+        font.Font.lfUnderline = std::uint8_t(row.m_lfUnderline);
+        font.Font.lfStrikeOut = std::uint8_t(row.m_lfStrikeOut);
+        font.Font.lfCharSet = std::uint8_t(row.m_lfCharSet);
+        font.Font.lfOutPrecision = std::uint8_t(row.m_lfOutPrecision);
+        font.Font.lfClipPrecision = std::uint8_t(row.m_lfClipPrecision);
+        font.Font.lfQuality = std::uint8_t(row.m_lfQuality);
+        font.Font.lfPitchAndFamily = std::uint8_t(row.m_lfPitchAndFamily);
+        font.Font.lfFaceName = row.m_lfFaceName;
+        return font;
+    });
 }
 
 bool LayoutFileReader::ReadGroupTitles(std::list<SPaperGroupTitle> *titles)

@@ -22,6 +22,11 @@ QString programFolder()
            + QLatin1Char('/');
 }
 
+QString notInstalledMessage(const QString &fileName)
+{
+    return QStringLiteral("Database %1 is not installed properly!").arg(fileName);
+}
+
 } // namespace
 
 CVirevevoDoc::CVirevevoDoc(IDocumentHost *host, IMessageService *messages, QObject *parent)
@@ -73,7 +78,7 @@ void CVirevevoDoc::LocateDeviceDatabase()
     m_strDeviceDbPath = folder + QLatin1Char('/') + fileName;
 
     if (!found) {
-        ShowMessageBox(Messages(), QStringLiteral("Database %1 is not installed properly!").arg(fileName), false);
+        ShowMessageBox(Messages(), notInstalledMessage(fileName), false);
         return;
     }
     // The device database is only ever read: it is opened read-only by each query, and
@@ -159,7 +164,22 @@ void CVirevevoDoc::ResetPanelInfo()
 
 CDaoDatabase *CVirevevoDoc::DeviceDb() const
 {
-    return m_pDeviceDb ? m_pDeviceDb->Init(0) : nullptr;
+    if (!m_pDeviceDb)
+        return nullptr;
+    CDaoDatabase *db = m_pDeviceDb->Init(0);
+    if (!db && !m_bDeviceDbFailureReported) {
+        m_bDeviceDbFailureReported = true;
+        ShowMessageBox(Messages(),
+                       notInstalledMessage(QFileInfo(m_strDeviceDbPath).fileName()) + QStringLiteral("\r\n\r\n")
+                           + m_pDeviceDb->GetLastErrorMessage(),
+                       false);
+    }
+    return db;
+}
+
+CBaseDbObj *CVirevevoDoc::OpenDeviceDbObj() const
+{
+    return DeviceDb() ? m_pDeviceDb.get() : nullptr;
 }
 
 bool CVirevevoDoc::RunQuery(const std::function<void()> &query) const

@@ -324,8 +324,11 @@ public:
 
 private:
     void LocateDeviceDatabase();
-    // The device database readied for a query, or null.
+    // The device database readied for a query, or null. A database that cannot be opened
+    // is reported the first time only: every query after it fails the same way.
     CDaoDatabase *DeviceDb() const;
+    // The device database's object once DeviceDb() opened it, for the query holder.
+    CBaseDbObj *OpenDeviceDbObj() const;
     // Runs a query; a database error is shown (unless embedded) and answers false.
     bool RunQuery(const std::function<void()> &query) const;
     // Opens a `Recordset` on the device database with `open` and hands each row to
@@ -369,9 +372,9 @@ private:
     void RestorePanelLayout();
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
-    // Writes and checks the file at `temporaryPath`; false after telling the user why.
     // The save up to the file in place, without taking it as the document's file.
     bool WriteLayout(const QString &path);
+    // Writes and checks the file at `temporaryPath`; false after telling the user why.
     bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
@@ -389,6 +392,7 @@ private:
     IDocumentHost *m_pHost = nullptr;
     IMessageService *m_pMessages = nullptr;
     bool m_bModified = false;
+    mutable bool m_bDeviceDbFailureReported = false;
 
 signals:
     void titleChanged(const QString &title);

@@ -17,17 +17,20 @@ OrderFormPage::OrderFormPage(QPainter &painter, const QFont &font, int top, int 
 
 void OrderFormPage::draw(const QString &text)
 {
-    m_painter.save();
-    m_painter.setFont(m_font);
-    m_painter.setClipRect(m_line, Qt::IntersectClip);
-    m_painter.drawText(QPointF(m_line.left(), m_line.top() + m_metrics.ascent()), text);
-    m_painter.restore();
+    drawInLine(text, true);
 }
 
 void OrderFormPage::put(const QString &text)
 {
+    drawInLine(text, false);
+}
+
+void OrderFormPage::drawInLine(const QString &text, bool clipped)
+{
     m_painter.save();
     m_painter.setFont(m_font);
+    if (clipped)
+        m_painter.setClipRect(m_line, Qt::IntersectClip);
     m_painter.drawText(QPointF(m_line.left(), m_line.top() + m_metrics.ascent()), text);
     m_painter.restore();
 }

@@ -28,6 +28,8 @@ public:
     int drawWrapped(const QString &text);
 
 private:
+    void drawInLine(const QString &text, bool clipped);
+
     QPainter &m_painter;
     QFont m_font;
     QFontMetricsF m_metrics;

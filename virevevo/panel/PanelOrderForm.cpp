@@ -71,15 +71,13 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     OrderFormPage form(painter, font, top, right);
 
     // The BEXOL-3's model id names its two halves, "first/second".
-    m_bSplitTitle = info.PanelName == QLatin1String("BEXOL-3");
     QString modelId = info.ModelId;
-    if (m_bSplitTitle) {
+    if (info.PanelName == QLatin1String("BEXOL-3")) {
         const qsizetype slash = info.ModelId.indexOf(QLatin1Char('/'), 1);
-        m_strModelIdFirst = slash < 0 ? QString() : info.ModelId.left(slash - 1);
-        m_strModelIdSecond = slash < 0 ? info.ModelId : info.ModelId.mid(slash + 1);
-        m_bDeviceDbNewerThan1604 = IsDeviceDbNewerThan(16, 0, 4);
-        modelId = m_bDeviceDbNewerThan1604 ? QStringLiteral("(%1 / %2)").arg(m_strModelIdFirst, m_strModelIdSecond)
-                                           : QStringLiteral("(%1 / %2)").arg(m_strModelIdSecond, m_strModelIdFirst);
+        const QString first = slash < 0 ? QString() : info.ModelId.left(slash - 1);
+        const QString second = slash < 0 ? info.ModelId : info.ModelId.mid(slash + 1);
+        modelId = IsDeviceDbNewerThan(16, 0, 4) ? QStringLiteral("(%1 / %2)").arg(first, second)
+                                                : QStringLiteral("(%1 / %2)").arg(second, first);
     }
     QString name = info.PanelName;
     int panelId = 0;

@@ -118,10 +118,15 @@ SIZE CPanelVirevevo::MeasureAreaTextExtent(const QString &text, const LOGFONT &f
 
 int CPanelVirevevo::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const
 {
+    return MeasuredSpaces(area, dc, SpaceAllowanceFactor);
+}
+
+int CPanelVirevevo::MeasuredSpaces(const CAreaVirevevo &area, PaintContext *dc, float blanks) const
+{
     LOGFONT font = DefaultLogFont();
     font.lfHeight = GetMaxTextHeight(area.PanelButtonNumber);
     const int space = MeasureAreaTextExtent(QStringLiteral(" "), font, dc).cx;
-    return static_cast<int>(static_cast<float>(space) * SpaceAllowanceFactor);
+    return static_cast<int>(static_cast<float>(space) * blanks);
 }
 
 int CPanelVirevevo::GetFontScale(const LOGFONT &font) const

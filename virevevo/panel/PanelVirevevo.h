@@ -430,12 +430,6 @@ public:
     Picture m_hPanelMetafile;
     bool m_bScreenMetafileLoaded = false;
     bool m_bPrintMetafileLoaded = false;
-    // Kept from one printed order form to the next: the split title of BEXOL-3 with the
-    // two halves of its model id, and whether the device database is newer than 16.0.4.
-    bool m_bSplitTitle = false;
-    QString m_strModelIdFirst;
-    QString m_strModelIdSecond;
-    bool m_bDeviceDbNewerThan1604 = false;
 
     Event<> TabKeyEvent;
     Event<> SetTextEvent;
@@ -455,6 +449,9 @@ protected:
     // rectangle with `transparent` (when valid) left unpainted, on paper opaquely at the
     // printer's resolution.
     void PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, const QColor &transparent);
+    // `blanks` times the width of a space in the model's default font at the area's
+    // largest text height.
+    int MeasuredSpaces(const CAreaVirevevo &area, PaintContext *dc, float blanks) const;
 
     // Gives the panel entries 0..numButtons of the model's own area class.
     template <class AreaClass>

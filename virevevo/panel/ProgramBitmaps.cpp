@@ -14,6 +14,14 @@ QHash<int, std::function<QImage()>> &registered()
     return drawings;
 }
 
+// Every paint asks for its bitmaps again; a picture is drawn or decoded once and then
+// shared, since a QImage copy only detaches when a caller changes its pixels.
+QHash<int, QImage> &made()
+{
+    static QHash<int, QImage> images;
+    return images;
+}
+
 // Two chevrons on the button face, pointing down or up.
 QImage chooserButton(bool pointUp)
 {
@@ -29,12 +37,8 @@ QImage chooserButton(bool pointUp)
     return image;
 }
 
-} // namespace
-
-QImage byId(int id)
+QImage make(int id)
 {
-    if (id <= 0)
-        return {};
     if (id == ChooserHidden || id == ChooserShown)
         return chooserButton(id == ChooserShown);
     if (const auto drawing = registered().constFind(id); drawing != registered().cend())
@@ -42,21 +46,43 @@ QImage byId(int id)
     return QImage(QStringLiteral(":/bitmaps/%1.png").arg(id));
 }
 
+} // namespace
+
+QImage byId(int id)
+{
+    if (id <= 0)
+        return {};
+    auto image = made().find(id);
+    if (image == made().end())
+        image = made().insert(id, make(id));
+    return *image;
+}
+
 void registerBitmap(int id, std::function<QImage()> draw)
 {
     registered().insert(id, std::move(draw));
+    made().remove(id);
 }
 
 void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent)
 {
-    QImage masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+    // The view repaints the same picture with the same key colour over and over: the
+    // last masked copy is kept. A changed picture has another cache key.
+    static qint64 lastSource = 0;
+    static QRgb lastKey = 0;
+    static QImage masked;
     const QRgb key = transparent.rgb() & RGB_MASK;
-    for (int y = 0; y < masked.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
-        for (int x = 0; x < masked.width(); ++x) {
-            if ((line[x] & RGB_MASK) == key)
-                line[x] = 0;
+    if (masked.isNull() || lastSource != bitmap.cacheKey() || lastKey != key) {
+        masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < masked.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
+            for (int x = 0; x < masked.width(); ++x) {
+                if ((line[x] & RGB_MASK) == key)
+                    line[x] = 0;
+            }
         }
+        lastSource = bitmap.cacheKey();
+        lastKey = key;
     }
     painter.drawImage(target, masked);
 }

@@ -90,6 +90,9 @@ TEST_F(MethodsTest, AnOpenedLayoutIsEditedAndSavedThroughTheBus)
     EXPECT_TRUE(automation(QStringLiteral("SaveProject"), {saved}).toBool());
     EXPECT_TRUE(QFileInfo::exists(saved));
     EXPECT_TRUE(sink.events().contains(QStringLiteral("OnDocumentModified")));
+    // The host hears of a save that could not be made.
+    EXPECT_FALSE(automation(QStringLiteral("SaveProject"), {folder.filePath(QStringLiteral("missing/Edited.egr"))})
+                     .toBool());
 
     ASSERT_TRUE(automation(QStringLiteral("ProjectOpen"), {saved}).toBool());
     EXPECT_EQ(methods().GetAreaText(2, 1), QStringLiteral("FRONT DOOR"));

@@ -4,6 +4,7 @@
 #include "virevevo/document/InstalledVersions.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -72,6 +73,35 @@ TEST_F(DocumentTest, AnIncompleteOrMissingInstallationIsReportedAndLeavesNoDevic
         CRecordList list;
         EXPECT_EQ(document.GetColors(&list, 1), 0);
         EXPECT_FALSE(document.DeviceDbHasTable(QStringLiteral("Colors")));
+    }
+}
+
+TEST_F(DocumentTest, ARegisteredDeviceDatabaseThatCannotBeOpenedIsReportedOnceWithTheReason)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("ZizadiviRed.mdb"));
+    const auto damage = [&] {
+        QFile garbage(file);
+        ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+        garbage.write(QByteArray(4096, 'x'));
+    };
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[] {}, QStringLiteral("Could not find file '%1'.").arg(file)},
+        {damage, QStringLiteral("Unrecognized database format '%1'.").arg(file)},
+    };
+    for (const auto &[install, reason] : cases) {
+        SCOPED_TRACE(reason.toStdString());
+        install();
+        messages.shown.clear();
+        open(folder.path());
+        CRecordList list;
+        EXPECT_EQ(doc->GetColors(&list, 1), 0);
+        EXPECT_EQ(doc->GetButtons(&list, 1), 0);
+        EXPECT_FALSE(doc->DeviceDbHasTable(QStringLiteral("Colors")));
+        ASSERT_EQ(messages.shown.size(), 1u) << messages.texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(messages.shown[0].text,
+                  QStringLiteral("Database ZizadiviRed.mdb is not installed properly!\r\n\r\n") + reason);
+        EXPECT_EQ(messages.shown[0].icon, MessageIcon::Warning);
     }
 }
 

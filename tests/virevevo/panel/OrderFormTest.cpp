@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -181,10 +182,6 @@ TEST_F(OrderFormTest, TheTitleTakesTheNewModelNameAndSplitsTheBexol3ModelId)
         EXPECT_EQ(printedLines(print(1), 1).front().second, QString::fromLatin1(c.title));
     }
 }
-
-} // namespace
-
-namespace {
 
 TEST_F(OrderFormTest, ALongCommentWrapsAndPushesTheLinesAfterItDown)
 {

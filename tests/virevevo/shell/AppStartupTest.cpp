@@ -2,10 +2,12 @@
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/app/AppCommandLine.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -13,6 +15,37 @@
 #include <QTemporaryDir>
 
 using AppStartupTest = AppTest;
+
+TEST(AppCommandLineTest, TheSwitchesOfAHostAndTheLayoutToOpen)
+{
+    const QString here = QDir::currentPath() + QLatin1Char('/');
+    const struct
+    {
+        QStringList arguments;
+        bool embedding;
+        bool automation;
+        const char *dbusName;
+        QString file;
+    } cases[] = {
+        {{}, false, false, "", QString()},
+        {{"--embedding"}, true, false, "", QString()},
+        // The older single-dash spellings of the hosts.
+        {{"-Embedding"}, true, false, "", QString()},
+        {{"-Automation", "--dbus-name", "org.example.Host"}, false, true, "org.example.Host", QString()},
+        // The first layout named counts, made absolute.
+        {{"First.egr", "Second.egr"}, false, false, "", here + "First.egr"},
+        // A launcher's switch of its own does not cost the user the layout.
+        {{"--launcher-switch", "/layouts/Panel.egr"}, false, false, "", "/layouts/Panel.egr"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const SAppCommandLine line = SAppCommandLine::Parse(QStringList{QStringLiteral("dovizero")} + c.arguments);
+        EXPECT_EQ(line.embedding, c.embedding);
+        EXPECT_EQ(line.automation, c.automation);
+        EXPECT_EQ(line.dbusName, c.dbusName);
+        EXPECT_EQ(line.file, c.file);
+    }
+}
 
 TEST_F(AppStartupTest, LeavingTheFirstDialogWithoutAPanelEndsTheRun)
 {
@@ -95,6 +128,17 @@ TEST_F(AppStartupTest, ARecentFileOpensTheEntryChosen)
     EXPECT_FALSE(messages.shown.empty());
     EXPECT_EQ(app.RecentFiles(), QStringList{first});
     EXPECT_EQ(doc.m_PanelInfo.FilePath, first) << "the layout stays";
+
+    // Over unsaved changes the user is asked first; Cancel keeps the changes.
+    doc.SetModifiedFlag(true);
+    doc.m_PanelInfo.FilePath = second;
+    messages.shown.clear();
+    messages.answers = {IDCANCEL};
+    EXPECT_FALSE(app.OnOpenRecentFile(0));
+    EXPECT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(doc.m_bOpenFailed);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, second);
 }
 
 TEST_F(AppStartupTest, OpeningOverUnsavedChangesAsksFirst)

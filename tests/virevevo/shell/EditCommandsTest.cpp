@@ -507,6 +507,11 @@ TEST_F(ReviewSavedImageTest, TheSavedPictureIsShownFromAPrivateFolderUntilThePro
     // Shown again, from the same folder; gone once the program ends.
     run(CommandId::ReviewSavedImage);
     EXPECT_EQ(opener.opened.size(), 2u);
+    // Where no viewer starts the user is told.
+    opener.answer = false;
+    run(CommandId::ReviewSavedImage);
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_EQ(shownTexts()[0], "No program could be opened to show the picture saved in Sample.egr.");
     closeFrame();
     EXPECT_FALSE(QFile::exists(shown));
 }

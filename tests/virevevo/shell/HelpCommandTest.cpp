@@ -28,4 +28,11 @@ TEST_F(AppTest, HelpOpensTheDeviceDatabasesHelpFileOrSaysItIsMissing)
     ShowHelpContents(app, opener);
     ASSERT_EQ(opener.opened.size(), 1u);
     EXPECT_EQ(opener.opened[0], QUrl::fromLocalFile(doc->m_strHelpPath));
+    EXPECT_EQ(shownTexts().size(), 1);
+
+    // A file no program can show is reported too.
+    opener.answer = false;
+    ShowHelpContents(app, opener);
+    ASSERT_EQ(shownTexts().size(), 2);
+    EXPECT_TRUE(shownTexts()[1].contains("No program could be opened")) << shownTexts()[1].toStdString();
 }

@@ -1,12 +1,10 @@
+#include "MenuProbes.h"
 #include "ShellFixture.h"
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/frame/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
-
-#include <QMenu>
-#include <QMenuBar>
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QStatusBar>
@@ -152,16 +150,9 @@ TEST_F(MainFrameTest, AnEmbeddedRunLeavesThePlacementAlone)
 TEST_F(MainFrameTest, TheHelpMenuHoldsHelpLiveUpdateAndAbout)
 {
     CMainFrame &f = makeFrame();
-    QMenu *help = nullptr;
-    for (QAction *menu : f.menuBar()->actions()) {
-        if (menu->text() == "&Help")
-            help = menu->menu();
-    }
+    const QMenu *help = menuOf(f.menuBar(), "&Help");
     ASSERT_TRUE(help);
-    QStringList texts;
-    for (const QAction *action : help->actions())
-        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
-    EXPECT_EQ(texts, (QStringList{"&Help Contents", "&Live Update...", "&About Dovizero..."}));
+    EXPECT_EQ(menuTree(*help), (QStringList{"&Help Contents", "&Live Update...", "&About Dovizero..."}));
     EXPECT_EQ(f.Commands().Action(CommandId::AppAbout)->statusTip(),
               "Display program information, version number and copyright");
 }

@@ -115,9 +115,13 @@ TEST_F(ViewCaptureTest, TheExportedPictureIsTheViewsWithoutOutlines)
 {
     ASSERT_TRUE(started);
     ASSERT_TRUE(frame->ShowAreas());
+    QList<bool> raised;
+    const auto hook = doc->ShowAreasEvent.hook([&](bool show) { raised << show; });
     QTemporaryDir folder;
     const QString base = folder.filePath(QStringLiteral("panel"));
     ASSERT_TRUE(doc->ExportBitmap(&base));
+    doc->ShowAreasEvent.unhook(hook);
+    EXPECT_EQ(raised, (QList<bool>{false, true})) << "the panels that draw outlines hear of the capture";
     const QImage picture(base + QStringLiteral(".jpg"));
     EXPECT_EQ(picture.size(), QSize(520, 410));
     EXPECT_GT(darkPixels(picture, kFirstCap), 20);

@@ -1,6 +1,7 @@
 #include "virevevo/models/keypads/FixedKeypads.h"
 
 #include "virevevo/models/keypads/KeypadBitmaps.h"
+#include "virevevo/panel/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
@@ -67,7 +68,7 @@ QString CPanelBexol3::BuildLayoutParts(int quantity)
     int index = 0;
     for (const CAreaVirevevo &area : ButtonAreas()) {
         ++index;
-        if (area.IsButton && area.IsVisible && !area.IsHidden)
+        if (OrderText::IsCountedButton(area))
             ++(index <= LastLongCap ? longCaps : smallCaps);
     }
     // No quantity orders no part.

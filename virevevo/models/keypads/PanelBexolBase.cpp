@@ -28,10 +28,7 @@ int CPanelBexolBase::GetMaxCharsPerLine(int areaIndex) const
 
 int CPanelBexolBase::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const
 {
-    LOGFONT font = DefaultLogFont();
-    font.lfHeight = GetMaxTextHeight(area.PanelButtonNumber);
-    const int space = MeasureAreaTextExtent(QStringLiteral(" "), font, dc).cx;
-    return static_cast<int>(static_cast<float>(space) * SpaceAllowanceFactor);
+    return MeasuredSpaces(area, dc, SpaceAllowanceFactor);
 }
 
 void CPanelBexolBase::SetPanelBitmapId()

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "virevevo/models/keypads/PanelBexolBase.h"
+#include "virevevo/panel/PanelFamilyOperations.h"
 
 // ZOLVAR-1: a handheld keypad of ten keys in two alternating sets, odd and even. Its
 // face is the finish's metafile when the device database names one, otherwise a
 // picture whose pure red shows the window's background colour on the screen and white
 // on paper. Its keys are excluded a set at a time.
-class CPanelZolvar1 : public CPanelBexolBase
+class CPanelZolvar1 : public CPanelBexolBase, public IPanelFamilyOperations
 {
 public:
     static constexpr int LastIndex = 10;
@@ -42,7 +43,7 @@ public:
     virtual void ToggleSelectedAreaState();
     // Excludes or includes every key of a set: the odd keys for an odd `areaNumber`
     // (negative ones too), the even keys otherwise.
-    virtual void ToggleAlternateAreas(int areaNumber);
+    void ToggleAlternateAreas(int areaNumber) override;
 
 private:
     void ForgetLoadedMetafiles();

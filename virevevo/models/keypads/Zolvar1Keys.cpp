@@ -8,11 +8,6 @@ constexpr int KeysPerPart = 5;
 // The repaint of a toggled key reaches this far around it, so that its mark goes too.
 constexpr int ToggleRepaintMargin = 500;
 
-bool isOrderedKey(const CAreaVirevevo &area)
-{
-    return area.IsButton && area.IsVisible && !area.IsHidden;
-}
-
 } // namespace
 
 QString CPanelZolvar1::BuildLayoutParts(int quantity)
@@ -22,10 +17,7 @@ QString CPanelZolvar1::BuildLayoutParts(int quantity)
         doc.m_nTotalParts = 0;
         return {};
     }
-    int keys = 0;
-    for (const CAreaVirevevo &area : ButtonAreas())
-        keys += isOrderedKey(area) ? 1 : 0;
-    doc.m_nTotalParts = keys * quantity / KeysPerPart;
+    doc.m_nTotalParts = CountOrderedButtons() * quantity / KeysPerPart;
     return QStringLiteral("%1 : %2").arg(doc.m_nTotalParts).arg(doc.m_PanelInfo.ModelId);
 }
 

@@ -38,7 +38,6 @@ public:
     void DrawAreaFrames(PaintContext &, RECT) override {}
     void DrawAreasText(PaintContext &, RECT) override {}
     void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
-    void PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page) override;
 
     // ---- Event handlers (PanelVirevevoPlus.cpp) ----
     void OnChangePanelLayout();

@@ -140,10 +140,3 @@ void CPanelVirevevoPlus::PlayPrintPicture(PaintContext &dc)
     dc.setMapping(previous);
     playPicture(dc.painter(), m_PrintPicture, device, info);
 }
-
-void CPanelVirevevoPlus::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page)
-{
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
-    CPanelVirevevo::PrintOrderForm(dc, doc, page);
-    dc.setMapping(previous);
-}

@@ -14,50 +14,55 @@ int heightOf(const RECT &r)
 
 } // namespace
 
+CVirevevoView &CAppAutomationShell::view() const
+{
+    return m_app.GetMainFrame()->GetActiveView();
+}
+
 POINT CAppAutomationShell::ClientToPanelPoint(POINT p) const
 {
-    return m_app.GetMainFrame()->GetActiveView().ClientToPanelPoint(p.x, p.y);
+    return view().ClientToPanelPoint(p.x, p.y);
 }
 
 bool CAppAutomationShell::IsScaledToFit() const
 {
-    return m_app.GetMainFrame()->GetActiveView().IsScaleToFit();
+    return view().IsScaleToFit();
 }
 
 int CAppAutomationShell::LogPixelsX() const
 {
-    return m_app.GetMainFrame()->GetActiveView().logicalDpiX();
+    return view().logicalDpiX();
 }
 
 int CAppAutomationShell::LogPixelsY() const
 {
-    return m_app.GetMainFrame()->GetActiveView().logicalDpiY();
+    return view().logicalDpiY();
 }
 
 SIZE CAppAutomationShell::ClientSize() const
 {
-    const QSize size = m_app.GetMainFrame()->GetActiveView().viewport()->size();
+    const QSize size = view().viewport()->size();
     return {size.width(), size.height()};
 }
 
 int CAppAutomationShell::BehaviorLegendHeight() const
 {
-    return m_app.GetMainFrame()->GetActiveView().LayoutBehaviorLegend().height();
+    return view().LayoutBehaviorLegend().height();
 }
 
 int CAppAutomationShell::LabelStripHeight() const
 {
-    return heightOf(m_app.GetMainFrame()->GetActiveView().GetLabelAreaRect());
+    return heightOf(view().GetLabelAreaRect());
 }
 
 int CAppAutomationShell::ChooserBoxHeight() const
 {
-    return heightOf(m_app.GetMainFrame()->GetActiveView().GetChooserBoxRect());
+    return heightOf(view().GetChooserBoxRect());
 }
 
 QImage CAppAutomationShell::CaptureSnapshot() const
 {
-    return m_app.GetMainFrame()->GetActiveView().RefreshSnapshot();
+    return view().RefreshSnapshot();
 }
 
 void CAppAutomationShell::PrintPanel(bool direct)

@@ -3,6 +3,7 @@
 #include "virevevo/automation/AutomationShell.h"
 
 class CVirevevoApp;
+class CVirevevoView;
 
 // What the automation asks of the application, its main window and its view, answered
 // by the running program.
@@ -32,5 +33,8 @@ public:
     void ActivateItem() override;
 
 private:
+    // The view of the document served: a host's run has made it before serving.
+    CVirevevoView &view() const;
+
     CVirevevoApp &m_app;
 };

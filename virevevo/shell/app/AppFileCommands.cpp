@@ -12,6 +12,17 @@ const QString kReplaceLayout = QStringLiteral(
     "You are about to load a saved panel.  All unsaved changes will be lost.  Do you wish to continue?");
 const QString kLayoutFilter = QStringLiteral("Dovizero Files (*.egr)");
 
+// Before a saved layout replaces unsaved changes: true when the user lets it. The
+// document remembers a refusal as a failed open.
+bool confirmReplacingChanges(CVirevevoApp &app, CVirevevoDoc &doc, MessageButtons buttons)
+{
+    if (!doc.IsModified())
+        return true;
+    const bool replace = app.ShowMessageBox(kReplaceLayout, true, MessageIcon::Warning, buttons) == IDYES;
+    doc.m_bOpenFailed = !replace;
+    return replace;
+}
+
 } // namespace
 
 void CVirevevoApp::OnFileOpen()
@@ -19,13 +30,8 @@ void CVirevevoApp::OnFileOpen()
     CVirevevoDoc *doc = GetActiveDocument();
     if (!doc || !m_pMainFrame)
         return;
-    if (doc->IsModified()) {
-        if (ShowMessageBox(kReplaceLayout, true, MessageIcon::Warning, MessageButtons::YesNo) != IDYES) {
-            doc->m_bOpenFailed = true;
-            return;
-        }
-        doc->m_bOpenFailed = false;
-    }
+    if (!confirmReplacingChanges(*this, *doc, MessageButtons::YesNo))
+        return;
     QString folder;
     doc->GetLastUsedPath(&folder);
     const QString path = FileChooser().openFile(QStringLiteral("Open"), folder, kLayoutFilter);
@@ -40,14 +46,8 @@ bool CVirevevoApp::OnOpenRecentFile(int index)
     CVirevevoDoc *doc = GetActiveDocument();
     if (!doc || index < 0 || index >= m_recentFiles.Files().size())
         return false;
-    if (doc->IsModified()) {
-        const int answer = ShowMessageBox(kReplaceLayout, true, MessageIcon::Warning, MessageButtons::YesNoCancel);
-        doc->m_bOpenFailed = false;
-        if (answer != IDYES) {
-            doc->m_bOpenFailed = true;
-            return false;
-        }
-    }
+    if (!confirmReplacingChanges(*this, *doc, MessageButtons::YesNoCancel))
+        return false;
     // The entry the user chose is opened, the first one too; an entry that cannot be
     // opened leaves the list.
     const QString path = m_recentFiles.Files().at(index);

@@ -43,13 +43,9 @@ QImage CDocumentShell::CapturePanel()
     CMainFrame *frame = m_app.GetMainFrame();
     if (!frame)
         return QImage();
-    // The panels that record their picture redraw it on the event.
-    CVirevevoDoc &doc = frame->GetActiveDocument();
     const bool showAreas = frame->ShowAreas();
     frame->SetShowAreas(false);
-    doc.ShowAreasEvent.raise(false);
     const QImage picture = frame->GetActiveView().RefreshSnapshot();
     frame->SetShowAreas(showAreas);
-    doc.ShowAreasEvent.raise(showAreas);
     return picture;
 }

@@ -25,8 +25,7 @@ bool AskAtStartup(CLiveUpdate &update, const CVersionInfo &version, int *atStart
     return answer == 1;
 }
 
-} // namespace
-
+// The "LiveUpdate" value "AtStartup" of the program's key; 0 when it is not stored.
 int ReadLiveUpdateAtStartup()
 {
     const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kLiveUpdateKey);
@@ -39,6 +38,8 @@ void WriteLiveUpdateAtStartup(int atStartup)
     if (key.isOpen())
         key.setValue(kAtStartup, quint32(atStartup));
 }
+
+} // namespace
 
 void RunLiveUpdate(bool atStartup, ILiveUpdateUi *ui)
 {

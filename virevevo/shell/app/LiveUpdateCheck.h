@@ -8,7 +8,3 @@ class ILiveUpdateUi;
 // live update's dialogs show as a check box, is written back afterwards: 0 when it was
 // never stored. Without `ui` the live update shows its real windows.
 void RunLiveUpdate(bool atStartup, ILiveUpdateUi *ui = nullptr);
-
-// The "LiveUpdate" value "AtStartup" of the program's key; 0 when it is not stored.
-int ReadLiveUpdateAtStartup();
-void WriteLiveUpdateAtStartup(int atStartup);

@@ -10,8 +10,7 @@ constexpr int kVersionLength = 31;
 } // namespace
 
 CVersionInfo::CVersionInfo()
-    : m_strProductVersion(ProgramVersionText())
-    , m_strFileVersion(ProgramVersionText())
+    : m_strFileVersion(ProgramVersionText())
 {
 }
 

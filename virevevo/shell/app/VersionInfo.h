@@ -8,14 +8,12 @@ class CVersionInfo
 public:
     CVersionInfo();
 
-    const QString &ProductVersion() const { return m_strProductVersion; }
     const QString &FileVersion() const { return m_strFileVersion; }
     // The file version's digits read as one decimal number: "5.04.021" gives 504021.
     long GetFileVersionNumber() const;
     static long FileVersionNumber(const QString &fileVersion);
 
 private:
-    QString m_strProductVersion;
     QString m_strFileVersion;
 };
 

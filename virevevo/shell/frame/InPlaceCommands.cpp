@@ -38,10 +38,8 @@ CInPlaceCommands::CInPlaceCommands(CMainFrame &frame, CCommandTable &frameComman
 
 void CInPlaceCommands::OnShowTextAreaOutlines()
 {
-    const bool show = !m_frame.ShowAreas();
-    m_frame.SetShowAreas(show);
+    m_frame.SetShowAreas(!m_frame.ShowAreas());
     m_frame.GetActiveView().viewport()->update();
-    m_frame.GetActiveDocument().ShowAreasEvent.raise(show);
 }
 
 void CInPlaceCommands::OnUpdateShowTextAreaOutlines(QAction &action) const

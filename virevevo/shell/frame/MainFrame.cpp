@@ -296,10 +296,15 @@ void CMainFrame::OnViewShowText()
 void CMainFrame::OnViewShowTextAreaOutlines()
 {
     // The option decides, not the menu's mark.
-    m_bShowAreas = !m_bShowAreas;
+    SetShowAreas(!m_bShowAreas);
     SetMark(CommandId::ViewShowTextAreaOutlines, m_bShowAreas);
     m_pView->viewport()->update();
-    m_doc.ShowAreasEvent.raise(m_bShowAreas);
+}
+
+void CMainFrame::SetShowAreas(bool show)
+{
+    m_bShowAreas = show;
+    m_doc.ShowAreasEvent.raise(show);
 }
 
 void CMainFrame::OnViewShowLines()

@@ -50,8 +50,9 @@ public:
     bool ShowToolBar() const { return m_bShowToolBar; }
     bool ShowStatusBar() const { return m_bShowStatusBar; }
     bool IsStartMaximized() const { return m_bStartMaximized; }
-    // The JPEG export and the snapshot leave the area outlines out while they capture.
-    void SetShowAreas(bool show) { m_bShowAreas = show; }
+    // The panels that draw the outlines themselves hear of every change. The JPEG export
+    // and the snapshot leave the outlines out while they capture.
+    void SetShowAreas(bool show);
 
     void LoadViewMenuFlags();
     void SaveViewMenuFlags() const;

@@ -4,6 +4,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/frame/CommandIds.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
 #include "virevevo/shell/frame/MainFrame.h"
@@ -290,7 +291,10 @@ void CMainFrame::OnReviewSavedImage()
     // A layout without its picture leaves an empty file: nothing to show.
     if (!m_doc.ExtractImages(layout, picture) || QFileInfo(shown).size() == 0)
         return;
-    m_pUrlOpener->open(QUrl::fromLocalFile(shown));
+    if (!m_pUrlOpener->open(QUrl::fromLocalFile(shown)))
+        m_app.ShowMessageBox(QStringLiteral("No program could be opened to show the picture saved in %1.")
+                                 .arg(QFileInfo(layout).fileName()),
+                             true);
 }
 
 void CMainFrame::OnSwitchParts(std::uint32_t partSizes)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virevevo/shell/frame/CommandIds.h"
+
 // The commands of a document served to a host: the menu bar of a window opened for the
 // host and the view's context menu while the document is embedded.
 namespace ServerCommandId {
@@ -18,8 +20,8 @@ enum : int {
     SetBezelsButtons = 32841,
     PrintPanel = 32842,
     // The main frame's part switches of the two-column keypads, in place.
-    SwitchPartsFirst = 32889,
-    SwitchPartsLast = 32894,
+    SwitchPartsFirst = CommandId::SwitchPartsLeft6,
+    SwitchPartsLast = CommandId::SwitchPartsRight2,
     // On no menu: a host sends it to split or join the selected button cap.
     SplitButtonCap = 32909,
 };

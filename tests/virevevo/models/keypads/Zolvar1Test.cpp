@@ -72,9 +72,11 @@ TEST_F(Zolvar1Test, AFinishWithAMetafileIsDrawnFromIt)
     EXPECT_EQ(paper.pixelColor(Housing), QColor(Qt::white));
 }
 
+// Reached as the automation and the frame reach it: through the family's operations.
 TEST_F(Zolvar1Test, ToggleAlternateAreasInvertsTheOddOrTheEvenKeys)
 {
-    CPanelZolvar1 &keypad = zolvar();
+    auto *family = dynamic_cast<IPanelFamilyOperations *>(&zolvar());
+    ASSERT_NE(family, nullptr);
     struct Case
     {
         int number;
@@ -87,11 +89,11 @@ TEST_F(Zolvar1Test, ToggleAlternateAreasInvertsTheOddOrTheEvenKeys)
         {4, {}},
     };
     for (const Case &c : cases) {
-        keypad.ToggleAlternateAreas(c.number);
+        family->ToggleAlternateAreas(c.number);
         EXPECT_EQ(excluded(), c.excluded) << c.number;
     }
     area(2).IsHidden = 7; // any state but 0 counts as excluded
-    keypad.ToggleAlternateAreas(2);
+    family->ToggleAlternateAreas(2);
     EXPECT_EQ(excluded(), (std::vector<int>{4, 6, 8, 10}));
 }
 

@@ -5,10 +5,10 @@ void CDefinitionRecordset::OpenPanelRows(DaoName table, const QString &panel)
     openSource(dbOpenDynaset, table, {{"Panel_Name", Condition::Equals, {panel}}}, DaoName());
 }
 
-int CDefinitionRecordset::FieldIndex(const QString &name) const
+int FieldIndexOf(const CDaoRecordset &recordset, const QString &name)
 {
-    for (int i = 0; i < GetFieldCount(); ++i) {
-        if (GetFieldName(i) == name)
+    for (int i = 0; i < recordset.GetFieldCount(); ++i) {
+        if (recordset.GetFieldName(i) == name)
             return i;
     }
     return -1;

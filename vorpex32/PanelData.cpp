@@ -1,5 +1,6 @@
 #include "vorpex32/PanelData.h"
 
+#include "vorpex32/DecimalText.h"
 #include "vorpex32/Vorpex32App.h"
 
 #include "platform/dao/DaoRecordset.h"
@@ -7,7 +8,6 @@
 #include <QHash>
 #include <QVariant>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -126,20 +126,6 @@ bool isYes(const QVariant &value)
     return value.toLongLong() != 0;
 }
 
-// A list entry the way the C library's atoi reads it: leading digits, 0 when none.
-int leadingNumber(QStringView text)
-{
-    text = text.trimmed();
-    qsizetype end = 0;
-    if (end < text.size() && (text[end] == u'-' || text[end] == u'+'))
-        ++end;
-    while (end < text.size() && text[end].isDigit() && text[end].unicode() < 128)
-        ++end;
-    bool ok = false;
-    const qlonglong value = text.first(end).toLongLong(&ok);
-    return ok ? int(std::clamp<qlonglong>(value, INT32_MIN, INT32_MAX)) : 0;
-}
-
 QList<QStringView> entries(const QString &list)
 {
     return QStringView(list).split(u';', Qt::SkipEmptyParts);
@@ -195,8 +181,8 @@ void CPanelData::ReadResolutions(const QString &horizontalPixels, const QString 
     m_anPageWidths.assign(widths.size(), 0);
     m_anPageHeights.assign(widths.size(), 0);
     for (qsizetype i = 0; i < widths.size(); ++i) {
-        m_anPageWidths[i] = leadingNumber(widths[i]);
+        m_anPageWidths[i] = AtoiValue(widths[i]);
         if (i < heights.size())
-            m_anPageHeights[i] = leadingNumber(heights[i]);
+            m_anPageHeights[i] = AtoiValue(heights[i]);
     }
 }

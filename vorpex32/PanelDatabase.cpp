@@ -1,5 +1,6 @@
 #include "vorpex32/Vorpex32App.h"
 
+#include "vorpex32/DecimalText.h"
 #include "vorpex32/DefinitionRecordset.h"
 
 #include "platform/Registry.h"
@@ -29,22 +30,6 @@ QString &programFolderOverride()
 QString fileIn(const QString &folder, const QString &file)
 {
     return folder + QLatin1Char('/') + file;
-}
-
-// A decimal text read the way the C library's atoi reads it, without its overflow.
-int atoiValue(const QString &text)
-{
-    qsizetype i = 0;
-    while (i < text.size() && text[i].isSpace())
-        ++i;
-    const bool negative = i < text.size() && text[i] == u'-';
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+'))
-        ++i;
-    qint64 value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-        value = std::min<qint64>(value * 10 + (text[i].unicode() - u'0'), qint64(INT32_MAX) + 1);
-    value = negative ? -value : std::min<qint64>(value, INT32_MAX);
-    return int(std::max<qint64>(value, INT32_MIN));
 }
 
 } // namespace
@@ -149,11 +134,7 @@ int CVorpex32App::TableExists(const CDaoDatabase &database, const QString &name)
 
 int CVorpex32App::FieldExists(const CDaoRecordset &recordset, const QString &name)
 {
-    for (int i = 0; i < recordset.GetFieldCount(); ++i) {
-        if (recordset.GetFieldName(i) == name)
-            return 1;
-    }
-    return 0;
+    return FieldIndexOf(recordset, name) >= 0 ? 1 : 0;
 }
 
 int CVorpex32App::GetTableRecordCount(CDaoDatabase &database, DaoName table)
@@ -171,7 +152,7 @@ int CVorpex32App::GetVersionNumeric() const
 {
     QString digits = m_strDbVersion;
     digits.remove(QLatin1Char('.')).remove(QLatin1Char(' '));
-    return atoiValue(digits);
+    return AtoiValue(digits);
 }
 
 void CVorpex32App::LoadAll(CDaoDatabase &database)
@@ -213,12 +194,17 @@ void CVorpex32App::ReadPanelList(CDaoDatabase &database)
     try {
         CDefinitionRecordset panels(&database);
         panels.Open(CDaoRecordset::dbOpenTable, DaoName("Panel Definitions"));
+        // The columns are found once, not once for every row.
+        const int shown = panels.FieldIndex(QStringLiteral("ShowInTargetList"));
+        const int name = panels.FieldIndex(QStringLiteral("Panel_Name"));
+        const int description = panels.FieldIndex(QStringLiteral("Description"));
+        const int version = panels.FieldIndex(QStringLiteral("Version"));
         for (; !panels.IsEOF(); panels.MoveNext()) {
-            if (!ParseYesByte(panels.FieldValue(QStringLiteral("ShowInTargetList")).toString()))
+            if (!ParseYesByte(panels.GetFieldValue(shown).toString()))
                 continue;
-            m_astrPanelNames << panels.FieldValue(QStringLiteral("Panel_Name")).toString();
-            m_astrPanelDescriptions << panels.FieldValue(QStringLiteral("Description")).toString();
-            m_astrPanelVersions << QString::number(qint16(panels.FieldValue(QStringLiteral("Version")).toLongLong()));
+            m_astrPanelNames << panels.GetFieldValue(name).toString();
+            m_astrPanelDescriptions << panels.GetFieldValue(description).toString();
+            m_astrPanelVersions << QString::number(qint16(panels.GetFieldValue(version).toLongLong()));
         }
     } catch (const CDaoException &) {
         // An unreadable table lists no panels.

@@ -5,7 +5,7 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 
-CPanelData *CVorpex32App::GetPanelData(const QString &name)
+const CPanelData *CVorpex32App::GetPanelData(const QString &name)
 {
     if (m_nLoadState != LoadOk)
         return nullptr;
@@ -13,10 +13,7 @@ CPanelData *CVorpex32App::GetPanelData(const QString &name)
     if (key.isEmpty())
         return nullptr;
     EnsurePanelLoaded(key);
-    if (!m_pPanelMap)
-        return nullptr;
-    const auto found = m_pPanelMap->find(key);
-    return found == m_pPanelMap->end() ? nullptr : found->second.get();
+    return HeldPanelData(key);
 }
 
 const CPanelData *CVorpex32App::HeldPanelData(const QString &name) const

@@ -77,7 +77,7 @@ public:
 
     // Panel records.
     // The record of a listed panel, read on first use; the empty name is the current panel.
-    CPanelData *GetPanelData(const QString &name);
+    const CPanelData *GetPanelData(const QString &name);
     void EnsurePanelLoaded(const QString &name);
     int LoadPanelData(const QString &name, CDaoDatabase &database);
 

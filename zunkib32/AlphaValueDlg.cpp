@@ -24,7 +24,6 @@ CAlphaValue::CAlphaValue(int alpha, QWidget *parent)
     row->addWidget(label);
     row->addWidget(m_list, 1);
 
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(OkCancelButtons(this));

@@ -21,6 +21,16 @@ namespace {
 constexpr int kEdge = 2;
 constexpr int kCellSize = 18;
 
+// Runs one of the picker's own colour dialogs; its colour when the user accepted it.
+template <typename Dialog, typename... Args>
+std::optional<COLORREF> runColourDialog(Args &&...args)
+{
+    Dialog dialog(std::forward<Args>(args)...);
+    if (ModalDialogs().exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.colour();
+}
+
 } // namespace
 
 CColourPopup::CColourPopup(QPoint topLeft, COLORREF initialColour, QWidget *parent, int paletteType,
@@ -34,8 +44,6 @@ CColourPopup::CColourPopup(QPoint topLeft, COLORREF initialColour, QWidget *pare
     , m_margin(kEdge)
     , m_showCustom(!customText.isEmpty())
     , m_customText(customText)
-    , m_font(QApplication::font("QMessageBox"))
-    , m_parent(parent)
     , m_initial(initialColour)
     , m_result(initialColour)
     , m_customBox(customBox)
@@ -44,17 +52,15 @@ CColourPopup::CColourPopup(QPoint topLeft, COLORREF initialColour, QWidget *pare
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFont(m_font);
+    setFont(QApplication::font("QMessageBox"));
     setBackgroundRole(QPalette::Button);
 
     m_cellSize = kCellSize;
-    if (m_cellSize - 2 * m_margin - 2 < 5)
-        m_cellSize = 2 * m_margin + 7;
     // Narrow palettes get larger cells, so the popup keeps a usable width.
     if (m_columns < 8)
         m_cellSize = m_cellSize * 16 / (m_columns * 3);
     // ...and wide enough for the text of their special rows.
-    const QFontMetrics metrics(m_font);
+    const QFontMetrics metrics = fontMetrics();
     for (const ColourTableEntry &entry : m_palette) {
         if (!PseudoColour::IsPseudo(entry.crColour))
             continue;
@@ -73,7 +79,7 @@ void CColourPopup::LayoutWindow(QPoint topLeft)
     int boxHeight = 0;
     int textWidth = 0;
     if (m_showCustom) {
-        const QFontMetrics metrics(m_font);
+        const QFontMetrics metrics = fontMetrics();
         textWidth = metrics.horizontalAdvance(m_customText) + 2 * m_margin;
         const int textHeight = metrics.height() + 2 * m_margin;
         boxHeight = textHeight + 2 * m_margin + 2;
@@ -99,7 +105,7 @@ void CColourPopup::LayoutWindow(QPoint topLeft)
         if (window.right() > screen.right())
             window.moveRight(screen.right());
         if (window.bottom() > screen.bottom())
-            window.moveTop(window.top() - height - (m_parent ? m_parent->frameGeometry().height() : 0));
+            window.moveTop(window.top() - height - (parentWidget() ? parentWidget()->frameGeometry().height() : 0));
         window.moveLeft(std::max(window.left(), screen.left()));
         window.moveTop(std::max(window.top(), screen.top()));
     }
@@ -183,9 +189,9 @@ void CColourPopup::SelectCell(Cell cell)
         colour = Entry(cell).crColour;
         m_result = colour;
     }
-    if (m_parent) {
+    if (parentWidget()) {
         ZunkColourChangedEvent changed(colour);
-        QCoreApplication::sendEvent(m_parent, &changed);
+        QCoreApplication::sendEvent(parentWidget(), &changed);
     }
 }
 
@@ -282,7 +288,7 @@ void CColourPopup::MoveByKey(int key)
 QWidget *CColourPopup::DialogOwner() const
 {
     // The popup is hidden while its dialog runs, so the dialog belongs to the caller's window.
-    return m_parent ? m_parent->window() : nullptr;
+    return parentWidget() ? parentWidget()->window() : nullptr;
 }
 
 bool CColourPopup::RunCustomDialog()
@@ -290,18 +296,12 @@ bool CColourPopup::RunCustomDialog()
     const COLORREF start = PseudoColour::IsReserved(m_initial) ? RGB(0, 0, 0) : m_initial;
     std::optional<COLORREF> chosen;
     switch (m_customBox) {
-    case CustomBox::GreyDialog: {
-        CCustomGray dialog(start, DialogOwner());
-        if (ModalDialogs().exec(dialog) == QDialog::Accepted)
-            chosen = dialog.colour();
+    case CustomBox::GreyDialog:
+        chosen = runColourDialog<CCustomGray>(start, DialogOwner());
         break;
-    }
-    case CustomBox::Colours256Dialog: {
-        CCustom256 dialog(start, m_paletteType, DialogOwner());
-        if (ModalDialogs().exec(dialog) == QDialog::Accepted)
-            chosen = dialog.colour();
+    case CustomBox::Colours256Dialog:
+        chosen = runColourDialog<CCustom256>(start, m_paletteType, DialogOwner());
         break;
-    }
     case CustomBox::ColourDialog:
     case CustomBox::None:
         chosen = ChooseCustomColour(DialogOwner(), start, m_initial, m_customColours);

@@ -3,7 +3,6 @@
 #include "ColourTable.h"
 #include "CustomColours.h"
 
-#include <QFont>
 #include <QWidget>
 
 // The palette popup: a grid of colour cells, special rows drawn as one wide cell each and,
@@ -48,8 +47,6 @@ public:
     Cell currentCell() const { return m_current; }
     Cell chosenCell() const { return m_chosen; }
     int rowCount() const { return m_rows; }
-    int cellSize() const { return m_cellSize; }
-    int margin() const { return m_margin; }
     // Client coordinates; empty outside the grid.
     QRect cellRect(Cell cell) const;
     QRect customBoxRect() const { return m_customRect; }
@@ -99,9 +96,7 @@ private:
     bool m_showCustom = false;
     QString m_customText;
     QRect m_customRect;
-    QFont m_font;
 
-    QWidget *m_parent;
     COLORREF m_initial;
     COLORREF m_result;
     bool m_cancelled = false;

@@ -35,7 +35,6 @@ void CColourPopup::PaintCustomBox(QPainter &painter) const
     const QRect textRect = box.adjusted(0, 0, 0, -(2 * m_margin + 2));
     if (m_current == CustomBoxCell)
         qDrawWinPanel(&painter, textRect, palette(), false);
-    painter.setFont(m_font);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, m_customText);
 
@@ -75,7 +74,6 @@ void CColourPopup::PaintCell(QPainter &painter, Cell cell) const
         painter.setBrush(Qt::NoBrush);
         return;
     }
-    painter.setFont(m_font);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.drawText(r.adjusted(1, 1, -1, -1), Qt::AlignCenter | Qt::TextSingleLine, SpecialText(entry.crColour));
 }

@@ -159,7 +159,6 @@ CCustom256::CCustom256(COLORREF colour, int paletteType, QWidget *parent)
     }
     connect(m_presets, &QComboBox::activated, this, &CCustom256::OnPresetChosen);
 
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_grid, 0, Qt::AlignHCenter);
     layout->addLayout(lists);
@@ -193,10 +192,15 @@ void CCustom256::ShowComponents()
     m_blue->setCurrentIndex(m_blue->findText(QString::number(GetBValue(m_colour))));
 }
 
-void CCustom256::Synchronise()
+void CCustom256::EnableComponents(bool enabled)
 {
     for (QComboBox *list : {m_red, m_green, m_blue})
-        list->setEnabled(true);
+        list->setEnabled(enabled);
+}
+
+void CCustom256::Synchronise()
+{
+    EnableComponents(true);
     ShowComponents();
     if (m_red->currentIndex() >= 0 && m_green->currentIndex() >= 0 && m_blue->currentIndex() >= 0) {
         m_presets->setCurrentIndex(0);
@@ -204,8 +208,7 @@ void CCustom256::Synchronise()
     }
     const QString text = QStringLiteral("%1,%2,%3").arg(GetRValue(m_colour)).arg(GetGValue(m_colour)).arg(GetBValue(m_colour));
     m_presets->setCurrentIndex(m_presets->findText(text));
-    for (QComboBox *list : {m_red, m_green, m_blue})
-        list->setEnabled(false);
+    EnableComponents(false);
 }
 
 void CCustom256::ChooseCell(int index)
@@ -233,8 +236,7 @@ void CCustom256::OnPresetChosen(int index)
 {
     if (index == 0) {
         // "Regular Color" holds no numbers: the lists become usable and the colour stays.
-        for (QComboBox *list : {m_red, m_green, m_blue})
-            list->setEnabled(true);
+        EnableComponents(true);
         ShowComponents();
         return;
     }

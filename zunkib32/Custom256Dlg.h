@@ -42,6 +42,7 @@ private:
     void OnComponentChosen();
     void OnPresetChosen(int index);
     void Synchronise();
+    void EnableComponents(bool enabled);
     void ShowComponents();
 
     COLORREF m_colour;

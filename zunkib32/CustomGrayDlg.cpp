@@ -55,7 +55,6 @@ CCustomGray::CCustomGray(COLORREF colour, QWidget *parent)
     // Every move of the bar, by step, page, thumb or keys, comes as an action.
     connect(m_scrollBar, &QAbstractSlider::actionTriggered, this, &CCustomGray::OnScroll);
 
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_swatch, 0, Qt::AlignHCenter);
     layout->addWidget(m_level);

@@ -25,7 +25,6 @@ CZQFontDialog::CZQFontDialog(const LOGFONT &initial, const QStringList &faces, Q
                              int faceSet, bool allowEffects)
     : QDialog(parent)
     , m_initial(initial)
-    , m_faceSet(faceSet)
     , m_faces(new QListWidget(this))
     , m_style(new QComboBox(this))
     , m_size(new QComboBox(this))
@@ -80,7 +79,6 @@ CZQFontDialog::CZQFontDialog(const LOGFONT &initial, const QStringList &faces, Q
     m_sample->setAlignment(Qt::AlignCenter);
     m_sample->setMinimumSize(180, 48);
     sampleLayout->addWidget(m_sample);
-
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(faceLabel, 0, 0);

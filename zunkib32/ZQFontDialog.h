@@ -38,7 +38,6 @@ private:
     void UpdateSample();
 
     LOGFONT m_initial;
-    int m_faceSet;
     QListWidget *m_faces;
     QComboBox *m_style;
     QComboBox *m_size;

@@ -164,11 +164,11 @@ void CatalogueReader::GetFileLocalInfo(pugi::xml_node element, CProductInfo *inf
     const QString name = nameOf(element).toLower();
     const auto field = std::find_if(std::begin(fields), std::end(fields),
                                     [&name](const LocalField &f) { return name == f.name; });
-    if (field == std::end(fields))
+    // An element without any attribute says nothing of the installed copy.
+    if (field == std::end(fields) || !element.first_attribute())
         return;
-    const QString text = textOf(element);
+    (info->*field->setText)(textOf(element));
     for (pugi::xml_attribute attribute : element.attributes()) {
-        (info->*field->setText)(text);
         if (sameName(attribute.name(), QLatin1String("registry")))
             (info->*field->setRegistry)(isRegistryFlag(attribute));
     }

@@ -58,16 +58,17 @@ QListWidget *products(QDialog &dialog)
     return dialog.findChild<QListWidget *>("products");
 }
 
-std::vector<std::pair<QString, bool>> lines(QDialog &dialog)
+// Each line of the product list with its check mark.
+using Lines = std::vector<std::pair<QString, bool>>;
+
+Lines lines(QDialog &dialog)
 {
-    std::vector<std::pair<QString, bool>> shown;
+    Lines shown;
     QListWidget *list = products(dialog);
     for (int row = 0; row < list->count(); ++row)
         shown.emplace_back(list->item(row)->text(), list->item(row)->checkState() == Qt::Checked);
     return shown;
 }
-
-using Lines = std::vector<std::pair<QString, bool>>;
 
 // The records of a hand-off block, by Id.
 std::vector<int> handedOver(const QByteArray &block, QString *folder)

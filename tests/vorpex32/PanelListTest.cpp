@@ -1,6 +1,10 @@
 // The panel list and the enumerations: page sizes and object IDs.
 #include "Vorpex32Fixture.h"
 
+#include "vorpex32/DecimalText.h"
+
+#include <climits>
+
 namespace {
 
 const std::vector<std::string> kListedPanels = {
@@ -101,6 +105,21 @@ TEST_F(Vorpex32Test, PageSizesComeFromMultiResolutionsOrFromThePanelsOwnPair)
     EXPECT_EQ(pnlGetNextMaxPageSizeForPanel("KORVEL-CH"), 0);
     EXPECT_EQ(CPanelData::CountResolutions(QStringLiteral(";;800;;1024;")), 2);
     EXPECT_EQ(CPanelData::CountResolutions(QString()), 0);
+}
+
+TEST(Vorpex32Numbers, ListEntriesAndVersionsAreReadAsAtoiReadsThem)
+{
+    const struct
+    {
+        const char *text;
+        int value;
+    } cases[] = {
+        {"800", 800},          {" \t-12px", -12},    {"+7", 7},
+        {"", 0},               {"x5", 0},             {"-", 0},
+        {"99999999999", INT_MAX}, {"-99999999999", INT_MIN}, {"１２", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AtoiValue(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST_F(Vorpex32Test, ObjectIDsOfTheCurrentPanelEndAtTheFirstEmptySlot)

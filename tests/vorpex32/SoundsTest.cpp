@@ -3,9 +3,11 @@
 
 namespace {
 
-std::vector<std::string> soundsOfCurrentPanel()
+using Sounds = std::vector<std::string>;
+
+Sounds soundsOfCurrentPanel()
 {
-    std::vector<std::string> sounds;
+    Sounds sounds;
     TextResult next = callText(pnlGetFirstSoundDef);
     for (int index = 1; next.result == 1; ++index) {
         sounds.push_back(next.text);
@@ -13,8 +15,6 @@ std::vector<std::string> soundsOfCurrentPanel()
     }
     return sounds;
 }
-
-using Sounds = std::vector<std::string>;
 
 TEST_F(Vorpex32Test, ACurrentPanelListsItsOwnSounds)
 {

@@ -11,7 +11,8 @@ from pathlib import Path
 # The model: everything below the application's windows.
 MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
          "dovizero_panel", "dovizero_document", "dovizero_models",
-         "dovizero_family_Keypads", "vorpex32", "restivo_core", "dovizero_automation"]
+         "dovizero_family_Keypads", "vorpex32", "restivo_core", "dovizero_automation",
+         "ostrel_core"]
 # Windows and printers belong to the shell and to the output library above the model.
 WIDGET_SIDE = ["Qt6::Widgets", "Qt6::PrintSupport"]
 

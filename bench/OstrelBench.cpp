@@ -1,0 +1,120 @@
+// The controls library's file work beside the plain operation it wraps: a 1 MB text
+// scrambled and restored beside the same file copied there and back, and one entry of
+// a 1,000-entry archive extracted by CDynZip beside libzip reading it by itself.
+#include "ostrel/DynZip.h"
+#include "ostrel/FileScrambler.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <zip.h>
+
+namespace {
+
+constexpr int kEntries = 1000;
+const QString kEntry = QStringLiteral("entry0500.txt");
+
+QByteArray programText()
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 1024 * 1024; ++i)
+        text += "  Label" + QByteArray::number(i) + ":   x = x + " + QByteArray::number(i % 97) + "    ' step\n";
+    return text;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+void BM_ScrambleAndRestore(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QByteArray text = programText();
+    const QString path = dir.filePath(QStringLiteral("program.txt"));
+    const QString restored = dir.filePath(QStringLiteral("restored.txt"));
+    for (auto _ : state) {
+        writeFile(path, text);
+        QString password;
+        if (ZqnEncryptNonJepStyleFile(path, QStringLiteral("pw"), 0) != 0
+            || ZqnDecryptAnyStyleFile(path, restored, password, nullptr) != 0)
+            state.SkipWithError("scrambling failed");
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ScrambleAndRestore)->Unit(benchmark::kMillisecond);
+
+void BM_PlainCopyThereAndBack(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QByteArray text = programText();
+    const QString path = dir.filePath(QStringLiteral("program.txt"));
+    const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+    const QString back = dir.filePath(QStringLiteral("back.txt"));
+    for (auto _ : state) {
+        writeFile(path, text);
+        QFile::remove(copy);
+        QFile::remove(back);
+        QFile::copy(path, copy);
+        QFile::copy(copy, back);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_PlainCopyThereAndBack)->Unit(benchmark::kMillisecond);
+
+// An archive of 1,000 small entries, made once.
+const QString &archive()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString name = dir.filePath(QStringLiteral("many.zip"));
+        int error = 0;
+        zip_t *zip = zip_open(QFile::encodeName(name).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        static std::vector<QByteArray> contents;
+        for (int i = 0; i < kEntries; ++i) {
+            contents.push_back(QByteArray(2000, static_cast<char>('a' + i % 26)));
+            zip_source_t *source = zip_source_buffer(zip, contents.back().constData(), 2000, 0);
+            zip_file_add(zip, QStringLiteral("entry%1.txt").arg(i, 4, 10, QLatin1Char('0')).toUtf8().constData(),
+                         source, 0);
+        }
+        zip_close(zip);
+        return name;
+    }();
+    return path;
+}
+
+void BM_ExtractEntryWithDynZip(benchmark::State &state)
+{
+    QTemporaryDir target;
+    const QByteArray folder = QFile::encodeName(target.path());
+    CDynZip zip;
+    for (auto _ : state)
+        if (!zip.GetFile(archive(), &kEntry, folder.constData(), nullptr))
+            state.SkipWithError("extraction failed");
+}
+BENCHMARK(BM_ExtractEntryWithDynZip)->Unit(benchmark::kMicrosecond);
+
+void BM_ExtractEntryWithLibzip(benchmark::State &state)
+{
+    QTemporaryDir target;
+    const QString path = target.filePath(kEntry);
+    const QByteArray name = kEntry.toUtf8();
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    for (auto _ : state) {
+        int error = 0;
+        zip_t *zip = zip_open(QFile::encodeName(archive()).constData(), ZIP_RDONLY, &error);
+        zip_file_t *entry = zip_fopen(zip, name.constData(), 0);
+        QFile out(path);
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        for (zip_int64_t got; (got = zip_fread(entry, buffer.data(), buffer.size())) > 0;)
+            out.write(buffer.constData(), got);
+        zip_fclose(entry);
+        zip_discard(zip);
+    }
+}
+BENCHMARK(BM_ExtractEntryWithLibzip)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -2,6 +2,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 namespace {
 
 using PlusRenderingTest = PlusFixture;
@@ -72,6 +74,58 @@ TEST_F(PlusRenderingTest, ShowAreasFramesEveryTextAreaAndShowTextOffDropsTheText
     EXPECT_EQ(countNear(image, pixels(1), Text), 0);
     for (int i = 1; i <= 3; ++i)
         EXPECT_GT(countNear(image, pixels(i), QColor(0, 0, 255), 0), 100) << i;
+}
+
+// A click, the tab key or a text set after either redraws only what changed, yet the panel
+// shows exactly what a panel drawn afresh in the new state shows.
+TEST_F(PlusRenderingTest, AChangeAfterAClickDrawsAsAFreshPanelDoes)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"click", [this] {
+             doc.m_nSelectedArea = 2;
+             panel->LeftButtonUpEvent.raise();
+         }},
+        {"tab key", [this] {
+             doc.m_nSelectedArea = 3;
+             area(3).IsHidden = 1;
+             panel->TabKeyEvent.raise();
+         }},
+        {"text after a click", [this] {
+             doc.m_nSelectedArea = 2;
+             panel->LeftButtonUpEvent.raise();
+             render();
+             area(2).TextLine1 = QStringLiteral("GH");
+             panel->SetTextEvent.raise();
+         }},
+    };
+    const auto setUp = [this] {
+        makePanel();
+        for (int i = 1; i <= 3; ++i)
+            area(i).TextLine1 = QStringLiteral("AB%1").arg(i);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc.m_nSelectedArea = 1;
+        setUp();
+        const QImage before = render();
+        c.change();
+        const QImage changed = render();
+        EXPECT_NE(changed, before);
+
+        const int selected = doc.m_nSelectedArea;
+        const QString text = area(2).TextLine1;
+        const int hidden = area(3).IsHidden;
+        setUp();
+        area(2).TextLine1 = text;
+        area(3).IsHidden = hidden;
+        doc.m_nSelectedArea = selected;
+        EXPECT_EQ(changed, render());
+    }
 }
 
 // The bounds of the pixels of a colour within the rectangle.

@@ -64,7 +64,7 @@ CPanelVirevevoPlus::~CPanelVirevevoPlus()
 
 void CPanelVirevevoPlus::OnSelectionChanged()
 {
-    RebuildScreenPicture();
+    RebuildSelectionLayer();
 }
 
 void CPanelVirevevoPlus::OnPanelContentChanged()

@@ -8,6 +8,8 @@
 #include <QSet>
 #include <QSize>
 
+#include <vector>
+
 class QPainter;
 
 // The panel base of the models whose picture is made of the device database's image
@@ -15,8 +17,11 @@ class QPainter;
 // layout units (1/1000 inch, y downwards from the panel's top edge): the screen picture
 // (panel image, layout image, drawing and part images, area texts, selection frames,
 // hidden marks) and the print picture (the print images, the texts, the hidden marks).
-// Paint plays the screen picture; the program's events tell the panel when to record it
-// again. Derived models may replace the area records.
+// The screen picture is held in two parts: its content (images and texts) and its
+// selection layer (frames and hidden marks) drawn over it, so that a click records and
+// plays only the frames. Paint copies the last played screen picture; the program's
+// events tell the panel when to record a part again. Derived models may replace the
+// area records.
 class CPanelVirevevoPlus : public CPanelVirevevo
 {
 public:
@@ -61,7 +66,9 @@ public:
     void ShowImageMessage(const QString &text);
 
     // ---- The two pictures (PlusPictures.cpp) ----
+    // Records the whole screen picture; RebuildSelectionLayer only its frames and marks.
     void RebuildScreenPicture();
+    void RebuildSelectionLayer();
     void RebuildPrintPicture();
     // Plays the print picture at 1:1 from the page's origin, unless the panel is too wide.
     void PlayPrintPicture(PaintContext &dc);
@@ -69,7 +76,17 @@ public:
     static void DrawImageNotAvailable(PaintContext &dc);
 
     // ---- Layers of the pictures; the painter draws in layout units (PlusLayers.cpp) ----
-    void DrawScreenLayoutImage(QPainter &g) const;
+    // An image of the screen content, placed in layout units.
+    struct HeldImage
+    {
+        Picture image;
+        QRectF where;
+    };
+    // Draws an image stretched onto `where`. While the screen content is recorded the
+    // image is held beside the picture instead: a picture stores an image encoded, which
+    // costs more than drawing it.
+    void DrawLayerImage(QPainter &g, const Picture &image, const QRectF &where);
+    void DrawScreenLayoutImage(QPainter &g);
     void DrawPrintLayoutImage(QPainter &g) const;
     void DrawBezelDrawingImages(QPainter &g, bool print);
     void DrawPartAreaImages(QPainter &g, bool print);
@@ -110,14 +127,22 @@ private:
     // Loads, draws and releases one drawing or part image; false, after the message,
     // when its file is missing.
     bool DrawPassingImage(QPainter &g, const QString &name, const QRectF &placement);
-    // The layers common to both pictures, recorded into `picture`.
-    void RecordPicture(QPicture &picture, bool print);
+    // The layers under the selection frames, common to both pictures.
+    void DrawContentLayers(QPainter &g, bool print);
     QString ImagePath(const QString &name) const;
 
+    // The screen picture's content (its images, then the rest) and selection layer, each
+    // recorded on its own.
+    std::vector<HeldImage> m_screenImages;
+    std::vector<HeldImage> *m_pHeldImages = nullptr;
     QPicture m_ScreenPicture;
-    // The screen picture as last played, at the size it was played: repaints copy it
-    // rather than replaying every text of the panel. Stale after every recording.
+    QPicture m_SelectionPicture;
+    // The content as last played, at the size it was played, and the whole screen picture
+    // (that content with the selection layer played over it): a click replays only the
+    // frames over a copy of the content, a repaint copies the whole.
+    QImage m_contentCache;
     QImage m_screenCache;
+    bool m_bContentCacheStale = true;
     bool m_bScreenCacheStale = true;
     QPicture m_PrintPicture;
     Picture m_ScreenImage;

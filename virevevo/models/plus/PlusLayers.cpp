@@ -36,12 +36,20 @@ void drawInsetRect(QPainter &g, const QPen &pen, const QRectF &r)
 
 } // namespace
 
-void CPanelVirevevoPlus::DrawScreenLayoutImage(QPainter &g) const
+void CPanelVirevevoPlus::DrawLayerImage(QPainter &g, const Picture &image, const QRectF &where)
+{
+    if (m_pHeldImages)
+        m_pHeldImages->push_back({image, where});
+    else
+        image.draw(g, where);
+}
+
+void CPanelVirevevoPlus::DrawScreenLayoutImage(QPainter &g)
 {
     const SPanelLayoutInfo &l = m_pDoc->m_LayoutInfo;
     if (m_bScreenLayoutImageLoaded)
-        m_ScreenLayoutImage.draw(g, QRectF(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth,
-                                              l.LayoutImageHeight));
+        DrawLayerImage(g, m_ScreenLayoutImage,
+                       QRectF(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth, l.LayoutImageHeight));
 }
 
 void CPanelVirevevoPlus::DrawPrintLayoutImage(QPainter &g) const
@@ -59,7 +67,7 @@ bool CPanelVirevevoPlus::DrawPassingImage(QPainter &g, const QString &name, cons
         ReportMissingImage(name, ImageMessages::PanelImage);
         return false;
     }
-    loadPicture(path).draw(g, where);
+    DrawLayerImage(g, loadPicture(path), where);
     return true;
 }
 

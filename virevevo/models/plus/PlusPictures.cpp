@@ -13,31 +13,52 @@ bool isLaserMode(int mode)
     return mode >= EngravingMode::LaserRasters && mode <= EngravingMode::LaserBoth;
 }
 
-// Plays a picture recorded in layout units onto a device rectangle; the painter is left
-// as it was found. Qt scales a picture by the device's resolution over the picture's own
-// when playing it; the rectangle already says the size, so that scale is taken out.
-void playPicture(QPainter &painter, const QPicture &picture, const QRectF &device, const SPanelInfo &info)
+// Plays layers recorded in layout units onto a device rectangle: the images held beside
+// the picture, then the picture; the painter is left as it was found. Qt scales a picture
+// by the device's resolution over the picture's own when playing it; the rectangle
+// already says the size, so that scale is taken out.
+void playLayers(QPainter &painter, const std::vector<CPanelVirevevoPlus::HeldImage> &images, const QPicture &picture,
+                const QRectF &device, const SPanelInfo &info)
 {
     if (info.PanelWidth <= 0 || info.PanelHeight <= 0)
         return;
     painter.save();
     painter.resetTransform();
     painter.translate(device.topLeft());
+    painter.scale(device.width() / info.PanelWidth, device.height() / info.PanelHeight);
+    for (const CPanelVirevevoPlus::HeldImage &held : images)
+        held.image.draw(painter, held.where);
     const QPaintDevice &target = *painter.device();
-    painter.scale(device.width() / info.PanelWidth * picture.logicalDpiX() / target.logicalDpiX(),
-                  device.height() / info.PanelHeight * picture.logicalDpiY() / target.logicalDpiY());
+    painter.scale(qreal(picture.logicalDpiX()) / target.logicalDpiX(),
+                  qreal(picture.logicalDpiY()) / target.logicalDpiY());
     painter.drawPicture(0, 0, picture);
     painter.restore();
 }
 
-} // namespace
-
-void CPanelVirevevoPlus::RecordPicture(QPicture &picture, bool print)
+template <class Draw>
+void recordPicture(QPicture &picture, Draw &&draw)
 {
-    const SPanelInfo &info = m_pDoc->m_PanelInfo;
     picture = QPicture();
     QPainter g(&picture);
-    (print ? m_PrintImage : m_ScreenImage).draw(g, QRectF(0, 0, info.PanelWidth, info.PanelHeight));
+    draw(g);
+}
+
+// `under` with the layers played over it, at its size.
+QImage playedOver(QImage under, const std::vector<CPanelVirevevoPlus::HeldImage> &images, const QPicture &picture,
+                  const SPanelInfo &info)
+{
+    QPainter painter(&under);
+    playLayers(painter, images, picture, QRectF(QPointF(), under.size()), info);
+    painter.end();
+    return under;
+}
+
+} // namespace
+
+void CPanelVirevevoPlus::DrawContentLayers(QPainter &g, bool print)
+{
+    const SPanelInfo &info = m_pDoc->m_PanelInfo;
+    DrawLayerImage(g, print ? m_PrintImage : m_ScreenImage, QRectF(0, 0, info.PanelWidth, info.PanelHeight));
     if (info.HasPanelLayout != 0) {
         if (print)
             DrawPrintLayoutImage(g);
@@ -50,21 +71,35 @@ void CPanelVirevevoPlus::RecordPicture(QPicture &picture, bool print)
     }
     if (print || m_bShowText)
         DrawAreaTexts(g);
-    DrawSelectionFrames(g);
 }
 
 void CPanelVirevevoPlus::RebuildScreenPicture()
 {
     if (!m_bScreenImageLoaded)
         return;
-    RecordPicture(m_ScreenPicture, false);
+    m_screenImages.clear();
+    m_pHeldImages = &m_screenImages;
+    recordPicture(m_ScreenPicture, [this](QPainter &g) { DrawContentLayers(g, false); });
+    m_pHeldImages = nullptr;
+    m_bContentCacheStale = true;
+    RebuildSelectionLayer();
+}
+
+void CPanelVirevevoPlus::RebuildSelectionLayer()
+{
+    if (!m_bScreenImageLoaded)
+        return;
+    recordPicture(m_SelectionPicture, [this](QPainter &g) { DrawSelectionFrames(g); });
     m_bScreenCacheStale = true;
 }
 
 void CPanelVirevevoPlus::RebuildPrintPicture()
 {
     if (m_bPrintImageLoaded)
-        RecordPicture(m_PrintPicture, true);
+        recordPicture(m_PrintPicture, [this](QPainter &g) {
+            DrawContentLayers(g, true);
+            DrawSelectionFrames(g);
+        });
 }
 
 void CPanelVirevevoPlus::DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect)
@@ -94,11 +129,15 @@ void CPanelVirevevoPlus::DrawPanel(PaintContext &dc, const CPanelDocument &doc, 
     RECT r{0, 0, info.PanelWidth, -info.PanelHeight};
     ScaleRectForDisplay(&r);
     const QRect device = dc.deviceRect(r).toRect();
-    if (m_bScreenCacheStale || m_screenCache.size() != device.size()) {
-        m_screenCache = QImage(device.size(), QImage::Format_ARGB32_Premultiplied);
-        m_screenCache.fill(Qt::transparent);
-        QPainter cache(&m_screenCache);
-        playPicture(cache, m_ScreenPicture, QRectF(QPointF(), device.size()), info);
+    if (m_bContentCacheStale || m_contentCache.size() != device.size()) {
+        QImage blank(device.size(), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        m_contentCache = playedOver(std::move(blank), m_screenImages, m_ScreenPicture, info);
+        m_bContentCacheStale = false;
+        m_bScreenCacheStale = true;
+    }
+    if (m_bScreenCacheStale) {
+        m_screenCache = playedOver(m_contentCache, {}, m_SelectionPicture, info);
         m_bScreenCacheStale = false;
     }
     QPainter &painter = dc.painter();
@@ -138,5 +177,5 @@ void CPanelVirevevoPlus::PlayPrintPicture(PaintContext &dc)
     // Right and down from the page's origin: y runs upwards in thousandths of an inch.
     const QRectF device = dc.deviceRect(RECT{0, 0, r.right - r.left, r.top - r.bottom});
     dc.setMapping(previous);
-    playPicture(dc.painter(), m_PrintPicture, device, info);
+    playLayers(dc.painter(), {}, m_PrintPicture, device, info);
 }

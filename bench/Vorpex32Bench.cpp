@@ -1,6 +1,10 @@
 // How long a question about a panel takes through the panel-definition library: the
 // first one reads the panel's row, opening the database; later ones find the record
 // held. Beside them SQLite reads the same row by itself, with an opening and without.
+// Then the joins, on generated databases of hundreds of panels: the old format's first
+// panel change (every panel's join definitions read at once) and a new-format panel
+// made current and its digital joins enumerated, each beside SQLite reading the same
+// rows itself.
 #include "BuildPaths.h"
 #include "platform/Registry.h"
 #include "vorpex32/Vorpex32.h"
@@ -12,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <string>
+
 namespace {
 
 const QString kFolder = QStringLiteral(DOVIZERO_SAMPLE_DIR "/PanelDefinitions/New");
@@ -20,23 +26,20 @@ const char kPanel[] = "LORVEX-1";
 const char kRowQuery[] = "SELECT * FROM \"Panel Definitions\" WHERE \"Panel_Name\" = ?1";
 
 // The library finds its database through the registry; the benchmark brings its own.
-bool useSampleDatabase()
+bool useDatabaseFolder(const QString &folder)
 {
     static QTemporaryDir registry;
-    static const bool ready = [] {
-        qputenv("DOVIZERO_REGISTRY_DIR", registry.path().toUtf8());
-        return RegistryKey::create(RegistryHive::LocalMachine,
-                                   QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database"))
-            .setValue(QStringLiteral("TalvorinDBPath"), kFolder);
-    }();
-    return ready;
+    qputenv("DOVIZERO_REGISTRY_DIR", registry.path().toUtf8());
+    return RegistryKey::create(RegistryHive::LocalMachine,
+                               QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database"))
+        .setValue(QStringLiteral("TalvorinDBPath"), folder);
 }
 
-bool loadLibrary(benchmark::State &state)
+bool loadLibrary(benchmark::State &state, const QString &folder = kFolder)
 {
     CVorpex32App::ResetForTests();
-    if (!useSampleDatabase() || pnlGetLoadPanels() != 0) {
-        state.SkipWithError("the sample panel-definition database is missing");
+    if (!useDatabaseFolder(folder) || pnlGetLoadPanels() != 0) {
+        state.SkipWithError("the panel-definition database is missing");
         return false;
     }
     return true;
@@ -121,9 +124,175 @@ void BM_SqliteRowOnOpenDatabase(benchmark::State &state)
         benchmark::DoNotOptimize(readRow(query.statement));
 }
 
+// Generated databases: kPanels panels, each a column of the old format's join
+// definitions and kJoinsPerPanel rows of the new format's reserved joins.
+constexpr int kPanels = 300;
+constexpr int kDigitalDefinitionRows = 2000;
+constexpr int kAnalogDefinitionRows = 500;
+constexpr int kJoinsPerPanel = 20;
+const char kJoinPanel[] = "P150";
+
+void run(sqlite3 *db, const std::string &sql)
+{
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string panelName(int panel)
+{
+    return QByteArray("P").append(QByteArray::number(panel)).toStdString();
+}
+
+void createPanels(sqlite3 *db, const char *version)
+{
+    run(db, "CREATE TABLE \"Database Versions\" (\"Database Version\" TEXT);"
+            "CREATE TABLE \"Panel Definitions\" (\"Panel_Name\" TEXT, \"ShowInTargetList\" TEXT, \"displayType\" TEXT)");
+    run(db, std::string("INSERT INTO \"Database Versions\" VALUES ('") + version + "')");
+    for (int panel = 0; panel < kPanels; ++panel)
+        run(db, "INSERT INTO \"Panel Definitions\" VALUES ('" + panelName(panel) + "', 'Yes', 'True_Color')");
+}
+
+// A join-definitions table: "Join Function", then one column per panel.
+void createDefinitions(sqlite3 *db, const char *table, int rows)
+{
+    std::string columns = "\"Join Function\" TEXT";
+    for (int panel = 0; panel < kPanels; ++panel)
+        columns += ", \"" + panelName(panel) + "\" SMALLINT";
+    run(db, std::string("CREATE TABLE \"") + table + "\" (" + columns + ")");
+    for (int row = 0; row < rows; ++row) {
+        std::string values = "'Function " + std::to_string(row) + "'";
+        for (int panel = 0; panel < kPanels; ++panel)
+            values += (row + panel) % 3 == 0 ? ", 0" : ", " + std::to_string(row + 1);
+        run(db, std::string("INSERT INTO \"") + table + "\" VALUES (" + values + ")");
+    }
+}
+
+void createReservedJoins(sqlite3 *db)
+{
+    run(db, "CREATE TABLE \"Digital Reserved Joins\" (\"PANEL NAME\" TEXT, \"JOIN NUMBER\" SMALLINT, "
+            "\"QUARN/Kelvo Name\" TEXT)");
+    for (int panel = 0; panel < kPanels; ++panel) {
+        for (int join = 1; join <= kJoinsPerPanel; ++join)
+            run(db, "INSERT INTO \"Digital Reserved Joins\" VALUES ('" + panelName(panel) + "', " + std::to_string(join)
+                        + ", 'Join " + std::to_string(join) + "')");
+    }
+}
+
+// The folder of a generated "PanelDef.mdb", made once per format.
+QString generatedFolder(bool newFormat)
+{
+    static QTemporaryDir folders[2];
+    static bool made[2] = {false, false};
+    if (!made[newFormat]) {
+        sqlite3 *db = nullptr;
+        sqlite3_open(folders[newFormat].filePath(QStringLiteral("PanelDef.mdb")).toUtf8().constData(), &db);
+        run(db, "BEGIN");
+        createPanels(db, newFormat ? "1.007.0000" : "1.003.004");
+        if (newFormat) {
+            createReservedJoins(db);
+        } else {
+            createDefinitions(db, "Digital Join Definitions", kDigitalDefinitionRows);
+            createDefinitions(db, "Analog Join Definitions", kAnalogDefinitionRows);
+        }
+        run(db, "COMMIT");
+        sqlite3_close(db);
+        made[newFormat] = true;
+    }
+    return folders[newFormat].path();
+}
+
+void BM_LibraryOldFormatFirstPanelChange(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool loaded = loadLibrary(state, generatedFolder(false));
+        state.ResumeTiming();
+        if (!loaded)
+            return;
+        benchmark::DoNotOptimize(pnlSetCurrentPanelType(kJoinPanel));
+    }
+}
+
+// Reads every cell of a statement's rows.
+long long readAll(sqlite3_stmt *statement)
+{
+    long long sum = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            sum += sqlite3_column_bytes(statement, column) + sqlite3_column_int(statement, column);
+    }
+    sqlite3_finalize(statement);
+    return sum;
+}
+
+long long readQuery(sqlite3 *db, const char *sql, const char *panel = nullptr)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return -1;
+    if (panel)
+        sqlite3_bind_text(statement, 1, panel, -1, SQLITE_STATIC);
+    return readAll(statement);
+}
+
+// SQLite opens the file and reads what the library reads: the panel's row, then
+// every row of the tables it needs.
+void rawReads(benchmark::State &state, bool newFormat, const char *const *queries)
+{
+    const QByteArray path = (generatedFolder(newFormat) + QStringLiteral("/PanelDef.mdb")).toUtf8();
+    for (auto _ : state) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            state.SkipWithError("the generated database is missing");
+            return;
+        }
+        long long sum = 0;
+        for (const char *const *query = queries; *query; ++query)
+            sum += readQuery(db, *query, kJoinPanel);
+        benchmark::DoNotOptimize(sum);
+        sqlite3_close(db);
+    }
+}
+
+void BM_SqliteOldFormatJoinDefinitions(benchmark::State &state)
+{
+    static const char *const queries[] = {kRowQuery, "SELECT * FROM \"Digital Join Definitions\"",
+                                          "SELECT * FROM \"Analog Join Definitions\"", nullptr};
+    rawReads(state, false, queries);
+}
+
+void BM_LibraryNewFormatFirstDigitalEnumeration(benchmark::State &state)
+{
+    char name[200];
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool loaded = loadLibrary(state, generatedFolder(true));
+        state.ResumeTiming();
+        if (!loaded)
+            return;
+        pnlSetCurrentPanelType(kJoinPanel);
+        int count = 0;
+        for (int found = pnlGetFirstDigitalJoinDescription(name, 199); found == 1;
+             found = pnlGetNextDigitalJoinDescription(name, 199))
+            ++count;
+        if (count != kJoinsPerPanel)
+            state.SkipWithError("the panel's joins were not all enumerated");
+    }
+}
+
+void BM_SqliteNewFormatReservedJoins(benchmark::State &state)
+{
+    static const char *const queries[] = {
+        kRowQuery, "SELECT * FROM \"Digital Reserved Joins\" WHERE \"PANEL NAME\" = ?1", nullptr};
+    rawReads(state, true, queries);
+}
+
 } // namespace
 
 BENCHMARK(BM_LibraryFirstLookup);
 BENCHMARK(BM_SqliteRowWithOpening);
 BENCHMARK(BM_LibraryLaterLookup);
 BENCHMARK(BM_SqliteRowOnOpenDatabase);
+BENCHMARK(BM_LibraryOldFormatFirstPanelChange);
+BENCHMARK(BM_SqliteOldFormatJoinDefinitions);
+BENCHMARK(BM_LibraryNewFormatFirstDigitalEnumeration);
+BENCHMARK(BM_SqliteNewFormatReservedJoins);

@@ -1,8 +1,8 @@
 #include "vorpex32/DefinitionRecordset.h"
 
-void CDefinitionRecordset::OpenPanelRows(DaoName table, const QString &panel)
+void CDefinitionRecordset::OpenPanelRows(DaoName table, const QString &panel, DaoName column)
 {
-    openSource(dbOpenDynaset, table, {{"Panel_Name", Condition::Equals, {panel}}}, DaoName());
+    openSource(dbOpenDynaset, table, {{column, Condition::Equals, {panel}}}, DaoName());
 }
 
 int FieldIndexOf(const CDaoRecordset &recordset, const QString &name)

@@ -1,6 +1,7 @@
 #include "vorpex32/PanelData.h"
 
 #include "vorpex32/DecimalText.h"
+#include "vorpex32/FieldValues.h"
 #include "vorpex32/Vorpex32App.h"
 
 #include "platform/dao/DaoRecordset.h"
@@ -111,16 +112,6 @@ const QHash<QString, Column> &columns()
     return table;
 }
 
-int longValue(const QVariant &value)
-{
-    return std::int32_t(value.toLongLong());
-}
-
-int shortValue(const QVariant &value)
-{
-    return std::int16_t(value.toLongLong());
-}
-
 bool isYes(const QVariant &value)
 {
     return value.toLongLong() != 0;
@@ -146,8 +137,8 @@ void CPanelData::ReadRow(CDaoRecordset &recordset)
         const QVariant value = recordset.GetFieldValue(i);
         switch (column.kind) {
         case Kind::Text: this->*column.text = value.toString(); break;
-        case Kind::Long: this->*column.number = longValue(value); break;
-        case Kind::Short: this->*column.number = shortValue(value); break;
+        case Kind::Long: this->*column.number = LongValue(value); break;
+        case Kind::Short: this->*column.number = ShortValue(value); break;
         case Kind::YesNo:
             if (isYes(value))
                 this->*column.number = 1;
@@ -157,13 +148,13 @@ void CPanelData::ReadRow(CDaoRecordset &recordset)
         case Kind::ObjectType:
             m_anObjectIds[column.objectIndex] = CVorpex32App::ParseObjectType(value.toString());
             break;
-        case Kind::PageWidth: m_anPageWidths[0] = longValue(value); break;
-        case Kind::PageHeight: m_anPageHeights[0] = longValue(value); break;
+        case Kind::PageWidth: m_anPageWidths[0] = LongValue(value); break;
+        case Kind::PageHeight: m_anPageHeights[0] = LongValue(value); break;
         case Kind::PadArea:
             if (isYes(value))
                 m_nPadArea = 1;
             break;
-        case Kind::PadAreaNum: m_nPadArea = shortValue(value); break;
+        case Kind::PadAreaNum: m_nPadArea = ShortValue(value); break;
         }
     }
     recordset.Close();

@@ -2,6 +2,8 @@
 
 #include "vorpex32/TextBuffer.h"
 
+#include "platform/dao/DaoDatabase.h"
+
 namespace {
 
 std::unique_ptr<CVorpex32App> &theApp()
@@ -13,6 +15,11 @@ std::unique_ptr<CVorpex32App> &theApp()
 } // namespace
 
 int CVorpex32App::s_nPageSizeCursor = 1;
+int CVorpex32App::s_nDigitalDefCursor = 1;
+int CVorpex32App::s_nReservedDigitalCursor = 1;
+int CVorpex32App::s_nAnalogDefCursor = 1;
+int CVorpex32App::s_nReservedAnalogCursor = 1;
+int CVorpex32App::s_nKeyboardJoinCursor = 1;
 
 CVorpex32App &CVorpex32App::instance()
 {
@@ -24,6 +31,11 @@ void CVorpex32App::ResetForTests()
     theApp().reset();
     theApp() = std::make_unique<CVorpex32App>();
     s_nPageSizeCursor = 1;
+    s_nDigitalDefCursor = 1;
+    s_nReservedDigitalCursor = 1;
+    s_nAnalogDefCursor = 1;
+    s_nReservedAnalogCursor = 1;
+    s_nKeyboardJoinCursor = 1;
 }
 
 CVorpex32App::CVorpex32App()
@@ -51,6 +63,12 @@ void CVorpex32App::ExitInstance()
 void CVorpex32App::FreeAll()
 {
     m_pPanelMap.reset();
+    m_pDigitalJoinMap.reset();
+    m_pAnalogJoinMap.reset();
+    m_pReservedDigitalMap.reset();
+    m_pReservedAnalogMap.reset();
+    m_pAnalogValueMap.reset();
+    m_pKeyboardJoinMap.reset();
 }
 
 int CVorpex32App::SetCurrentPanelType(const char *name)
@@ -65,7 +83,19 @@ int CVorpex32App::SetCurrentPanelType(const char *name)
     // A record that cannot be read leaves the name current; its getters answer as for
     // a panel without a record and try the database again.
     m_strCurrentPanel = wanted;
-    EnsurePanelLoaded(wanted);
+    // One opening serves the record and the join data, whichever is missing; clearing
+    // the current panel reads neither.
+    if (wanted.isEmpty())
+        return 0;
+    const bool recordHeld = HeldPanelData(wanted) != nullptr;
+    const bool joinsHeld = HasMapEntry(m_pDigitalJoinMap, wanted);
+    if (recordHeld && joinsHeld)
+        return 0;
+    const std::unique_ptr<CDaoDatabase> database = OpenRegistryDatabase();
+    if (!recordHeld && database)
+        LoadPanelData(wanted, *database);
+    if (!joinsHeld)
+        LoadPanelJoins(wanted, database.get());
     return 0;
 }
 

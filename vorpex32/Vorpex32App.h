@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vorpex32/JoinData.h"
 #include "vorpex32/PanelData.h"
 #include "vorpex32/PanelValues.h"
 
@@ -8,12 +9,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
 class CDaoDatabase;
+class CDaoException;
 class CDaoRecordset;
+class CDefinitionRecordset;
+class IMessageService;
 
 // The result of the last attempt to open a panel-definition database. While it is not
 // LoadOk, every panel lookup finds nothing, even when records of an earlier load are held.
@@ -35,6 +40,11 @@ class CVorpex32App
 public:
     // Panel records by exact name.
     using PanelMap = std::unordered_map<QString, std::unique_ptr<CPanelData>>;
+    // Join lists by panel, column or list name.
+    using JoinMap = std::unordered_map<QString, std::unique_ptr<CJoinList>>;
+    using KeyboardJoinMap = std::unordered_map<QString, std::unique_ptr<CJoinValue>>;
+    // Reserved analog value ranges by join number.
+    using AnalogValueMap = std::unordered_map<quint16, std::unique_ptr<CAnalogResJoins>>;
 
     static CVorpex32App &instance();
     // Replaces the process's object with one just started, as at library load. For tests.
@@ -50,6 +60,10 @@ public:
 
     // Deletes every collection with what it owns; the lists and texts stay.
     void FreeAll();
+
+    // Where the join loaders report an engine error; without a service the text goes
+    // to the Qt log, as the library shows no windows of its own.
+    void SetMessageService(IMessageService *messages) { m_pMessages = messages; }
 
     // The current panel.
     int SetCurrentPanelType(const char *name);
@@ -119,7 +133,82 @@ public:
     int GetFirstSoundDef(char *buf, int len) const;
     int GetNextSoundDef(char *buf, int len, int index) const;
 
+    // Join data (JoinLoading.cpp, JoinReservedLists.cpp).
+    int LoadPanelJoins(const QString &name, CDaoDatabase *database);
+    int LoadJoinDefinitions(CDaoDatabase *database);
+    int LoadReservedJoins(const QString &name, CDaoDatabase *database);
+    int LoadReservedList(int analog);
+    int CountReservedDigitalJoins(CDaoDatabase &database);
+    int LoadReservedDigitalList(CDaoDatabase &database);
+    int LoadReservedAnalogList(CDaoDatabase &database);
+    void LoadAnalogValues();
+    void LoadKeyboardJoins();
+    template<class Map>
+    static int HasMapEntry(const std::unique_ptr<Map> &collection, const QString &key)
+    {
+        return collection && !collection->empty() && collection->count(key) ? 1 : 0;
+    }
+    int IsDovrekCompilerPanel(const QString &name);
+
+    // Join queries (JoinQueries.cpp, KeyboardJoins.cpp); kind 0 digital, 1 analog.
+    int GetFirstJoinDescription(int analog, char *buf, int len);
+    int GetNextJoinDescription(int analog, char *buf, int len);
+    int GetJoinValue(const QString &name);
+    int GetJoinDescription(const QString &panel, char *buf, int len, int join, int kind);
+    int IsReservedJoin(int join, int type);
+    int GetResAnalogValue(int join, char *buf, int len);
+    int GetResAnalogFlag(int join);
+    int GetFirstKeyboardJoin(char *buf, int len, int type);
+    int GetNextKeyboardJoin(char *buf, int len, int type);
+    int GetKeyboardJoinValue(const QString &name);
+    int GetKeyboardJoinDescription(char *buf, int len, int join, int type);
+    int IsKeyboardJoin(int join, int type);
+
 private:
+    // The collections and positions of one kind of join (digital or analog).
+    struct JoinKind
+    {
+        std::unique_ptr<JoinMap> &joins;
+        std::unique_ptr<JoinMap> &reserved;
+        int &cursor;            // new format
+        int &definitionsCursor; // old format, join definitions
+        int &reservedCursor;    // old format, reserved lists
+        int analog;
+    };
+    // Which panels' entries an old-format lookup tries, in order.
+    enum class KeyChain { PanelFamilyEquivalent, FamilyEquivalent, PanelEquivalent };
+    struct ChainEntries
+    {
+        std::vector<const CJoinList *> steps; // held entries, in the chain's order
+        const CJoinList *searched = nullptr;  // the first step's entry a search takes
+        const CJoinList *equivalent = nullptr;
+    };
+
+    JoinKind Kind(int analog);
+    ChainEntries LookUpChain(const JoinMap &collection, KeyChain chain, const QString &panel) const;
+    // The first entry of a search whose `indexOf` finds the join or the name, and the
+    // position; none and -1 when neither the entry found nor the equivalent's has it.
+    static std::pair<const CJoinList *, int> SearchChain(const ChainEntries &entries,
+                                                         const std::function<int(const CJoinList &)> &indexOf);
+    // The range text and flag of a reserved analog join of the current panel.
+    std::optional<std::pair<QString, int>> FindAnalogReservedJoin(int join);
+    // The new format's entry of a panel, read when not held.
+    const CJoinList *ReservedJoinEntry(const JoinKind &kind, const QString &panel);
+    // The old format's collection and chain a question about the current panel reads.
+    const JoinMap *OldFormatJoins(const JoinKind &kind, KeyChain reservedChain, KeyChain *chain);
+    int NeedsReservedList(const JoinKind &kind) const;
+    void ReadJoinDefinitionColumns(CDefinitionRecordset &table, JoinMap &collection) const;
+    int ReadReservedJoinRows(CDaoDatabase &database, const QString &name, int analog);
+    // Reads the public rows of a reserved-join table; answers the table's list name.
+    QString ReadPublicRows(CDaoDatabase &database, DaoName table,
+                           const std::function<void(const QString &names, const CDefinitionRecordset &row)> &row) const;
+    void ReadKeyboardJoins(CDefinitionRecordset &table);
+    void ShowEngineError(const CDaoException &error) const;
+    // The joins database, or none; an engine error opening it is shown.
+    std::unique_ptr<CDaoDatabase> OpenJoinsDatabaseReporting() const;
+    const CJoinValue *KeyboardJoins();
+
+
     void InitInstance();
     void ExitInstance();
 
@@ -147,6 +236,24 @@ private:
     QStringList m_astrPanelVersions;
     QStringList m_astrSoundPanels;
 
+    std::unique_ptr<JoinMap> m_pDigitalJoinMap;
+    std::unique_ptr<JoinMap> m_pAnalogJoinMap;
+    std::unique_ptr<JoinMap> m_pReservedDigitalMap;
+    std::unique_ptr<JoinMap> m_pReservedAnalogMap;
+    std::unique_ptr<AnalogValueMap> m_pAnalogValueMap;
+    std::unique_ptr<KeyboardJoinMap> m_pKeyboardJoinMap;
+    // A First of any join enumeration clears it, so every Next starts again.
+    int m_bJoinListContinues = 1;
+    int m_nDigitalJoinCursor = 1;
+    int m_nAnalogJoinCursor = 1;
+    IMessageService *m_pMessages = nullptr;
+
     // One position for the page sizes of every panel, kept for the library's lifetime.
     static int s_nPageSizeCursor;
+    // The old format's join positions and the keyboard's, likewise.
+    static int s_nDigitalDefCursor;
+    static int s_nReservedDigitalCursor;
+    static int s_nAnalogDefCursor;
+    static int s_nReservedAnalogCursor;
+    static int s_nKeyboardJoinCursor;
 };

@@ -78,3 +78,22 @@ INSERT INTO "Sound Definitions" VALUES
   ('Tone',    0, -1, 0,  0,  0, 0),
   ('Beep',    0, 0,  -1, -1, 0, 0),
   ('Whistle', 0, 0,  0,  0,  0, -1);
+
+-- Each panel's reserved joins, row by row. LORVEX-1 has a join numbered 0; LORVEX-3
+-- has none; the rows of the panel whose name holds a double quote stand beside rows
+-- of names that differ from it only by the quote.
+CREATE TABLE "Digital Reserved Joins" ("PANEL NAME" TEXT, "JOIN NUMBER" SMALLINT, "QUARN/Kelvo Name" TEXT);
+INSERT INTO "Digital Reserved Joins" VALUES
+  ('LORVEX-1',   1, 'Power On'),
+  ('LORVEX-1',   0, 'Spare'),
+  ('LORVEX-1',   2, 'Power Off'),
+  ('LORVEX-1',   3, 'Menu'),
+  ('TALL "Q" 7', 7, 'Quote Join'),
+  ('TALL ',      8, 'Prefix Join'),
+  ('TALL Q 7',   9, 'Unquoted Join');
+
+CREATE TABLE "Analog Reserved Joins" ("PANEL NAME" TEXT, "JOIN NUMBER" SMALLINT, "QUARN/Kelvo Name" TEXT,
+  "Max Value" SMALLINT, "Min Value" SMALLINT, "Default Value" SMALLINT, "Flag" SMALLINT);
+INSERT INTO "Analog Reserved Joins" VALUES
+  ('LORVEX-1', 1, 'Volume', 255,  0,    128, 1),
+  ('LORVEX-1', 2, 'Level',  100,  -100, 0,   2);

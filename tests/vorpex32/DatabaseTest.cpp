@@ -83,8 +83,8 @@ TEST_F(Vorpex32Test, ALoadReplacesTheListsOfTheLoadBefore)
     std::vector<std::string> names = {callText(pnlGetFirstPanelType).text};
     for (TextResult next = callText(pnlGetNextPanelType); !next.text.empty(); next = callText(pnlGetNextPanelType))
         names.push_back(next.text);
-    EXPECT_EQ(names, (std::vector<std::string>{"LORVEX-1", "LORVEX-7"}));
-    EXPECT_EQ(pnlGetMaxNumPanels(), 2);
+    EXPECT_EQ(names, (std::vector<std::string>{"LORVEX-1", "LORVEX-7", "LORVEX-2", "DOVREK", "MERIN-4"}));
+    EXPECT_EQ(pnlGetMaxNumPanels(), 5);
     EXPECT_EQ(pnlGetDisplayType("LORVEX-1"), 8) << "the record is read again from the new database";
     EXPECT_EQ(pnlIsValidPanelType("LORVEX-3"), 0);
 }
@@ -170,7 +170,8 @@ TEST_F(Vorpex32Test, TheJoinsDatabaseFallsBackToTheFileBesideTheProgram)
     CVorpex32App &app = CVorpex32App::instance();
     EXPECT_EQ(CVorpex32App::GetFallbackDatabasePath(), fallback);
 
-    ASSERT_EQ(loadFrom(oldFormatFolder()), 0);
+    const ScratchDatabase withoutJoins(oldFormatFolder());
+    ASSERT_EQ(loadFrom(withoutJoins.folder()), 0);
     EXPECT_EQ(app.OpenJoinsDatabase(), nullptr) << "neither file exists";
     execute(fallback, "CREATE TABLE \"Font List\" (x INTEGER)");
     const QFileDevice::Permissions readOnly = QFile::ReadOwner;

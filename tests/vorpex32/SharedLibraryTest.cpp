@@ -4,6 +4,9 @@
 #include "platform/Registry.h"
 #include "vorpex32/Vorpex32.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(Vorpex32Library, AHostThatLoadsNoDatabaseFindsNothingCurrent)
@@ -14,17 +17,42 @@ TEST(Vorpex32Library, AHostThatLoadsNoDatabaseFindsNothingCurrent)
     EXPECT_EQ(pnlGetCurrentDisplayType(), -3);
 }
 
+void useNewFormatSample()
+{
+    RegistryKey::create(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database"))
+        .setValue(QStringLiteral("TalvorinDBPath"), sampleDir() + QStringLiteral("/PanelDefinitions/New"));
+}
+
 TEST(Vorpex32Library, AHostCanLoadTheSampleAndChooseAPanel)
 {
     TemporaryRegistry registry;
-    RegistryKey::create(RegistryHive::LocalMachine, QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database"))
-        .setValue(QStringLiteral("TalvorinDBPath"), sampleDir() + QStringLiteral("/PanelDefinitions/New"));
+    useNewFormatSample();
     ASSERT_EQ(pnlGetLoadPanels(), 0);
     ASSERT_EQ(pnlSetCurrentPanelType("LORVEX-8"), 0);
     EXPECT_EQ(pnlGetCurrentDisplayType(), 3);
     char name[200] = "#";
     EXPECT_EQ(pnlGetCurrentPanelType(name, 199), 0);
     EXPECT_STREQ(name, "LORVEX-8");
+}
+
+TEST(Vorpex32Library, AHostCanAskAboutAPanelsJoins)
+{
+    TemporaryRegistry registry;
+    useNewFormatSample();
+    ASSERT_EQ(pnlGetLoadPanels(), 0);
+    ASSERT_EQ(pnlSetCurrentPanelType("LORVEX-1"), 0);
+    char name[200] = "";
+    std::vector<std::string> digital;
+    for (int found = pnlGetFirstDigitalJoinDescription(name, 199); found == 1;
+         found = pnlGetNextDigitalJoinDescription(name, 199))
+        digital.emplace_back(name);
+    EXPECT_EQ(digital, (std::vector<std::string>{"Power On", "Spare", "Power Off", "Menu"}));
+    EXPECT_EQ(pnlGetJoinValue("Menu"), 3);
+    ASSERT_EQ(pnlGetJoinDescription(name, 199, 3, 0), 1);
+    EXPECT_STREQ(name, "Menu");
+    ASSERT_EQ(pnlGetFirstKeyboardJoin(name, 199, 0), 1);
+    EXPECT_STREQ(name, "Key Enter");
+    EXPECT_EQ(pnlGetKeyboardJoinValue("Key Enter", 0), 1001);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -74,16 +75,23 @@ protected:
     TemporaryRegistry m_registry;
 };
 
-// A writable copy of a sample database in a folder of its own, to change or remove.
+// A writable copy of a sample database in a folder of its own, to change or remove,
+// with copies of the other files of the folder that are named.
 class ScratchDatabase
 {
 public:
-    explicit ScratchDatabase(const QString &sourceFolder)
+    explicit ScratchDatabase(const QString &sourceFolder, const QStringList &besides = {})
         : m_copy(sourceFolder + QStringLiteral("/PanelDef.mdb"), QStringLiteral("PanelDef.mdb"))
     {
+        for (const QString &file : besides) {
+            const QString copy = filePath(file);
+            EXPECT_TRUE(QFile::copy(sourceFolder + QLatin1Char('/') + file, copy)) << file.toStdString();
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        }
     }
     QString folder() const { return m_copy.folder(); }
     QString path() const { return m_copy.path(); }
+    QString filePath(const QString &file) const { return folder() + QLatin1Char('/') + file; }
 
 private:
     ScratchCopy m_copy;

@@ -142,6 +142,31 @@ int pnlPanelIsHomeVersion(const char *name);
 int pnlGetFirstSoundDef(char *buf, int len);
 int pnlGetNextSoundDef(char *buf, int len, int index);
 
+// Joins of the current panel: the names of its digital and analog joins in order, a
+// join's number by its name and its name by its number (kind 0 digital, 1 analog), and
+// whether a number is reserved (type 1 digital, 2 analog). A First starts every join
+// enumeration again, the keyboard's too.
+int pnlGetFirstDigitalJoinDescription(char *buf, int len);
+int pnlGetNextDigitalJoinDescription(char *buf, int len);
+int pnlGetFirstAnalogJoinDescription(char *buf, int len);
+int pnlGetNextAnalogJoinDescription(char *buf, int len);
+int pnlGetJoinValue(const char *name);
+int pnlGetJoinDescription(char *buf, int len, int join, int kind);
+int pnlGetJoinDescriptionForPanel(const char *panel, char *buf, int len, int join, int kind);
+int pnlIsReservedJoin(int join, int type);
+// A reserved analog join's range, written as "min;max", and its flag.
+int pnlGetResAnalogValue(int join, char *buf, int len);
+int pnlGetResAnalogFlag(int join);
+
+// The internal keyboard's joins, of type 0 digital, 1 analog or 2 serial. The
+// enumeration answers 1 for a name written, 0 for an entry of another type passed
+// over and -1 at the end.
+int pnlGetFirstKeyboardJoin(char *buf, int len, int type);
+int pnlGetNextKeyboardJoin(char *buf, int len, int type);
+int pnlGetKeyboardJoinValue(const char *name, int unused);
+int pnlGetKeyboardJoinDescription(char *buf, int len, int join, int type);
+int pnlIsKeyboardJoin(int join, int type);
+
 // Kept for callers of earlier versions; they answer constants.
 int pnlGetFirstFont(const char *unused);
 int pnlGetNextFont(const char *unused);

@@ -4,6 +4,7 @@
 // application, offscreen, as the shell tests start the program; the process itself and
 // the program's fonts are started once, before either.
 //   build/bin/startup_bench
+#include "OffscreenPlatform.h"
 #include "SampleDeviceDatabase.h"
 
 #include "platform/MessageService.h"
@@ -95,8 +96,7 @@ BENCHMARK(BM_StartupBareMainWindow)->Unit(benchmark::kMillisecond)->UseManualTim
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformUnlessChosen();
     QApplication application(argc, argv);
     RegisterApplicationFonts(DefaultFontFolder());
     RegisterAllPanelFamilies();

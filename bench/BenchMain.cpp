@@ -1,4 +1,5 @@
 // The benchmarks paint and measure text: a GUI application with the program's fonts.
+#include "OffscreenPlatform.h"
 #include "platform/fonts/ApplicationFonts.h"
 
 #include <benchmark/benchmark.h>
@@ -7,8 +8,7 @@
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformUnlessChosen();
     QGuiApplication app(argc, argv);
     RegisterApplicationFonts(DefaultFontFolder());
     benchmark::Initialize(&argc, argv);

@@ -2,6 +2,7 @@
 // image of the same size: the difference is the view's off-screen image, its workspace
 // fill, text and frame passes and the copy to the window.
 #include "BuildPaths.h"
+#include "OffscreenPlatform.h"
 #include "SampleDeviceDatabase.h"
 
 #include "platform/MessageService.h"
@@ -97,8 +98,7 @@ BENCHMARK(BM_PanelDrawPanelBaseline)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseOffscreenPlatformUnlessChosen();
     QApplication application(argc, argv);
     RegisterApplicationFonts(DefaultFontFolder());
     auto run = std::make_unique<SampleRun>();

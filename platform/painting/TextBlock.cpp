@@ -6,6 +6,7 @@
 #include <QTextLayout>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -28,12 +29,29 @@ const QImage &layoutDevice()
     return device;
 }
 
-QFont layoutFont(const QFont &font)
+// The font at the layout's em, made for the layout's device, of each face in use. Every
+// new font object looks its face up again in the font database, which costs about as much
+// as laying out a short text; the few faces a panel uses are kept looked up.
+const QFont &layoutFont(const QFont &font)
 {
+    struct Sized
+    {
+        QFont font;
+        QFont sized;
+    };
+    constexpr std::size_t KeptFaces = 32;
+    thread_local std::vector<Sized> kept;
+    for (const Sized &entry : kept) {
+        if (entry.font == font)
+            return entry.sized;
+    }
     QFont sized = font;
     sized.setHintingPreference(QFont::PreferNoHinting);
     sized.setPointSizeF(LayoutEm * PointsPerInch / LayoutDpi);
-    return sized;
+    if (kept.size() == KeptFaces)
+        kept.erase(kept.begin());
+    kept.push_back({font, QFont(sized, &layoutDevice())});
+    return kept.back().sized;
 }
 
 qreal alignedOffset(Qt::Alignment alignment, Qt::Alignment centre, Qt::Alignment far, qreal room)
@@ -46,6 +64,20 @@ qreal alignedOffset(Qt::Alignment alignment, Qt::Alignment centre, Qt::Alignment
 }
 
 } // namespace
+
+QFont TextBlockFace(const QString &family)
+{
+    constexpr std::size_t KeptFaces = 32;
+    thread_local std::vector<QFont> kept;
+    for (const QFont &font : kept) {
+        if (font.family() == family)
+            return font;
+    }
+    if (kept.size() == KeptFaces)
+        kept.erase(kept.begin());
+    kept.emplace_back(family);
+    return kept.back();
+}
 
 QTextOption TextBlockOption(Qt::Alignment alignment)
 {

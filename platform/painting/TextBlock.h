@@ -37,6 +37,10 @@ private:
     QRectF m_bounds;
 };
 
+// The font of a face with the application's other defaults, as the area texts are set in.
+// Made once per face: a font object made anew looks its face up again when it is used.
+QFont TextBlockFace(const QString &family);
+
 // The option every text is set with: the alignment given, no wrapping, trailing spaces
 // counted and the font's design metrics, so that widths scale exactly with the size.
 QTextOption TextBlockOption(Qt::Alignment alignment);

@@ -1,5 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "platform/painting/TextBlock.h"
 #include "virevevo/panel/AreaTextSetting.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/TextFaces.h"
@@ -52,7 +53,7 @@ void CPanelVirevevo::DrawTextLine(PaintContext &dc, const QString &text, const L
     const AreaTextSetting::ScreenMapping mapping(dc, Doc());
     const QRectF layout = ScreenTextRect(area);
     const float em = ScreenEmPoints(dc, font.lfFaceName, area);
-    const QFont face(font.lfFaceName);
+    const QFont face = TextBlockFace(font.lfFaceName);
     const QTextOption format = CreateStringFormat(area);
     if (FillsBoxesBehindText())
         FillTextBackground(dc, text, em, face, AreaTextSetting::EmUnits(dc, em), format, layout,
@@ -65,7 +66,7 @@ void CPanelVirevevo::DrawTextLinePrint(PaintContext &dc, const QString &text, co
 {
     const QRectF layout = PrintTextRect(area);
     const float em = PrintEmPoints(dc, font.lfFaceName, area);
-    const QFont face(font.lfFaceName);
+    const QFont face = TextBlockFace(font.lfFaceName);
     const QTextOption format = CreateStringFormat(area);
     // On paper the box is centred as though it were as tall as the text is meant to be.
     if (FillsBoxesBehindText())

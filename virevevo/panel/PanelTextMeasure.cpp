@@ -68,7 +68,7 @@ SIZE CPanelVirevevo::MeasureTextWithFont(const CAreaVirevevo *area, const QStrin
     const RECT &r = area->Rect;
     const QRectF layout(r.left, std::abs(r.top), r.right - r.left, std::abs(r.bottom - r.top));
     const QRectF box =
-        MeasureTextRanges(text, QFont(font.lfFaceName), referencePixels(em), CreateStringFormat(area), layout);
+        MeasureTextRanges(text, TextBlockFace(font.lfFaceName), referencePixels(em), CreateStringFormat(area), layout);
     return {static_cast<std::int32_t>(box.width()), empty.cy};
 }
 

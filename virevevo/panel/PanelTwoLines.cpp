@@ -1,5 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "platform/painting/TextBlock.h"
 #include "virevevo/panel/AreaTextSetting.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/TextFaces.h"
@@ -16,7 +17,7 @@ namespace {
 struct SetLine
 {
     SetLine(const PaintContext &dc, const QString &lineText, const QString &face, float size)
-        : text(lineText), font(face), points(size), em(AreaTextSetting::EmUnits(dc, size))
+        : text(lineText), font(TextBlockFace(face)), points(size), em(AreaTextSetting::EmUnits(dc, size))
     {
     }
 

@@ -15,7 +15,7 @@ namespace {
 void drawText(QPainter &g, const QString &text, const QString &face, qreal points, const QTextOption &format,
               const QRectF &layout, const QColor &color)
 {
-    TextBlock(text, QFont(face), RecordingSurface::EmUnits(points), format, layout).draw(g, color);
+    TextBlock(text, TextBlockFace(face), RecordingSurface::EmUnits(points), format, layout).draw(g, color);
 }
 
 } // namespace
@@ -76,8 +76,8 @@ void CPanelVirevevoPlus::DrawTwoLinesInRow(QPainter &g, const QColor &color, con
         drawText(g, first + second, face1, e1, format, r, color);
         return;
     }
-    const qreal w1 = MeasureTextRanges(first, QFont(face1), RecordingSurface::EmUnits(e1), format, r).width();
-    const qreal w2 = MeasureTextRanges(second, QFont(face2), RecordingSurface::EmUnits(e2), format, r).width();
+    const qreal w1 = MeasureTextRanges(first, TextBlockFace(face1), RecordingSurface::EmUnits(e1), format, r).width();
+    const qreal w2 = MeasureTextRanges(second, TextBlockFace(face2), RecordingSurface::EmUnits(e2), format, r).width();
     // Codes other than left, centre and right start at the left edge.
     qreal x1 = r.x();
     if (area->JustificationHorz == DrawTextFlags::Center)

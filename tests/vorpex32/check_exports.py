@@ -1,19 +1,52 @@
 #!/usr/bin/env python3
-"""Compares the names a shared library exports (nm -D) with the list kept beside this
-script: a missing name breaks callers, an extra one widens the interface by accident."""
+"""Compares the names a shared library exports (nm -D) with the list kept beside its
+tests: a missing name breaks callers, an extra one widens the interface by accident.
+
+  check_exports.py LIBRARY LIST             exactly the listed names are exported
+  check_exports.py --require LIBRARY LIST   at least the listed names are exported
+
+With --require, a listed name that is a plain identifier must be exported as it stands
+(with C linkage, unmangled); any other (`Class::Method`, `Function()`, `vtable for Class`)
+is compared with the demangled names, parameter lists left out on both sides."""
+import re
 import subprocess
 import sys
 from pathlib import Path
 
+IDENTIFIER = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+
+
+def exported(library, demangle):
+    command = ["nm", "-D", "--defined-only"] + (["--demangle"] if demangle else []) + [library]
+    output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+    # A line is "address type name"; a demangled name may hold blanks of its own.
+    names = set()
+    for line in output.splitlines():
+        fields = line.split(None, 2)
+        if len(fields) == 3:
+            names.add(fields[2].split("@")[0])
+    return names
+
+
+def without_parameters(name):
+    return name.split("(")[0].strip()
+
 
 def main():
-    library, listing = sys.argv[1], Path(sys.argv[2])
-    wanted = {line.strip() for line in listing.read_text().splitlines()
+    arguments = sys.argv[1:]
+    require = arguments[0] == "--require"
+    library, listing = (arguments[1:] if require else arguments)[:2]
+    wanted = {line.strip() for line in Path(listing).read_text().splitlines()
               if line.strip() and not line.startswith("#")}
-    output = subprocess.run(["nm", "-D", "--defined-only", library], check=True,
-                            capture_output=True, text=True).stdout
-    exported = {line.split()[-1].split("@")[0] for line in output.splitlines() if line.strip()}
-    missing, extra = sorted(wanted - exported), sorted(exported - wanted)
+    raw = exported(library, demangle=False)
+    if not require:
+        missing, extra = sorted(wanted - raw), sorted(raw - wanted)
+    else:
+        demangled = {without_parameters(name) for name in exported(library, demangle=True)}
+        missing = sorted(name for name in wanted
+                         if (name not in raw if IDENTIFIER.match(name)
+                             else without_parameters(name) not in demangled))
+        extra = []
     for name in missing:
         print("not exported:", name)
     for name in extra:

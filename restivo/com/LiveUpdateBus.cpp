@@ -1,5 +1,6 @@
 #include "restivo/LiveUpdateBus.h"
 
+#include "platform/DBusIntrospection.h"
 #include "restivo/ILiveUpdate.h"
 #include "restivo/com/LiveUpdateMethodTable.h"
 
@@ -9,14 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString argumentsXml(const QString &signature, const char *direction)
-{
-    QString xml;
-    for (const QChar code : signature)
-        xml += QStringLiteral("      <arg type=\"%1\" direction=\"%2\"/>\n").arg(code).arg(QLatin1String(direction));
-    return xml;
-}
 
 bool fromOwnUser(const QDBusMessage &message, const QDBusConnection &connection)
 {
@@ -51,14 +44,10 @@ bool CLiveUpdateBus::Register(const QDBusConnection &connection)
 
 QString CLiveUpdateBus::introspect(const QString &) const
 {
-    QString xml = QStringLiteral("  <interface name=\"%1\">\n").arg(QLatin1String(LiveUpdateBusInterface));
-    xml += QStringLiteral("    <method name=\"GetIDsOfNames\">\n") + argumentsXml(QStringLiteral("s"), "in")
-           + argumentsXml(QStringLiteral("i"), "out") + QStringLiteral("    </method>\n");
-    for (const LiveUpdateMethod &method : LiveUpdateMethodTable()) {
-        xml += QStringLiteral("    <method name=\"%1\">\n").arg(method.name) + argumentsXml(method.inSignature, "in")
-               + argumentsXml(method.outSignature, "out") + QStringLiteral("    </method>\n");
-    }
-    return xml + QStringLiteral("  </interface>\n");
+    QString methods = DBusMethodXml(QStringLiteral("GetIDsOfNames"), QStringLiteral("s"), QStringLiteral("i"));
+    for (const LiveUpdateMethod &method : LiveUpdateMethodTable())
+        methods += DBusMethodXml(method.name, method.inSignature, method.outSignature);
+    return DBusInterfaceXml(QLatin1String(LiveUpdateBusInterface), methods);
 }
 
 bool CLiveUpdateBus::handleMessage(const QDBusMessage &message, const QDBusConnection &connection)

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "RestivoTestPaths.h"
+#include "ServedFile.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -30,14 +29,7 @@ public:
 
     QString Url(const QString &path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path); }
 
-    void Put(const QString &path, const QByteArray &bytes) const
-    {
-        const QString file = m_root.filePath(path);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
+    void Put(const QString &path, const QByteArray &bytes) const { PutServedFile(m_root.filePath(path), bytes); }
 
     int Requests() const
     {

@@ -3,9 +3,8 @@
 #include "platform/Registry.h"
 
 #include "RestivoTestPaths.h"
+#include "ServedFile.h"
 
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -36,14 +35,7 @@ public:
 
     QString Address() const { return QStringLiteral("ftp://127.0.0.1:%1/").arg(m_port); }
 
-    void Put(const QString &path, const QByteArray &bytes) const
-    {
-        const QString file = m_root.filePath(path);
-        QDir().mkpath(QFileInfo(file).path());
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-    }
+    void Put(const QString &path, const QByteArray &bytes) const { PutServedFile(m_root.filePath(path), bytes); }
     // LIST of `path` answers these lines instead of the real entry.
     void ListAs(const QString &path, const QByteArray &lines) const { Put(path + QStringLiteral(".list"), lines); }
     // RETR of `path` sends only the first half of the file.

@@ -212,8 +212,12 @@ TEST_F(FtpDownloadTest, AFolderOrFileTheServerCannotGiveIsNamedAtTheEnd)
     Serve("files/here.bin", TestBytes(10));
     Offer("missing/there.bin");
     Offer("files/gone.bin");
+    // A line break would end the FTP command and start another; no file, no listing.
+    Offer("files/here.bin\r\nDELE here.bin");
+    Offer("files/");
     EXPECT_EQ(Download(), 1);
-    EXPECT_EQ(status, "Not downloaded: missing/there.bin, files/gone.bin. The others are in:");
+    EXPECT_EQ(status, "Not downloaded: missing/there.bin, files/gone.bin, files/here.bin\r\nDELE here.bin, files/. "
+                      "The others are in:");
     EXPECT_EQ(folderLine, folder);
     EXPECT_EQ(FolderEntries(folder), QStringList{"here.bin"});
 }

@@ -2,6 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
+#include "restivo/Download.h"
 #include "restivo/DownloadList.h"
 #include "restivo/Folders.h"
 #include "restivo/LiveUpdateSettings.h"
@@ -51,11 +52,8 @@ int CLiveUpdate::DoUpdate(QWidget *parent, const QString &title, bool threadable
 
     if (threadable)
         return ExportData(&m_vecProducts);
-    GetUserInterface().Messages().show(
-        QStringLiteral("Downloading inside the program is not available in this version. "
-                       "Use the Talvorin downloader instead."),
-        kLiveUpdateCaption, MessageIcon::Information, MessageButtons::Ok);
-    return 0;
+    StartDownload(&m_vecProducts, m_strDownloadPath, &GetUserInterface());
+    return 1;
 }
 
 QString CLiveUpdate::SettleFolder(QWidget *parent, const QString &typed)

@@ -1,25 +1,12 @@
 #include "restivo/CatalogueFetch.h"
 
-#include <curl/curl.h>
+#include "restivo/core/Curl.h"
 
 #include <memory>
 
 namespace {
 
 constexpr long kReadSize = 1024;
-
-// libcurl wants one global set-up before any thread uses it.
-void initialiseCurlOnce()
-{
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
-
-struct CurlDeleter
-{
-    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
-    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-};
 
 } // namespace
 
@@ -48,7 +35,7 @@ struct CatalogueTransfer
 CatalogueFetch::CatalogueFetch(const QString &url, QObject *parent)
     : QObject(parent), m_url(url.toLower().toUtf8())
 {
-    initialiseCurlOnce();
+    InitialiseCurlOnce();
 }
 
 CatalogueFetch::~CatalogueFetch()

@@ -286,30 +286,22 @@ TEST_F(LiveUpdateDialogs, TheDownloadFolderQuestions)
     EXPECT_EQ(server.Requests(), 1);
 }
 
-TEST_F(LiveUpdateDialogs, WhenTheDownloadCannotGoAhead)
+TEST_F(LiveUpdateDialogs, WhenTheDownloaderCannotStart)
 {
-    const auto getUpdate = [this](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>("folder")->setText(scratch.path());
-        button(dialog, "&Get Update")->click();
-        return dialog.result();
-    };
+    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
+        .setValue("Downloader", scratch.filePath("pelvard"));
     QString caption;
     ui.handlers.push_back([&](QDialog &dialog) {
         caption = dialog.windowTitle();
-        return getUpdate(dialog);
+        dialog.findChild<QLineEdit *>("folder")->setText(scratch.path());
+        button(dialog, "&Get Update")->click();
+        return dialog.result();
     });
-    EXPECT_EQ(update.DoUpdate(nullptr, "Talvorin products", false), 0);
+    EXPECT_EQ(update.DoUpdate(nullptr, "Talvorin products", true), 0);
     EXPECT_EQ(caption, "Talvorin products");
     ASSERT_EQ(ui.messages.shown.size(), 1u);
-    EXPECT_TRUE(ui.messages.shown[0].text.contains("not available"));
-
-    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
-        .setValue("Downloader", scratch.filePath("pelvard"));
-    ui.handlers.push_back(getUpdate);
-    EXPECT_EQ(update.DoUpdate(nullptr, QString(), true), 0);
-    ASSERT_EQ(ui.messages.shown.size(), 2u);
-    EXPECT_TRUE(ui.messages.shown[1].text.startsWith("The Talvorin downloader could not be started."));
-    EXPECT_EQ(ui.messages.shown[1].icon, MessageIcon::Error);
+    EXPECT_TRUE(ui.messages.shown[0].text.startsWith("The Talvorin downloader could not be started."));
+    EXPECT_EQ(ui.messages.shown[0].icon, MessageIcon::Error);
 }
 
 TEST_F(LiveUpdateDialogs, NothingNewerHandsOverAnEmptySelection)

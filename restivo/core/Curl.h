@@ -1,0 +1,14 @@
+#pragma once
+
+#include <curl/curl.h>
+
+// What every transfer of the live update needs of libcurl.
+
+// libcurl wants one global set-up before any thread uses it.
+void InitialiseCurlOnce();
+
+struct CurlDeleter
+{
+    void operator()(CURL *curl) const { curl_easy_cleanup(curl); }
+    void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+};

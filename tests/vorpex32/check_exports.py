@@ -22,19 +22,25 @@ def exported_names(library, demangled):
     return names - LINKER_MARKERS
 
 
-def main():
-    arguments = sys.argv[1:]
-    demangled = "--demangled" in arguments
-    library, listing = [a for a in arguments if a != "--demangled"]
+def check(library, listing, demangled):
     wanted = {line.strip() for line in Path(listing).read_text().splitlines()
               if line.strip() and not line.startswith("#")}
     exported = exported_names(library, demangled)
     missing, extra = sorted(wanted - exported), sorted(exported - wanted)
     for name in missing:
-        print("not exported:", name)
+        print(f"{Path(library).name}: not exported: {name}")
     for name in extra:
-        print("exported but not listed:", name)
-    return 1 if missing or extra else 0
+        print(f"{Path(library).name}: exported but not listed: {name}")
+    return not missing and not extra
+
+
+def main():
+    """Arguments: [--demangled] LIBRARY LISTING [LIBRARY LISTING ...]"""
+    arguments = sys.argv[1:]
+    demangled = "--demangled" in arguments
+    pairs = [a for a in arguments if a != "--demangled"]
+    results = [check(pairs[i], pairs[i + 1], demangled) for i in range(0, len(pairs), 2)]
+    return 0 if all(results) else 1
 
 
 if __name__ == "__main__":

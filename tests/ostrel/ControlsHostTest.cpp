@@ -2,15 +2,28 @@
 // classes of its own derived from the library's.
 #include "ostrel/Bitmaps.h"
 #include "ostrel/SizingControlBar.h"
+#include "ostrel/SubListCtrl.h"
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+// A picture saved as a bitmap file for the length of a test.
+struct ScopedPicture
+{
+    explicit ScopedPicture(const QImage &image) : path(folder.filePath(QStringLiteral("picture.bmp")))
+    {
+        image.save(path, "BMP");
+    }
+    QTemporaryDir folder;
+    QString path;
+};
 
 // A host's bar: its own window inside and its own caption.
 class OutputBar : public CSizingControlBar
@@ -48,6 +61,58 @@ TEST(OstrelControlsHost, ADerivedBarDocksAndItsEdgeDrags)
     EXPECT_EQ(bar->HorizontalSize().height(), 140);
     QTest::qWait(10);
     EXPECT_NEAR(bar->height(), 140, 30);
+}
+
+// A host's list of parts: a picture before each name, names of at least two letters.
+class PartList : public CSubListCtrl
+{
+public:
+    explicit PartList(QWidget *parent) : CSubListCtrl(parent, GRID_VERTICAL | GRID_HORIZONTAL, 0, parent)
+    {
+        Subclass(parent, GRID_VERTICAL | GRID_HORIZONTAL, 0);
+        AddItem(0, 0, QStringLiteral("Keypad"), 0);
+        AddItem(1, 0, QStringLiteral("Bezel"), 0);
+    }
+    void CreateHeaderColumns() override { InsertColumn(0, QStringLiteral("Part"), 0, 200); }
+    void InitBtnInfo() override { SetBtnInfo(0, 1); }
+    int GetColBmpIndex(int, int, int &hasImage) override
+    {
+        hasImage = 1;
+        return 1;
+    }
+    int ValidEditText(const QString *text) override { return text->size() >= 2; }
+    void SaveEditText(int row, int column, const QString *text) override
+    {
+        item(row, column)->setText(*text);
+    }
+};
+
+TEST(OstrelControlsHost, ADerivedListEditsACellInAWindow)
+{
+    QMainWindow window;
+    auto *list = new PartList(&window);
+    QImage picture(12, 12, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ScopedPicture file(picture);
+    auto *bitmap = new CZqBitmapObj(&file.path, 1);
+    ASSERT_EQ(bitmap->LoadBmpFile(&file.path, 0), 1);
+    list->GetBmpList()->push_back(bitmap);
+    window.setCentralWidget(list);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    list->OnBtnClicked(1, 0);
+    ASSERT_TRUE(list->GetColEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Frame"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(list->GetColEdit());
+    EXPECT_EQ(list->item(1, 0)->text(), QStringLiteral("Frame"));
+    // The picture stands before the text.
+    const QImage drawn = list->viewport()->grab().toImage();
+    const QRect cell = list->GetColumnRect(0, 0);
+    EXPECT_EQ(drawn.pixel(cell.left() + 5, cell.top() + 5), QColor(Qt::darkGreen).rgb());
+    EXPECT_EQ(list->GetImageSize(), QSize(12, 12));
 }
 
 TEST(OstrelControlsHost, BitmapsShareTheirColourTable)

@@ -2,6 +2,7 @@
 
 #include "ostrel/CellEditors.h"
 #include "ostrel/Bitmaps.h"
+#include "ostrel/LibraryResources.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -532,7 +533,7 @@ void CSubListCtrl::mousePressEvent(QMouseEvent *event)
                 m_dragRow = row0;
                 m_dragging = true;
                 if (rowCount() > 1)
-                    viewport()->setCursor(Qt::DragMoveCursor);
+                    viewport()->setCursor(ZqDragCursor());
             }
         }
     }

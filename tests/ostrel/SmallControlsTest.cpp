@@ -3,6 +3,7 @@
 #include "ostrel/AutoComboBox.h"
 #include "ostrel/ColorSquareWnd.h"
 #include "ostrel/FileDialogs.h"
+#include "ostrel/LibraryResources.h"
 #include "ostrel/OstrelServices.h"
 #include "ostrel/PopupMenu.h"
 #include "ostrel/WindowUtilities.h"
@@ -246,6 +247,27 @@ TEST_F(SmallControls, ToolBarDockedRightOfAnother)
     EXPECT_EQ(middle->y(), first->y());
     EXPECT_LT(first->x(), middle->x());
     EXPECT_LT(middle->x(), last->x());
+}
+
+} // namespace
+
+namespace {
+
+TEST(LibraryResources, ModifyDialogAndDragCursor)
+{
+    CModifyDlg dialog(QStringLiteral("old"));
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Modify"));
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("1000"));
+    ASSERT_TRUE(edit);
+    dialog.show();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("new text"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.Text(), QStringLiteral("new text"));
+    const QCursor cursor = ZqDragCursor();
+    EXPECT_EQ(cursor.bitmap().size(), QSize(32, 32));
+    EXPECT_EQ(cursor.bitmap().depth(), 1);
 }
 
 } // namespace

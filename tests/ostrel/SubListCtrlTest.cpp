@@ -34,6 +34,15 @@ public:
     void SaveEditText(int row, int column, const QString *text) override { saved << QStringLiteral("%1,%2=%3").arg(row).arg(column).arg(*text); }
     void SwapItems(int from, int to) override { swaps << QStringLiteral("%1>%2").arg(from).arg(to); }
     int IsDropDownEnabled(int row) override { return row != 1; }
+    void LoadColComboBox() override
+    {
+        GetColComboBox()->addItem(QStringLiteral("Arial"), 7);
+        GetColComboBox()->addItem(QStringLiteral("Courier New"), 9);
+    }
+    void SaveComboBoxText(int row, int column, const QString *text, quint32 itemData) override
+    {
+        saved << QStringLiteral("%1,%2=%3#%4").arg(row).arg(column).arg(*text).arg(qint32(itemData));
+    }
 
     QStringList saved;
     QStringList swaps;
@@ -125,6 +134,40 @@ TEST_F(SubListWindow, MaximumLengthAndSubstitutes)
     EXPECT_EQ(edit->text(), QStringLiteral("bcde"));
     QTest::keyClicks(edit, QStringLiteral("a"));
     EXPECT_EQ(edit->text(), QStringLiteral("bbcde"));
+}
+
+TEST_F(SubListWindow, ComboBoxEditorSavesTheEntrysData)
+{
+    HostList *list = show();
+    list->ComboBoxColumn(0, 2, 0, 0);
+    ASSERT_TRUE(list->GetColComboBox());
+    EXPECT_EQ(list->GetColComboBox()->count(), 2);
+    list->GetColComboBox()->setEditText(QStringLiteral("Courier New"));
+    QTest::keyClick(list->GetColComboBox()->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(list->GetColComboBox());
+    list->ComboBoxColumn(1, 2, 0, 0);
+    list->GetColComboBox()->setEditText(QStringLiteral("Helvetica"));
+    EXPECT_EQ(list->EndColEdit(1), 1);
+    EXPECT_EQ(list->saved, (QStringList{QStringLiteral("0,2=Courier New#9"), QStringLiteral("1,2=Helvetica#-1")}));
+    // At its maximum length the box takes no more keys.
+    list->ComboBoxColumn(2, 2, 0, 4);
+    list->GetColComboBox()->SetAutoEnable(0);
+    list->GetColComboBox()->setEditText(QStringLiteral("Ari"));
+    QTest::keyClicks(list->GetColComboBox()->lineEdit(), QStringLiteral("al"));
+    EXPECT_EQ(list->GetColComboBox()->currentText(), QStringLiteral("Aria"));
+}
+
+TEST_F(SubListWindow, PlainClicksSetSingleSelection)
+{
+    HostList *list = show();
+    const QPoint note = list->GetColumnRect(2, 2).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ShiftModifier, note);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, note);
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->GetColumnRect(3, 2).center());
+    EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(list->GetCurSel(), 3);
 }
 
 TEST_F(SubListWindow, DropDownNearTheBottomOpensAboveTheCell)

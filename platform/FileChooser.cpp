@@ -16,3 +16,8 @@ QString NearestExistingFolder(const QString &folder)
     }
     return info.absoluteFilePath();
 }
+
+QString IFileChooser::chooseFolder(const QString &, const QString &)
+{
+    return {};
+}

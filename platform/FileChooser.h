@@ -15,6 +15,9 @@ public:
     // asks before an existing file is replaced. Empty when cancelled.
     virtual QString saveFile(const QString &caption, const QString &folder, const QString &filter,
                              const QString &defaultSuffix) = 0;
+    // An existing folder the user chose, starting in `folder`; empty when cancelled. A
+    // chooser that offers no folders answers as cancelled.
+    virtual QString chooseFolder(const QString &caption, const QString &folder);
 };
 
 // Where a file dialog starts for a remembered `folder`: the folder itself, or, when it is

@@ -18,3 +18,8 @@ QString QtFileChooser::saveFile(const QString &caption, const QString &folder, c
     dialog.setDefaultSuffix(defaultSuffix);
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
+
+QString QtFileChooser::chooseFolder(const QString &caption, const QString &folder)
+{
+    return QFileDialog::getExistingDirectory(m_parent, caption, NearestExistingFolder(folder));
+}

@@ -16,6 +16,7 @@ public:
     QString openFile(const QString &caption, const QString &folder, const QString &filter) override;
     QString saveFile(const QString &caption, const QString &folder, const QString &filter,
                      const QString &defaultSuffix) override;
+    QString chooseFolder(const QString &caption, const QString &folder) override;
 
 private:
     QPointer<QWidget> m_parent;

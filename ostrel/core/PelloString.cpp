@@ -9,6 +9,7 @@ std::vector<QHash<unsigned, QString>> &stringTables()
     static std::vector<QHash<unsigned, QString>> tables{{
         {IDS_ENTER_AT_LEAST, QStringLiteral("Please enter at least %1 characters")},
         {IDS_FILE_NOT_FOUND, QStringLiteral("File not found: %1")},
+        {IDP_PARSE_STRING_SIZE, QStringLiteral("Please enter no more than %1 characters.")},
     }};
     return tables;
 }

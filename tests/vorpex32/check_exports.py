@@ -6,6 +6,7 @@ tests: a missing name breaks callers, an extra one widens the interface by accid
   check_exports.py --demangled LIBRARY LIST   the same, the list holding C++ names as nm -DC shows them
   check_exports.py --require LIBRARY LIST     at least the listed names are exported
 
+More LIBRARY LIST pairs may follow, checked in the same mode.
 With --require, a listed name that is a plain identifier must be exported as it stands
 (with C linkage, unmangled); any other (`Class::Method`, `Function()`, `vtable for Class`)
 is compared with the demangled names, parameter lists left out on both sides."""
@@ -36,10 +37,7 @@ def without_parameters(name):
     return name.split("(")[0].strip()
 
 
-def main():
-    arguments = sys.argv[1:]
-    mode = arguments[0] if arguments[0] in ("--demangled", "--require") else None
-    library, listing = (arguments[1:] if mode else arguments)[:2]
+def check(library, listing, mode):
     wanted = {line.strip() for line in Path(listing).read_text().splitlines()
               if line.strip() and not line.startswith("#")}
     if mode == "--require":
@@ -53,10 +51,18 @@ def main():
         names = exported(library, demangle=mode == "--demangled")
         missing, extra = sorted(wanted - names), sorted(names - wanted)
     for name in missing:
-        print("not exported:", name)
+        print(f"{Path(library).name}: not exported: {name}")
     for name in extra:
-        print("exported but not listed:", name)
-    return 1 if missing or extra else 0
+        print(f"{Path(library).name}: exported but not listed: {name}")
+    return not missing and not extra
+
+
+def main():
+    arguments = sys.argv[1:]
+    mode = arguments[0] if arguments[0] in ("--demangled", "--require") else None
+    pairs = arguments[1:] if mode else arguments
+    results = [check(pairs[i], pairs[i + 1], mode) for i in range(0, len(pairs), 2)]
+    return 0 if all(results) else 1
 
 
 if __name__ == "__main__":

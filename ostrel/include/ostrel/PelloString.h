@@ -23,4 +23,5 @@ OSTREL_EXPORT void ZqAddStringTable(const QHash<unsigned, QString> &table);
 enum OstrelStringId : unsigned {
     IDS_ENTER_AT_LEAST = 159, // "Please enter at least %1 characters"
     IDS_FILE_NOT_FOUND = 162, // "File not found: %1"
+    IDP_PARSE_STRING_SIZE = 61716, // "Please enter no more than %1 characters."
 };

@@ -1,0 +1,118 @@
+#include "DibFile.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qint64 kFileHeaderSize = 14;
+constexpr qint64 kInfoHeaderSize = 40;
+constexpr qint64 kMaxColours = 256;
+constexpr quint32 kUncompressed = 0;
+constexpr quint32 kBitFields = 3;
+constexpr quint16 kBmpType = 0x4D42; // "BM"
+
+quint16 word(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<quint16>(bytes.constData() + at);
+}
+
+quint32 dword(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+qint32 signedDword(const QByteArray &bytes, qint64 at)
+{
+    return qFromLittleEndian<qint32>(bytes.constData() + at);
+}
+
+// Reads `size` bytes from the descriptor's current position.
+bool readExactly(int fd, char *buffer, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t got = read(fd, buffer, static_cast<size_t>(size));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        buffer += got;
+        size -= got;
+    }
+    return true;
+}
+
+// The file's stated bytes: the file header says how many, which the file must hold.
+QByteArray readStated(const QString &path)
+{
+    if (path.startsWith(QLatin1Char(':'))) {
+        QFile resource(path);
+        if (!resource.open(QIODevice::ReadOnly))
+            return {};
+        const QByteArray bytes = resource.read(kFileHeaderSize);
+        if (bytes.size() != kFileHeaderSize || word(bytes, 0) != kBmpType)
+            return {};
+        const qint64 stated = dword(bytes, 2);
+        if (stated < kFileHeaderSize + kInfoHeaderSize || stated > resource.size())
+            return {};
+        return bytes + resource.read(stated - kFileHeaderSize);
+    }
+    // Never blocks on a FIFO or a device: only a regular file is read.
+    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    struct stat status {};
+    QByteArray bytes(kFileHeaderSize, Qt::Uninitialized);
+    bool ok = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && readExactly(fd, bytes.data(), kFileHeaderSize)
+              && word(bytes, 0) == kBmpType;
+    const qint64 stated = ok ? dword(bytes, 2) : 0;
+    ok = ok && stated >= kFileHeaderSize + kInfoHeaderSize && stated <= status.st_size;
+    if (ok) {
+        bytes.resize(stated);
+        ok = readExactly(fd, bytes.data() + kFileHeaderSize, stated - kFileHeaderSize);
+    }
+    close(fd);
+    return ok ? bytes : QByteArray();
+}
+
+// The headers describe pixel data the bytes hold.
+bool plausible(const QByteArray &bytes)
+{
+    const qint64 size = bytes.size();
+    const qint64 infoSize = dword(bytes, kFileHeaderSize);
+    if (infoSize < kInfoHeaderSize || kFileHeaderSize + infoSize > size)
+        return false;
+    const qint64 width = signedDword(bytes, 18);
+    const qint64 height = signedDword(bytes, 22);
+    const int bits = word(bytes, 28);
+    const quint32 compression = dword(bytes, 30);
+    const qint64 used = dword(bytes, 46);
+    if (width <= 0 || height == 0 || height == INT32_MIN)
+        return false;
+    if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+        return false;
+    if (compression != kUncompressed && !(compression == kBitFields && (bits == 16 || bits == 32)))
+        return false;
+    const qint64 colours = used != 0 ? used : (bits <= 8 ? qint64(1) << bits : 0);
+    if (colours > kMaxColours)
+        return false;
+    const qint64 masks = compression == kBitFields && infoSize == kInfoHeaderSize ? 12 : 0;
+    const qint64 tableEnd = kFileHeaderSize + infoSize + masks + colours * 4;
+    const qint64 pixels = dword(bytes, 10);
+    const qint64 stride = (width * bits + 31) / 32 * 4;
+    return tableEnd <= size && pixels >= tableEnd && pixels <= size && stride * std::abs(height) <= size - pixels;
+}
+
+} // namespace
+
+QImage ReadDibFile(const QString &path)
+{
+    const QByteArray bytes = readStated(path);
+    if (bytes.isEmpty() || !plausible(bytes))
+        return {};
+    return QImage::fromData(bytes, "BMP");
+}

@@ -30,7 +30,7 @@ class EmbeddedHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return true; }
-    bool fireEvent(const QString &, const QVariantList &) override { return true; }
+    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
 };
 
 // A document on the sample device database, in a registry of its own, holding a

@@ -1,18 +1,60 @@
 #!/usr/bin/env python3
 """Checks the shape of the model: configures the project afresh with CMake's graphviz
 output and fails when the libraries' link graph has a cycle or when a model library
-reaches Qt Widgets or Qt Print Support, directly or through another library."""
+(every model family found in the graph among them) reaches Qt Widgets or Qt Print
+Support, directly or through another library. It then checks the includes between the
+source folders against a table, so that a model header cannot include a shell header even
+where the link graph would not show it."""
 import re
 import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
-# The model: everything below the application's windows.
+# The model: everything below the application's windows, with every model family
+# (dovizero_family_*) the graph holds.
 MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
-         "dovizero_panel", "dovizero_document", "dovizero_models",
-         "dovizero_family_Keypads", "vorpex32", "restivo_core", "dovizero_automation",
+         "dovizero_panel", "dovizero_document", "dovizero_models", "vorpex32", "restivo_core", "dovizero_automation",
          "ostrel_core"]
+FAMILY_PREFIX = "dovizero_family_"
+# The families the tree has today; one missing from the graph means the check no longer
+# sees how the families are added.
+KNOWN_FAMILIES = ["dovizero_family_Keypads", "dovizero_family_Plus"]
+
+# The folders whose files may include from one another: a folder's files include from
+# their own folder and from the folders listed. A file is in the longest folder listed
+# that holds it; folders not listed (the shell's windows, the tools) are not checked
+# except where a listed folder says what it may not include.
+_BASE = {"platform"}
+_STORE = _BASE | {"taskel", "mervoq"}
+_MODEL_CORE = _STORE | {"virevevo/records", "virevevo/panel"}
+INCLUDE_TABLE = {
+    "platform": set(),
+    "taskel": _BASE,
+    "mervoq": {"platform", "taskel"},
+    "restivo": _BASE,
+    "vorpex32": _BASE,
+    "zunkib32": _BASE | {"vorpex32"},
+    "virevevo/records": _BASE,
+    "virevevo/panel": _STORE | {"virevevo/records"},
+    "virevevo/document": _MODEL_CORE,
+    "virevevo/models": _MODEL_CORE | {"virevevo/document"},
+    "virevevo/automation": _MODEL_CORE | {"virevevo/document", "virevevo/models"},
+    "virevevo/output": _MODEL_CORE | {"virevevo/document"},
+    # The shell's command table is a leaf the menus, the in-place frame and the view share.
+    "virevevo/shell/commands": set(),
+    # Dialogs and the view sit beside the frame and the application, never above them.
+    "virevevo/shell/dialogs": _MODEL_CORE | {"virevevo/document"},
+    "virevevo/shell/textdialogs": _MODEL_CORE | {"virevevo/document", "virevevo/shell/dialogs"},
+    "virevevo/shell/view": _MODEL_CORE | {"virevevo/document", "virevevo/shell/commands",
+                                          "virevevo/shell/dialogs"},
+}
+# The widget part of the platform library, which the model never includes.
+WIDGET_HEADERS = re.compile(r"^platform/Qt[A-Za-z]*\.h$")
+MODEL_FOLDERS = ["platform", "taskel", "mervoq", "virevevo/records", "virevevo/panel", "virevevo/document",
+                 "virevevo/models", "virevevo/automation"]
+SOURCE_SUFFIXES = (".h", ".cpp")
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # Windows and printers belong to the shell and to the output library above the model.
 WIDGET_SIDE = ["Qt6::Widgets", "Qt6::PrintSupport"]
 
@@ -24,11 +66,46 @@ def link_graph(source, generator):
                         "-DDOVIZERO_BUILD_TESTS=ON", f"--graphviz={dot}"],
                        check=True, stdout=subprocess.DEVNULL)
         edges = {}
+        nodes = set()
         for line in dot.read_text().splitlines():
             match = re.search(r'->\s*"node\d+".*//\s*(\S+)\s*->\s*(\S+)\s*$', line)
             if match:
                 edges.setdefault(match.group(1), set()).add(match.group(2))
-        return edges
+            label = re.search(r'^\s*"node\d+"\s*\[\s*label\s*=\s*"([^"]+)"', line)
+            if label:
+                nodes.add(label.group(1))
+        return edges, nodes
+
+
+def folder_of(path, folders):
+    """The longest folder of `folders` that holds `path`; None when none does."""
+    best = None
+    for folder in folders:
+        if (path == folder or path.startswith(folder + "/")) and (best is None or len(folder) > len(best)):
+            best = folder
+    return best
+
+
+def include_failures(source):
+    root = Path(source)
+    failures = []
+    for folder in INCLUDE_TABLE:
+        for path in sorted((root / folder).rglob("*")):
+            if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
+                continue
+            relative = path.relative_to(root).as_posix()
+            own = folder_of(relative, INCLUDE_TABLE)
+            if own != folder or WIDGET_HEADERS.match(relative.replace(".cpp", ".h")):
+                continue
+            allowed = INCLUDE_TABLE[own] | {own}
+            for included in INCLUDE.findall(path.read_text(errors="replace")):
+                if not (root / included).is_file():
+                    continue
+                target = folder_of(included, INCLUDE_TABLE) or included.rsplit("/", 1)[0]
+                widget = WIDGET_HEADERS.match(included) and folder_of(relative, MODEL_FOLDERS)
+                if widget or (target != own and folder_of(target, allowed) is None):
+                    failures.append(f"{relative} includes {included}")
+    return failures
 
 
 def find_cycle(edges):
@@ -73,23 +150,30 @@ def path_to(edges, start, goal):
 
 def main():
     source, generator = sys.argv[1], sys.argv[2]
-    edges = link_graph(source, generator)
+    edges, nodes = link_graph(source, generator)
+    families = sorted(name for name in nodes if name.startswith(FAMILY_PREFIX))
+    model = MODEL + families
     failures = []
-    missing = [name for name in MODEL if name not in edges]
+    lost = [name for name in KNOWN_FAMILIES if name not in families]
+    if lost:
+        failures.append("model families not found in the graph: " + ", ".join(lost))
+    missing = [name for name in model if name not in edges]
     if missing:
         failures.append("model libraries not in the link graph: " + ", ".join(missing))
     cycle = find_cycle(edges)
     if cycle:
         failures.append("link cycle: " + " -> ".join(cycle))
-    for name in MODEL:
+    for name in model:
         for library in WIDGET_SIDE:
             path = path_to(edges, name, library)
             if path:
                 failures.append(f"{name} links {library}: " + " -> ".join(path))
+    failures += include_failures(source)
     for failure in failures:
         print(failure)
     if not failures:
-        print("model layering: no cycle, no widgets or printers in the model")
+        print(f"model layering: no cycle, no widgets or printers in the model ({len(families)} families), "
+              "every include within the folder table")
     return 1 if failures else 0
 
 

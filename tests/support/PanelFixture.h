@@ -4,6 +4,7 @@
 
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,9 @@ class RecordingHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(const QString &name, const QVariantList &) override
+    bool fireEvent(PanelEvent event, const QVariantList &) override
     {
+        const QString name = PanelEvents::Name(event);
         events << name;
         return true;
     }

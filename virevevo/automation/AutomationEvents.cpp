@@ -5,41 +5,9 @@
 
 #include <QDBusServiceWatcher>
 
-#include <functional>
-#include <map>
-
 const std::vector<CAutomationEvents::EventDef> &CAutomationEvents::Table()
 {
-    static const std::vector<EventDef> table = {
-        {"OnLButtonDown", "ssiii", Kind::Notification},
-        {"OnLButtonUp", "ssiii", Kind::Notification},
-        {"OnLButtonDblClick", "ssiiii", Kind::Notification},
-        {"OnLButtonDownA", "ssiiii", Kind::Notification},
-        {"OnLButtonUpA", "ssiiii", Kind::Notification},
-        {"OnRButtonDown", "ssiiii", Kind::Notification},
-        {"OnF1Key", "", Kind::Notification},
-        {"OnDocumentModified", "", Kind::Notification},
-        {"OnRButtonUp", "ssiiii", Kind::None},
-        {"OnBezelChanged", "s", Kind::Notification},
-        {"OnButtonSelected", "ssiii", Kind::Notification},
-        {"OnBezelChangedID", "i", Kind::Notification},
-        {"OnCombine", "ssssi", Kind::Consent},
-        {"OnUnCombine", "ssi", Kind::Consent},
-        {"OnRButtonUpEx", "ssiiii", Kind::None},
-        {"OnConfigurationChanged", "sss", Kind::Consent},
-        {"OnRemoveProgrammableCues", "ss", Kind::Consent},
-        {"OnTextChanged", "ssi", Kind::Text},
-        {"OnKeyDown", "ii", Kind::Notification},
-        {"OnKeyUp", "ii", Kind::Notification},
-        {"OnPanelLayoutChanged", "i", Kind::Notification},
-        {"OnLocalModeChanged", "i", Kind::Notification},
-        {"OnPanelLayoutViewVisibilityChanged", "i", Kind::Notification},
-        {"OnSplit", "ssi", Kind::Consent},
-        {"OnUnSplit", "s", Kind::Consent},
-        {"OnConfigurationLayoutChanged", "s", Kind::Consent},
-        {"OnQueryEvent", "s", Kind::Consent},
-        {"OnAreaListChanged", "ss", Kind::Consent},
-    };
+    static const std::vector<EventDef> table(PanelEvents::Table().begin(), PanelEvents::Table().end());
     return table;
 }
 
@@ -76,46 +44,69 @@ std::list<const CAreaVirevevo *> CAutomationEvents::AreaList(const QVariant &ind
     return areas;
 }
 
-bool CAutomationEvents::fireEvent(const QString &name, const QVariantList &args)
+bool CAutomationEvents::fireEvent(PanelEvent event, const QVariantList &args)
 {
-    using Firer = std::function<bool(CAutomationEvents &, const QVariantList &)>;
     // Missing arguments read as 0 or empty.
-    static const auto at = [](const QVariantList &a, int i) { return i < a.size() ? a.at(i) : QVariant(); };
-    static const auto i = [](const QVariantList &a, int n) { return at(a, n).toInt(); };
-    static const auto s = [](const QVariantList &a, int n) { return at(a, n).toString(); };
-    static const std::map<QString, Firer> firers = {
-        {"OnLButtonDown", [](auto &e, auto &a) { return e.FireOnLButtonDown(i(a, 0), i(a, 1)); }},
-        {"OnLButtonUp", [](auto &e, auto &a) { return e.FireOnLButtonUp(i(a, 0), i(a, 1)); }},
-        {"OnLButtonDblClick", [](auto &e, auto &a) { return e.FireOnLButtonDblClick(i(a, 0), i(a, 1), i(a, 2)); }},
-        {"OnLButtonDownA", [](auto &e, auto &a) { return e.FireOnLButtonDownA(i(a, 0), i(a, 1), i(a, 2)); }},
-        {"OnLButtonUpA", [](auto &e, auto &a) { return e.FireOnLButtonUpA(i(a, 0), i(a, 1), i(a, 2)); }},
-        {"OnRButtonDown", [](auto &e, auto &a) { return e.FireOnRButtonDown(i(a, 0), i(a, 1), i(a, 2)); }},
-        {"OnF1Key", [](auto &e, auto &) { return e.FireOnF1Key(); }},
-        {"OnDocumentModified", [](auto &e, auto &) { return e.FireOnDocumentModified(); }},
-        {"OnRButtonUp", [](auto &e, auto &a) { return e.PostRButtonUpEvent(i(a, 0), i(a, 1), i(a, 2)); }},
-        {"OnBezelChanged", [](auto &e, auto &) { return e.FireOnBezelChanged(); }},
-        {"OnButtonSelected", [](auto &e, auto &a) { return e.FireOnButtonSelected(i(a, 0), i(a, 1)); }},
-        {"OnBezelChangedID", [](auto &e, auto &) { return e.FireOnBezelChangedID(); }},
-        {"OnCombine", [](auto &e, auto &a) { return e.FireOnCombine(e.AreaAt(at(a, 0)), e.AreaAt(at(a, 1))); }},
-        {"OnUnCombine", [](auto &e, auto &a) { return e.FireOnUnCombine(e.AreaAt(at(a, 0))); }},
-        {"OnRButtonUpEx", [](auto &e, auto &a) { return e.PostRButtonUpExEvent(i(a, 0), i(a, 1), i(a, 2)); }},
-        {"OnConfigurationChanged", [](auto &e, auto &) { return e.FireOnConfigurationChanged(); }},
-        {"OnRemoveProgrammableCues",
-         [](auto &e, auto &a) { return e.FireOnRemoveProgrammableCues(e.AreaList(at(a, 0)), i(a, 1), s(a, 2)); }},
-        {"OnTextChanged", [](auto &e, auto &a) { return e.FireOnTextChanged(s(a, 0), s(a, 1), i(a, 2)); }},
-        {"OnKeyDown", [](auto &e, auto &a) { return e.FireOnKeyDown(i(a, 0), i(a, 1)); }},
-        {"OnKeyUp", [](auto &e, auto &a) { return e.FireOnKeyUp(i(a, 0), i(a, 1)); }},
-        {"OnPanelLayoutChanged", [](auto &e, auto &) { return e.FireOnPanelLayoutChanged(); }},
-        {"OnLocalModeChanged", [](auto &e, auto &a) { return e.FireOnLocalModeChanged(i(a, 0)); }},
-        {"OnPanelLayoutViewVisibilityChanged",
-         [](auto &e, auto &a) { return e.FireOnPanelLayoutViewVisibilityChanged(i(a, 0)); }},
-        {"OnSplit", [](auto &e, auto &a) { return e.FireOnSplit(e.AreaAt(at(a, 0))); }},
-        {"OnUnSplit", [](auto &e, auto &a) { return e.FireOnUnSplit(e.AreaList(at(a, 0)), i(a, 1)); }},
-        {"OnConfigurationLayoutChanged", [](auto &e, auto &a) { return e.FireOnConfigurationLayoutChanged(s(a, 0)); }},
-        {"OnQueryEvent", [](auto &e, auto &a) { return e.FireQueryEvent(s(a, 0)); }},
-        {"OnAreaListChanged",
-         [](auto &e, auto &a) { return e.FireAreaListEvent(e.AreaList(at(a, 0)), i(a, 1), s(a, 2)); }},
-    };
-    const auto firer = firers.find(name);
-    return firer == firers.end() ? true : firer->second(*this, args);
+    const auto at = [&](int n) { return n < args.size() ? args.at(n) : QVariant(); };
+    const auto i = [&](int n) { return at(n).toInt(); };
+    const auto s = [&](int n) { return at(n).toString(); };
+    switch (event) {
+    case PanelEvent::LButtonDown:
+        return FireOnLButtonDown(i(0), i(1));
+    case PanelEvent::LButtonUp:
+        return FireOnLButtonUp(i(0), i(1));
+    case PanelEvent::LButtonDblClick:
+        return FireOnLButtonDblClick(i(0), i(1), i(2));
+    case PanelEvent::LButtonDownA:
+        return FireOnLButtonDownA(i(0), i(1), i(2));
+    case PanelEvent::LButtonUpA:
+        return FireOnLButtonUpA(i(0), i(1), i(2));
+    case PanelEvent::RButtonDown:
+        return FireOnRButtonDown(i(0), i(1), i(2));
+    case PanelEvent::F1Key:
+        return FireOnF1Key();
+    case PanelEvent::DocumentModified:
+        return FireOnDocumentModified();
+    case PanelEvent::RButtonUp:
+        return PostRButtonUpEvent(i(0), i(1), i(2));
+    case PanelEvent::BezelChanged:
+        return FireOnBezelChanged();
+    case PanelEvent::ButtonSelected:
+        return FireOnButtonSelected(i(0), i(1));
+    case PanelEvent::BezelChangedID:
+        return FireOnBezelChangedID();
+    case PanelEvent::Combine:
+        return FireOnCombine(AreaAt(at(0)), AreaAt(at(1)));
+    case PanelEvent::UnCombine:
+        return FireOnUnCombine(AreaAt(at(0)));
+    case PanelEvent::RButtonUpEx:
+        return PostRButtonUpExEvent(i(0), i(1), i(2));
+    case PanelEvent::ConfigurationChanged:
+        return FireOnConfigurationChanged();
+    case PanelEvent::RemoveProgrammableCues:
+        return FireOnRemoveProgrammableCues(AreaList(at(0)), i(1), s(2));
+    case PanelEvent::TextChanged:
+        return FireOnTextChanged(s(0), s(1), i(2));
+    case PanelEvent::KeyDown:
+        return FireOnKeyDown(i(0), i(1));
+    case PanelEvent::KeyUp:
+        return FireOnKeyUp(i(0), i(1));
+    case PanelEvent::PanelLayoutChanged:
+        return FireOnPanelLayoutChanged();
+    case PanelEvent::LocalModeChanged:
+        return FireOnLocalModeChanged(i(0));
+    case PanelEvent::PanelLayoutViewVisibilityChanged:
+        return FireOnPanelLayoutViewVisibilityChanged(i(0));
+    case PanelEvent::Split:
+        return FireOnSplit(AreaAt(at(0)));
+    case PanelEvent::UnSplit:
+        return FireOnUnSplit(AreaList(at(0)), i(1));
+    case PanelEvent::ConfigurationLayoutChanged:
+        return FireOnConfigurationLayoutChanged(s(0));
+    case PanelEvent::QueryEvent:
+        return FireQueryEvent(s(0));
+    case PanelEvent::AreaListChanged:
+        return FireAreaListEvent(AreaList(at(0)), i(1), s(2));
+    }
+    return true;
 }

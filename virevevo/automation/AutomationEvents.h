@@ -2,6 +2,7 @@
 
 #include "virevevo/automation/EventInfo.h"
 #include "virevevo/document/DocumentHost.h"
+#include "virevevo/panel/PanelEvents.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -28,25 +29,9 @@ class CAutomationEvents : public QObject, public IDocumentHost
     Q_OBJECT
 
 public:
-    // How a firer reads the sinks' answers.
-    enum class Kind {
-        // TRUE when a sink was called; answers unread.
-        Notification,
-        // TRUE when a sink was called and every sink answered 0.
-        Consent,
-        // TRUE when the last answer was 0, or no sink was called.
-        Text,
-        // Sent without waiting for an answer.
-        None,
-    };
-    struct EventDef
-    {
-        const char *name;
-        // The arguments' D-Bus signature; every event but the Kind::None ones answers "i".
-        const char *signature;
-        Kind kind;
-    };
-    // The 28 events; an event's number (as the sinks know it) is its place from 1.
+    using Kind = PanelEvents::Kind;
+    using EventDef = PanelEvents::Definition;
+    // The events of the program's one table; an event's number is its place from 1.
     static const std::vector<EventDef> &Table();
 
     // `embedded`: the program was started for embedding.
@@ -59,10 +44,9 @@ public:
 
     // ---- IDocumentHost ----
     bool isEmbedded() const override { return m_bEmbedded; }
-    // Runs the firer of that name with the firer's arguments: points as the view has
-    // them, areas by their index, area lists as lists of indexes. A name that no event
-    // carries fires nothing and answers TRUE.
-    bool fireEvent(const QString &name, const QVariantList &args) override;
+    // Runs the event's firer with the firer's arguments: points as the view has them,
+    // areas by their index, area lists as lists of indexes.
+    bool fireEvent(PanelEvent event, const QVariantList &args) override;
 
     // ---- The host's sinks ----
     // The sink object `path` of the bus name `service`; 0 when it cannot be advised.
@@ -112,7 +96,9 @@ public:
     bool PostRButtonUpExEvent(int x, int y, int flags);
 
     // Fires the event the record names (exact name), asking the host first with
-    // OnQueryEvent when `askFirst` is set.
+    // OnQueryEvent when `askFirst` is set. A name the table does not hold, and the two
+    // events only the program sends (OnQueryEvent, OnAreaListChanged), fire nothing and
+    // answer TRUE.
     bool DispatchEventByName(bool askFirst, const SVirevevoEventInfo &info);
 
     // The area under a view point (display units): its cues and IsButton flag.
@@ -132,10 +118,11 @@ private:
     // Calls the sinks connected now with event `dispid` (1-based) and aggregates their
     // answers by the event's kind.
     bool Fire(int dispid, const QVariantList &args);
+    bool Fire(PanelEvent event, const QVariantList &args) { return Fire(static_cast<int>(event), args); }
     // One sink's answer; none when it failed or did not answer in time.
     std::optional<qint32> CallSink(const Sink &sink, const QString &event, const QVariantList &args);
     QVariantList MouseArguments(int x, int y, std::optional<int> flags) const;
-    bool PostRButtonUp(int dispid, int x, int y, int flags);
+    bool PostRButtonUp(PanelEvent event, int x, int y, int flags);
     void DropSinksOf(const QString &service);
     const CAreaVirevevo *AreaAt(const QVariant &index) const;
     std::list<const CAreaVirevevo *> AreaList(const QVariant &indexes) const;

@@ -7,38 +7,6 @@
 
 namespace {
 
-// The events' numbers, as the sinks know them.
-enum Dispid : int {
-    LButtonDown = 1,
-    LButtonUp,
-    LButtonDblClick,
-    LButtonDownA,
-    LButtonUpA,
-    RButtonDown,
-    F1Key,
-    DocumentModified,
-    RButtonUp,
-    BezelChanged,
-    ButtonSelected,
-    BezelChangedID,
-    Combine,
-    UnCombine,
-    RButtonUpEx,
-    ConfigurationChanged,
-    RemoveProgrammableCues,
-    TextChanged,
-    KeyDown,
-    KeyUp,
-    PanelLayoutChanged,
-    LocalModeChanged,
-    PanelLayoutViewVisibilityChanged,
-    Split,
-    UnSplit,
-    ConfigurationLayoutChanged,
-    QueryEvent,
-    AreaListChanged,
-};
-
 QVariantList cuePair(const CAreaVirevevo *area)
 {
     return area ? QVariantList{area->InputCue, area->OutputCue} : QVariantList{QString(), QString()};
@@ -57,52 +25,59 @@ QString CAutomationEvents::AreaListText(const std::list<const CAreaVirevevo *> &
     return pairs.join(QLatin1Char(','));
 }
 
-bool CAutomationEvents::FireOnLButtonDown(int x, int y) { return Fire(LButtonDown, MouseArguments(x, y, {})); }
-bool CAutomationEvents::FireOnLButtonUp(int x, int y) { return Fire(LButtonUp, MouseArguments(x, y, {})); }
+bool CAutomationEvents::FireOnLButtonDown(int x, int y)
+{
+    return Fire(PanelEvent::LButtonDown, MouseArguments(x, y, {}));
+}
+
+bool CAutomationEvents::FireOnLButtonUp(int x, int y) { return Fire(PanelEvent::LButtonUp, MouseArguments(x, y, {})); }
 
 bool CAutomationEvents::FireOnLButtonDblClick(int x, int y, int flags)
 {
-    return Fire(LButtonDblClick, MouseArguments(x, y, flags));
+    return Fire(PanelEvent::LButtonDblClick, MouseArguments(x, y, flags));
 }
 
 bool CAutomationEvents::FireOnLButtonDownA(int x, int y, int flags)
 {
-    return Fire(LButtonDownA, MouseArguments(x, y, flags));
+    return Fire(PanelEvent::LButtonDownA, MouseArguments(x, y, flags));
 }
 
 bool CAutomationEvents::FireOnLButtonUpA(int x, int y, int flags)
 {
-    return Fire(LButtonUpA, MouseArguments(x, y, flags));
+    return Fire(PanelEvent::LButtonUpA, MouseArguments(x, y, flags));
 }
 
 bool CAutomationEvents::FireOnRButtonDown(int x, int y, int flags)
 {
-    return Fire(RButtonDown, MouseArguments(x, y, flags));
+    return Fire(PanelEvent::RButtonDown, MouseArguments(x, y, flags));
 }
 
-bool CAutomationEvents::FireOnF1Key() { return Fire(F1Key, {}); }
-bool CAutomationEvents::FireOnDocumentModified() { return Fire(DocumentModified, {}); }
+bool CAutomationEvents::FireOnF1Key() { return Fire(PanelEvent::F1Key, {}); }
+bool CAutomationEvents::FireOnDocumentModified() { return Fire(PanelEvent::DocumentModified, {}); }
 
 bool CAutomationEvents::FireOnBezelChanged()
 {
-    return Fire(BezelChanged, {m_pDoc ? m_pDoc->m_PanelInfo.BezelFinishName : QString()});
+    return Fire(PanelEvent::BezelChanged, {m_pDoc ? m_pDoc->m_PanelInfo.BezelFinishName : QString()});
 }
 
-bool CAutomationEvents::FireOnButtonSelected(int x, int y) { return Fire(ButtonSelected, MouseArguments(x, y, {})); }
+bool CAutomationEvents::FireOnButtonSelected(int x, int y)
+{
+    return Fire(PanelEvent::ButtonSelected, MouseArguments(x, y, {}));
+}
 
 bool CAutomationEvents::FireOnBezelChangedID()
 {
-    return Fire(BezelChangedID, {m_pDoc ? m_pDoc->m_PanelInfo.BezelFinishId : 0});
+    return Fire(PanelEvent::BezelChangedID, {m_pDoc ? m_pDoc->m_PanelInfo.BezelFinishId : 0});
 }
 
 bool CAutomationEvents::FireOnCombine(const CAreaVirevevo *first, const CAreaVirevevo *second)
 {
-    return Fire(Combine, cuePair(first) + cuePair(second) + QVariantList{1});
+    return Fire(PanelEvent::Combine, cuePair(first) + cuePair(second) + QVariantList{1});
 }
 
 bool CAutomationEvents::FireOnUnCombine(const CAreaVirevevo *area)
 {
-    return Fire(UnCombine, cuePair(area) + QVariantList{1});
+    return Fire(PanelEvent::UnCombine, cuePair(area) + QVariantList{1});
 }
 
 bool CAutomationEvents::FireOnConfigurationChanged()
@@ -110,65 +85,71 @@ bool CAutomationEvents::FireOnConfigurationChanged()
     QString first, second, third;
     if (m_pDoc && m_pDoc->m_pPanel)
         m_pDoc->m_pPanel->GetCurrentConfiguration(first, second, third);
-    return Fire(ConfigurationChanged, {first, second, third});
+    return Fire(PanelEvent::ConfigurationChanged, {first, second, third});
 }
 
 bool CAutomationEvents::FireOnRemoveProgrammableCues(const std::list<const CAreaVirevevo *> &areas, int n,
                                                      const QString &caption)
 {
-    return Fire(RemoveProgrammableCues, {AreaListText(areas, n), caption});
+    return Fire(PanelEvent::RemoveProgrammableCues, {AreaListText(areas, n), caption});
 }
 
 bool CAutomationEvents::FireOnTextChanged(const QString &line1, const QString &line2, int areaNumber)
 {
-    return Fire(TextChanged, {line1, line2, areaNumber});
+    return Fire(PanelEvent::TextChanged, {line1, line2, areaNumber});
 }
 
-bool CAutomationEvents::FireOnKeyDown(int key, int modifiers) { return Fire(KeyDown, {key, modifiers}); }
-bool CAutomationEvents::FireOnKeyUp(int key, int modifiers) { return Fire(KeyUp, {key, modifiers}); }
+bool CAutomationEvents::FireOnKeyDown(int key, int modifiers) { return Fire(PanelEvent::KeyDown, {key, modifiers}); }
+bool CAutomationEvents::FireOnKeyUp(int key, int modifiers) { return Fire(PanelEvent::KeyUp, {key, modifiers}); }
 
 bool CAutomationEvents::FireOnPanelLayoutChanged()
 {
-    return Fire(PanelLayoutChanged, {m_pDoc ? m_pDoc->m_LayoutInfo.LayoutConfiguration : 0});
+    return Fire(PanelEvent::PanelLayoutChanged, {m_pDoc ? m_pDoc->m_LayoutInfo.LayoutConfiguration : 0});
 }
 
-bool CAutomationEvents::FireOnLocalModeChanged(int mode) { return Fire(LocalModeChanged, {mode}); }
+bool CAutomationEvents::FireOnLocalModeChanged(int mode) { return Fire(PanelEvent::LocalModeChanged, {mode}); }
 
 bool CAutomationEvents::FireOnPanelLayoutViewVisibilityChanged(int visible)
 {
-    return Fire(PanelLayoutViewVisibilityChanged, {visible});
+    return Fire(PanelEvent::PanelLayoutViewVisibilityChanged, {visible});
 }
 
-bool CAutomationEvents::FireOnSplit(const CAreaVirevevo *area) { return Fire(Split, cuePair(area) + QVariantList{1}); }
+bool CAutomationEvents::FireOnSplit(const CAreaVirevevo *area)
+{
+    return Fire(PanelEvent::Split, cuePair(area) + QVariantList{1});
+}
 
 bool CAutomationEvents::FireOnUnSplit(const std::list<const CAreaVirevevo *> &areas, int n)
 {
-    return Fire(UnSplit, {AreaListText(areas, n)});
+    return Fire(PanelEvent::UnSplit, {AreaListText(areas, n)});
 }
 
 bool CAutomationEvents::FireOnConfigurationLayoutChanged(const QString &action)
 {
-    return Fire(ConfigurationLayoutChanged, {action});
+    return Fire(PanelEvent::ConfigurationLayoutChanged, {action});
 }
 
-bool CAutomationEvents::FireQueryEvent(const QString &eventName) { return Fire(QueryEvent, {eventName}); }
+bool CAutomationEvents::FireQueryEvent(const QString &eventName) { return Fire(PanelEvent::QueryEvent, {eventName}); }
 
 bool CAutomationEvents::FireAreaListEvent(const std::list<const CAreaVirevevo *> &areas, int n,
                                           const QString &caption)
 {
-    return Fire(AreaListChanged, {AreaListText(areas, n), caption});
+    return Fire(PanelEvent::AreaListChanged, {AreaListText(areas, n), caption});
 }
 
-bool CAutomationEvents::PostRButtonUpEvent(int x, int y, int flags) { return PostRButtonUp(RButtonUp, x, y, flags); }
+bool CAutomationEvents::PostRButtonUpEvent(int x, int y, int flags)
+{
+    return PostRButtonUp(PanelEvent::RButtonUp, x, y, flags);
+}
 
 bool CAutomationEvents::PostRButtonUpExEvent(int x, int y, int flags)
 {
-    return PostRButtonUp(RButtonUpEx, x, y, flags);
+    return PostRButtonUp(PanelEvent::RButtonUpEx, x, y, flags);
 }
 
-bool CAutomationEvents::PostRButtonUp(int dispid, int x, int y, int flags)
+bool CAutomationEvents::PostRButtonUp(PanelEvent event, int x, int y, int flags)
 {
-    Fire(dispid, MouseArguments(x, y, flags));
+    Fire(event, MouseArguments(x, y, flags));
     return true;
 }
 
@@ -176,55 +157,64 @@ bool CAutomationEvents::DispatchEventByName(bool askFirst, const SVirevevoEventI
 {
     if (askFirst && !FireQueryEvent(info.eventName))
         return false;
-    const QString &name = info.eventName;
-    const auto is = [&](const char *candidate) { return name == QLatin1String(candidate); };
-    if (is("OnLButtonDown") || is("OnLButtonDownA"))
+    const PanelEvents::Definition *event = PanelEvents::Find(info.eventName);
+    if (!event)
+        return true;
+    switch (event->event) {
+    // The "A" variants go out as the plain events, with x and y only.
+    case PanelEvent::LButtonDown:
+    case PanelEvent::LButtonDownA:
         return FireOnLButtonDown(info.x, info.y);
-    if (is("OnLButtonUp") || is("OnLButtonUpA"))
+    case PanelEvent::LButtonUp:
+    case PanelEvent::LButtonUpA:
         return FireOnLButtonUp(info.x, info.y);
-    if (is("OnLButtonDblClick"))
+    case PanelEvent::LButtonDblClick:
         return FireOnLButtonDblClick(info.x, info.y, info.flags);
-    if (is("OnRButtonDown"))
+    case PanelEvent::RButtonDown:
         return FireOnRButtonDown(info.x, info.y, info.flags);
-    if (is("OnF1Key"))
+    case PanelEvent::F1Key:
         return FireOnF1Key();
-    if (is("OnDocumentModified"))
+    case PanelEvent::DocumentModified:
         return FireOnDocumentModified();
-    if (is("OnRButtonUp"))
+    case PanelEvent::RButtonUp:
         return PostRButtonUpEvent(info.x, info.y, info.flags);
-    if (is("OnBezelChanged"))
+    case PanelEvent::BezelChanged:
         return FireOnBezelChanged();
-    if (is("OnButtonSelected"))
+    case PanelEvent::ButtonSelected:
         return FireOnButtonSelected(info.x, info.y);
-    if (is("OnBezelChangedID"))
+    case PanelEvent::BezelChangedID:
         return FireOnBezelChangedID();
-    if (is("OnCombine"))
+    case PanelEvent::Combine:
         return FireOnCombine(info.firstArea, info.secondArea);
-    if (is("OnUnCombine"))
+    case PanelEvent::UnCombine:
         return FireOnUnCombine(info.firstArea);
-    if (is("OnRButtonUpEx"))
+    case PanelEvent::RButtonUpEx:
         return PostRButtonUpExEvent(info.x, info.y, info.flags);
-    if (is("OnConfigurationChanged"))
+    case PanelEvent::ConfigurationChanged:
         return FireOnConfigurationChanged();
-    if (is("OnRemoveProgrammableCues"))
+    case PanelEvent::RemoveProgrammableCues:
         return FireOnRemoveProgrammableCues(info.areas, info.count, info.caption);
-    if (is("OnTextChanged"))
+    case PanelEvent::TextChanged:
         return FireOnTextChanged(info.firstText, info.secondText, info.count);
-    if (is("OnKeyDown"))
+    case PanelEvent::KeyDown:
         return FireOnKeyDown(info.key, info.modifiers);
-    if (is("OnKeyUp"))
+    case PanelEvent::KeyUp:
         return FireOnKeyUp(info.key, info.modifiers);
-    if (is("OnPanelLayoutChanged"))
+    case PanelEvent::PanelLayoutChanged:
         return FireOnPanelLayoutChanged();
-    if (is("OnLocalModeChanged"))
+    case PanelEvent::LocalModeChanged:
         return FireOnLocalModeChanged(info.localMode);
-    if (is("OnPanelLayoutViewVisibilityChanged"))
+    case PanelEvent::PanelLayoutViewVisibilityChanged:
         return FireOnPanelLayoutViewVisibilityChanged(info.layoutViewVisible);
-    if (is("OnSplit"))
+    case PanelEvent::Split:
         return FireOnSplit(info.firstArea);
-    if (is("OnUnSplit"))
+    case PanelEvent::UnSplit:
         return FireOnUnSplit(info.areas, info.count);
-    if (is("OnConfigurationLayoutChanged"))
+    case PanelEvent::ConfigurationLayoutChanged:
         return FireOnConfigurationLayoutChanged(info.action);
+    case PanelEvent::QueryEvent:
+    case PanelEvent::AreaListChanged:
+        break;
+    }
     return true;
 }

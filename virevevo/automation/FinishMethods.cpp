@@ -1,8 +1,5 @@
 #include "virevevo/automation/AutomationMethods.h"
 
-#include "mervoq/DeviceRecordsets.h"
-#include "taskel/RecordAccess.h"
-#include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -11,60 +8,28 @@
 
 namespace {
 
-using FinishRow = CRecset_PanelBezelFinishes;
-
-// Takes the finish rows of the panel's group that `matches` accepts into the panel
-// information (the last one wins) and turns the panel when the sideways flag changes.
-// `copyNewName` also takes the newer of the two finish names.
-bool selectFinish(CVirevevoDoc &doc, const std::function<bool(const FinishRow &)> &matches, bool copyNewName)
+// Makes the finish `select` finds the panel information's, turns the panel when the
+// sideways flag changes and reads what the new finish brings (facts, colours).
+bool takeFinish(CVirevevoDoc &doc, const std::function<bool(SPanelInfo *)> &select)
 {
-    CRecordList rows;
-    if (!doc.GetPanelBezelFinishes(&rows, doc.m_PanelInfo.BezelFinishGroupId, false))
-        return false;
     SPanelInfo &info = doc.m_PanelInfo;
     const bool wasSideways = info.IsSideway != 0;
-    bool matched = false;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const FinishRow &row = recordAt<FinishRow>(rows, i);
-        if (!matches(row))
-            continue;
-        matched = true;
-        info.BezelColorId = row.m_BezelColorId;
-        info.BezelTextColorGroupId = row.m_BezelTextColorGroupId;
-        info.InlayColorId = row.m_InlayColorId;
-        info.InlayColorGroupId = row.m_InlayColorGroupId;
-        info.CapColorId = row.m_CapColorId;
-        info.ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
-        info.TextCapColorGroupId = row.m_TextCapColorGroupId;
-        info.TextColorId = row.m_TextColorId;
-        info.PrintTextColorId = row.m_PrintTextColorId;
-        info.AreaColorId = row.m_AreaColorId;
-        info.ButtonGroupId = row.m_ButtonGroupId;
-        info.BezelFinishName = row.m_BezelFinishName;
-        if (copyNewName)
-            info.NewBezelFinishName = row.m_New_BezelFinishName;
-        info.ModelId = row.m_ModelId;
-        info.NumButtons = row.m_NumButtons;
-        info.BezelFinishId = row.m_BezelFinishId;
-        info.IsEngraveLabel = row.m_IsEngraveLabel;
-        info.IsSideway = row.m_IsSideway;
-    }
+    if (!select(&info))
+        return false;
     // Only a change of side turns the panel: a second sideways finish leaves it as it is.
     if (wasSideways != (info.IsSideway != 0))
         std::swap(info.PanelWidth, info.PanelHeight);
-    if (matched) {
-        doc.LoadPanelColors();
-        doc.SetModifiedFlag(true);
-    }
-    return matched;
+    doc.ReloadDeviceFacts();
+    doc.LoadPanelColors();
+    doc.SetModifiedFlag(true);
+    return true;
 }
 
 } // namespace
 
 bool CAutomationMethods::SelectBezelFinishById(int finishId)
 {
-    const bool matched = selectFinish(
-        m_doc, [&](const FinishRow &row) { return row.m_BezelFinishId == finishId; }, true);
+    const bool matched = takeFinish(m_doc, [&](SPanelInfo *info) { return m_doc.SelectFinishById(info, finishId); });
     if (matched && Panel())
         Panel()->SetPanelBitmapId();
     return matched;
@@ -72,8 +37,7 @@ bool CAutomationMethods::SelectBezelFinishById(int finishId)
 
 bool CAutomationMethods::SelectBezelFinishByName(const QString &finishName)
 {
-    return selectFinish(
-        m_doc, [&](const FinishRow &row) { return row.m_BezelFinishName == finishName; }, false);
+    return takeFinish(m_doc, [&](SPanelInfo *info) { return m_doc.SelectFinishByName(info, finishName); });
 }
 
 bool CAutomationMethods::SetBezelInlay(const QString &finishName)

@@ -185,42 +185,6 @@ bool CVirevevoDoc::LoadBezelFinishDetails(SPanelInfo *info)
         });
 }
 
-void CVirevevoDoc::FillFinishFromGroup(SPanelInfo *info)
-{
-    CDaoDatabase *db = info->BezelFinishGroupId != 0 ? DeviceDb() : nullptr;
-    if (!db)
-        return;
-    RunQuery([&] {
-        BezelFinishRecordSet finishes(db);
-        finishes.OpenWhere("BezelFinishGroupId", info->BezelFinishGroupId);
-        for (; !finishes.IsEOF(); finishes.MoveNext()) {
-            if (!finishes.m_IsDefault)
-                continue;
-            info->ModelId = info->NewModelId = finishes.m_New_ModelId;
-            info->BezelFinishName = info->NewBezelFinishName = finishes.m_New_BezelFinishName;
-            info->TextColorId = finishes.m_TextColorId;
-            info->CapColorId = finishes.m_CapColorId;
-            info->NumButtons = finishes.m_NumButtons;
-            info->PrintTextColorId = finishes.m_PrintTextColorId;
-            info->AreaColorId = finishes.m_AreaColorId;
-            info->InlayColorId = finishes.m_InlayColorId;
-            info->BezelColorId = finishes.m_BezelColorId;
-            info->BezelTextColorGroupId = finishes.m_BezelTextColorGroupId;
-            info->ButtonCapColorGroupId = finishes.m_ButtonCapColorGroupId;
-            info->InlayColorGroupId = finishes.m_InlayColorGroupId;
-            info->ButtonGroupId = finishes.m_ButtonGroupId;
-            info->BezelFinishId = finishes.m_BezelFinishId;
-            info->TextCapColorGroupId = finishes.m_TextCapColorGroupId;
-            info->IsSideway = finishes.m_IsSideway;
-            info->IsEngraveLabel = finishes.m_IsEngraveLabel;
-            info->BezelImageFileName = finishes.m_BezelImageFileName;
-            info->BezelPrintImageFileName = finishes.m_BezelPrintImageFileName;
-        }
-    });
-    if (GetColorGroupName(&info->TextCapColorGroupName, info->TextCapColorGroupId) != 0)
-        GetColorGroupName(&info->ButtonCapColorGroupName, info->ButtonCapColorGroupId);
-}
-
 int CVirevevoDoc::FindBezelFinishIdByName(SPanelInfo *info)
 {
     if (info->BezelFinishGroupId == 0)
@@ -316,20 +280,6 @@ bool CVirevevoDoc::IsProgrammableOnlyPanel(int panelId) const
 bool CVirevevoDoc::CanExcludeAreas(int panelId) const
 {
     return DefinitionFlag(panelId, &ZizadiviRedinitionsRecordSet::m_CanExcludeAreas, false);
-}
-
-void CVirevevoDoc::GetBezelFinishNameList(QStringList *names, int finishGroupId, bool includeDiscontinued)
-{
-    CRecordList finishes;
-    if (GetPanelBezelFinishes(&finishes, finishGroupId, includeDiscontinued) == 0)
-        return;
-    names->clear();
-    for (std::size_t i = 0; i < finishes.size(); ++i) {
-        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
-        QString name;
-        BuildDisplayName(finish.m_BezelFinishName, finish.m_ModelId, &name);
-        names->append(name);
-    }
 }
 
 bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode)

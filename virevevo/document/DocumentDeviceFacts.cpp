@@ -6,21 +6,7 @@
 
 const SFinishFacts &CVirevevoDoc::FinishFacts() const
 {
-    if (m_finishFacts && m_finishFacts->BezelFinishId == m_PanelInfo.BezelFinishId)
-        return *m_finishFacts;
-    SFinishFacts facts;
-    facts.BezelFinishId = m_PanelInfo.BezelFinishId;
-    if (CDaoDatabase *db = DeviceDb()) {
-        RunQuery([&] {
-            BezelFinishRecordSet finish(db);
-            finish.OpenWhere("BezelFinishId", facts.BezelFinishId);
-            if (!finish.IsEOF()) {
-                facts.IsPaperCut = finish.m_IsPaperCut;
-                facts.IsEngraveOnBezelOnly = finish.m_IsEngraveOnBezelOnly;
-            }
-        });
-    }
-    return m_finishFacts.emplace(facts);
+    return m_finishFacts;
 }
 
 const SDeviceDbVersion &CVirevevoDoc::DeviceDbVersion() const
@@ -41,8 +27,22 @@ int CVirevevoDoc::CompareDeviceDbVersion(const QString &version) const
     return CompareVersionStrings(DeviceDbVersion().Version, version);
 }
 
-void CVirevevoDoc::DropDeviceFacts()
+void CVirevevoDoc::ReloadDeviceFacts()
 {
-    m_finishFacts.reset();
+    SFinishFacts facts;
+    facts.BezelFinishId = m_PanelInfo.BezelFinishId;
+    CDaoDatabase *db = facts.BezelFinishId != 0 ? DeviceDb() : nullptr;
+    if (db) {
+        RunQuery([&] {
+            BezelFinishRecordSet finish(db);
+            finish.OpenWhere("BezelFinishId", facts.BezelFinishId);
+            if (!finish.IsEOF()) {
+                facts.IsPaperCut = finish.m_IsPaperCut;
+                facts.IsEngraveOnBezelOnly = finish.m_IsEngraveOnBezelOnly;
+            }
+        });
+    }
+    m_finishFacts = facts;
     m_deviceDbVersion.reset();
+    DeviceDbVersion();
 }

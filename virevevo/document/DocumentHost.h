@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QString>
 #include <QVariantList>
+
+enum class PanelEvent : int;
 
 // What the document needs of an embedding host: whether the program runs embedded, and
 // the automation events sent to the host's sinks. A document without a host is not
@@ -15,5 +16,5 @@ public:
 
     // Calls every connected sink with the event's arguments; false when a sink refused
     // (for the events that ask for the host's consent).
-    virtual bool fireEvent(const QString &name, const QVariantList &args) = 0;
+    virtual bool fireEvent(PanelEvent event, const QVariantList &args) = 0;
 };

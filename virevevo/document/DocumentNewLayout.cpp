@@ -122,6 +122,7 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
     OpenLayoutFile(copy);
     m_OrderInfo.DateSaved = DateSavedText();
     m_PanelInfo = chosen;
+    ReloadDeviceFacts();
     m_pLayoutDb.reset();
     if (m_pLayoutShell)
         m_pLayoutShell->SetTitle(model + QStringLiteral("- Untitled "));

@@ -1,7 +1,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 
-#include "platform/dao/DaoException.h"
 #include "mervoq/DeviceRecordsets.h"
+#include "platform/dao/DaoException.h"
 #include "taskel/BaseDbObj.h"
 #include "taskel/RecordAccess.h"
 #include "virevevo/document/DocumentHelpers.h"
@@ -10,6 +10,8 @@
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/FinishChoice.h"
+#include "virevevo/panel/LegacyNames.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
@@ -63,8 +65,10 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         m_OrderInfo = previous.orderInfo;
         m_lstGroupTitles = previous.groupTitles;
         m_nLayoutFormatVersion = previous.formatVersion;
-        if (previous.taken)
+        if (previous.taken) {
             m_pPanel = std::move(previous.panel);
+            ReloadDeviceFacts();
+        }
         m_bOpenFailed = true;
         if (!message.isEmpty())
             WarningMessageBox(Messages(), message, false);
@@ -89,6 +93,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         ResetPanelInfo();
         m_PanelInfo = info;
         m_PanelInfo.NumButtons = buttons;
+        ReloadDeviceFacts();
         previous.panel = std::move(m_pPanel);
         previous.taken = true;
         const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
@@ -173,8 +178,7 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     info->PanelName = info->NewPanelName;
     if (info->PanelTypeId <= 0 || !GetPanelDefinitionById(&info->PanelName, info->PanelTypeId))
         GetPanelNameFromNewName(&info->PanelName);
-    if (info->PanelName == QLatin1String("HULVAN-10"))
-        info->PanelName = QStringLiteral("HULVAN-9");
+    info->PanelName = LegacyNames::ModelName(info->PanelName);
     info->BezelTextColorGroupId = row.m_TextCapColorGroupId;
     info->TextCapColorGroupId = row.m_TextCapColorGroupId;
     info->BezelFinishGroupId = row.m_BezelFinishGroupId;
@@ -182,15 +186,13 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     info->InlayColorGroupId = row.m_InlayColorGroupId;
     info->InlayColorId = row.m_InlayColorId;
     info->BezelColorId = row.m_BezelColorId;
-    info->BezelFinishName = row.m_BezelFinishName;
-    if (info->PanelName == QLatin1String("KIPPEL-5") && info->BezelFinishName == QLatin1String("White Buttons Only"))
-        info->BezelFinishName = QStringLiteral("White Butons Only");
+    info->BezelFinishName = LegacyNames::FinishName(info->PanelName, row.m_BezelFinishName);
     info->BezelFinishId = row.m_BezelFinishId;
     info->PanelHeight = row.m_PanelHeight;
     info->ButtonGroupId = row.m_ButtonGroupId;
     info->PanelWidth = row.m_PanelWidth;
 
-    const bool ownCount = info->PanelName == QLatin1String("VISTREL-1") || info->ClassID == 20;
+    const bool ownCount = ModelTests::IsVistrel1Model(*info);
     info->NumButtons = row.m_NumButtons;
     if (!ownCount) {
         std::vector<SButtonRow> rows;
@@ -227,16 +229,13 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
 
 bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info)
 {
-    static const QStringList modelsWithoutFinishId{QStringLiteral("BEXOL-7"), QStringLiteral("BEXOL-8"),
-                                                   QStringLiteral("TARNEL-1"), QStringLiteral("TARNEL-2"),
-                                                   QStringLiteral("WEMBOR-1")};
     bool read = false;
     try {
         const bool hasText = reader.HasButtonText();
         reader.ReadLegacyPanelInfo([&](const CRecset_PanelInfo &row) {
             read = true;
             info->ModelId = row.m_ModelId;
-            info->PanelName = row.m_PanelName == QLatin1String("HULVAN-10") ? QStringLiteral("HULVAN-9") : row.m_PanelName;
+            info->PanelName = LegacyNames::ModelName(row.m_PanelName);
             info->CapColorId = row.m_CapColorId;
             info->TextColorId = row.m_TextColorId;
             info->PanelImageResId = row.m_PanelImageResId;
@@ -247,11 +246,9 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
             info->InlayColorId = row.m_InlayColorId;
             // These files kept the finish id in two other columns.
             info->BezelColorId = row.m_BezelFinishId;
-            info->BezelFinishName = row.m_BezelFinishName;
-            if (info->PanelName == QLatin1String("KIPPEL-5") && info->BezelFinishName == QLatin1String("White Buttons Only"))
-                info->BezelFinishName = QStringLiteral("White Butons Only");
+            info->BezelFinishName = LegacyNames::FinishName(info->PanelName, row.m_BezelFinishName);
             m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
-            const int finishId = modelsWithoutFinishId.contains(row.m_PanelName) ? 0 : row.m_PanelTypeId;
+            const int finishId = LegacyNames::KeptNoFinishId(row.m_PanelName) ? 0 : row.m_PanelTypeId;
             info->BezelFinishId = finishId != 0 ? finishId : FindBezelFinishIdByName(info);
             if (info->BezelColorId > 40) {
                 info->BezelFinishId = info->BezelColorId;

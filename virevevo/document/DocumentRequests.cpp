@@ -12,6 +12,7 @@
 #include "virevevo/document/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/panel/PanelVirevevo.h"
 
 
 namespace {
@@ -184,53 +185,6 @@ int CVirevevoDoc::GetButtons(CRecordList *list, int buttonGroupId)
     return 1;
 }
 
-int CVirevevoDoc::GetPanelBezelFinishes(CRecordList *list, int finishGroupId, bool includeDiscontinued)
-{
-    CDaoDatabase *db = DeviceDb();
-    if (!db)
-        return 0;
-    const std::size_t before = list->size();
-    const bool ok = RunQuery([&] {
-        BezelFinishRecordSet rows(db);
-        rows.OpenWhere("BezelFinishGroupId", finishGroupId);
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            if (!includeDiscontinued && rows.m_IsDiscontinued)
-                continue;
-            // Consumers see the newer names under the plain member names.
-            auto finish = std::make_unique<CRecset_PanelBezelFinishes>();
-            finish->m_ModelId = rows.m_New_ModelId;
-            finish->m_BezelFinishName = rows.m_New_BezelFinishName;
-            finish->m_New_BezelFinishName = rows.m_New_BezelFinishName;
-            finish->m_BezelImageFileName = rows.m_BezelImageFileName;
-            finish->m_BezelPrintImageFileName = rows.m_BezelPrintImageFileName;
-            finish->m_TextColorId = static_cast<std::int16_t>(rows.m_TextColorId);
-            finish->m_PrintTextColorId = static_cast<std::int16_t>(rows.m_PrintTextColorId);
-            finish->m_AreaColorId = static_cast<std::int16_t>(rows.m_AreaColorId);
-            finish->m_CapColorId = static_cast<std::int16_t>(rows.m_CapColorId);
-            finish->m_InlayColorId = static_cast<std::int16_t>(rows.m_InlayColorId);
-            finish->m_BezelColorId = static_cast<std::int16_t>(rows.m_BezelColorId);
-            finish->m_BezelFinishGroupId = static_cast<std::int16_t>(rows.m_BezelFinishGroupId);
-            finish->m_InlayColorGroupId = static_cast<std::int16_t>(rows.m_InlayColorGroupId);
-            finish->m_BezelTextColorGroupId = static_cast<std::int16_t>(rows.m_BezelTextColorGroupId);
-            finish->m_ButtonCapColorGroupId = static_cast<std::int16_t>(rows.m_ButtonCapColorGroupId);
-            finish->m_TextCapColorGroupId = static_cast<std::int16_t>(rows.m_TextCapColorGroupId);
-            finish->m_ButtonGroupId = static_cast<std::int16_t>(rows.m_ButtonGroupId);
-            finish->m_NumButtons = static_cast<std::int16_t>(rows.m_NumButtons);
-            finish->m_BezelFinishId = static_cast<std::int16_t>(rows.m_BezelFinishId);
-            finish->m_IsEngraveLabel = rows.m_IsEngraveLabel;
-            finish->m_IsSideway = rows.m_IsSideway;
-            list->push_back(std::move(finish));
-        }
-    });
-    if (!ok)
-        return 0;
-    if (list->size() == before) {
-        WarningMessageBox(Messages(), QStringLiteral("No Bezels were found for this panel!"), false);
-        return 0;
-    }
-    return 1;
-}
-
 int CVirevevoDoc::GetColorGroupName(QString *name, int colorGroupId)
 {
     name->clear();
@@ -272,6 +226,11 @@ int CVirevevoDoc::GetSavedEgrVersion(QString *programVersion, QString *deviceDbV
 {
     CDaoDatabase *db = ready(m_pLayoutDb.get());
     return db ? GetSavedVersions(programVersion, deviceDbVersion, formatVersion, db) : 0;
+}
+
+QString CVirevevoDoc::SavedFormatVersion() const
+{
+    return m_pPanel ? m_pPanel->m_strTemplateVersion : QString();
 }
 
 int CVirevevoDoc::GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,

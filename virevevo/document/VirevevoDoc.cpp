@@ -7,6 +7,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/RegistryPaths.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QFileInfo>
@@ -48,7 +49,9 @@ CVirevevoDoc::CVirevevoDoc(IDocumentHost *host, IMessageService *messages, QObje
 
 void CVirevevoDoc::LocateDeviceDatabase()
 {
-    DropDeviceFacts();
+    // What was read of another database no longer holds; the next layout reads it anew.
+    m_finishFacts = {};
+    m_deviceDbVersion.reset();
     QString folder;
     bool found = false;
     bool ownKey = false;
@@ -106,7 +109,7 @@ void CVirevevoDoc::SetModifiedFlag(bool modified)
 {
     m_bModified = modified;
     if (modified && IsEmbedded())
-        m_pHost->fireEvent(QStringLiteral("OnDocumentModified"), {});
+        m_pHost->fireEvent(PanelEvent::DocumentModified, {});
 }
 
 bool CVirevevoDoc::IsEmbedded() const

@@ -30,6 +30,7 @@ class IExcludeWarningDialog;
 class IOrderInfoDialog;
 class ZizadiviRedinitionsRecordSet;
 class CPanelVirevevo;
+class CRecset_PanelBezelFinishes;
 class IDocumentHost;
 class IFacePlateTrimDialog;
 class IPanelLayoutChooser;
@@ -83,18 +84,17 @@ public:
     }
 
     // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
-    bool FirePanelEvent(const QString &name, const QVariantList &args) override;
+    bool FirePanelEvent(PanelEvent event, const QVariantList &args) override;
 
     // ---- Device facts (DocumentDeviceFacts.cpp) ----
-    // Read on first use and kept; the finish facts are read again when the panel
-    // information names another finish. A failed read is shown once (unless embedded)
-    // and answers the defaults until the facts are dropped.
+    // Kept in memory: read by ReloadDeviceFacts where the finish changes (a finish chosen,
+    // a layout set up, opened or made, the automation's finish setters), never by a
+    // paint. A failed read is shown once (unless embedded) and answers the defaults.
     const SFinishFacts &FinishFacts() const override;
+    // Also read on first use, for the questions asked before any layout exists.
     const SDeviceDbVersion &DeviceDbVersion() const override;
     int CompareDeviceDbVersion(const QString &version) const override;
-    // Forgets both, so the next question reads them: called where the finish or the
-    // device database changes.
-    void DropDeviceFacts() override;
+    void ReloadDeviceFacts() override;
 
     // ---- The embedded extent (DocumentExtent.cpp) ----
     // The laser modes size an area's texts to the host's extent: both font heights times
@@ -227,6 +227,25 @@ public:
     // when there is no label or the file cannot be written (an old file stays whole).
     bool CreateShippingLabelMetafile(const QString &path, QString *error) const;
 
+    // ---- The finishes of a model's group (DocumentFinishRows.cpp) ----
+    // The one mapping of a finish row into panel information: ids, names, pictures,
+    // colours, button group and count, and the engrave-label and sideways flags.
+    static void ApplyFinishRow(const CRecset_PanelBezelFinishes &row, SPanelInfo *info);
+    // Each makes the finish of `info`'s group with that id, finish name or list text
+    // (name and model id, as the finish list shows them) the finish of `info`; false when
+    // the group has none. The list text is also looked for among discontinued finishes.
+    bool SelectFinishById(SPanelInfo *info, int finishId);
+    bool SelectFinishByName(SPanelInfo *info, const QString &finishName);
+    bool SelectFinishByListText(SPanelInfo *info, const QString &text);
+    // `*count` becomes the number of buttons of the group's finish of that name, -1 when
+    // there is none; false when the group's finishes cannot be read.
+    bool FinishButtonCount(int finishGroupId, const QString &finishName, int *count);
+    // The group's default finish becomes the finish of `info`, with its colour groups' names.
+    void FillFinishFromGroup(SPanelInfo *info);
+    // The list texts of the group's finishes, in table order.
+    void GetBezelFinishNameList(QStringList *names, int finishGroupId, bool includeDiscontinued);
+    int GetPanelBezelFinishes(CRecordList *list, int finishGroupId, bool includeDiscontinued);
+
     // ---- Panel definitions and finishes (DocumentDefinitionQueries.cpp) ----
     void LoadPanelColors();
     void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info) override;
@@ -236,7 +255,6 @@ public:
     void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);
     bool LoadBezelFinishDetails(SPanelInfo *info);
-    void FillFinishFromGroup(SPanelInfo *info);
     int FindBezelFinishIdByName(SPanelInfo *info);
     bool GetPanelDefinitionById(QString *name, int panelId);
     bool GetPanelNameFromNewName(QString *name);
@@ -246,7 +264,6 @@ public:
     bool HasIndividualPhysicalButtons(int panelId) const;
     bool IsProgrammableOnlyPanel(int panelId) const;
     bool CanExcludeAreas(int panelId) const override;
-    void GetBezelFinishNameList(QStringList *names, int finishGroupId, bool includeDiscontinued);
     // Mode 1 lists discontinued models too.
     bool GetAllPanelDefinitions(CRecordList *list, int mode);
 
@@ -282,13 +299,15 @@ public:
     int GetColors(CRecordList *list, int colorId) const;
     int GetProgButtons(CRecordList *list, int panelId);
     int GetButtons(CRecordList *list, int buttonGroupId);
-    int GetPanelBezelFinishes(CRecordList *list, int finishGroupId, bool includeDiscontinued);
     int GetColorGroupName(QString *name, int colorGroupId);
     // The [Version ID] of the latest version row; `text` becomes " <id>, <version>".
     int GetDeviceDbVersion(QString *text) const;
     int GetSavedEgrVersion(QString *programVersion, QString *deviceDbVersion, QString *formatVersion);
     int GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,
                          CDaoDatabase *database);
+    // The layout file's "EngravedPanel Version" as its panel found it at open and save,
+    // from memory: empty for a file without one or without a panel.
+    QString SavedFormatVersion() const;
 
     // ---- What the panel's layout set-up asks (DocumentPanelRows.cpp) ----
     void ShowWarning(const QString &text) const override;
@@ -324,6 +343,9 @@ public:
 
 private:
     void LocateDeviceDatabase();
+    // Applies every finish of `info`'s group that `matches` accepts: the last one wins.
+    bool SelectFinishWhere(SPanelInfo *info, bool includeDiscontinued,
+                           const std::function<bool(const CRecset_PanelBezelFinishes &)> &matches);
     // The device database readied for a query, or null. A database that cannot be opened
     // is reported the first time only: every query after it fails the same way.
     CDaoDatabase *DeviceDb() const;
@@ -387,7 +409,8 @@ private:
     const IShellViewOptions *m_pViewOptions = nullptr;
     QString m_strPathName;
     QString m_strTitle;
-    mutable std::optional<SFinishFacts> m_finishFacts;
+    SFinishFacts m_finishFacts;
+    // Read with the finish facts; a query before the first reload reads it then.
     mutable std::optional<SDeviceDbVersion> m_deviceDbVersion;
     IDocumentHost *m_pHost = nullptr;
     IMessageService *m_pMessages = nullptr;

@@ -23,6 +23,7 @@
 
 class CAreaVirevevo;
 class CPanelVirevevo;
+enum class PanelEvent : int;
 
 // What the device database says about the current finish and about itself, read when
 // it can change (a finish is chosen, a layout is made or opened, the device database
@@ -52,7 +53,7 @@ public:
     virtual ~CPanelDocument();
 
     virtual bool IsEmbedded() const = 0;
-    // The facts of the finish the panel information names, from memory once read.
+    // The facts of the finish the panel information named at the last ReloadDeviceFacts.
     virtual const SFinishFacts &FinishFacts() const = 0;
     // The device database's version, from memory once read.
     virtual const SDeviceDbVersion &DeviceDbVersion() const = 0;
@@ -74,8 +75,9 @@ public:
     virtual int CompareDeviceDbVersion(const QString & /*version*/) const { return 0; }
 
     // ---- Text edits, the host's consent and the frame's view options ----
-    // Sends an automation event to the host; false when the host refused its consent.
-    virtual bool FirePanelEvent(const QString & /*name*/, const QVariantList & /*args*/) { return true; }
+    // Sends an automation event to the host (PanelEvents has a typed firer for each the
+    // program sends); false when the host refused its consent.
+    virtual bool FirePanelEvent(PanelEvent /*event*/, const QVariantList & /*args*/) { return true; }
     // Looks for the blank or engraved counterpart of the finish for the new texts.
     virtual void FindBlankOrEngravedCounterpart(const QString & /*text1*/, const QString & /*text2*/,
                                                 SPanelInfo * /*info*/)
@@ -114,8 +116,9 @@ public:
     }
     // Puts the areas whose ids the list names into the layout.
     virtual void MarkAreasFromIdList(const QString & /*idList*/) {}
-    // The finish or the device database changed: what was read of them is read again.
-    virtual void DropDeviceFacts() {}
+    // The finish or the device database changed: what drawing needs of them is read now,
+    // so that no paint waits on a query or shows a database error.
+    virtual void ReloadDeviceFacts() {}
     // Setting the flag tells an embedding host; clearing it does not.
     virtual void SetModifiedFlag(bool /*modified*/ = true) {}
     // The document's current panel object; null when it has none.

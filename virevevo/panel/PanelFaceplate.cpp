@@ -20,12 +20,12 @@ PictureCache &faceplatePictures()
 
 // Reads the picture named in the device database; a name that is not a plain file name
 // inside the images folder gives no picture.
-std::shared_ptr<const Picture> loadFaceplate(const QString &folder, const QString &name, bool reload)
+std::shared_ptr<const Picture> loadFaceplate(const QString &folder, const QString &name, bool readAgain)
 {
     const std::optional<QString> path = plainFileInFolder(folder, name);
     if (!path)
         return nullptr;
-    Picture picture = reload ? faceplatePictures().reload(*path) : faceplatePictures().picture(*path);
+    Picture picture = readAgain ? faceplatePictures().reload(*path) : faceplatePictures().picture(*path);
     if (picture.isNull())
         return nullptr;
     return std::make_shared<const Picture>(std::move(picture));
@@ -33,21 +33,23 @@ std::shared_ptr<const Picture> loadFaceplate(const QString &folder, const QStrin
 
 } // namespace
 
+void CPanelVirevevo::LoadFaceplate(HeldFaceplate &held, const QString &name, bool readAgain)
+{
+    held.picture = loadFaceplate(Doc().m_strImagesFolder, name, readAgain);
+    held.name = name;
+    held.loaded = true;
+}
+
+// An explicit load is a finish being set up: its file is read again, as it may have
+// been replaced since it was last read.
 void CPanelVirevevo::LoadPanelMetafile()
 {
-    const CPanelDocument &doc = Doc();
-    // Drawing alternately on screen and paper reads the file again each time.
-    const bool alternating = m_faceplateKind == FaceplateKind::Print;
-    m_faceplate = loadFaceplate(doc.m_strImagesFolder, doc.m_PanelInfo.BezelImageFileName, alternating);
-    m_faceplateKind = FaceplateKind::Screen;
+    LoadFaceplate(m_screenFaceplate, Doc().m_PanelInfo.BezelImageFileName, true);
 }
 
 void CPanelVirevevo::LoadPrintMetafile()
 {
-    const CPanelDocument &doc = Doc();
-    const bool alternating = m_faceplateKind == FaceplateKind::Screen;
-    m_faceplate = loadFaceplate(doc.m_strImagesFolder, doc.m_PanelInfo.BezelPrintImageFileName, alternating);
-    m_faceplateKind = FaceplateKind::Print;
+    LoadFaceplate(m_printFaceplate, Doc().m_PanelInfo.BezelPrintImageFileName, true);
 }
 
 void CPanelVirevevo::DrawFaceplateMetafile(PaintContext &dc)
@@ -57,11 +59,12 @@ void CPanelVirevevo::DrawFaceplateMetafile(PaintContext &dc)
         DrawPanelBitmap(dc, QColor(), false);
         return;
     }
-    if (dc.isPrinting() && m_faceplateKind != FaceplateKind::Print)
-        LoadPrintMetafile();
-    else if (!dc.isPrinting() && m_faceplateKind != FaceplateKind::Screen)
-        LoadPanelMetafile();
-    if (!m_faceplate)
+    const bool printing = dc.isPrinting();
+    HeldFaceplate &held = printing ? m_printFaceplate : m_screenFaceplate;
+    const QString &name = printing ? info.BezelPrintImageFileName : info.BezelImageFileName;
+    if (!held.loaded || held.name != name)
+        LoadFaceplate(held, name, false);
+    if (!held.picture)
         return;
 
     RECT target{0, 0, info.PanelWidth, -info.PanelHeight};
@@ -76,7 +79,7 @@ void CPanelVirevevo::DrawFaceplateMetafile(PaintContext &dc)
     QPainter &painter = dc.painter();
     painter.save();
     painter.resetTransform();
-    m_faceplate->draw(painter, device);
+    held.picture->draw(painter, device);
     painter.restore();
 }
 

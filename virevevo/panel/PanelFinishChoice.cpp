@@ -28,7 +28,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     doc.m_PanelInfo = std::move(chosen);
     SPanelInfo &info = doc.m_PanelInfo;
     const bool finishChanged = info.BezelFinishId != oldFinishId;
-    doc.DropDeviceFacts();
+    doc.ReloadDeviceFacts();
 
     if (ModelTests::IsCombinablePanel(info) && finishChanged)
         doc.ReadCombinablePanelLists();

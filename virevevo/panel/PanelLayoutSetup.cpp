@@ -30,6 +30,7 @@ bool CPanelVirevevo::InitNewLayout()
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     SPanelInfo &info = doc.m_PanelInfo;
+    doc.ReloadDeviceFacts();
     const int groupLabel = ModelTests::HasNoGroupLabels(info) ? 0 : 1;
     info.bGroupLabel1 = info.bGroupLabel2 = info.bGroupLabel3 = info.bGroupLabel4 = groupLabel;
 
@@ -58,7 +59,6 @@ bool CPanelVirevevo::InitNewLayout()
     if (m_context.view)
         m_context.view->ResetToolTipArea();
     CreateModeButton();
-    doc.DropDeviceFacts();
     return true;
 }
 

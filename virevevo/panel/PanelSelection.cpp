@@ -2,6 +2,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEvents.h"
 
 #include <cmath>
 #include <cstdint>
@@ -168,7 +169,7 @@ void CPanelVirevevo::FireAreaSelected()
     ScaleRectForDisplay(&r);
     const int x = (r.right - r.left + 1) / 2 + r.left;
     const int y = (r.bottom - r.top + 1) / 2 + r.top;
-    doc.FirePanelEvent(QStringLiteral("OnButtonSelected"), {x, y});
+    PanelEvents::FireButtonSelected(doc, x, y);
 }
 
 void CPanelVirevevo::OnKeyUp(int /*key*/, int /*repeat*/, unsigned /*flags*/)

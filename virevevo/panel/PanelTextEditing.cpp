@@ -2,6 +2,7 @@
 
 #include "virevevo/panel/ButtonTextEdit.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEvents.h"
 
 namespace {
 
@@ -54,12 +55,16 @@ void CPanelVirevevo::RunTextDialog(int areaIndex, bool lookUpCounterpart)
         view ? view->RunButtonTextDialog(areaIndex) : std::nullopt;
     if (edit) {
         const CAreaVirevevo &copy = edit->Area;
-        if (doc.FirePanelEvent(QStringLiteral("OnTextChanged"), {copy.TextLine1, copy.TextLine2, areaIndex})) {
+        if (PanelEvents::FireTextChanged(doc, copy.TextLine1, copy.TextLine2, areaIndex)) {
             CAreaVirevevo &area = *Area(areaIndex);
             area = copy;
             doc.SetModifiedFlag(true);
-            if (lookUpCounterpart)
+            if (lookUpCounterpart) {
+                const int finishId = doc.m_PanelInfo.BezelFinishId;
                 doc.FindBlankOrEngravedCounterpart(area.TextLine1, area.TextLine2, &doc.m_PanelInfo);
+                if (doc.m_PanelInfo.BezelFinishId != finishId)
+                    doc.ReloadDeviceFacts();
+            }
             SetTextEvent.raise();
             HasPrintableText(&area);
             InvalidateArea(areaIndex, nullptr);

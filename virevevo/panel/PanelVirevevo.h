@@ -124,9 +124,6 @@ public:
     virtual void DrawPanelPrint(PaintContext &dc, int page, int pageCount);
     // The pages a print of this panel takes on a printer `printableHeightPixels` high at `dpiY`.
     int PanelPageCount(int printableHeightPixels, double dpiY) const;
-    // Which bezel picture the panel holds: none, the screen's or the print's.
-    enum class FaceplateKind { None, Screen, Print };
-    FaceplateKind LoadedFaceplate() const { return m_faceplateKind; }
 
     // ---- The order (PanelOrderForm.cpp, PanelPartsList.cpp, PanelOrderWarnings.cpp) ----
     // The order form in the printer's device units from the page origin: below the
@@ -473,8 +470,20 @@ private:
     // cut path and engraving mirror.
     void ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) const;
 
+    // A bezel picture the panel holds: the file it was read from and the picture, null
+    // when the file could not be read.
+    struct HeldFaceplate
+    {
+        QString name;
+        bool loaded = false;
+        std::shared_ptr<const Picture> picture;
+    };
+    // Reads the picture `name` of the images folder into `held`.
+    void LoadFaceplate(HeldFaceplate &held, const QString &name, bool readAgain);
+
     PanelContext m_context;
-    FaceplateKind m_faceplateKind = FaceplateKind::None;
-    // The bezel picture the panel holds; null when its file could not be read.
-    std::shared_ptr<const Picture> m_faceplate;
+    // Screen and print each keep their own picture, so switching between them reads no
+    // file; a finish that names another file has it read at the next draw.
+    HeldFaceplate m_screenFaceplate;
+    HeldFaceplate m_printFaceplate;
 };

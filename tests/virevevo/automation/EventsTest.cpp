@@ -154,8 +154,8 @@ TEST_F(AutomationTest, RightButtonUpGoesOutWithoutWaitingForTheHost)
     sink.reply = ScriptedSink::Reply::Silent;
     QElapsedTimer took;
     took.start();
-    EXPECT_TRUE(events->fireEvent(QStringLiteral("OnRButtonUp"), {150, 50, 2}));
-    EXPECT_TRUE(events->fireEvent(QStringLiteral("OnRButtonUpEx"), {150, 50, 2}));
+    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUp, {150, 50, 2}));
+    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUpEx, {150, 50, 2}));
     EXPECT_LT(took.elapsed(), 250) << "no sink answer is awaited";
     processEventsUntil([&] { return sink.received.size() >= 2; });
     ASSERT_EQ(sink.events(), QStringList({"OnRButtonUp", "OnRButtonUpEx"}));
@@ -186,9 +186,12 @@ TEST_F(AutomationTest, DispatchByNameAsksFirstAndSendsTheNamedEvent)
     EXPECT_TRUE(events->DispatchEventByName(false, info));
     EXPECT_EQ(sink.received.back().args, QVariantList({"in1:out1,in2:out2"}));
 
-    info.eventName = QStringLiteral("NoSuchEvent");
+    // Names the dispatcher does not send: none of an event, and the program's own two.
     const std::size_t before = sink.received.size();
-    EXPECT_TRUE(events->DispatchEventByName(false, info));
+    for (const char *name : {"NoSuchEvent", "onunsplit", "OnQueryEvent", "OnAreaListChanged"}) {
+        info.eventName = QString::fromLatin1(name);
+        EXPECT_TRUE(events->DispatchEventByName(false, info)) << name;
+    }
     EXPECT_EQ(sink.received.size(), before);
     EXPECT_EQ(CAutomationEvents::AreaListText(info.areas, 0), QString());
 }
@@ -199,8 +202,8 @@ TEST_F(AutomationTest, TheDocumentsOwnEventsReachTheHostInOrder)
     givePanel(2);
     ScriptedSink &sink = advise(QStringLiteral("/Sink"));
     doc->SetModifiedFlag(true);
-    EXPECT_TRUE(doc->FirePanelEvent(QStringLiteral("OnTextChanged"), {"TOP", "", 2}));
-    doc->FirePanelEvent(QStringLiteral("OnCombine"), {1, 2});
+    EXPECT_TRUE(PanelEvents::FireTextChanged(*doc, "TOP", "", 2));
+    doc->FirePanelEvent(PanelEvent::Combine, {1, 2});
     EXPECT_EQ(sink.events(), QStringList({"OnDocumentModified", "OnTextChanged", "OnCombine"}));
     EXPECT_EQ(sink.received[1].args, QVariantList({"TOP", "", 2}));
     EXPECT_EQ(sink.received[2].args, QVariantList({"in1", "out1", "in2", "out2", 1}));

@@ -281,4 +281,26 @@ TEST_F(MethodsTest, ASidewaysFinishTurnsThePanelOnlyWhenTheSideChanges)
     EXPECT_FALSE(m.SetBezelInlay(QStringLiteral("No Such Finish")));
 }
 
+// A finish set by the host brings everything a finish chosen in the dialog brings: its
+// pictures and what the device database says of it, read at once.
+TEST_F(MethodsTest, AFinishSetByTheHostBringsItsPicturesAndFacts)
+{
+    serve(false);
+    givePanel(2);
+    SPanelInfo &info = doc->m_PanelInfo;
+    CAutomationMethods &m = methods();
+    info.BezelFinishGroupId = 10;
+    EXPECT_TRUE(m.SetBezelInlayWithID(1002));
+    EXPECT_EQ(info.BezelImageFileName, QStringLiteral("korvan1-white.png"));
+    EXPECT_EQ(info.BezelPrintImageFileName, QStringLiteral("korvan1-white-print.png"));
+    EXPECT_EQ(info.NewModelId, QStringLiteral("KV1-W2"));
+
+    info.BezelFinishGroupId = 30;
+    EXPECT_TRUE(m.SetBezelInlayWithID(3002));
+    EXPECT_TRUE(m.IsEngraveOnBezelOnly());
+    EXPECT_TRUE(m.SetBezelInlay(QStringLiteral("Grey Matte")));
+    EXPECT_FALSE(m.IsEngraveOnBezelOnly());
+    EXPECT_TRUE(info.BezelImageFileName.isEmpty());
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-#include "DocumentFixture.h"
+#include "LayoutSetupFixture.h"
 
 #include "platform/painting/PaintContext.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using DeviceFactsTest = DocumentTest;
+using DeviceFactsTest = LayoutSetupTest;
 
 // Counts the statements run on one connection while it lives.
 class StatementCounter
@@ -50,55 +50,58 @@ TEST_F(DeviceFactsTest, FinishFlagsFollowTheCurrentFinish)
     CVirevevoDoc &d = open();
     for (const Case &c : cases) {
         d.m_PanelInfo.BezelFinishId = c.finishId;
+        d.ReloadDeviceFacts();
         EXPECT_EQ(d.IsPaperCutFinish(), c.paperCut) << c.finishId;
         EXPECT_EQ(d.IsEngraveOnBezelOnlyFinish(), c.bezelOnly) << c.finishId;
     }
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(DeviceFactsTest, DroppedFactsAreReadAgain)
+TEST_F(DeviceFactsTest, AReloadReadsTheFactsAgain)
 {
     auto copy = deviceCopy();
     CVirevevoDoc &d = open(copy->folder());
     d.m_PanelInfo.BezelFinishId = 1001;
+    d.ReloadDeviceFacts();
     ASSERT_FALSE(d.IsPaperCutFinish());
     ASSERT_EQ(d.DeviceDbVersion().Id, 75);
 
     execute(copy->path(), "UPDATE BezelFinishes SET IsPaperCut = -1 WHERE BezelFinishId = 1001;"
                           "INSERT INTO \"Database Versions\" VALUES (80, '21.00.000', -1)");
     EXPECT_FALSE(d.IsPaperCutFinish());
-    d.DropDeviceFacts();
+    d.ReloadDeviceFacts();
     EXPECT_TRUE(d.IsPaperCutFinish());
     EXPECT_EQ(d.DeviceDbVersion().Id, 80);
 }
 
-TEST_F(DeviceFactsTest, PaintingASamplePanelRunsNoStatement)
+// A finish chosen in the dialog, then the first paint: whatever drawing needs of the
+// device database was read when the finish changed.
+TEST_F(DeviceFactsTest, TheFirstPaintAfterAFinishChangeRunsNoStatement)
 {
-    CVirevevoDoc &d = open();
-    d.m_PanelInfo.BezelFinishId = 4001;
-    makePanel({101, 102, 103, 104, 105, 106});
-    CPanelVirevevo &panel = *d.m_pPanel;
+    CPanelVirevevo &panel = makeSetupPanel(6, 90, 90);
+    SPanelInfo chosen = doc->m_PanelInfo;
+    chosen.BezelFinishId = 4001;
+    dialog.answer = chosen;
+    ASSERT_TRUE(panel.ChooseFacePlateTrim());
     for (CAreaVirevevo &area : panel.ButtonAreas()) {
         area.Rect = {600, -700, 2500, -1500};
         area.IsButton = 1;
         area.IsHidden = area.IsVisible = 1;
         area.AnalogFeedback = 50;
     }
-    // What a new or opened layout reads before it is shown.
-    d.FinishFacts();
-    d.DeviceDbVersion();
 
     QImage image(400, 400, QImage::Format_RGB32);
     QPainter painter(&image);
     PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
-    StatementCounter statements(d.m_pDeviceDb->Init(0));
-    panel.DrawPanel(dc, d, RECT{0, 0, 400, 400});
-    panel.DrawAnalogFeedback(dc, d);
+    StatementCounter statements(doc->m_pDeviceDb->Init(0));
+    panel.DrawPanel(dc, *doc, RECT{0, 0, 400, 400});
+    panel.DrawAnalogFeedback(dc, *doc);
     panel.DrawAreasText(dc, RECT{0, 0, 400, 400});
     panel.DrawAreaFrames(dc, RECT{0, 0, 400, 400});
     RECT wide{0, 0, 9000, -2000};
     EXPECT_EQ(panel.FitRectWidth(&wide), 1) << "a paper-cut finish is printed as it is";
     EXPECT_EQ(statements.count(), 0);
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,9 @@ class ConsentingHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(const QString &name, const QVariantList &) override
+    bool fireEvent(PanelEvent event, const QVariantList &) override
     {
+        const QString name = PanelEvents::Name(event);
         events << name;
         return consent;
     }
@@ -28,11 +30,11 @@ TEST(DocumentPanelEvents, TheHostsAnswerReachesThePanel)
     ConsentingHost host;
     CVirevevoDoc doc(&host);
     CPanelDocument &asPanelSees = doc;
-    EXPECT_TRUE(asPanelSees.FirePanelEvent(QStringLiteral("OnTextChanged"), {}));
+    EXPECT_TRUE(asPanelSees.FirePanelEvent(PanelEvent::TextChanged, {}));
     host.consent = false;
-    EXPECT_FALSE(asPanelSees.FirePanelEvent(QStringLiteral("OnTextChanged"), {}));
+    EXPECT_FALSE(asPanelSees.FirePanelEvent(PanelEvent::TextChanged, {}));
     host.embedded = false;
-    EXPECT_TRUE(asPanelSees.FirePanelEvent(QStringLiteral("OnTextChanged"), {})) << "nobody to refuse";
+    EXPECT_TRUE(asPanelSees.FirePanelEvent(PanelEvent::TextChanged, {})) << "nobody to refuse";
     EXPECT_EQ(host.events, (QStringList{"OnTextChanged", "OnTextChanged"}));
 }
 

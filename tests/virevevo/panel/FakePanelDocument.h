@@ -3,6 +3,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEvents.h"
 
 #include <QStringList>
 
@@ -32,8 +33,9 @@ public:
         return CompareVersionStrings(version.Version, other);
     }
 
-    bool FirePanelEvent(const QString &name, const QVariantList &args) override
+    bool FirePanelEvent(PanelEvent event, const QVariantList &args) override
     {
+        const QString name = PanelEvents::Name(event);
         events.push_back({name, args});
         return !refuseEvents;
     }

@@ -2,6 +2,10 @@
 
 #include "TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 namespace {
 
 const RECT wholeView{0, 0, 640, 400};
@@ -245,22 +249,38 @@ TEST_F(FaceplateTest, MetafileIsDrawnOverThePanelOnScreen)
     EXPECT_EQ(at(610, 150), QColor(Qt::white));
 }
 
-TEST_F(FaceplateTest, ScreenAndPrintLoadTheirOwnPictureInTurn)
+// Each picture is read once: switching between screen and paper reads no file, so
+// pictures removed from the folder afterwards still draw.
+TEST_F(FaceplateTest, ScreenAndPrintKeepTheirOwnPictureAcrossSwitches)
 {
+    QTemporaryDir images;
+    ASSERT_TRUE(QFile::copy(doc.m_strImagesFolder + QStringLiteral("sample-faceplate.emf"),
+                            images.filePath(QStringLiteral("screen.emf"))));
+    ASSERT_TRUE(QFile::copy(doc.m_strImagesFolder + QStringLiteral("sample-faceplate.emf"),
+                            images.filePath(QStringLiteral("print.emf"))));
+    doc.m_strImagesFolder = images.path() + QLatin1Char('/');
+    doc.m_PanelInfo.BezelImageFileName = QStringLiteral("screen.emf");
+    doc.m_PanelInfo.BezelPrintImageFileName = QStringLiteral("print.emf");
+
+    // Six inches at 96 dots per inch on paper, 600 display units on the screen.
     QImage paper(700, 400, QImage::Format_RGB32);
-    using Kind = CPanelVirevevo::FaceplateKind;
-    EXPECT_EQ(panel().LoadedFaceplate(), Kind::None);
-    const auto draw = [&](PaintContext::Device device) {
-        QPainter painter(device == PaintContext::Device::Screen ? &image : &paper);
-        PaintContext dc(painter, device, 96, 96);
-        panel().DrawFaceplateMetafile(dc);
+    const auto drawn = [&](PaintContext::Device device) {
+        QImage &target = device == PaintContext::Device::Screen ? image : paper;
+        target.fill(Qt::white);
+        {
+            QPainter painter(&target);
+            PaintContext dc(painter, device, 96, 96);
+            panel().DrawFaceplateMetafile(dc);
+        }
+        return device == PaintContext::Device::Screen ? target.pixelColor(300, 65) : target.pixelColor(288, 62);
     };
-    draw(PaintContext::Device::Screen);
-    EXPECT_EQ(panel().LoadedFaceplate(), Kind::Screen);
-    draw(PaintContext::Device::Printer);
-    EXPECT_EQ(panel().LoadedFaceplate(), Kind::Print);
-    draw(PaintContext::Device::Screen);
-    EXPECT_EQ(panel().LoadedFaceplate(), Kind::Screen);
+    EXPECT_EQ(drawn(PaintContext::Device::Screen), sampleInlay);
+    EXPECT_EQ(drawn(PaintContext::Device::Printer), sampleInlay);
+    ASSERT_TRUE(QDir(images.path()).removeRecursively());
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(drawn(PaintContext::Device::Screen), sampleInlay) << round;
+        EXPECT_EQ(drawn(PaintContext::Device::Printer), sampleInlay) << round;
+    }
 }
 
 TEST_F(FaceplateTest, NamesLeadingOutOfTheImagesFolderAreRefused)

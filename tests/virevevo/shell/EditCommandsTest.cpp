@@ -8,11 +8,12 @@
 
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/commands/ServerCommandIds.h"
 #include "virevevo/shell/frame/InPlaceCommands.h"
 #include "virevevo/shell/frame/MainFrame.h"
-#include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/ViewContextMenu.h"
 #include "virevevo/shell/view/ViewInput.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -36,8 +37,9 @@ class ConsentHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(const QString &name, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const QVariantList &args) override
     {
+        const QString name = PanelEvents::Name(event);
         *log << (args.isEmpty() ? name : name + QLatin1Char(' ') + args.first().toString());
         return name != QLatin1String("OnConfigurationLayoutChanged") || consents;
     }
@@ -514,6 +516,17 @@ TEST_F(ReviewSavedImageTest, TheSavedPictureIsShownFromAPrivateFolderUntilThePro
     EXPECT_EQ(shownTexts()[0], "No program could be opened to show the picture saved in Sample.egr.");
     closeFrame();
     EXPECT_FALSE(QFile::exists(shown));
+}
+
+// The menu rule runs as the menu opens: it answers from the version read at open, not
+// from the file.
+TEST_F(ReviewSavedImageTest, TheRuleReadsTheVersionFoundAtOpen)
+{
+    const QString layout = copySample(QStringLiteral("2.1.0"));
+    open(layout);
+    execute(layout, "UPDATE ApplicationVersion SET \"Version Number\" = '2.0.1' "
+                    "WHERE \"Version Name\" = 'EngravedPanel Version'");
+    EXPECT_TRUE(offered());
 }
 
 TEST_F(ReviewSavedImageTest, OlderAndUnsavedLayoutsHaveNoPictureToShow)

@@ -10,8 +10,8 @@
 #include "virevevo/automation/AutomationServer.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/app/VirevevoApp.h"
+#include "virevevo/shell/commands/ServerCommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
-#include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QDBusObjectPath>

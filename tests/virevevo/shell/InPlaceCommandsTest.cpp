@@ -4,10 +4,10 @@
 
 #include "virevevo/panel/FinishChoice.h"
 #include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/commands/ServerCommandIds.h"
 #include "virevevo/shell/frame/InPlaceCommands.h"
 #include "virevevo/shell/frame/MainFrame.h"
-#include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/ViewContextMenu.h"
 
 #include <QGuiApplication>

@@ -3,7 +3,7 @@
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 

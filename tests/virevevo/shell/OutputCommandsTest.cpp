@@ -5,7 +5,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/output/ShippingLabelDialog.h"
 #include "virevevo/panel/LaserMarkingHost.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
 
 #include <QMenu>

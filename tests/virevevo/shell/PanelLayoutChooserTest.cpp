@@ -3,6 +3,7 @@
 
 #include "virevevo/shell/frame/MainFrame.h"
 
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/shell/view/PanelLayoutChooser.h"
 #include "virevevo/shell/view/PanelLayoutThumbnail.h"
 
@@ -27,10 +28,11 @@ public:
 class ArgumentsHost : public RecordingHost
 {
 public:
-    bool fireEvent(const QString &name, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const QVariantList &args) override
     {
+        const QString name = PanelEvents::Name(event);
         arguments[name] = args;
-        return RecordingHost::fireEvent(name, args);
+        return RecordingHost::fireEvent(event, args);
     }
     std::map<QString, QVariantList> arguments;
 };

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
 
 #include <QAbstractEventDispatcher>

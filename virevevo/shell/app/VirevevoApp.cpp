@@ -139,7 +139,7 @@ int CVirevevoApp::ShowMessageBox(const QString &text, bool insist, MessageIcon i
     return ::ShowMessageBox(MessageSink{this, this}, text, insist, icon, buttons);
 }
 
-bool CVirevevoApp::fireEvent(const QString & /*name*/, const QVariantList & /*args*/)
+bool CVirevevoApp::fireEvent(PanelEvent /*event*/, const QVariantList & /*args*/)
 {
     return false;
 }

@@ -37,44 +37,14 @@ QString finishStem(const QString &text, const QString &word)
     return stem.trimmed();
 }
 
-QString finishText(const CRecset_PanelBezelFinishes &finish)
-{
-    return displayName(finish.m_BezelFinishName, finish.m_ModelId);
-}
-
 // The first finish whose display text holds both the stem and the word.
-QString counterpart(const CRecordList &finishes, const QString &stem, const QString &word)
+QString counterpart(const QStringList &finishTexts, const QString &stem, const QString &word)
 {
-    for (std::size_t i = 0; i < finishes.size(); ++i) {
-        const QString text = finishText(recordAt<CRecset_PanelBezelFinishes>(finishes, i));
+    for (const QString &text : finishTexts) {
         if (text.contains(stem) && text.contains(word))
             return text;
     }
     return QString();
-}
-
-void copyFinish(const CRecset_PanelBezelFinishes &finish, SPanelInfo *info)
-{
-    info->BezelColorId = finish.m_BezelColorId;
-    info->InlayColorId = finish.m_InlayColorId;
-    info->CapColorId = finish.m_CapColorId;
-    info->TextColorId = finish.m_TextColorId;
-    info->PrintTextColorId = finish.m_PrintTextColorId;
-    info->AreaColorId = finish.m_AreaColorId;
-    info->InlayColorGroupId = finish.m_InlayColorGroupId;
-    info->BezelTextColorGroupId = finish.m_BezelTextColorGroupId;
-    info->ButtonCapColorGroupId = finish.m_ButtonCapColorGroupId;
-    info->TextCapColorGroupId = finish.m_TextCapColorGroupId;
-    info->ButtonGroupId = finish.m_ButtonGroupId;
-    info->NumButtons = finish.m_NumButtons;
-    info->BezelFinishId = finish.m_BezelFinishId;
-    info->IsEngraveLabel = finish.m_IsEngraveLabel;
-    info->IsSideway = finish.m_IsSideway;
-    info->BezelFinishName = finish.m_BezelFinishName;
-    info->NewBezelFinishName = finish.m_New_BezelFinishName;
-    info->ModelId = info->NewModelId = finish.m_ModelId;
-    info->BezelImageFileName = finish.m_BezelImageFileName;
-    info->BezelPrintImageFileName = finish.m_BezelPrintImageFileName;
 }
 
 } // namespace
@@ -236,8 +206,9 @@ void CNewFaceDlg::OnSelchangeFinish()
 
 void CNewFaceDlg::SelectFinishByName(const QString &displayText)
 {
-    CRecordList finishes;
-    if (!m_doc.GetPanelBezelFinishes(&finishes, m_PanelInfo.BezelFinishGroupId, true))
+    QStringList finishes;
+    m_doc.GetBezelFinishNameList(&finishes, m_PanelInfo.BezelFinishGroupId, true);
+    if (finishes.isEmpty())
         return;
     const QString model = m_doc.m_PanelInfo.PanelName;
     const bool hasText = m_doc.m_pPanel && m_doc.m_pPanel->CheckAreasHaveText();
@@ -253,14 +224,8 @@ void CNewFaceDlg::SelectFinishByName(const QString &displayText)
     if (!other.isEmpty())
         target = other;
 
-    for (std::size_t i = 0; i < finishes.size(); ++i) {
-        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
-        if (finishText(finish) == target) {
-            copyFinish(finish, &m_PanelInfo);
-            m_pOk->setEnabled(true);
-            break;
-        }
-    }
+    if (m_doc.SelectFinishByListText(&m_PanelInfo, target))
+        m_pOk->setEnabled(true);
     UpdateColorTexts();
 }
 
@@ -280,15 +245,9 @@ void CNewFaceDlg::UpdateColorTexts()
 
 bool CNewFaceDlg::CheckAreaCountChange()
 {
-    CRecordList finishes;
-    if (!m_doc.GetPanelBezelFinishes(&finishes, m_doc.m_PanelInfo.BezelFinishGroupId, true))
-        return false;
     int newCount = -1;
-    for (std::size_t i = 0; i < finishes.size() && newCount < 0; ++i) {
-        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
-        if (finish.m_BezelFinishName == m_PanelInfo.BezelFinishName)
-            newCount = finish.m_NumButtons;
-    }
+    if (!m_doc.FinishButtonCount(m_doc.m_PanelInfo.BezelFinishGroupId, m_PanelInfo.BezelFinishName, &newCount))
+        return false;
     const int oldCount = m_doc.m_PanelInfo.NumButtons;
     if (newCount < 0 || newCount == oldCount || m_strModelName == QStringLiteral("WEMBOR-2")
         || m_strModelName == QStringLiteral("BEXOL-10") || m_PanelInfo.ClassID == 14)

@@ -213,14 +213,12 @@ SState SplitButtonCapState(const CPanelDocument &doc)
     return {};
 }
 
-bool CanReviewSavedImage(CVirevevoDoc &doc)
+bool CanReviewSavedImage(const CVirevevoDoc &doc)
 {
     if (doc.m_PanelInfo.FilePath == kUntitledPath)
         return false;
-    QString program, deviceDb, format;
-    doc.GetSavedEgrVersion(&program, &deviceDb, &format);
     // A version that is missing or cannot be read is empty, and compares lower.
-    return CompareVersionStrings(format, QStringLiteral("2.1.0")) >= 0;
+    return CompareVersionStrings(doc.SavedFormatVersion(), QStringLiteral("2.1.0")) >= 0;
 }
 
 } // namespace EditCommandRules

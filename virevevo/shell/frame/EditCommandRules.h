@@ -60,6 +60,6 @@ bool CanSwitchParts(const CPanelDocument &doc);
 SState SplitButtonCapState(const CPanelDocument &doc);
 // The open layout file was saved in a format that keeps its snapshot picture (2.1.0
 // on); never for a layout that was never saved.
-bool CanReviewSavedImage(CVirevevoDoc &doc);
+bool CanReviewSavedImage(const CVirevevoDoc &doc);
 
 } // namespace EditCommandRules

@@ -1,9 +1,10 @@
 #include "virevevo/shell/frame/InPlaceCommands.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/panel/PanelEvents.h"
+#include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/commands/ServerCommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
-#include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 CInPlaceCommands::CInPlaceCommands(CMainFrame &frame, CCommandTable &frameCommands, std::function<void()> printPanel,
@@ -14,26 +15,29 @@ CInPlaceCommands::CInPlaceCommands(CMainFrame &frame, CCommandTable &frameComman
     , m_printPanel(std::move(printPanel))
 {
     using namespace ServerCommandId;
-    Add({ShowTextAreaOutlines, QStringLiteral("Show Text &Area Outlines"), QString(), {}, true,
-         [this](QAction &action) { OnUpdateShowTextAreaOutlines(action); }, [this] { OnShowTextAreaOutlines(); }});
-    Add({SetBezelsButtons, QStringLiteral("Set Bezels/Buttons"), QString(), {}, false,
-         [this](QAction &action) { OnUpdateSetBezelsButtons(action); }, [this] { OnSetBezelsButtons(); }});
-    Add({PrintPanel, QStringLiteral("Print Panel"), QString(), {}, false, {}, [this] { OnPrintPanel(); }});
+    Add({.id = ShowTextAreaOutlines, .text = QStringLiteral("Show Text &Area Outlines"), .checkable = true,
+         .update = [this](QAction &action) { OnUpdateShowTextAreaOutlines(action); },
+         .handler = [this] { OnShowTextAreaOutlines(); }});
+    Add({.id = SetBezelsButtons, .text = QStringLiteral("Set Bezels/Buttons"),
+         .update = [this](QAction &action) { OnUpdateSetBezelsButtons(action); },
+         .handler = [this] { OnSetBezelsButtons(); }});
+    Add({.id = PrintPanel, .text = QStringLiteral("Print Panel"), .handler = [this] { OnPrintPanel(); }});
     // The host decides what its user may switch: the read-only rule of the frame's own
     // menu does not hold here.
     for (int id = SwitchPartsFirst; id <= SwitchPartsLast; ++id) {
         if (m_frameCommands.Action(id))
-            Add({id, QString(), QString(), {}, false, {}, [this, id] { m_frameCommands.RunHandler(id); }});
+            Add({.id = id, .handler = [this, id] { m_frameCommands.RunHandler(id); }});
     }
     // The frame's split command, under its rule.
-    Add({SplitButtonCap, QString(), QString(), {}, true,
-         [this](QAction &action) {
-             m_frameCommands.UpdateAction(CommandId::SplitButtonCap);
-             const QAction *split = m_frameCommands.Action(CommandId::SplitButtonCap);
-             action.setEnabled(split && split->isEnabled());
-             action.setChecked(split && split->isChecked());
-         },
-         [this] { m_frameCommands.Run(CommandId::SplitButtonCap); }});
+    Add({.id = SplitButtonCap, .checkable = true,
+         .update =
+             [this](QAction &action) {
+                 m_frameCommands.UpdateAction(CommandId::SplitButtonCap);
+                 const QAction *split = m_frameCommands.Action(CommandId::SplitButtonCap);
+                 action.setEnabled(split && split->isEnabled());
+                 action.setChecked(split && split->isChecked());
+             },
+         .handler = [this] { m_frameCommands.Run(CommandId::SplitButtonCap); }});
 }
 
 void CInPlaceCommands::OnShowTextAreaOutlines()
@@ -54,8 +58,8 @@ void CInPlaceCommands::OnSetBezelsButtons()
     if (doc.m_PanelInfo.BezelFinishGroupId != 0)
         doc.OnOptionsFaceplateColor();
     // Told whether or not the user changed the finish.
-    doc.FirePanelEvent(QStringLiteral("OnBezelChanged"), {});
-    doc.FirePanelEvent(QStringLiteral("OnBezelChangedID"), {});
+    PanelEvents::FireBezelChanged(doc);
+    PanelEvents::FireBezelChangedID(doc);
 }
 
 void CInPlaceCommands::OnUpdateSetBezelsButtons(QAction &action) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/shell/frame/CommandTable.h"
+#include "virevevo/shell/commands/CommandTable.h"
 
 #include <functional>
 

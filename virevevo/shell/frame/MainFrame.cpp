@@ -1,15 +1,15 @@
 #include "virevevo/shell/frame/MainFrame.h"
 
 #include "platform/Registry.h"
-#include "virevevo/document/RegistryPaths.h"
 #include "taskel/RecordAccess.h"
+#include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/ShellIcons.h"
-#include "virevevo/shell/view/VirevevoView.h"
 #include "virevevo/shell/view/PanelLayoutChooser.h"
+#include "virevevo/shell/view/VirevevoView.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
@@ -109,46 +109,59 @@ void CMainFrame::CreateCommands()
     const auto always = std::function<void(QAction &)>();
     const auto hasPanel = [this](QAction &action) { action.setEnabled(m_doc.m_pPanel != nullptr); };
     const QList<SCommand> commands{
-        {CommandId::FileNew, QStringLiteral("&New"), QStringLiteral("Create a new document"),
-         {QKeySequence(Qt::CTRL | Qt::Key_N)}, false, always, [this] { m_app.OnFileNew(); }},
-        {CommandId::FileOpen, QStringLiteral("&Open..."), QStringLiteral("Open an existing document"),
-         {QKeySequence(Qt::CTRL | Qt::Key_O)}, false, always, [this] { m_app.OnFileOpen(); }},
-        {CommandId::FileSave, QStringLiteral("&Save"), QStringLiteral("Save the active document"),
-         {QKeySequence(Qt::CTRL | Qt::Key_S)}, false, hasPanel, [this] { m_doc.OnFileSave(); }},
-        {CommandId::FileSaveAs, QStringLiteral("Save &As..."), QStringLiteral("Save panel as <filename>"), {}, false,
-         hasPanel, [this] { m_doc.OnFileSaveAs(); }},
-        {CommandId::FileExportToJpeg, QStringLiteral("&Export to JPEG..."), QString(), {}, false, hasPanel,
-         [this] { m_doc.OnFileExportToJpeg(); }},
-        {CommandId::AppExit, QStringLiteral("E&xit"), QStringLiteral("Quit the application; prompts to save documents"),
-         {}, false, always, [this] { close(); }},
-        {CommandId::ViewToolbar, QStringLiteral("&Toolbar"), QStringLiteral("Show or hide the toolbar"), {}, true,
-         [this](QAction &action) { action.setChecked(!m_pToolBar->isHidden()); }, [this] { OnViewToolbar(); }},
-        {CommandId::ViewStatusBar, QStringLiteral("&Status Bar"), QStringLiteral("Show or hide the status bar"), {},
-         true, [this](QAction &action) { action.setChecked(!statusBar()->isHidden()); },
-         [this] { OnViewStatusBar(); }},
-        {CommandId::ViewShowText, QStringLiteral("Show T&ext"), QStringLiteral("Show or hide the text of the areas"),
-         {}, true, always, [this] { OnViewShowText(); }},
-        {CommandId::ViewShowTextAreaOutlines, QStringLiteral("Show Text &Area Outlines"),
-         QStringLiteral("Show or hide the outlines of the text areas"), {QKeySequence(Qt::CTRL | Qt::Key_A)}, true,
-         always, [this] { OnViewShowTextAreaOutlines(); }},
-        {CommandId::ViewShowLines, QStringLiteral("Show &Lines"), QStringLiteral("Show or hide the guide lines"), {},
-         true, [this](QAction &action) { action.setEnabled(ModelTests::IsVistrel1Model(m_doc.m_PanelInfo)); },
-         [this] { OnViewShowLines(); }},
-        {CommandId::OptionsFaceplateColor, QStringLiteral("&Faceplate/Trim Color"),
-         QStringLiteral("Change the faceplate and trim color"), {QKeySequence(Qt::CTRL | Qt::Key_F)}, false,
-         [this](QAction &action) { action.setEnabled(CanChooseFacePlateTrim()); },
-         [this] { m_doc.OnOptionsFaceplateColor(); }},
-        {CommandId::OptionsOrderInfo, QStringLiteral("Order I&nfo"), QStringLiteral("Edit the dealer and order information"),
-         {QKeySequence(Qt::CTRL | Qt::Key_I)}, false, hasPanel, [this] { m_doc.OnOptionsOrderInfo(); }},
-        {CommandId::OptionsShowBlankButtonsWarning, QStringLiteral("&Show Blank Buttons Warning"), QString(), {}, true,
-         [this](QAction &action) { action.setChecked(GetShowExcludeWarning()); },
-         [this] { OnOptionsShowBlankButtonsWarning(); }},
+        {.id = CommandId::FileNew, .text = QStringLiteral("&New"), .statusTip = QStringLiteral("Create a new document"),
+         .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_N)}, .update = always, .handler = [this] { m_app.OnFileNew(); }},
+        {.id = CommandId::FileOpen, .text = QStringLiteral("&Open..."),
+         .statusTip = QStringLiteral("Open an existing document"), .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_O)},
+         .update = always, .handler = [this] { m_app.OnFileOpen(); }},
+        {.id = CommandId::FileSave, .text = QStringLiteral("&Save"),
+         .statusTip = QStringLiteral("Save the active document"), .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_S)},
+         .update = hasPanel, .handler = [this] { m_doc.OnFileSave(); }},
+        {.id = CommandId::FileSaveAs, .text = QStringLiteral("Save &As..."),
+         .statusTip = QStringLiteral("Save panel as <filename>"), .update = hasPanel,
+         .handler = [this] { m_doc.OnFileSaveAs(); }},
+        {.id = CommandId::FileExportToJpeg, .text = QStringLiteral("&Export to JPEG..."), .update = hasPanel,
+         .handler = [this] { m_doc.OnFileExportToJpeg(); }},
+        {.id = CommandId::AppExit, .text = QStringLiteral("E&xit"),
+         .statusTip = QStringLiteral("Quit the application; prompts to save documents"), .update = always,
+         .handler = [this] { close(); }},
+        {.id = CommandId::ViewToolbar, .text = QStringLiteral("&Toolbar"),
+         .statusTip = QStringLiteral("Show or hide the toolbar"), .checkable = true,
+         .update = [this](QAction &action) { action.setChecked(!m_pToolBar->isHidden()); },
+         .handler = [this] { OnViewToolbar(); }},
+        {.id = CommandId::ViewStatusBar, .text = QStringLiteral("&Status Bar"),
+         .statusTip = QStringLiteral("Show or hide the status bar"), .checkable = true,
+         .update = [this](QAction &action) { action.setChecked(!statusBar()->isHidden()); },
+         .handler = [this] { OnViewStatusBar(); }},
+        {.id = CommandId::ViewShowText, .text = QStringLiteral("Show T&ext"),
+         .statusTip = QStringLiteral("Show or hide the text of the areas"), .checkable = true, .update = always,
+         .handler = [this] { OnViewShowText(); }},
+        {.id = CommandId::ViewShowTextAreaOutlines, .text = QStringLiteral("Show Text &Area Outlines"),
+         .statusTip = QStringLiteral("Show or hide the outlines of the text areas"),
+         .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_A)}, .checkable = true, .update = always,
+         .handler = [this] { OnViewShowTextAreaOutlines(); }},
+        {.id = CommandId::ViewShowLines, .text = QStringLiteral("Show &Lines"),
+         .statusTip = QStringLiteral("Show or hide the guide lines"), .checkable = true,
+         .update = [this](QAction &action) { action.setEnabled(ModelTests::IsVistrel1Model(m_doc.m_PanelInfo)); },
+         .handler = [this] { OnViewShowLines(); }},
+        {.id = CommandId::OptionsFaceplateColor, .text = QStringLiteral("&Faceplate/Trim Color"),
+         .statusTip = QStringLiteral("Change the faceplate and trim color"),
+         .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_F)},
+         .update = [this](QAction &action) { action.setEnabled(CanChooseFacePlateTrim()); },
+         .handler = [this] { m_doc.OnOptionsFaceplateColor(); }},
+        {.id = CommandId::OptionsOrderInfo, .text = QStringLiteral("Order I&nfo"),
+         .statusTip = QStringLiteral("Edit the dealer and order information"),
+         .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_I)}, .update = hasPanel,
+         .handler = [this] { m_doc.OnOptionsOrderInfo(); }},
+        {.id = CommandId::OptionsShowBlankButtonsWarning, .text = QStringLiteral("&Show Blank Buttons Warning"),
+         .checkable = true, .update = [this](QAction &action) { action.setChecked(GetShowExcludeWarning()); },
+         .handler = [this] { OnOptionsShowBlankButtonsWarning(); }},
     };
     for (const SCommand &command : commands)
         addAction(m_commands.Add(command));
     // Show Panel has no menu item.
-    addAction(m_commands.Add({CommandId::ViewShowPanel, QString(), QString(), {}, false, always,
-                              [this] { OnViewShowPanel(); }}));
+    addAction(m_commands.Add({.id = CommandId::ViewShowPanel, .update = always,
+                              .handler = [this] { OnViewShowPanel(); }}));
     CreateOutputCommands();
     CreateEditCommands();
     CreateHelpCommands();

@@ -2,7 +2,7 @@
 
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/shell/app/UrlOpener.h"
-#include "virevevo/shell/frame/CommandTable.h"
+#include "virevevo/shell/commands/CommandTable.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
 
 #include <QMainWindow>

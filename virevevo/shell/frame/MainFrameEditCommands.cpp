@@ -2,10 +2,11 @@
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -47,55 +48,60 @@ void CMainFrame::CreateEditCommands()
     // Listed on the menu, never handled.
     const auto greyed = [](QAction &action) { action.setEnabled(false); };
     const QList<SCommand> commands{
-        {EditEnterText, QStringLiteral("&Enter Text"), QStringLiteral("Select area to input text"), {}, false,
-         enabledBy(&CanEnterText), [this] { OnEditEnterText(); }},
-        {OptionsButtonCapColor, QStringLiteral("Button &Cap Color"),
-         QStringLiteral("Change the color of a button cap"), {}, false, enabledBy(&CanColourCaps),
-         [this] { OnOptionsButtonCapColor(); }},
-        {OptionsFaceplateTextColor, QStringLiteral("Faceplate &Text Color"),
-         QStringLiteral("Change the color of text on the faceplate"), {}, false, greyed, {}},
-        {OptionsButtonCapTextColor, QStringLiteral("Button Cap T&ext Color"),
-         QStringLiteral("Change the color of text on a button cap"), {}, false, greyed, {}},
-        {OptionsCombineAreaTexts, QStringLiteral("C&ombine Text Areas"), QString(),
-         {QKeySequence(Qt::CTRL | Qt::Key_T)}, false, enabledBy(&CanCombineAreaTexts),
-         [this] { OnOptionsCombineAreaTexts(); }},
-        {OptionsUncombineAreaTexts, QStringLiteral("Uncombine Text &Areas"), QString(), {}, false,
-         enabledBy(&CanUncombineAreaTexts), [this] { OnOptionsUncombineAreaTexts(); }},
-        {OptionsCombineButtonCaps, QStringLiteral("Combine &Button Caps"),
-         QStringLiteral("Merge two small button caps into one long button cap"), {QKeySequence(Qt::CTRL | Qt::Key_B)},
-         false, enabledBy(&CanCombineButtonCaps), [this] { OnOptionsCombineButtonCaps(); }},
-        {OptionsUncombineButtonCaps, QStringLiteral("&Uncombine Button Caps"),
-         QStringLiteral("Seperate one long button cap into two small button caps"), {}, false,
-         enabledBy(&CanUncombineButtonCaps), [this] { OnOptionsUncombineButtonCaps(); }},
+        {.id = EditEnterText, .text = QStringLiteral("&Enter Text"),
+         .statusTip = QStringLiteral("Select area to input text"), .update = enabledBy(&CanEnterText),
+         .handler = [this] { OnEditEnterText(); }},
+        {.id = OptionsButtonCapColor, .text = QStringLiteral("Button &Cap Color"),
+         .statusTip = QStringLiteral("Change the color of a button cap"), .update = enabledBy(&CanColourCaps),
+         .handler = [this] { OnOptionsButtonCapColor(); }},
+        {.id = OptionsFaceplateTextColor, .text = QStringLiteral("Faceplate &Text Color"),
+         .statusTip = QStringLiteral("Change the color of text on the faceplate"), .update = greyed},
+        {.id = OptionsButtonCapTextColor, .text = QStringLiteral("Button Cap T&ext Color"),
+         .statusTip = QStringLiteral("Change the color of text on a button cap"), .update = greyed},
+        {.id = OptionsCombineAreaTexts, .text = QStringLiteral("C&ombine Text Areas"),
+         .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_T)}, .update = enabledBy(&CanCombineAreaTexts),
+         .handler = [this] { OnOptionsCombineAreaTexts(); }},
+        {.id = OptionsUncombineAreaTexts, .text = QStringLiteral("Uncombine Text &Areas"),
+         .update = enabledBy(&CanUncombineAreaTexts), .handler = [this] { OnOptionsUncombineAreaTexts(); }},
+        {.id = OptionsCombineButtonCaps, .text = QStringLiteral("Combine &Button Caps"),
+         .statusTip = QStringLiteral("Merge two small button caps into one long button cap"),
+         .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_B)}, .update = enabledBy(&CanCombineButtonCaps),
+         .handler = [this] { OnOptionsCombineButtonCaps(); }},
+        {.id = OptionsUncombineButtonCaps, .text = QStringLiteral("&Uncombine Button Caps"),
+         .statusTip = QStringLiteral("Seperate one long button cap into two small button caps"),
+         .update = enabledBy(&CanUncombineButtonCaps), .handler = [this] { OnOptionsUncombineButtonCaps(); }},
         // The key is shown but is no shortcut: the program has never bound it.
-        {OptionsHideButtons, QStringLiteral("H&ide button(s)\tCtrl+H"), QString(), {}, false,
-         enabledBy(&CanHideButtons), [this] { m_doc.m_pPanel->CapHook65(); }},
-        {OptionsUnhideAllButtons, QStringLiteral("Un&hide all buttons"), QString(), {}, false,
-         enabledBy(&CanUnhideAllButtons), [this] { m_doc.m_pPanel->UnhideAllButtons(); }},
-        {EngravableAreaSingle, QStringLiteral("Single Area"), QString(), {}, false,
-         enabledBy(&CanSetSingleEngravableArea), [this] { OnEngravableArea(0); }},
-        {EngravableAreaLeftRight, QStringLiteral("Left && Right Area"), QString(), {}, false,
-         enabledBy(&CanSetMultipleEngravableAreas), [this] { OnEngravableArea(1); }},
-        {EngravableAreaLeftRightCenter, QStringLiteral("Left, Right && Center Area"),
-         QStringLiteral("Set up 3 engravable areas"), {}, false, enabledBy(&CanSetMultipleEngravableAreas),
-         [this] { OnEngravableArea(2); }},
-        {ShinglePositionNormal, QStringLiteral("Shingle Position Normal"),
-         QStringLiteral("sets normal shingle position for buttons"), {}, true, stateOf(&ShinglePositionNormalState),
-         [this] { OnShinglePositionNormal(); }},
-        {ConvertButtonToSpacer, QStringLiteral("Convert Button to Spacer"),
-         QStringLiteral("Converts a button to a spacer which is not programmable or engravable"), {}, true,
-         stateOf(&ConvertButtonToSpacerState), [this] { OnConvertButtonToSpacer(); }},
-        {SetTitleGroup, QStringLiteral("Set Title Group"), QStringLiteral("Set title group button on selected bar"), {},
-         false, enabledBy(&CanSetTitleGroup), [this] { OnSetTitleGroup(); }},
-        {CancelTitleGroup, QStringLiteral("Cancel Title Group"),
-         QStringLiteral("Cancel title group button on selected bar"), {}, false, enabledBy(&CanCancelTitleGroup),
-         [this] { OnCancelTitleGroup(); }},
-        {ReviewSavedImage, QStringLiteral("Review Saved Image"),
-         QStringLiteral("Show saved image in current egr file"), {}, false,
-         [this](QAction &action) { action.setEnabled(CanReviewSavedImage(m_doc)); }, [this] { OnReviewSavedImage(); }},
+        {.id = OptionsHideButtons, .text = QStringLiteral("H&ide button(s)\tCtrl+H"),
+         .update = enabledBy(&CanHideButtons), .handler = [this] { m_doc.m_pPanel->CapHook65(); }},
+        {.id = OptionsUnhideAllButtons, .text = QStringLiteral("Un&hide all buttons"),
+         .update = enabledBy(&CanUnhideAllButtons), .handler = [this] { m_doc.m_pPanel->UnhideAllButtons(); }},
+        {.id = EngravableAreaSingle, .text = QStringLiteral("Single Area"),
+         .update = enabledBy(&CanSetSingleEngravableArea), .handler = [this] { OnEngravableArea(0); }},
+        {.id = EngravableAreaLeftRight, .text = QStringLiteral("Left && Right Area"),
+         .update = enabledBy(&CanSetMultipleEngravableAreas), .handler = [this] { OnEngravableArea(1); }},
+        {.id = EngravableAreaLeftRightCenter, .text = QStringLiteral("Left, Right && Center Area"),
+         .statusTip = QStringLiteral("Set up 3 engravable areas"), .update = enabledBy(&CanSetMultipleEngravableAreas),
+         .handler = [this] { OnEngravableArea(2); }},
+        {.id = ShinglePositionNormal, .text = QStringLiteral("Shingle Position Normal"),
+         .statusTip = QStringLiteral("sets normal shingle position for buttons"), .checkable = true,
+         .update = stateOf(&ShinglePositionNormalState), .handler = [this] { OnShinglePositionNormal(); }},
+        {.id = ConvertButtonToSpacer, .text = QStringLiteral("Convert Button to Spacer"),
+         .statusTip = QStringLiteral("Converts a button to a spacer which is not programmable or engravable"),
+         .checkable = true, .update = stateOf(&ConvertButtonToSpacerState),
+         .handler = [this] { OnConvertButtonToSpacer(); }},
+        {.id = SetTitleGroup, .text = QStringLiteral("Set Title Group"),
+         .statusTip = QStringLiteral("Set title group button on selected bar"), .update = enabledBy(&CanSetTitleGroup),
+         .handler = [this] { OnSetTitleGroup(); }},
+        {.id = CancelTitleGroup, .text = QStringLiteral("Cancel Title Group"),
+         .statusTip = QStringLiteral("Cancel title group button on selected bar"),
+         .update = enabledBy(&CanCancelTitleGroup), .handler = [this] { OnCancelTitleGroup(); }},
+        {.id = ReviewSavedImage, .text = QStringLiteral("Review Saved Image"),
+         .statusTip = QStringLiteral("Show saved image in current egr file"),
+         .update = [this](QAction &action) { action.setEnabled(CanReviewSavedImage(m_doc)); },
+         .handler = [this] { OnReviewSavedImage(); }},
         // On no menu: the in-place frame sends it.
-        {SplitButtonCap, QString(), QStringLiteral("Split one long button cap into smaller button caps"), {}, true,
-         stateOf(&SplitButtonCapState), [this] { OnSplitButtonCap(); }},
+        {.id = SplitButtonCap, .statusTip = QStringLiteral("Split one long button cap into smaller button caps"),
+         .checkable = true, .update = stateOf(&SplitButtonCapState), .handler = [this] { OnSplitButtonCap(); }},
     };
     for (const SCommand &command : commands)
         addAction(m_commands.Add(command));
@@ -111,8 +117,8 @@ void CMainFrame::CreateEditCommands()
     };
     for (const auto &s : switches) {
         const QString text = QStringLiteral("%1-button").arg(s.partSizes & 0xFFFF ? s.partSizes : s.partSizes >> 16);
-        addAction(m_commands.Add({s.id, text, QString(), {}, false, enabledBy(&CanSwitchParts),
-                                  [this, sizes = s.partSizes] { OnSwitchParts(sizes); }}));
+        addAction(m_commands.Add({.id = s.id, .text = text, .update = enabledBy(&CanSwitchParts),
+                                  .handler = [this, sizes = s.partSizes] { OnSwitchParts(sizes); }}));
     }
 }
 
@@ -259,22 +265,22 @@ void CMainFrame::OnSetTitleGroup()
     if (!m_doc.m_PanelInfo.HasGroupTitle)
         return;
     // Only an embedding host is asked and told; it hears of the change once it is made.
-    if (m_doc.FirePanelEvent(QStringLiteral("OnConfigurationLayoutChanged"), {QStringLiteral("AreaToTitleGroup")})) {
+    if (PanelEvents::FireConfigurationLayoutChanged(m_doc, QStringLiteral("AreaToTitleGroup"))) {
         m_doc.m_pPanel->CreateGroupTitleFromSelection();
-        m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {});
+        PanelEvents::FireConfigurationChanged(m_doc);
     }
     RedrawActivePanel();
 }
 
 void CMainFrame::OnCancelTitleGroup()
 {
-    if (!m_doc.FirePanelEvent(QStringLiteral("OnConfigurationLayoutChanged"), {QStringLiteral("TitleGroupToArea")}))
+    if (!PanelEvents::FireConfigurationLayoutChanged(m_doc, QStringLiteral("TitleGroupToArea")))
         return;
     const SPaperGroupTitle *title = SelectedGroupTitle(m_doc);
     if (!title)
         return;
     m_doc.m_pPanel->DeleteGroupTitle(title->m_pArea);
-    m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {});
+    PanelEvents::FireConfigurationChanged(m_doc);
     RedrawActivePanel();
 }
 

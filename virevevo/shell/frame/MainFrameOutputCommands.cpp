@@ -1,7 +1,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/AppOutputs.h"
 #include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/frame/OutputMenuRules.h"
 
@@ -25,34 +25,37 @@ void CMainFrame::CreateOutputCommands()
         }
     };
     const QList<SCommand> commands{
-        {FilePrintPanel, QStringLiteral("&Print"), QStringLiteral("Print Panel"), {}, false, always,
-         [this] { m_app.Outputs().PrintPanel(false); }},
-        {FilePrint, QString(), QString(), {QKeySequence(Qt::CTRL | Qt::Key_P)}, false, always,
-         [this] { m_app.Outputs().Print(); }},
-        {FilePrintPreview, QStringLiteral("Print Pre&view"), QStringLiteral("Display full pages"), {}, false, always,
-         [print] { print()->Preview(); }},
-        {FilePrintSetup, QStringLiteral("P&rint Setup..."), QStringLiteral("Change the printer and printing options"),
-         {}, false, always, [print] { print()->PrintSetup(); }},
-        {FileSendRastersToLaser, QStringLiteral("Send Rasters to Laser Dovizero"),
-         QStringLiteral("Send Text and Draw Lines to laser engraver"), {}, false, always,
-         [print] { print()->SendRastersToLaser(); }},
-        {FileSendVectorsToLaser, QStringLiteral("Send Vectors to Laser Dovizero"),
-         QStringLiteral("Send Vectors to laser engraver"), {}, false, always, [print] { print()->SendVectorsToLaser(); }},
-        {FileSendBothToLaser, QStringLiteral("Send Both Rasters and Vectors to Dovizero"), QString(), {}, false, always,
-         [print] { print()->SendBothToLaser(); }},
-        {FileRofinButtonText, QStringLiteral("Send &Button Text to Rofin Dovizero"), QString(), {}, false, always,
-         [engraver] { engraver()->SendTextToRofin(1); }},
-        {FileRofinFaceplateText, QStringLiteral("Send &Faceplate Text to Rofin Dovizero"), QString(), {}, false, always,
-         [engraver] { engraver()->SendTextToRofin(2); }},
-        {FileOpenRofinMarkingApp, QStringLiteral("Open Rofin Marking Application"), QString(), {}, false, always,
-         [engraver] { engraver()->OpenRofinMarkingApp(); }},
-        {FileMacroButtonText, QStringLiteral("Send &Button Text to Macro"), QString(), {}, false, always,
-         [engraver] { engraver()->WriteMacroFile(true); }},
-        {FileMacroFaceplateText, QStringLiteral("Send &Faceplate Text to Macro"), QString(), {}, false, always,
-         [engraver] { engraver()->WriteMacroFile(false); }},
+        {.id = FilePrintPanel, .text = QStringLiteral("&Print"), .statusTip = QStringLiteral("Print Panel"),
+         .update = always, .handler = [this] { m_app.Outputs().PrintPanel(false); }},
+        {.id = FilePrint, .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_P)}, .update = always,
+         .handler = [this] { m_app.Outputs().Print(); }},
+        {.id = FilePrintPreview, .text = QStringLiteral("Print Pre&view"),
+         .statusTip = QStringLiteral("Display full pages"), .update = always,
+         .handler = [print] { print()->Preview(); }},
+        {.id = FilePrintSetup, .text = QStringLiteral("P&rint Setup..."),
+         .statusTip = QStringLiteral("Change the printer and printing options"), .update = always,
+         .handler = [print] { print()->PrintSetup(); }},
+        {.id = FileSendRastersToLaser, .text = QStringLiteral("Send Rasters to Laser Dovizero"),
+         .statusTip = QStringLiteral("Send Text and Draw Lines to laser engraver"), .update = always,
+         .handler = [print] { print()->SendRastersToLaser(); }},
+        {.id = FileSendVectorsToLaser, .text = QStringLiteral("Send Vectors to Laser Dovizero"),
+         .statusTip = QStringLiteral("Send Vectors to laser engraver"), .update = always,
+         .handler = [print] { print()->SendVectorsToLaser(); }},
+        {.id = FileSendBothToLaser, .text = QStringLiteral("Send Both Rasters and Vectors to Dovizero"),
+         .update = always, .handler = [print] { print()->SendBothToLaser(); }},
+        {.id = FileRofinButtonText, .text = QStringLiteral("Send &Button Text to Rofin Dovizero"), .update = always,
+         .handler = [engraver] { engraver()->SendTextToRofin(1); }},
+        {.id = FileRofinFaceplateText, .text = QStringLiteral("Send &Faceplate Text to Rofin Dovizero"),
+         .update = always, .handler = [engraver] { engraver()->SendTextToRofin(2); }},
+        {.id = FileOpenRofinMarkingApp, .text = QStringLiteral("Open Rofin Marking Application"), .update = always,
+         .handler = [engraver] { engraver()->OpenRofinMarkingApp(); }},
+        {.id = FileMacroButtonText, .text = QStringLiteral("Send &Button Text to Macro"), .update = always,
+         .handler = [engraver] { engraver()->WriteMacroFile(true); }},
+        {.id = FileMacroFaceplateText, .text = QStringLiteral("Send &Faceplate Text to Macro"), .update = always,
+         .handler = [engraver] { engraver()->WriteMacroFile(false); }},
         // The key is shown but is no shortcut: the program has never bound it.
-        {OptionsOrderShippingLabel, QStringLiteral("Order Shipping &Label\tCtrl+L"), QString(), {}, false, shippingLabel,
-         [this] { m_app.Outputs().OrderShippingLabel(); }},
+        {.id = OptionsOrderShippingLabel, .text = QStringLiteral("Order Shipping &Label\tCtrl+L"),
+         .update = shippingLabel, .handler = [this] { m_app.Outputs().OrderShippingLabel(); }},
     };
     for (const SCommand &command : commands)
         addAction(m_commands.Add(command));

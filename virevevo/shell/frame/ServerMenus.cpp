@@ -1,10 +1,10 @@
 #include "virevevo/automation/AutomationServer.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/app/VirevevoApp.h"
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/commands/ServerCommandIds.h"
 #include "virevevo/shell/frame/InPlaceCommands.h"
 #include "virevevo/shell/frame/MainFrame.h"
-#include "virevevo/shell/frame/ServerCommandIds.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 
@@ -25,27 +25,26 @@ void CMainFrame::CreateServerMenus()
     const QList<SCommand> commands{
         // The host has no copy of the layout to refresh, only its picture: it is told the
         // picture changed and keeps the layout through its own SaveProject.
-        {FileUpdate, QStringLiteral("&Update\tCtrl+S"), QStringLiteral("Update the container to show any changes"),
-         {QKeySequence(Qt::CTRL | Qt::Key_S)}, false, always,
-         [this] {
-             if (CAutomationServer *automation = m_app.AutomationServer())
-                 automation->Methods().UpdateItem();
-         }},
+        {.id = FileUpdate, .text = QStringLiteral("&Update\tCtrl+S"),
+         .statusTip = QStringLiteral("Update the container to show any changes"),
+         .shortcuts = {QKeySequence(Qt::CTRL | Qt::Key_S)}, .update = always,
+         .handler =
+             [this] {
+                 if (CAutomationServer *automation = m_app.AutomationServer())
+                     automation->Methods().UpdateItem();
+             }},
         // A copy elsewhere; the document stays the host's, under its name and unsaved state.
-        {FileSaveCopyAs, QStringLiteral("Save Copy &As..."),
-         QStringLiteral("Save a copy of the active document with a new name"), {}, false, hasPanel,
-         [this] {
-             QString path;
-             if (m_doc.ShowSaveAsDialog(&path))
-                 m_doc.SaveLayoutCopy(path);
-         }},
-        {EditUndo, QStringLiteral("&Undo\tCtrl+Z"), QStringLiteral("Undo the last action"), {}, false, unhandled, {}},
-        {EditCut, QStringLiteral("Cu&t\tCtrl+X"), QStringLiteral("Cut the selection and put it on the Clipboard"), {},
-         false, unhandled, {}},
-        {EditCopy, QStringLiteral("&Copy\tCtrl+C"), QStringLiteral("Copy the selection and put it on the Clipboard"),
-         {}, false, unhandled, {}},
-        {EditPaste, QStringLiteral("&Paste\tCtrl+V"), QStringLiteral("Insert Clipboard contents"), {}, false,
-         unhandled, {}},
+        {.id = FileSaveCopyAs, .text = QStringLiteral("Save Copy &As..."),
+         .statusTip = QStringLiteral("Save a copy of the active document with a new name"), .update = hasPanel,
+         .handler = [this] { QString path; if (m_doc.ShowSaveAsDialog(&path)) m_doc.SaveLayoutCopy(path); }},
+        {.id = EditUndo, .text = QStringLiteral("&Undo\tCtrl+Z"), .statusTip = QStringLiteral("Undo the last action"),
+         .update = unhandled},
+        {.id = EditCut, .text = QStringLiteral("Cu&t\tCtrl+X"),
+         .statusTip = QStringLiteral("Cut the selection and put it on the Clipboard"), .update = unhandled},
+        {.id = EditCopy, .text = QStringLiteral("&Copy\tCtrl+C"),
+         .statusTip = QStringLiteral("Copy the selection and put it on the Clipboard"), .update = unhandled},
+        {.id = EditPaste, .text = QStringLiteral("&Paste\tCtrl+V"),
+         .statusTip = QStringLiteral("Insert Clipboard contents"), .update = unhandled},
     };
     for (const SCommand &command : commands)
         addAction(m_commands.Add(command));

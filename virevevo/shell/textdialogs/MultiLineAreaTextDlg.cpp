@@ -1,6 +1,7 @@
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"
 #include "virevevo/shell/textdialogs/AreaTextFont.h"
@@ -139,6 +140,6 @@ void CMultiLineAreaTextDialog::accept()
     // The area takes the new font; the opener stores the text once the host agreed.
     if (CAreaVirevevo *area = m_panel.Area(m_nAreaIndex))
         *area = m_area;
-    m_bTextAccepted = m_doc.FirePanelEvent(QStringLiteral("OnTextChanged"), {m_strText, QString(), m_nAreaIndex});
+    m_bTextAccepted = PanelEvents::FireTextChanged(m_doc, m_strText, QString(), m_nAreaIndex);
     QDialog::accept();
 }

@@ -1,6 +1,7 @@
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"
 #include "virevevo/shell/textdialogs/AreaTextFont.h"
@@ -95,7 +96,7 @@ void CPaperAreaTextDialog::accept()
     ShowText();
     if (IsTooWide())
         return;
-    m_bTextAccepted = m_doc.FirePanelEvent(QStringLiteral("OnTextChanged"), {m_strText, QString(), m_nAreaIndex});
+    m_bTextAccepted = PanelEvents::FireTextChanged(m_doc, m_strText, QString(), m_nAreaIndex);
     m_area = m_copy;
     // A group title shows its text in the title too; the panel knows which area is one.
     m_panel.SetGroupTitleText(&m_area, m_strText);

@@ -3,6 +3,7 @@
 #include "platform/pictures/PlainFileName.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/view/PanelLayoutThumbnail.h"
 #include "virevevo/shell/view/ViewGeometry.h"
@@ -32,7 +33,7 @@ CAreaVirevevo *ButtonAreaWithId(const CPanelVirevevo &panel, const QString &text
 
 // An area list as the host's events take it: the areas' indexes in the panel, the
 // count limit and the caption.
-QVariantList AreaListArguments(const CPanelVirevevo *panel, const std::vector<CAreaVirevevo *> &areas, int count)
+QVariantList AreaIndexes(const CPanelVirevevo *panel, const std::vector<CAreaVirevevo *> &areas)
 {
     QVariantList indexes;
     for (const CAreaVirevevo *area : areas) {
@@ -43,7 +44,7 @@ QVariantList AreaListArguments(const CPanelVirevevo *panel, const std::vector<CA
             }
         }
     }
-    return {QVariant(indexes), count, kChangeCaption};
+    return indexes;
 }
 
 } // namespace
@@ -227,10 +228,10 @@ void CPanelLayoutView::OnLButtonUp(const QPoint &globalPos)
         int hiddenCount = 0;
         const std::vector<CAreaVirevevo *> hidden = CollectHiddenAreas(previous, next, &hiddenCount);
         // The layout-changed event reads the document's layout, still the previous one.
-        m_doc.FirePanelEvent(QStringLiteral("OnPanelLayoutChanged"), {});
-        m_doc.FirePanelEvent(QStringLiteral("OnConfigurationLayoutChanged"), {QStringLiteral("PanelLayoutChange")});
-        m_doc.FirePanelEvent(QStringLiteral("OnRemoveProgrammableCues"),
-                             AreaListArguments(m_doc.CurrentPanel(), hidden, hiddenCount));
+        PanelEvents::FirePanelLayoutChanged(m_doc);
+        PanelEvents::FireConfigurationLayoutChanged(m_doc, QStringLiteral("PanelLayoutChange"));
+        PanelEvents::FireRemoveProgrammableCues(m_doc, AreaIndexes(m_doc.CurrentPanel(), hidden), hiddenCount,
+                                                kChangeCaption);
     }
     for (const SEntry &entry : m_entries) {
         if (entry.layout->IsSelected())
@@ -251,9 +252,8 @@ void CPanelLayoutView::OnLButtonUp(const QPoint &globalPos)
             view->RefreshButtonArea();
     }
     if (embedded) {
-        m_doc.FirePanelEvent(QStringLiteral("OnAreaListChanged"),
-                             AreaListArguments(panel, visible, int(visible.size())));
-        m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {});
+        PanelEvents::FireAreaListChanged(m_doc, AreaIndexes(panel, visible), int(visible.size()), kChangeCaption);
+        PanelEvents::FireConfigurationChanged(m_doc);
     }
     m_doc.SetModifiedFlag();
 }

@@ -1,8 +1,8 @@
 #include "virevevo/shell/view/ViewContextMenu.h"
 
-#include "virevevo/shell/frame/CommandIds.h"
-#include "virevevo/shell/frame/CommandTable.h"
-#include "virevevo/shell/frame/ServerCommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/commands/CommandTable.h"
+#include "virevevo/shell/commands/ServerCommandIds.h"
 
 #include <QMenu>
 

@@ -2,6 +2,7 @@
 
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/TwoColumnPanel.h"
 #include "virevevo/records/DocumentModes.h"
@@ -80,7 +81,7 @@ bool CExcludeButtons::HostConsents(int index) const
         return true;
     const QString action =
         m_panel.GetAreaState(index) != 0 ? QStringLiteral("IncludeButton") : QStringLiteral("ExcludeButton");
-    return m_doc.FirePanelEvent(QStringLiteral("OnConfigurationLayoutChanged"), {action});
+    return PanelEvents::FireConfigurationLayoutChanged(m_doc, action);
 }
 
 bool CExcludeButtons::Toggle(int index)
@@ -102,7 +103,7 @@ bool CExcludeButtons::Toggle(int index)
 void CExcludeButtons::ReportChange()
 {
     // The event reads the panel's configuration as it now stands.
-    m_doc.FirePanelEvent(QStringLiteral("OnConfigurationChanged"), {});
+    PanelEvents::FireConfigurationChanged(m_doc);
     m_doc.SetModifiedFlag(true);
 }
 

@@ -3,6 +3,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/view/ViewExclusion.h"
@@ -103,9 +104,9 @@ bool CViewInput::InProgrammingMode() const
     return m_doc.m_nMode == EngravingMode::LaserVectors || m_doc.m_nMode == EngravingMode::LaserBoth;
 }
 
-void CViewInput::Fire(const char *event, const QVariantList &args)
+void CViewInput::Fire(PanelEvent event, const QVariantList &args)
 {
-    m_doc.FirePanelEvent(QString::fromLatin1(event), args);
+    m_doc.FirePanelEvent(event, args);
 }
 
 void CViewInput::InvalidatePanelRect(const RECT &r)
@@ -168,8 +169,8 @@ void CViewInput::ButtonUpAt(unsigned flags, POINT p)
     if (!panel)
         return;
     WithDC([&](PaintContext &dc) { panel->OnButtonUp(flags, p.x, p.y, &dc); });
-    Fire("OnLButtonUp", {p.x, p.y});
-    Fire("OnLButtonUpA", {p.x, p.y, flags});
+    Fire(PanelEvent::LButtonUp, {p.x, p.y});
+    Fire(PanelEvent::LButtonUpA, {p.x, p.y, flags});
 }
 
 // ---- Mouse ----
@@ -179,9 +180,9 @@ void CViewInput::OnLButtonDown(unsigned flags, QPoint client)
     const POINT p = ToPanel(client);
     SetPressed(FindAreaAtPoint(flags, p), true);
     if (Panel()) {
-        Fire("OnLButtonDown", {p.x, p.y});
-        Fire("OnLButtonDownA", {p.x, p.y, flags});
-        Fire("OnButtonSelected", {p.x, p.y});
+        Fire(PanelEvent::LButtonDown, {p.x, p.y});
+        Fire(PanelEvent::LButtonDownA, {p.x, p.y, flags});
+        Fire(PanelEvent::ButtonSelected, {p.x, p.y});
     }
     if (InProgrammingMode())
         InvalidateAll();
@@ -203,7 +204,7 @@ void CViewInput::ToggleChooser(POINT /*p*/)
 {
     SLayoutControlSettings &chooser = m_doc.m_LayoutControl;
     chooser.Visible = !chooser.Visible;
-    Fire("OnPanelLayoutViewVisibilityChanged", {chooser.Visible ? 1 : 0});
+    Fire(PanelEvent::PanelLayoutViewVisibilityChanged, {chooser.Visible ? 1 : 0});
     m_view.RefreshButtonArea();
     InvalidatePanelRect(chooser.DrawnRect);
 }
@@ -215,12 +216,12 @@ void CViewInput::PickLegendOption(POINT p)
     if (legend.optionMark1.contains(p) || legend.optionLabel1.contains(p)) {
         if (localMode == 0) {
             localMode = 1;
-            Fire("OnLocalModeChanged", {1});
+            Fire(PanelEvent::LocalModeChanged, {1});
         }
     } else if (legend.optionMark2.contains(p) || legend.optionLabel2.contains(p)) {
         if (localMode != 0) {
             localMode = 0;
-            Fire("OnLocalModeChanged", {0});
+            Fire(PanelEvent::LocalModeChanged, {0});
         }
     }
     InvalidatePanelRect(m_view.LayoutBehaviorLegend().legend);
@@ -231,7 +232,7 @@ void CViewInput::OnLButtonDblClk(unsigned flags, QPoint client)
     const POINT p = ToPanel(client);
     CPanelVirevevo *panel = Panel();
     if (panel && m_doc.m_PanelInfo.BezelColorId != 0) {
-        Fire("OnLButtonDblClick", {p.x, p.y, flags});
+        Fire(PanelEvent::LButtonDblClick, {p.x, p.y, flags});
         panel->OnDoubleClick(flags, p.x, p.y);
     }
 }
@@ -241,7 +242,7 @@ void CViewInput::OnRButtonDown(unsigned flags, QPoint client)
     if (!m_bEmbedded)
         return;
     const POINT p = ToPanel(client);
-    Fire("OnRButtonDown", {p.x, p.y, flags});
+    Fire(PanelEvent::RButtonDown, {p.x, p.y, flags});
 }
 
 void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
@@ -256,8 +257,8 @@ void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
             WithDC([&](PaintContext &dc) { panel->OnButtonUp(flags, p.x, p.y, &dc); });
     }
     if (m_bEmbedded) {
-        Fire("OnRButtonUp", {p.x, p.y, flags});
-        Fire("OnRButtonUpEx", {p.x, p.y, flags});
+        Fire(PanelEvent::RButtonUp, {p.x, p.y, flags});
+        Fire(PanelEvent::RButtonUpEx, {p.x, p.y, flags});
     }
     if (m_bEmbedded && InProgrammingMode())
         return;
@@ -303,14 +304,14 @@ void CViewInput::OnKeyDown(int key, int repeat, Qt::KeyboardModifiers modifiers)
     CPanelVirevevo *panel = Panel();
     if (panel && m_doc.m_PanelInfo.BezelColorId != 0) {
         if (key == VirtualKeys::F1)
-            Fire("OnF1Key", {});
+            Fire(PanelEvent::F1Key, {});
         WithDC([&](PaintContext &dc) { panel->OnKeyDown(key, repeat, 0, &dc); });
         // The key runs the menu command under the command's own rule: a read-only
         // layout keeps its buttons as they are.
         if (key == VirtualKeys::Delete && CExcludeButtons::IsEnabled(m_doc, panel))
             OnExcludeButtonFromOrder();
     }
-    Fire("OnKeyDown", {key, VirtualKeys::ModifierMask(modifiers)});
+    Fire(PanelEvent::KeyDown, {key, VirtualKeys::ModifierMask(modifiers)});
     m_keyModifiers = {};
 }
 
@@ -318,7 +319,7 @@ void CViewInput::OnKeyUp(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
     if (CPanelVirevevo *panel = Panel())
         panel->OnKeyUp(key, repeat, 0);
-    Fire("OnKeyUp", {key, VirtualKeys::ModifierMask(modifiers)});
+    Fire(PanelEvent::KeyUp, {key, VirtualKeys::ModifierMask(modifiers)});
 }
 
 // ---- Commands ----

@@ -2,9 +2,10 @@
 
 #include "platform/painting/RectTypes.h"
 #include "virevevo/panel/ButtonTextEdit.h"
+#include "virevevo/panel/PanelEvents.h"
+#include "virevevo/shell/commands/CommandTable.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"
-#include "virevevo/shell/frame/CommandTable.h"
 #include "virevevo/shell/view/ViewContextMenu.h"
 
 #include <QPoint>
@@ -97,7 +98,7 @@ private:
     void SetPressed(int index, bool pressed);
     // The panel's button-up and the two events, at a converted point.
     void ButtonUpAt(unsigned flags, POINT p);
-    void Fire(const char *event, const QVariantList &args);
+    void Fire(PanelEvent event, const QVariantList &args);
     void ToggleChooser(POINT p);
     void PickLegendOption(POINT p);
     void ShowContextMenu(QPoint global);

@@ -1,6 +1,7 @@
 #include "DialogFixture.h"
 
 #include "virevevo/document/DocumentHost.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/TextFaces.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/dialogs/LetterPad.h"
@@ -307,8 +308,9 @@ class VetoingHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return true; }
-    bool fireEvent(const QString &name, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const QVariantList &args) override
     {
+        const QString name = PanelEvents::Name(event);
         if (name == QLatin1String("OnTextChanged"))
             textChanges << args;
         return !veto;

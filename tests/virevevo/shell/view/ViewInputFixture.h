@@ -5,6 +5,7 @@
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/TwoColumnPanel.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
@@ -23,8 +24,9 @@ class FakeHost : public IDocumentHost
 public:
     explicit FakeHost(bool isEmbedded = true) : embedded(isEmbedded) {}
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(const QString &name, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const QVariantList &args) override
     {
+        const QString name = PanelEvents::Name(event);
         events << name;
         arguments << args;
         if (name == QLatin1String("OnConfigurationLayoutChanged"))

@@ -10,18 +10,19 @@
 #include <map>
 
 // One command of the menus, the toolbar and the accelerators: its id, texts, keys, the
-// rule that enables or checks it and the handler that runs it.
+// rule that enables or checks it and the handler that runs it. Rows name the members
+// they set; every member has its default, so a row leaves out what it does not use.
 struct SCommand
 {
     int id = 0;
-    QString text;
-    QString statusTip;
-    QList<QKeySequence> shortcuts;
+    QString text = {};
+    QString statusTip = {};
+    QList<QKeySequence> shortcuts = {};
     // The handler sets the check mark itself; a click does not toggle it.
     bool checkable = false;
     // Decides the enabled and checked state; null: always enabled.
-    std::function<void(QAction &)> update;
-    std::function<void()> handler;
+    std::function<void(QAction &)> update = {};
+    std::function<void()> handler = {};
 };
 
 // The commands of a window as actions. The enabled and checked states are brought up

@@ -1,4 +1,4 @@
-#include "virevevo/shell/frame/CommandTable.h"
+#include "virevevo/shell/commands/CommandTable.h"
 
 QAction *CCommandTable::Add(const SCommand &command)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/shell/frame/CommandIds.h"
+#include "virevevo/shell/commands/CommandIds.h"
 
 // The commands of a document served to a host: the menu bar of a window opened for the
 // host and the view's context menu while the document is embedded.

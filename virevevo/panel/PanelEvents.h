@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <span>
+
+class CPanelDocument;
+
+// The events an embedding host's sinks receive, by the number the sinks know each by.
+enum class PanelEvent : int {
+    LButtonDown = 1,
+    LButtonUp,
+    LButtonDblClick,
+    LButtonDownA,
+    LButtonUpA,
+    RButtonDown,
+    F1Key,
+    DocumentModified,
+    RButtonUp,
+    BezelChanged,
+    ButtonSelected,
+    BezelChangedID,
+    Combine,
+    UnCombine,
+    RButtonUpEx,
+    ConfigurationChanged,
+    RemoveProgrammableCues,
+    TextChanged,
+    KeyDown,
+    KeyUp,
+    PanelLayoutChanged,
+    LocalModeChanged,
+    PanelLayoutViewVisibilityChanged,
+    Split,
+    UnSplit,
+    ConfigurationLayoutChanged,
+    QueryEvent,
+    AreaListChanged,
+};
+
+// The one table of the events: name, arguments and how the sinks' answers are read.
+// The program fires them by their constant; the automation serves and dispatches them
+// from this table.
+namespace PanelEvents {
+
+// How the firer reads the sinks' answers.
+enum class Kind {
+    // TRUE when a sink was called; answers unread.
+    Notification,
+    // TRUE when a sink was called and every sink answered 0.
+    Consent,
+    // TRUE when the last answer was 0, or no sink was called.
+    Text,
+    // Sent without waiting for an answer.
+    None,
+};
+
+struct Definition
+{
+    PanelEvent event;
+    const char *name;
+    // The arguments' D-Bus signature; every event but the Kind::None ones answers "i".
+    const char *signature;
+    Kind kind;
+};
+
+// Every event, in the order of their numbers.
+std::span<const Definition> Table();
+const Definition &Of(PanelEvent event);
+QString Name(PanelEvent event);
+// The event of exactly that name; null for a name no event carries.
+const Definition *Find(const QString &name);
+
+// ---- Typed firers for the program's own callers: each asks the document to send its
+//      event; the answer is the host's (TRUE without a host) ----
+bool FireButtonSelected(CPanelDocument &doc, int x, int y);
+bool FireTextChanged(CPanelDocument &doc, const QString &line1, const QString &line2, int areaNumber);
+bool FireBezelChanged(CPanelDocument &doc);
+bool FireBezelChangedID(CPanelDocument &doc);
+bool FireConfigurationChanged(CPanelDocument &doc);
+// `action` names the editing action about to be made, for the host's consent.
+bool FireConfigurationLayoutChanged(CPanelDocument &doc, const QString &action);
+bool FirePanelLayoutChanged(CPanelDocument &doc);
+// The areas by their index; the host hears of the first `count`.
+bool FireRemoveProgrammableCues(CPanelDocument &doc, const QVariantList &areaIndexes, int count,
+                                const QString &caption);
+bool FireAreaListChanged(CPanelDocument &doc, const QVariantList &areaIndexes, int count, const QString &caption);
+
+} // namespace PanelEvents

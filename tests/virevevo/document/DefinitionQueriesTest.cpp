@@ -166,6 +166,7 @@ TEST_F(DocumentTest, TheCurrentFinishIsPaperCutOrEngravedOnTheBezelOnly)
         open(copy->folder());
         for (const auto &[finishId, expected] : cases) {
             doc->m_PanelInfo.BezelFinishId = finishId;
+            doc->ReloadDeviceFacts();
             EXPECT_EQ(doc->IsPaperCutFinish(), expected.first) << finishId;
             EXPECT_EQ(doc->IsEngraveOnBezelOnlyFinish(), expected.second) << finishId;
         }

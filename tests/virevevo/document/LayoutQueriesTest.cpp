@@ -226,7 +226,12 @@ TEST_F(DocumentTest, ADatabaseErrorInAQueryIsShownUnlessEmbeddedAndFailsTheQuery
     std::list<SBezelPartAreaImage> images;
     const Query queries[] = {
         {"part images", [&] { return !doc->GetBezelPartAreaImageData(&images, 5001); }},
-        {"paper-cut finish", [&] { return !doc->IsPaperCutFinish(); }},
+        {"finish facts",
+         [&] {
+             doc->m_PanelInfo.BezelFinishId = 4001;
+             doc->ReloadDeviceFacts();
+             return !doc->IsPaperCutFinish();
+         }},
         {"finish list",
          [&] {
              CRecordList list;

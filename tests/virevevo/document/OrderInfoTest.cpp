@@ -142,6 +142,7 @@ TEST_F(OrderInfoTest, CancellingLeavesTheOrderAsItWasAndStopsTheSave)
 TEST_F(OrderInfoTest, APaperCutLayoutWithoutAnOrderGetsPlaceholders)
 {
     doc->m_PanelInfo.BezelFinishId = 4001;
+    doc->ReloadDeviceFacts();
     messages.answers.push_back(IDNO);
 
     EXPECT_TRUE(doc->EnsureOrderInfo());

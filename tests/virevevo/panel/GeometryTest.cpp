@@ -92,12 +92,14 @@ TEST_F(GeometryTest, PaperCutFinishesAreNeverFitted)
 
     doc.m_pDeviceDb = std::make_unique<CBaseDbObj>(path);
     doc.m_PanelInfo.BezelFinishId = 7;
+    doc.ReloadDeviceFacts();
     makePanel(0);
     RECT wide{0, 0, 12000, -4000};
     EXPECT_EQ(panel().FitRectWidth(&wide), 1);
     EXPECT_EQ(wide, (RECT{0, 0, 12000, -4000}));
 
     doc.m_PanelInfo.BezelFinishId = 8;
+    doc.ReloadDeviceFacts();
     EXPECT_EQ(panel().FitRectWidth(&wide), -2000);
 }
 

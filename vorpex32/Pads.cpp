@@ -89,6 +89,14 @@ void CVorpex32App::ReadPadAreas(CDefinitionRecordset &pads)
 
 void CVorpex32App::ReadNewPadAreas(CDefinitionRecordset &pads, const QStringList &panels)
 {
+    // The columns are sorted once: a table has a column for every panel.
+    const int name = pads.FieldIndex(kName);
+    const int analogValue = pads.FieldIndex(kAnalogValue);
+    std::vector<int> commColumns;
+    for (int column = 0; column < pads.GetFieldCount(); ++column) {
+        if (column != name && column != analogValue && !panels.contains(pads.GetFieldName(column)))
+            commColumns.push_back(column);
+    }
     for (const QString &panel : panels) {
         const int carries = pads.FieldIndex(panel);
         auto entry = std::make_unique<CNewPadArea>();
@@ -96,17 +104,10 @@ void CVorpex32App::ReadNewPadAreas(CDefinitionRecordset &pads, const QStringList
             if (!IsTrueValue(pads.GetFieldValue(carries)))
                 continue;
             QStringList comms;
-            int analogValue = -1;
-            for (int column = 0; column < pads.GetFieldCount(); ++column) {
-                const QString field = pads.GetFieldName(column);
-                if (field == kAnalogValue)
-                    analogValue = ShortValue(pads.GetFieldValue(column));
-                else if (field == kName)
-                    entry->m_astrNames << pads.GetFieldValue(column).toString();
-                else if (!panels.contains(field))
-                    comms << pads.GetFieldValue(column).toString();
-            }
-            entry->m_pnAnalogValues.push_back(analogValue);
+            for (const int column : commColumns)
+                comms << pads.GetFieldValue(column).toString();
+            entry->m_astrNames << pads.GetFieldValue(name).toString();
+            entry->m_pnAnalogValues.push_back(analogValue >= 0 ? ShortValue(pads.GetFieldValue(analogValue)) : -1);
             entry->m_aastrComms.push_back(comms);
         }
         (*m_pNewPadMap)[panel] = std::move(entry);

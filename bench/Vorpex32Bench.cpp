@@ -4,7 +4,8 @@
 // Then the joins, on generated databases of hundreds of panels: the old format's first
 // panel change (every panel's join definitions read at once) and a new-format panel
 // made current and its digital joins enumerated, each beside SQLite reading the same
-// rows itself.
+// rows itself; and, on the new format's, a load with its first pad question and the
+// first resolution question, beside SQLite reading the same tables.
 #include "BuildPaths.h"
 #include "platform/Registry.h"
 #include "vorpex32/Vorpex32.h"
@@ -17,6 +18,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -177,6 +179,34 @@ void createReservedJoins(sqlite3 *db)
     }
 }
 
+// A table of `rows` rows with the given leading text columns and one Yes/No column per
+// panel, each panel offering every third row: "Pad Area", "Output Resolutions".
+void createPanelColumnTable(sqlite3 *db, const char *table, const std::vector<std::string> &columns, int rows)
+{
+    std::string definition;
+    for (const std::string &column : columns)
+        definition += (definition.empty() ? "" : ", ") + column;
+    for (int panel = 0; panel < kPanels; ++panel)
+        definition += ", \"" + panelName(panel) + "\" YESNO";
+    run(db, std::string("CREATE TABLE \"") + table + "\" (" + definition + ")");
+    for (int row = 0; row < rows; ++row) {
+        std::string values;
+        for (size_t column = 0; column < columns.size(); ++column)
+            values += (column ? ", '" : "'") + std::to_string(row + 1) + "'";
+        for (int panel = 0; panel < kPanels; ++panel)
+            values += (row + panel) % 3 == 0 ? ", -1" : ", 0";
+        run(db, std::string("INSERT INTO \"") + table + "\" VALUES (" + values + ")");
+    }
+}
+
+void createPadsAndResolutions(sqlite3 *db)
+{
+    createPanelColumnTable(db, "Pad Area", {"\"Name\" TEXT", "\"Analog Value\" SMALLINT", "\"Comm 1\" TEXT"}, 60);
+    run(db, "CREATE TABLE \"Pad Comm\" (\"Index\" SMALLINT, \"Comm Type\" TEXT)");
+    run(db, "INSERT INTO \"Pad Comm\" VALUES (0, 'IR'), (1, 'Serial'), (2, 'Relay')");
+    createPanelColumnTable(db, "Output Resolutions", {"\"Resolution\" TEXT", "\"Rates\" TEXT", "\"Size\" TEXT"}, 40);
+}
+
 // The folder of a generated "PanelDef.mdb", made once per format.
 QString generatedFolder(bool newFormat)
 {
@@ -189,6 +219,7 @@ QString generatedFolder(bool newFormat)
         createPanels(db, newFormat ? "1.007.0000" : "1.003.004");
         if (newFormat) {
             createReservedJoins(db);
+            createPadsAndResolutions(db);
         } else {
             createDefinitions(db, "Digital Join Definitions", kDigitalDefinitionRows);
             createDefinitions(db, "Analog Join Definitions", kAnalogDefinitionRows);
@@ -286,6 +317,52 @@ void BM_SqliteNewFormatReservedJoins(benchmark::State &state)
     rawReads(state, true, queries);
 }
 
+// A load reads the pads, so its first pad question is the load and the question.
+void BM_LibraryLoadAndFirstPad(benchmark::State &state)
+{
+    char name[200];
+    for (auto _ : state) {
+        CVorpex32App::ResetForTests();
+        if (!useDatabaseFolder(generatedFolder(true)) || pnlGetLoadPanels() != 0) {
+            state.SkipWithError("the generated database is missing");
+            return;
+        }
+        state.PauseTiming();
+        pnlSetCurrentPanelType(kJoinPanel);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pnlGetFirstPadType(name, 199));
+    }
+}
+
+void BM_SqliteLoadTablesAndPads(benchmark::State &state)
+{
+    static const char *const queries[] = {"SELECT * FROM \"Database Versions\"", "SELECT * FROM \"Panel Definitions\"",
+                                          "SELECT * FROM \"Pad Area\"", "SELECT * FROM \"Pad Comm\"", nullptr};
+    rawReads(state, true, queries);
+}
+
+// The first resolution question after a load reads the whole table.
+void BM_LibraryFirstResolution(benchmark::State &state)
+{
+    char name[200];
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool loaded = loadLibrary(state, generatedFolder(true));
+        if (loaded)
+            pnlSetCurrentPanelType(kJoinPanel);
+        state.ResumeTiming();
+        if (!loaded)
+            return;
+        benchmark::DoNotOptimize(pnlGetFirstResolution(name, 199, ""));
+    }
+}
+
+void BM_SqliteResolutions(benchmark::State &state)
+{
+    static const char *const queries[] = {"SELECT * FROM \"Output Resolutions\"", nullptr};
+    rawReads(state, true, queries);
+}
+
 } // namespace
 
 BENCHMARK(BM_LibraryFirstLookup);
@@ -296,3 +373,7 @@ BENCHMARK(BM_LibraryOldFormatFirstPanelChange);
 BENCHMARK(BM_SqliteOldFormatJoinDefinitions);
 BENCHMARK(BM_LibraryNewFormatFirstDigitalEnumeration);
 BENCHMARK(BM_SqliteNewFormatReservedJoins);
+BENCHMARK(BM_LibraryLoadAndFirstPad);
+BENCHMARK(BM_SqliteLoadTablesAndPads);
+BENCHMARK(BM_LibraryFirstResolution);
+BENCHMARK(BM_SqliteResolutions);

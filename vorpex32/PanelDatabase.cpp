@@ -166,6 +166,7 @@ void CVorpex32App::LoadAll(CDaoDatabase &database)
     AddDefaultPanelData();
     if (GetVersionNumeric() > kNewFormatAbove)
         m_bNewFormat = 1;
+    LoadPads(database);
 }
 
 void CVorpex32App::ReadDatabaseVersion(CDaoDatabase &database)

@@ -20,6 +20,11 @@ int CVorpex32App::s_nReservedDigitalCursor = 1;
 int CVorpex32App::s_nAnalogDefCursor = 1;
 int CVorpex32App::s_nReservedAnalogCursor = 1;
 int CVorpex32App::s_nKeyboardJoinCursor = 1;
+int CVorpex32App::s_nMotherInputCursor = 1;
+int CVorpex32App::s_nDaughterInputCursor = 1;
+int CVorpex32App::s_nPadTypeCursor = 1;
+int CVorpex32App::s_nPadCommCursor = 1;
+int CVorpex32App::s_nPadCommListCursor = 1;
 
 CVorpex32App &CVorpex32App::instance()
 {
@@ -36,6 +41,11 @@ void CVorpex32App::ResetForTests()
     s_nAnalogDefCursor = 1;
     s_nReservedAnalogCursor = 1;
     s_nKeyboardJoinCursor = 1;
+    s_nMotherInputCursor = 1;
+    s_nDaughterInputCursor = 1;
+    s_nPadTypeCursor = 1;
+    s_nPadCommCursor = 1;
+    s_nPadCommListCursor = 1;
 }
 
 CVorpex32App::CVorpex32App()
@@ -69,6 +79,13 @@ void CVorpex32App::FreeAll()
     m_pReservedAnalogMap.reset();
     m_pAnalogValueMap.reset();
     m_pKeyboardJoinMap.reset();
+    m_pFontMap.reset();
+    m_pHelpIdMap.reset();
+    m_pResolutionMap.reset();
+    m_pVideoInputMap.reset();
+    m_pPadMap.reset();
+    m_pNewPadMap.reset();
+    m_pPadCommMap.reset();
 }
 
 int CVorpex32App::SetCurrentPanelType(const char *name)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "vorpex32/FallbackData.h"
 #include "vorpex32/JoinData.h"
+#include "vorpex32/OutputData.h"
+#include "vorpex32/PadData.h"
 #include "vorpex32/PanelData.h"
 #include "vorpex32/PanelValues.h"
 
@@ -10,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -164,7 +168,92 @@ public:
     int GetKeyboardJoinDescription(char *buf, int len, int join, int type);
     int IsKeyboardJoin(int join, int type);
 
+    // Fonts of the current panel's family (FontList.cpp).
+    int LoadFontList();
+    void ReadFontList(CDefinitionRecordset &table);
+    int IsFontInSystem(const QString &font);
+    int GetNextFontName(char *buf, int len, int index);
+
+    // Help topics of the current panel (HelpTopics.cpp); `topic` is a CHelpID::Topic.
+    int LoadHelpIds();
+    int ReadHelpIds(CDefinitionRecordset &table);
+    int GetHelpId(int topic);
+
+    // The display-list size of a Motorola S-record file (SRecordFile.cpp): the size its
+    // header carries, or the first address after the data of the data record with the
+    // highest address; -12 when the path is not a readable regular file or the size
+    // does not fit an int.
+    static int GetDisplayListSize(const char *path);
+
+    // Output resolutions (Resolutions.cpp); the empty panel is the current panel.
+    int LoadResolutions();
+    void ReadResolutions(CDefinitionRecordset &table);
+    int GetFirstResolution(char *buf, int len, const QString &panel);
+    int GetNextResolution(char *buf, int len, const QString &panel);
+    // The current panel's rates (`rates` 1) or real page size (0) of a resolution.
+    int GetResolutionText(const QString &resolution, int rates, char *buf, int len);
+
+    // Video inputs of the current panel (VideoInputs.cpp): `daughter` 1 for the
+    // daughter card inputs, 0 for the mother card's.
+    void LoadVideoInputs();
+    void ReadVideoInputs(CDefinitionRecordset &table);
+    int GetVideoSources() const;
+    int GetFirstVideoInput(int daughter, char *buf);
+    int GetNextVideoInput(int daughter, char *buf);
+    int GetVideoInputName(int daughter, int inputValue, char *buf);
+    int GetVideoInputValue(int daughter, const QString &name);
+
+    // Pads (Pads.cpp, PadQueries.cpp), read at every load.
+    int LoadPads(CDaoDatabase &database);
+    int GetFirstPadType(char *buf, int len);
+    int GetNextPadType(char *buf, int len);
+    int GetFirstComm(char *buf, const QString &pad, int len);
+    int GetNextComm(char *buf, const QString &pad, int len);
+    int GetPadType(int analogValue, char *buf, int len);
+    int GetPadAnalogValue(const QString &pad) const;
+    int GetCommType(int index, char *buf, int len) const;
+    int GetCommIndex(const QString &commType) const;
+
 private:
+    // The old layout's pads by name and the kinds of communication, in a stable order.
+    using PadAreaMap = std::map<QString, std::unique_ptr<CPadArea>>;
+    using NewPadAreaMap = std::unordered_map<QString, std::unique_ptr<CNewPadArea>>;
+    using PadCommMap = std::map<QString, std::unique_ptr<CPadComm>>;
+    void ReadPadAreas(CDefinitionRecordset &pads);
+    void ReadNewPadAreas(CDefinitionRecordset &pads, const QStringList &panels);
+    int IsNewPadLayoutLoaded() const;
+    const CNewPadArea *CurrentPanelPads() const;
+    // The communication entries of a pad: of the current panel's pad in the new layout.
+    const QStringList *PadComms(const QString &pad) const;
+
+    using ResolutionMap = std::unordered_map<QString, std::unique_ptr<CRefreshRate>>;
+    using VideoInputMap = std::unordered_map<QString, std::unique_ptr<CVideoInput>>;
+    // A panel's resolutions, read first when `load` is set and nothing is held.
+    const CRefreshRate *ResolutionEntry(const QString &panel, int load);
+    // The current panel's video inputs, or its equivalent's.
+    const CVideoInput *VideoInputEntry();
+
+    using FontMap = std::unordered_map<QString, std::unique_ptr<CSystemFont>>;
+    using HelpIdMap = std::unordered_map<QString, std::unique_ptr<CHelpID>>;
+
+    // The fallback file "Kelvo-e.mdb", open; none when it is missing or cannot be
+    // opened (an engine error then shown when `report` is set).
+    std::unique_ptr<CDaoDatabase> OpenFallbackDatabase(int report) const;
+    // The font list of the current panel's family, or its equivalent's; read when
+    // neither is held.
+    const CSystemFont *CurrentFontList();
+
+    // The entry of the current panel, or of its project equivalent.
+    template<class Map>
+    const typename Map::mapped_type::element_type *CurrentOrEquivalentEntry(const Map &collection) const
+    {
+        auto found = collection.find(m_strCurrentPanel);
+        const QString equivalent = GetProjEquivName(m_strCurrentPanel);
+        if (found == collection.end() && !equivalent.isEmpty())
+            found = collection.find(equivalent);
+        return found == collection.end() ? nullptr : found->second.get();
+    }
+
     // The collections and positions of one kind of join (digital or analog).
     struct JoinKind
     {
@@ -247,6 +336,16 @@ private:
     int m_nDigitalJoinCursor = 1;
     int m_nAnalogJoinCursor = 1;
     IMessageService *m_pMessages = nullptr;
+    std::unique_ptr<FontMap> m_pFontMap;
+    std::unique_ptr<HelpIdMap> m_pHelpIdMap;
+    std::unique_ptr<ResolutionMap> m_pResolutionMap;
+    int m_nResolutionCursor = 1;
+    std::unique_ptr<VideoInputMap> m_pVideoInputMap;
+    std::unique_ptr<PadAreaMap> m_pPadMap;
+    std::unique_ptr<NewPadAreaMap> m_pNewPadMap;
+    std::unique_ptr<PadCommMap> m_pPadCommMap;
+    // The old layout's next pad name; set by a First only.
+    int m_nPadTypePosition = -1;
 
     // One position for the page sizes of every panel, kept for the library's lifetime.
     static int s_nPageSizeCursor;
@@ -256,4 +355,9 @@ private:
     static int s_nAnalogDefCursor;
     static int s_nReservedAnalogCursor;
     static int s_nKeyboardJoinCursor;
+    static int s_nMotherInputCursor;
+    static int s_nDaughterInputCursor;
+    static int s_nPadTypeCursor;
+    static int s_nPadCommCursor;
+    static int s_nPadCommListCursor;
 };

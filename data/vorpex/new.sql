@@ -97,3 +97,12 @@ CREATE TABLE "Analog Reserved Joins" ("PANEL NAME" TEXT, "JOIN NUMBER" SMALLINT,
 INSERT INTO "Analog Reserved Joins" VALUES
   ('LORVEX-1', 1, 'Volume', 255,  0,    128, 1),
   ('LORVEX-1', 2, 'Level',  100,  -100, 0,   2);
+
+-- Pads per panel (the layout of version 1.003.005 on): LORVEX-1 carries the left
+-- and the top pad, LORVEX-3 the right and the top pad.
+CREATE TABLE "Pad Area" ("Name" TEXT, "Analog Value" SMALLINT, "Comm 1" TEXT, "Comm 2" TEXT,
+  "LORVEX-1" YESNO, "LORVEX-3" YESNO);
+INSERT INTO "Pad Area" VALUES
+  ('Left Pad',  1, 'IR',    'Serial', -1, 0),
+  ('Right Pad', 2, 'IR',    NULL,     0,  -1),
+  ('Top Pad',   3, 'Relay', 'IR',     -1, -1);

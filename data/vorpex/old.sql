@@ -36,3 +36,10 @@ CREATE TABLE "Analog Join Definitions" (
 INSERT INTO "Analog Join Definitions" VALUES
   ('Volume', 1, 0),
   ('Bass',   2, 21);
+
+-- Pads of all panels at once (the layout before version 1.003.005): every column but
+-- the name and the analog value is a communication entry.
+CREATE TABLE "Pad Area" ("Name" TEXT, "Analog Value" SMALLINT, "Comm 1" TEXT, "Comm 2" TEXT, "Comm 3" TEXT);
+INSERT INTO "Pad Area" VALUES
+  ('Right Pad', 2, 'Serial', NULL,     'A long kind of communication'),
+  ('Left Pad',  1, 'IR',     'Serial', 'Relay');

@@ -4,6 +4,9 @@
 #include "platform/Registry.h"
 #include "vorpex32/Vorpex32.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <string>
 #include <vector>
 
@@ -53,6 +56,35 @@ TEST(Vorpex32Library, AHostCanAskAboutAPanelsJoins)
     ASSERT_EQ(pnlGetFirstKeyboardJoin(name, 199, 0), 1);
     EXPECT_STREQ(name, "Key Enter");
     EXPECT_EQ(pnlGetKeyboardJoinValue("Key Enter", 0), 1001);
+}
+
+TEST(Vorpex32Library, AHostCanAskAboutAPanelsFontsPadsAndVideo)
+{
+    TemporaryRegistry registry;
+    useNewFormatSample();
+    ASSERT_EQ(pnlGetLoadPanels(), 0);
+    ASSERT_EQ(pnlSetCurrentPanelType("LORVEX-1"), 0);
+    char text[200] = "";
+    ASSERT_EQ(pnlGetFirstFontName(text, 199), 1);
+    EXPECT_STREQ(text, "arial");
+    EXPECT_EQ(pnlGetObjectsHelpID(), 4120);
+    ASSERT_EQ(pnlGetFirstPadType(text, 199), 1);
+    EXPECT_STREQ(text, "Left Pad");
+    ASSERT_EQ(pnlGetFirstResolution(text, 199, ""), 1);
+    EXPECT_STREQ(text, "800x600");
+    ASSERT_EQ(pnlGetFirstMotherVideoInput(text), 1);
+    EXPECT_STREQ(text, "Composite 1");
+}
+
+TEST(Vorpex32Library, AHostCanMeasureAnSRecordFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("list.s19"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("S0030000FC\nS3150000100000\nS9030000FC\n");
+    file.close();
+    EXPECT_EQ(pnlGetDisplayListSize(path.toUtf8().constData()), 0x1000 + 0x10);
 }
 
 } // namespace

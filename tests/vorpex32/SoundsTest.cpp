@@ -7,13 +7,7 @@ using Sounds = std::vector<std::string>;
 
 Sounds soundsOfCurrentPanel()
 {
-    Sounds sounds;
-    TextResult next = callText(pnlGetFirstSoundDef);
-    for (int index = 1; next.result == 1; ++index) {
-        sounds.push_back(next.text);
-        next = callText([index](char *b, int l) { return pnlGetNextSoundDef(b, l, index); });
-    }
-    return sounds;
+    return indexedTexts(pnlGetFirstSoundDef, pnlGetNextSoundDef);
 }
 
 TEST_F(Vorpex32Test, ACurrentPanelListsItsOwnSounds)

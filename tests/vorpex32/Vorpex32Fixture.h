@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // The sample panel-definition databases the build makes, one folder for each format.
 inline QString newFormatFolder()
@@ -42,6 +43,19 @@ inline TextResult callText(const std::function<int(char *, int)> &getter, int le
     buffer.back() = '\0';
     const int result = getter(buffer.data(), len);
     return {result, std::string(buffer.c_str())};
+}
+
+// The texts of an enumeration by index: First, then Next with the index 1, 2, ...,
+// up to the first call that writes nothing.
+inline std::vector<std::string> indexedTexts(int (*first)(char *, int), int (*next)(char *, int, int))
+{
+    std::vector<std::string> texts;
+    TextResult step = callText(first);
+    for (int index = 1; step.result == 1; ++index) {
+        texts.push_back(step.text);
+        step = callText([next, index](char *b, int l) { return next(b, l, index); });
+    }
+    return texts;
 }
 
 // Every test starts with the library as just loaded, and a registry of its own.

@@ -167,6 +167,56 @@ int pnlGetKeyboardJoinValue(const char *name, int unused);
 int pnlGetKeyboardJoinDescription(char *buf, int len, int join, int type);
 int pnlIsKeyboardJoin(int join, int type);
 
+// The fonts the current panel's family can show, by index from 0.
+int pnlIsFontInSystem(const char *fontName);
+int pnlGetFirstFontName(char *buf, int len);
+int pnlGetNextFontName(char *buf, int len, int index);
+
+// The current panel's help topics; 0 when it has none.
+int pnlGetProjectHelpID(void);
+int pnlGetProjectPropHelpID(void);
+int pnlGetPagePropHelpID(void);
+int pnlGetPopupWinHelpID(void);
+int pnlGetSubpapePropHelpID(void);
+int pnlGetObjectsHelpID(void);
+int pnlGetSystemHelpID(void);
+int pnlGetHardButtonMgrPropHelpID(void);
+
+// The size of the display list a Motorola S-record file holds; -12 when the path is
+// not a readable regular file.
+int pnlGetDisplayListSize(const char *path);
+
+// The output resolutions of a panel (the empty name: the current panel), and the rates
+// and real page size of one of the current panel's resolutions. `buf` of
+// pnlGetRealPageSize must hold the longest size and its zero.
+int pnlGetFirstResolution(char *buf, int len, const char *panel);
+int pnlGetNextResolution(char *buf, int len, const char *panel);
+int pnlGetRefreshRate(const char *resolution, char *buf, int len);
+int pnlGetRealPageSize(const char *resolution, char *buf);
+
+// The current panel's video inputs: its mother and daughter card inputs in order, and
+// the name and input value of each. `buf` must hold the longest card name and its zero.
+int pnlGetVideoSources(void);
+int pnlGetFirstMotherVideoInput(char *buf);
+int pnlGetNextMotherVideoInput(char *buf);
+int pnlGetFirstDaughterVideoInput(char *buf);
+int pnlGetNextDaughterVideoInput(char *buf);
+int pnlGetMotherInputName(int inputValue, char *buf);
+int pnlGetDaughterInputName(int inputValue, char *buf);
+int pnlGetMotherInputValue(const char *name);
+int pnlGetDaughterInputValue(const char *name);
+
+// Pads: their names (of the current panel, in databases that list pads per panel),
+// their communication entries, and the analog value and communication index of each.
+int pnlGetFirstPadType(char *buf, int len);
+int pnlGetNextPadType(char *buf, int len);
+int pnlGetFirstComm(char *buf, const char *pad, int len);
+int pnlGetNextComm(char *buf, const char *pad, int len);
+int pnlGetPadType(int analogValue, char *buf, int len);
+int pnlGetPadAnalogValue(const char *pad);
+int pnlGetCommType(int index, char *buf, int len);
+int pnlGetCommIndex(const char *commType);
+
 // Kept for callers of earlier versions; they answer constants.
 int pnlGetFirstFont(const char *unused);
 int pnlGetNextFont(const char *unused);

@@ -11,6 +11,7 @@
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/FinishChoice.h"
 #include "virevevo/panel/PanelContext.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
 
@@ -106,7 +107,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         m_pPanel->ClearGroupSelection();
         if (!m_lstGroupTitles.empty())
             m_pPanel->LayoutGroupTitles();
-        if ((m_PanelInfo.ClassID == 3 || m_PanelInfo.ClassID == 15) && !m_bHasGroupTitleTable)
+        if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
             m_pPanel->BuildGroupTitles();
     } catch (const CDaoException &e) {
         ShowMessageBox(Messages(), e.description(), false);
@@ -190,7 +191,7 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     info->ButtonGroupId = row.m_ButtonGroupId;
     info->PanelWidth = row.m_PanelWidth;
 
-    const bool ownCount = info->PanelName == QLatin1String("VISTREL-1") || info->ClassID == 20;
+    const bool ownCount = ModelTests::IsVistrel1Model(*info);
     info->NumButtons = row.m_NumButtons;
     if (!ownCount) {
         std::vector<SButtonRow> rows;
@@ -227,9 +228,6 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
 
 bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info)
 {
-    static const QStringList modelsWithoutFinishId{QStringLiteral("BEXOL-7"), QStringLiteral("BEXOL-8"),
-                                                   QStringLiteral("TARNEL-1"), QStringLiteral("TARNEL-2"),
-                                                   QStringLiteral("WEMBOR-1")};
     bool read = false;
     try {
         const bool hasText = reader.HasButtonText();
@@ -251,7 +249,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
             if (info->PanelName == QLatin1String("KIPPEL-5") && info->BezelFinishName == QLatin1String("White Buttons Only"))
                 info->BezelFinishName = QStringLiteral("White Butons Only");
             m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
-            const int finishId = modelsWithoutFinishId.contains(row.m_PanelName) ? 0 : row.m_PanelTypeId;
+            const int finishId = ModelTests::IsLegacyFileWithoutFinishId(row.m_PanelName) ? 0 : row.m_PanelTypeId;
             info->BezelFinishId = finishId != 0 ? finishId : FindBezelFinishIdByName(info);
             if (info->BezelColorId > 40) {
                 info->BezelFinishId = info->BezelColorId;

@@ -319,7 +319,7 @@ void CAutomationMethods::PopInputDialog(const QString &outputCue)
     const SPanelInfo &info = m_doc.m_PanelInfo;
     int n = 0;
     const CAreaVirevevo *copy = nullptr;
-    if (ModelTests::IsConfigurableKeypad(info) || (info.ClassID == 99 && info.HasPanelLayout)) {
+    if (ModelTests::IsConfigurableKeypad(info) || (ModelTests::IsPicturePanel(info) && info.HasPanelLayout)) {
         n = GetPanelAreaNumber(outputCue);
         copy = panel.Area(n);
     } else {

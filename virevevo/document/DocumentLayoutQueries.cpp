@@ -4,22 +4,12 @@
 #include "taskel/BaseDbObj.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutDataRecordsets.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QList>
 
-#include <array>
-#include <utility>
-
 namespace {
-
-// Models whose fonts are fixed when the device database has no PanelFontUsage table.
-const std::array<std::pair<const char *, std::int32_t SPanelInfo::*>, 4> kFixedFontUsage{{
-    {"VISTREL-1", &SPanelInfo::TalvorinTransport},
-    {"BEXOL-9", &SPanelInfo::TalvorinTransportOutline},
-    {"HULVAN-8", &SPanelInfo::TalvorinTransportOutline},
-    {"MERIN-11", &SPanelInfo::TalvorinTransportOutline},
-}};
 
 void fillLayout(SPanelLayoutInfo *layout, const CPanelButtonLayoutRecordset &row)
 {
@@ -127,10 +117,11 @@ bool CVirevevoDoc::GetPanelFontUsage(SPanelInfo *info)
     if (info->BezelFinishGroupId == 0 || !DeviceDb())
         return false;
     if (!DeviceDbHasTable(QStringLiteral("PanelFontUsage"))) {
-        for (const auto &[panelName, font] : kFixedFontUsage) {
-            if (info->PanelName == QLatin1String(panelName))
-                info->*font = 0;
-        }
+        // Models whose fonts are fixed when the device database has no PanelFontUsage table.
+        if (ModelTests::LacksTransportFont(info->PanelName))
+            info->TalvorinTransport = 0;
+        if (ModelTests::LacksTransportOutlineFont(info->PanelName))
+            info->TalvorinTransportOutline = 0;
         return false;
     }
     return ReadDeviceRows<CPanelFontUsageRecordSet>(

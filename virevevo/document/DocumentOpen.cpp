@@ -111,7 +111,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         m_pPanel->ClearGroupSelection();
         if (!m_lstGroupTitles.empty())
             m_pPanel->LayoutGroupTitles();
-        if ((m_PanelInfo.ClassID == 3 || m_PanelInfo.ClassID == 15) && !m_bHasGroupTitleTable)
+        if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
             m_pPanel->BuildGroupTitles();
     } catch (const CDaoException &e) {
         ShowMessageBox(Messages(), e.description(), false);

@@ -11,6 +11,7 @@
 #include "virevevo/document/ProgramVersion.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
 
@@ -46,8 +47,7 @@ void fillFontRow(CRecset_Logfont &row, int line, int buttonNumber, const LOGFONT
 // Models whose engraver takes one font height only.
 bool savesFixedFontHeight(const SPanelInfo &info)
 {
-    static const QStringList models{QStringLiteral("BEXOL-7"), QStringLiteral("BEXOL-8"), QStringLiteral("WEMBOR-1")};
-    return models.contains(info.PanelName) || info.ClassID == 5 || info.ClassID == 6;
+    return ModelTests::IsConfigurableKeypad(info);
 }
 
 // The columns every panel saves for an area. Texts of an area outside the current

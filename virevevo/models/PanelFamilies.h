@@ -1,6 +1,6 @@
 #pragma once
 
-// Registers the panel classes of every model family with the panel factory. The
-// program calls it once at start-up, before the first panel object is made; calling
-// it again registers the same makers again.
+// Registers the panel classes of every model family with the panel factory, once per
+// process: the program calls it at start-up, before the first panel object is made, and
+// later calls do nothing.
 void RegisterAllPanelFamilies();

@@ -1,8 +1,7 @@
 #include "virevevo/output/PrintLayoutRules.h"
 
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/records/PanelInfo.h"
-
-#include <QStringList>
 
 namespace PrintLayoutRules {
 
@@ -12,10 +11,7 @@ constexpr int kWidePanel = 8000;
 
 int PageOriginX(const SPanelInfo &info, bool cuttable)
 {
-    static const QStringList nearLeftEdge{QStringLiteral("LUMOVA-4"), QStringLiteral("LUMOVA-5"),
-                                          QStringLiteral("LUMOVA-6"), QStringLiteral("LUMOVA-1")};
-    const bool nearLeft = (cuttable && info.PanelWidth > kWidePanel) || nearLeftEdge.contains(info.PanelName)
-                          || info.ClassID == 15 || info.ClassID == 16;
+    const bool nearLeft = (cuttable && info.PanelWidth > kWidePanel) || ModelTests::PrintsNearLeftEdge(info);
     return nearLeft ? 118 : 475;
 }
 
@@ -27,8 +23,7 @@ std::optional<QPageLayout::Orientation> Orientation(const SPanelInfo &info, bool
             return std::nullopt;
         return info.IsLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     }
-    const bool landscape = (cuttable || paperCut) && info.PanelWidth > kWidePanel
-                           && info.PanelName != QLatin1String("BEXOL-6") && info.ClassID != 4;
+    const bool landscape = (cuttable || paperCut) && info.PanelWidth > kWidePanel && !ModelTests::StaysPortrait(info);
     return landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 

@@ -61,3 +61,64 @@ private:
     const Slot *m_begin;
     const Slot *m_end;
 };
+
+// An area of a range with its index in the panel's area array.
+template <class AreaClass>
+struct IndexedArea
+{
+    int index;
+    AreaClass &area;
+};
+
+// The button areas 1..last with their indices, for the loops that need both: no loop
+// counts an index beside a range-for.
+template <class AreaClass>
+class IndexedAreaRange
+{
+    using Slot = std::unique_ptr<CAreaVirevevo>;
+
+public:
+    class iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = IndexedArea<AreaClass>;
+        using difference_type = std::ptrdiff_t;
+
+        iterator() = default;
+        iterator(const Slot *slot, int index) : m_slot(slot), m_index(index) {}
+        value_type operator*() const { return {m_index, static_cast<AreaClass &>(**m_slot)}; }
+        iterator &operator++()
+        {
+            ++m_slot;
+            ++m_index;
+            return *this;
+        }
+        iterator operator++(int)
+        {
+            iterator before = *this;
+            ++*this;
+            return before;
+        }
+        friend bool operator==(const iterator &a, const iterator &b) { return a.m_slot == b.m_slot; }
+
+    private:
+        const Slot *m_slot = nullptr;
+        int m_index = 0;
+    };
+
+    // Entries 1..last; empty when last is below 1. `last` is never beyond the array.
+    IndexedAreaRange(const std::vector<Slot> &areas, int last)
+        : m_begin(areas.data() + (last >= 1 ? 1 : 0))
+        , m_end(areas.data() + (last >= 1 ? last + 1 : 0))
+    {
+    }
+
+    iterator begin() const { return iterator(m_begin, 1); }
+    iterator end() const { return iterator(m_end, 0); }
+    bool empty() const { return m_begin == m_end; }
+
+private:
+    const Slot *m_begin;
+    const Slot *m_end;
+};

@@ -4,14 +4,16 @@
 
 struct SPanelInfo;
 
-// The tests with which the program branches on the current model. Model names are
-// compared exactly, with case.
+// The tests with which the program branches on the current model, answered by the
+// model table (ModelTable.h). Model names are compared exactly, with case.
 namespace ModelTests {
 
 bool IsMirletModelName(const QString &name);
 bool IsPellanModelName(const QString &name);
 bool IsBexol4ModelName(const QString &name);
 bool IsEngravableModelName(const QString &name);
+// The coloured-cap keypad by its name alone: the screen rules its lines only then.
+bool IsVistrel1ModelName(const QString &name);
 
 bool IsMirletModel(const SPanelInfo &info);
 bool IsPellanModel(const SPanelInfo &info);
@@ -45,5 +47,38 @@ int ProgrammableAreaIndex(const SPanelInfo &info, int buttonNumber);
 bool MarksProgrammableAreasAsButtons(const SPanelInfo &info);
 // A new finish leaves these models' buttons as they are.
 bool KeepsButtonsOnFinishChange(const SPanelInfo &info);
+
+// ---- Output and the shell's rules ----
+// Export to the laser engraver is offered for these models, and for these when the
+// layout's label is engraved.
+bool ExportsToLaser(const SPanelInfo &info);
+bool ExportsEngravedLabelToLaser(const SPanelInfo &info);
+// Any name of the lighting wall boxes' line, listed or not.
+bool IsDornixModelName(const QString &name);
+// The button-text dialog of these models always opens with its lines side by side, and
+// offers horizontal alignment.
+bool OpensButtonDialogSideBySide(const SPanelInfo &info);
+bool OffersHorizontalAlignment(const SPanelInfo &info);
+// The two-mode panels, whose mode push-button switches the panel's mode.
+bool HasModeButton(const QString &name);
+// Printed nearer the page's left edge; never turned to landscape.
+bool PrintsNearLeftEdge(const SPanelInfo &info);
+bool StaysPortrait(const SPanelInfo &info);
+// The new-panel dialog lists these models under another name (ModelListName).
+bool IsHiddenInModelList(const QString &name);
+QString ModelListName(const QString &name);
+// Buttons may be excluded in the programming modes.
+bool ExcludesInProgrammingMode(const SPanelInfo &info);
+// ---- Opening and saving layouts ----
+// A layout opened without group titles has them built from its buttons.
+bool BuildsGroupTitlesOnOpen(const SPanelInfo &info);
+// Without the device database's font usage these models have no transport face, or no
+// transport outline face.
+bool LacksTransportFont(const QString &name);
+bool LacksTransportOutlineFont(const QString &name);
+// The panel drawn from the device database's pictures.
+bool IsPicturePanel(const SPanelInfo &info);
+// Group titles are typed in capitals.
+bool TypesTitlesInCapitals(const SPanelInfo &info);
 
 } // namespace ModelTests

@@ -11,6 +11,11 @@ int CPanelVirevevo::LastAreaIndex() const
     return std::min(Doc().m_PanelInfo.NumButtons, arrayLast);
 }
 
+int CPanelVirevevo::ModelAreaCount(int ownLastIndex) const
+{
+    return std::max(Doc().m_PanelInfo.NumButtons, ownLastIndex);
+}
+
 CAreaVirevevo *CPanelVirevevo::Area(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_ppAreas.size()))

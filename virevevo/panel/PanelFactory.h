@@ -3,9 +3,12 @@
 #include "virevevo/panel/PanelContext.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <string_view>
+#include <typeindex>
 
 class CPanelVirevevo;
 
@@ -26,9 +29,34 @@ enum class Result {
     ClassNotBuilt,
 };
 
-// Registering a class name a second time replaces its maker.
+// Registering a class name a second time replaces its maker. Test doubles register
+// and unregister themselves this way.
 void RegisterPanelClass(const QString &className, Maker maker);
 void UnregisterPanelClass(const QString &className);
+
+// A model class of a family, registered under the class name of its row in the family's
+// table (`T::Traits.className`). A name that another class already holds is kept in
+// ClassesRegisteredTwice and replaced, as above.
+void RegisterModelClass(const QString &className, Maker maker, std::type_index type);
+template <class T>
+void RegisterPanelClass()
+{
+    constexpr std::u16string_view name = T::Traits.className;
+    RegisterModelClass(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())),
+                       [](const PanelContext &context) { return std::make_unique<T>(context); }, typeid(T));
+}
+template <class... T>
+void RegisterPanelClasses()
+{
+    (RegisterPanelClass<T>(), ...);
+}
+
+// The class names that two different model classes registered; a family must not take
+// another family's name.
+QStringList ClassesRegisteredTwice();
+// The name under which the panel's own class was registered; empty for a class that
+// registered no type (a test double).
+QString RegisteredClassName(const CPanelVirevevo &panel);
 
 // The class name of a class id or a model name; empty when there is none.
 QString ClassNameForId(int classId);

@@ -61,6 +61,13 @@ public:
     {
         return AreaRange<AreaClass>(m_ppAreas, LastAreaIndex());
     }
+    // The model's own areas with their indices: 1..`ownLastIndex`, but never beyond
+    // LastAreaIndex, since a database may give the model fewer buttons than its own.
+    template <class AreaClass = CAreaVirevevo>
+    IndexedAreaRange<AreaClass> ModelAreas(int ownLastIndex) const
+    {
+        return IndexedAreaRange<AreaClass>(m_ppAreas, std::min(LastAreaIndex(), ownLastIndex));
+    }
     // The selected area, else the edited one, else the spare entry 0; never null.
     CAreaVirevevo *GetCurrentArea() const;
     virtual int CountOrderedButtons() const;
@@ -458,6 +465,16 @@ protected:
         for (int i = 0; i <= std::max(numButtons, 0); ++i)
             m_ppAreas.push_back(std::make_unique<AreaClass>(this));
     }
+
+    // Entries 0..N, N the document's number of buttons, but never fewer than the model's
+    // own `ownLastIndex`: a database that gives the model fewer buttons than its table
+    // still leaves the model's areas in place, and one that gives more gets an area for each.
+    template <class AreaClass>
+    void CreateModelAreas(int ownLastIndex)
+    {
+        CreateAreas<AreaClass>(ModelAreaCount(ownLastIndex));
+    }
+    int ModelAreaCount(int ownLastIndex) const;
 
     const CPanelDocument &Doc() const { return *m_context.document; }
 

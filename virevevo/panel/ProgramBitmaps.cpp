@@ -14,6 +14,12 @@ QHash<int, std::function<QImage()>> &registered()
     return drawings;
 }
 
+QList<int> &registeredTwice()
+{
+    static QList<int> ids;
+    return ids;
+}
+
 // Every paint asks for its bitmaps again; a picture is drawn or decoded once and then
 // shared, since a QImage copy only detaches when a caller changes its pixels.
 QHash<int, QImage> &made()
@@ -60,8 +66,15 @@ QImage byId(int id)
 
 void registerBitmap(int id, std::function<QImage()> draw)
 {
+    if (registered().contains(id) || id == ChooserHidden || id == ChooserShown)
+        registeredTwice().append(id);
     registered().insert(id, std::move(draw));
     made().remove(id);
+}
+
+QList<int> IdsRegisteredTwice()
+{
+    return registeredTwice();
 }
 
 void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QRectF>
 
 #include <functional>
@@ -20,8 +21,10 @@ constexpr int ChooserSize = 16;
 QImage byId(int id);
 
 // The model families bring the pictures of their models: each registers, with its
-// classes, a drawing for each id it owns. Registering an id again replaces its drawing.
+// classes, a drawing for each id it owns. Registering an id again replaces its drawing
+// and is kept in IdsRegisteredTwice: a family must not take another family's id.
 void registerBitmap(int id, std::function<QImage()> draw);
+QList<int> IdsRegisteredTwice();
 
 // The bitmap stretched into `target` with every pixel of colour `transparent` left unpainted.
 void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent);

@@ -3,6 +3,7 @@
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/ProgramBitmaps.h"
 
 namespace {
 
@@ -22,9 +23,19 @@ TEST_F(PanelFamiliesTest, EveryClassIdIsCreatedOrNotBuiltYet)
         EXPECT_TRUE(result == PanelFactory::Result::Created || result == PanelFactory::Result::ClassNotBuilt)
             << id << " " << className.toStdString();
         if (result == PanelFactory::Result::Created) {
-            EXPECT_EQ(doc.m_pPanel->GetPanelClassName(), className) << id;
+            EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), className) << id;
         }
     }
+}
+
+// No family takes a class name or a picture id that another family registered, and
+// registering again, as every fixture does, changes nothing.
+TEST_F(PanelFamiliesTest, FamiliesRegisterOncePerProcessWithoutClashes)
+{
+    RegisterAllPanelFamilies();
+    RegisterAllPanelFamilies();
+    EXPECT_EQ(PanelFactory::ClassesRegisteredTwice(), QStringList());
+    EXPECT_EQ(ProgramBitmaps::IdsRegisteredTwice(), QList<int>());
 }
 
 } // namespace

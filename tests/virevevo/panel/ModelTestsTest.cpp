@@ -77,3 +77,61 @@ TEST(ModelTests, NameOnlyTests)
 }
 
 } // namespace
+
+namespace {
+
+// The rules the shell, output and document once kept as their own lists: each holds for
+// its names and, where it has class ids, for those ids under any name.
+struct RuleCase
+{
+    bool (*rule)(const SPanelInfo &);
+    const char *name;
+    int classId;
+    bool holds;
+};
+
+TEST(ModelTests, RulesOfTheShellOutputAndDocument)
+{
+    using namespace ModelTests;
+    const RuleCase cases[] = {
+        {ExportsToLaser, "VOSKAR-3", 0, true},
+        {ExportsToLaser, "RENAMED", 37, true},
+        {ExportsToLaser, "MERIN-2", 0, false},
+        {ExportsEngravedLabelToLaser, "DURMEL", 0, true},
+        {ExportsEngravedLabelToLaser, "RENAMED", 99, true},
+        {ExportsEngravedLabelToLaser, "MERIN-11", 43, false},
+        {OpensButtonDialogSideBySide, "KIPPEL-5", 0, true},
+        {OpensButtonDialogSideBySide, "RENAMED", 10, true},
+        {OpensButtonDialogSideBySide, "BEXOL-2", 8, false},
+        {OffersHorizontalAlignment, "LORVEX-6", 0, true},
+        {OffersHorizontalAlignment, "RENAMED", 20, true},
+        {PrintsNearLeftEdge, "LUMOVA-1", 0, true},
+        {PrintsNearLeftEdge, "RENAMED", 15, true},
+        {PrintsNearLeftEdge, "LUMOVA-2", 0, false},
+        {StaysPortrait, "BEXOL-6", 0, true},
+        {StaysPortrait, "RENAMED", 4, true},
+        {ExcludesInProgrammingMode, "BEXOL-8", 0, false},
+        {ExcludesInProgrammingMode, "RENAMED", 6, true},
+        {TypesTitlesInCapitals, "RENAMED", 72, true},
+        {TypesTitlesInCapitals, "NISKEL-1", 0, false},
+        {BuildsGroupTitlesOnOpen, "RENAMED", 15, true},
+        {BuildsGroupTitlesOnOpen, "RENAMED", 72, false},
+        {IsPicturePanel, "RENAMED", 99, true},
+        {IsConfigurableKeypad, "WEMBOR-1", 0, true},
+        {IsConfigurableKeypad, "RENAMED", 5, true},
+    };
+    for (const RuleCase &c : cases)
+        EXPECT_EQ(c.rule(model(c.name, c.classId)), c.holds) << c.name << " " << c.classId;
+
+    EXPECT_TRUE(HasModeButton(QStringLiteral("PELLAN-1")));
+    EXPECT_FALSE(HasModeButton(QStringLiteral("PELLAN-2")));
+    EXPECT_TRUE(IsHiddenInModelList(QStringLiteral("PELLAN-2")));
+    EXPECT_FALSE(IsHiddenInModelList(QStringLiteral("PELLAN-4")));
+    EXPECT_EQ(ModelListName(QStringLiteral("PELLAN-1")), QStringLiteral("PELLAN-4"));
+    EXPECT_EQ(ModelListName(QStringLiteral("BEXOL-1")), QStringLiteral("BEXOL-1"));
+    EXPECT_TRUE(LacksTransportFont(QStringLiteral("VISTREL-1")));
+    EXPECT_TRUE(LacksTransportOutlineFont(QStringLiteral("HULVAN-8")));
+    EXPECT_FALSE(LacksTransportOutlineFont(QStringLiteral("VISTREL-1")));
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "PanelFixture.h"
 
+#include "virevevo/panel/ModelTable.h"
 #include "virevevo/panel/PanelFactory.h"
 
 #include <set>
@@ -28,51 +29,6 @@ const std::vector<std::pair<int, const char *>> classIds{
     "CPanelDornix24"}, {69, "CPanelDornix18"}, {70, "CPanelDornix27"}, {71, "CPanelDornix28"}, {72,
     "CPaperGroupTitlePanelBase"}, {99, "CPanelVirevevoPlus"}, {100, "CCombinableButtonsPanel"}
 };
-const std::vector<std::pair<const char *, const char *>> modelNames{
-    {"IVREL", "CPanelSopel1"}, {"IVREL-2", "CPanelSopel1"}, {"DURMEL", "CPanelSopel1"}, {"ONDAL",
-    "CPanelSopel"}, {"NISKEL-1", "CPanelNiskel6"}, {"NISKEL-2", "CPanelNiskel6"}, {"NISKEL-3", "CPanelNiskel6"},
-    {"NISKEL-4", "CPanelNiskel6"}, {"NISKEL-5", "CPanelNiskel6"}, {"VELTOR", "CPanelNiskel6"}, {"HULVAN-6",
-    "CPanelNiskel6"}, {"IVREL-1", "CPanelNiskel6"}, {"IVREL-3", "CPanelNiskel6"}, {"BEXOL-6", "CPanelOrbix"},
-    {"BEXOL-7", "CPanelOrbel"}, {"BEXOL-8", "CPanelBexol8"}, {"WEMBOR-1", "CPanelBexol8"}, {"BEXOL-1",
-    "CPanelBexol1"}, {"BEXOL-2", "CPanelBexol2"}, {"BEXOL-3", "CPanelBexol3"}, {"BEXOL-4", "CPanelBexol4"},
-    {"BEXOL-5", "CPanelBexol5"}, {"HULVAN-13", "CPanelMirlet"}, {"HULVAN-12", "CPanelMirlet"}, {"HULVAN-11",
-    "CPanelMirlet"}, {"HULVAN-9", "CPanelMirlet"}, {"BEXOL-11", "CPanelMirlet"}, {"BEXOL-9", "CPanelBexol9"},
-    {"HULVAN-8", "CPanelBexol9"}, {"BEXOL-10", "CPanelBexol10"}, {"WEMBOR-2", "CPanelBexol10"}, {"HULVAN-7",
-    "CPanelNiskel7"}, {"LUMOVA-2", "CPanelNiskel7"}, {"LUMOVA-3", "CPanelNiskel7"}, {"LUMOVA-4",
-    "CPanelNiskel7"}, {"LUMOVA-5", "CPanelNiskel7"}, {"LUMOVA-6", "CPanelNiskel7"}, {"LUMOVA-1",
-    "CPanelLumova1"}, {"TARNEL-1", "CPanelTarnel1"}, {"TARNEL-2", "CPanelTarnel1"}, {"DORNIX-11",
-    "CPanelDornix33"}, {"DORNIX-12", "CPanelDornix33"}, {"DORNIX-13", "CPanelDornix33"}, {"DORNIX-14",
-    "CPanelDornix33"}, {"DORNIX-15", "CPanelDornix33"}, {"DORNIX-16", "CPanelDornix33"}, {"DORNIX-2",
-    "CPanelDornix2"}, {"DORNIX-3", "CPanelDornix2"}, {"DORNIX-4", "CPanelDornix2"}, {"DORNIX-5",
-    "CPanelDornix2"}, {"VISTREL-1", "CPanelVistrel1"}, {"KIPPEL-5", "CPanelKippel5"}, {"KIPPEL-1",
-    "CPanelKippel1"}, {"KIPPEL-2", "CPanelKippel2"}, {"KIPPEL-3", "CPanelKippel3"}, {"KIPPEL-4",
-    "CPanelKippel4"}, {"KIPPEL-6", "CPanelKippel6"}, {"KIPPEL-7", "CPanelKippel7"}, {"QUAVIN-1",
-    "CPanelQuavin3"}, {"QUAVIN-2", "CPanelQuavin3"}, {"JARVEL-1", "CPanelJarvel"}, {"JARVEL-2", "CPanelJarvel"},
-    {"JARVEL-3", "CPanelJarvel"}, {"JARVEL-4", "CPanelJarvel"}, {"JARVEL-5", "CPanelJarvel"}, {"JARVEL-6",
-    "CPanelJarvel"}, {"JARVEL-7", "CPanelJarvel"}, {"JARVEL-8", "CPanelJarvel"}, {"JARVEL-9", "CPanelJarvel"},
-    {"JARVEL-10", "CPanelJarvel"}, {"ZOLVAR-1", "CPanelZolvar1"}, {"SIVERN-1", "CPanelSivern"}, {"SIVERN-2",
-    "CPanelSivern"}, {"SIVERN-3", "CPanelSivern"}, {"HULVAN-1", "CPanelBexol12"}, {"HULVAN-4", "CPanel4X2"},
-    {"HULVAN-5", "CPanel5X1"}, {"HULVAN-3", "CPanel7X2"}, {"HULVAN-2", "CPanel8X8"}, {"VOSKAR-1",
-    "CPanelVoskar1"}, {"VOSKAR-2", "CPanelVoskar1"}, {"MERIN-2", "CPanelVoskar1"}, {"VOSKAR-3",
-    "CPanelVoskar1"}, {"LORVEX-6", "CPanelLorvex6"}, {"MERIN-1", "CPanelMerin1"}, {"MERIN-3", "CPanelMerin3"},
-    {"MERIN-4", "CPanelMerin4"}, {"MERIN-5", "CPanelMerin5"}, {"MERIN-11", "CPanelMerin11"}, {"MERIN-12",
-    "CPanelMerin12"}, {"MERIN-13", "CPanelMerin13"}, {"PELLAN-4", "CPanelPellan4"}, {"PELLAN-3",
-    "CPanelPellan4"}, {"PELLAN-2", "CPanelPellan4"}, {"DORNIX-1", "CPanelDornix1"}, {"DORNIX-6",
-    "CPanelDornix1"}, {"DORNIX-21", "CPanelDornix21"}, {"DORNIX-22", "CPanelDornix22"}, {"DORNIX-8",
-    "CPanelDornix8"}, {"DORNIX-25", "CPanelDornix25"}, {"DORNIX-9", "CPanelDornix9"}, {"DORNIX-26",
-    "CPanelDornix26"}, {"LORVEX-1", "CPanelLorvex12"}, {"LORVEX-2", "CPanelLorvex12"}, {"LORVEX-3",
-    "CPanelLorvex12"}, {"LORVEX-4", "CPanelLorvex12"}, {"MERIN-6", "CPanelLorvex12"}, {"MERIN-7",
-    "CPanelLorvex12"}, {"MERIN-8", "CPanelLorvex12"}, {"MERIN-9", "CPanelLorvex12"}, {"MERIN-10",
-    "CPanelLorvex12"}, {"LORVEX-5", "CPanelLorvex5"}, {"TOBRIN-2", "CPanelTobrin2"}, {"TOBRIN-1",
-    "CPanelTobrin1"}, {"RADOVA-1", "CPanelRadova1"}, {"OPPAL-1", "CPanelOppal1"}, {"RADOVA-3", "CPanelRadova3"},
-    {"RADOVA-4", "CPanelRadova4"}, {"RADOVA-5", "CPanelRadova5"}, {"RADOVA-2", "CPanelRadova2"}, {"RADOVA-6",
-    "CPanelRadova6"}, {"RADOVA-7", "CPanelRadova7"}, {"DORNIX-17", "CPanelDornix17"}, {"DORNIX-19",
-    "CPanelDornix17"}, {"DORNIX-23", "CPanelDornix23"}, {"DORNIX-24", "CPanelDornix24"}, {"DORNIX-18",
-    "CPanelDornix18"}, {"DORNIX-20", "CPanelDornix18"}, {"DORNIX-27", "CPanelDornix27"}, {"DORNIX-28",
-    "CPanelDornix28"}, {"DORNIX-7", "CPanelDornix7"}, {"DORNIX-10", "CPanelDornix10"}, {"PELLAN-1",
-    "CPanelPellan1"}
-};
-
 // Stands in for a model class: answers the class name it was registered under.
 class NamedPanel : public CPanelVirevevo
 {
@@ -93,8 +49,8 @@ std::set<QString> allClassNames()
     std::set<QString> names;
     for (const auto &[id, className] : classIds)
         names.insert(QString::fromLatin1(className));
-    for (const auto &[model, className] : modelNames)
-        names.insert(QString::fromLatin1(className));
+    for (const ModelTable::ClassRow &row : ModelTable::Classes())
+        names.insert(QString::fromUtf16(row.className.data(), qsizetype(row.className.size())));
     return names;
 }
 
@@ -126,12 +82,25 @@ TEST_F(PanelFactoryTest, EveryClassIdMakesItsClass)
     }
 }
 
-TEST_F(PanelFactoryTest, EveryModelNameMakesItsClass)
+// Every model name makes the class its class id makes, and the three classes reached
+// only by name are made by their names alone.
+TEST_F(PanelFactoryTest, EveryModelNameMakesTheClassOfItsId)
 {
-    for (const auto &[model, className] : modelNames) {
-        EXPECT_EQ(doc.CreatePanelByModelName(QString::fromLatin1(model)),
-                  PanelFactory::Result::Created)
-            << model;
+    EXPECT_EQ(ModelTable::Models().size(), 133u);
+    std::set<QString> seen;
+    for (const ModelTable::ModelRow &row : ModelTable::Models()) {
+        const QString name = QString::fromUtf16(row.name.data(), qsizetype(row.name.size()));
+        EXPECT_TRUE(seen.insert(name).second) << name.toStdString() << " is listed twice";
+        ASSERT_EQ(doc.CreatePanelByModelName(name), PanelFactory::Result::Created) << name.toStdString();
+        if (int(row.panelClass) > 0) {
+            EXPECT_EQ(currentClass(), PanelFactory::ClassNameForId(int(row.panelClass))) << name.toStdString();
+        }
+    }
+    const std::pair<const char *, const char *> byNameOnly[] = {
+        {"DORNIX-7", "CPanelDornix7"}, {"DORNIX-10", "CPanelDornix10"}, {"PELLAN-1", "CPanelPellan1"},
+        {"PELLAN-2", "CPanelPellan4"}, {"HULVAN-9", "CPanelMirlet"}};
+    for (const auto &[model, className] : byNameOnly) {
+        EXPECT_EQ(doc.CreatePanelByModelName(QString::fromLatin1(model)), PanelFactory::Result::Created) << model;
         EXPECT_EQ(currentClass(), QString::fromLatin1(className)) << model;
     }
 }

@@ -4,11 +4,29 @@
 
 namespace {
 
-// The bar stands this far over the cap's top, this wide (layout units) and this high
-// (display units).
-constexpr int BarRise = 30;
-constexpr int BarHalfWidth = 110;
-constexpr int BarThickness = 4;
+// y grows upwards, so the height h is negative: taking h / d off the top raises it and
+// adding it to the bottom lowers it.
+RECT grownOutline(const RECT &a, const OutlineGrowth &g)
+{
+    const int w = a.right - a.left;
+    const int h = a.bottom - a.top;
+    return {a.left + g.shiftX - w / g.widthDivisor, a.top + g.shiftY - h / g.heightDivisor,
+            a.right + w / g.widthDivisor + g.shiftX, a.bottom + h / g.heightDivisor + g.shiftY};
+}
+
+// The bar in layout units; the thickness is added in display units afterwards.
+RECT barInLayoutUnits(const RECT &a, const IndicatorBar &bar)
+{
+    if (bar.placement == BarPlacement::LeftOfCap) {
+        const int left = a.left - bar.from;
+        const int top = a.top + bar.to;
+        const int bottom = a.bottom - bar.to;
+        const int half = (bottom - top) / 2;
+        return {left, top + half - bar.halfLength, left, bottom + bar.halfLength - half};
+    }
+    const int half = (a.right - a.left) / 2;
+    return {a.left + half - bar.halfLength, a.top + bar.from, a.right + bar.halfLength - half, a.top + bar.to};
+}
 
 } // namespace
 
@@ -23,44 +41,29 @@ void CPanelBexolBase::DrawPanel(PaintContext &dc, const CPanelDocument &doc, REC
 
 void CPanelBexolBase::DrawAreaOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)
 {
-    DrawGrownOutlines(dc, [](int) { return OutlineGrowth{5, 10, 20, 2}; });
-}
-
-void CPanelBexolBase::DrawAnalogFeedback(PaintContext &dc, const CPanelDocument & /*doc*/)
-{
-    FillIndicatorBars(dc, [this](const CAreaVirevevo &area) {
-        const RECT &a = area.Rect;
-        const int half = (a.right - a.left) / 2;
-        RECT bar{a.left + half - BarHalfWidth, a.top + BarRise, a.right + BarHalfWidth - half, a.top + BarRise};
-        ScaleRectForDisplay(&bar);
-        bar.bottom = bar.top - BarThickness;
-        return bar;
-    });
-}
-
-// y grows upwards, so the height h is negative: taking h / d off the top raises it and
-// adding it to the bottom lowers it.
-void CPanelBexolBase::DrawGrownOutlines(PaintContext &dc,
-                                        const std::function<OutlineGrowth(int areaIndex)> &growth) const
-{
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        const CAreaVirevevo &area = *Area(i);
-        const RECT &a = area.Rect;
-        const OutlineGrowth g = growth(i);
-        const int w = a.right - a.left;
-        const int h = a.bottom - a.top;
-        RECT outline{a.left + g.shiftX - w / g.widthDivisor, a.top + g.shiftY - h / g.heightDivisor,
-                     a.right + w / g.widthDivisor + g.shiftX, a.bottom + h / g.heightDivisor + g.shiftY};
+    const KeypadTraits &t = Row();
+    for (const auto &[index, area] : ModelAreas(LastAreaIndex())) {
+        const bool later = t.laterOutlineFrom > 0 && index >= t.laterOutlineFrom;
+        RECT outline = grownOutline(area.Rect, later ? t.laterOutline : t.outline);
         ScaleRectForDisplay(&outline);
         area.DrawOutline(dc, outline);
     }
 }
 
-void CPanelBexolBase::FillIndicatorBars(PaintContext &dc,
-                                        const std::function<RECT(const CAreaVirevevo &area)> &displayBar) const
+void CPanelBexolBase::DrawAnalogFeedback(PaintContext &dc, const CPanelDocument & /*doc*/)
 {
+    const IndicatorBar &bar = Row().bar;
+    if (bar.placement == BarPlacement::None)
+        return;
     for (const CAreaVirevevo &area : ButtonAreas()) {
-        if (area.AnalogFeedback >= 1 && area.AnalogFeedback <= 100)
-            area.FillShade(dc, displayBar(area));
+        if (area.AnalogFeedback < 1 || area.AnalogFeedback > 100)
+            continue;
+        RECT shown = barInLayoutUnits(area.Rect, bar);
+        ScaleRectForDisplay(&shown);
+        if (bar.thickness > 0 && bar.placement == BarPlacement::LeftOfCap)
+            shown.right = shown.left - bar.thickness;
+        else if (bar.thickness > 0)
+            shown.bottom = shown.top - bar.thickness;
+        area.FillShade(dc, shown);
     }
 }

@@ -4,27 +4,9 @@
 #include "virevevo/models/keypads/PanelZolvar1.h"
 #include "virevevo/panel/PanelFactory.h"
 
-namespace {
-
-template <class Panel>
-void registerClass(const char *className)
-{
-    PanelFactory::RegisterPanelClass(QString::fromLatin1(className),
-                                     [](const PanelContext &context) { return std::make_unique<Panel>(context); });
-}
-
-} // namespace
-
 void RegisterKeypadsPanelFamily()
 {
-    registerClass<CPanelBexol1>("CPanelBexol1");
-    registerClass<CPanelBexol2>("CPanelBexol2");
-    registerClass<CPanelBexol3>("CPanelBexol3");
-    registerClass<CPanelBexol4>("CPanelBexol4");
-    registerClass<CPanelBexol5>("CPanelBexol5");
-    registerClass<CPanelBexol12>("CPanelBexol12");
-    registerClass<CPanelOppal1>("CPanelOppal1");
-    registerClass<CPanelOrbix>("CPanelOrbix");
-    registerClass<CPanelZolvar1>("CPanelZolvar1");
+    PanelFactory::RegisterPanelClasses<CPanelBexol1, CPanelBexol2, CPanelBexol3, CPanelBexol4, CPanelBexol5,
+                                       CPanelBexol12, CPanelOppal1, CPanelOrbix, CPanelZolvar1>();
     KeypadBitmaps::registerAll();
 }

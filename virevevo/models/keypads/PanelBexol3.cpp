@@ -1,6 +1,5 @@
 #include "virevevo/models/keypads/FixedKeypads.h"
 
-#include "virevevo/models/keypads/KeypadBitmaps.h"
 #include "virevevo/panel/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
 
@@ -29,12 +28,6 @@ PartNames partNames(const QString &modelId)
 
 } // namespace
 
-CPanelBexol3::CPanelBexol3(const PanelContext &context)
-    : CPanelBexolBase(context)
-{
-    CreateKeypadAreas(LastIndex);
-}
-
 int CPanelBexol3::SetInputDlgLineCount(const CAreaVirevevo &area) const
 {
     const int index = area.PanelButtonNumber;
@@ -45,29 +38,12 @@ int CPanelBexol3::SetInputDlgLineCount(const CAreaVirevevo &area) const
     return 0;
 }
 
-void CPanelBexol3::LoadFixtureOffsets()
-{
-    ReadKeypadOffsets(*this, QStringLiteral("BEXOL3"));
-}
-
-void CPanelBexol3::SetPanelBitmapId()
-{
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = KeypadBitmaps::Bexol3;
-}
-
-void CPanelBexol3::DrawAreaOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)
-{
-    DrawGrownOutlines(dc, [](int index) { return OutlineGrowth{0, 8, 20, index <= LastLongCap ? 8 : 3}; });
-}
-
 QString CPanelBexol3::BuildLayoutParts(int quantity)
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     int longCaps = 0;
     int smallCaps = 0;
-    int index = 0;
-    for (const CAreaVirevevo &area : ButtonAreas()) {
-        ++index;
+    for (const auto &[index, area] : ModelAreas(LastAreaIndex())) {
         if (OrderText::IsCountedButton(area))
             ++(index <= LastLongCap ? longCaps : smallCaps);
     }

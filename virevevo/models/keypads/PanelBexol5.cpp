@@ -6,23 +6,16 @@
 
 namespace {
 
-const std::array<const char *, CPanelBexol5::LastIndex> Legends{"CLEAR", "ENTER", "1", "2", "3", "4",
+const std::array<const char *, CPanelBexol5::Traits.lastIndex> Legends{"CLEAR", "ENTER", "1", "2", "3", "4",
                                                                   "5",     "6",     "7", "8", "9", "0"};
 constexpr int LegendHeight = 70;
 
 } // namespace
 
-CPanelBexol5::CPanelBexol5(const PanelContext &context)
-    : CPanelBexolBase(context)
-{
-    CreateKeypadAreas(LastIndex);
-}
-
 void CPanelBexol5::ApplyLegends()
 {
-    for (int i = 1; i <= std::min(LastAreaIndex(), LastIndex); ++i) {
-        CAreaVirevevo &area = *Area(i);
-        area.TextLine1 = QString::fromLatin1(Legends[static_cast<std::size_t>(i - 1)]);
+    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+        area.TextLine1 = QString::fromLatin1(Legends[static_cast<std::size_t>(index - 1)]);
         area.LogFont1.lfHeight = LegendHeight;
     }
 }

@@ -1,6 +1,5 @@
 #include "virevevo/models/keypads/PanelBexolBase.h"
 
-#include "virevevo/models/keypads/KeypadBitmaps.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
@@ -11,11 +10,37 @@ constexpr int WideTextArea = 36;
 constexpr int WideTextCharsPerLine = 14;
 constexpr float SpaceAllowanceFactor = 1.2f;
 
+QString toQString(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
 } // namespace
 
-CPanelBexolBase::CPanelBexolBase(const PanelContext &context)
-    : CPanelVirevevo(context)
+namespace KeypadRow {
+
+bool ReadOffsets(CPanelVirevevo &panel, const KeypadTraits &traits)
 {
+    if (traits.offsetPrefix.empty())
+        return false;
+    const QString prefix = toQString(traits.offsetPrefix);
+    panel.ReadLaserOffsets(prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"), QString(),
+                           QString());
+    return true;
+}
+
+int DialogLines(const CPanelVirevevo &panel, const KeypadTraits &traits, const CAreaVirevevo &area)
+{
+    return traits.dialogLines ? *traits.dialogLines : panel.CPanelVirevevo::SetInputDlgLineCount(area);
+}
+
+} // namespace KeypadRow
+
+CPanelBexolBase::CPanelBexolBase(const PanelContext &context, const KeypadTraits &traits)
+    : CPanelVirevevo(context)
+    , m_traits(traits)
+{
+    CreateModelAreas<CAreaVirevevo>(traits.lastIndex);
 }
 
 int CPanelBexolBase::GetMaxCharsPerLine(int areaIndex) const
@@ -31,18 +56,23 @@ int CPanelBexolBase::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *
     return MeasuredSpaces(area, dc, SpaceAllowanceFactor);
 }
 
+int CPanelBexolBase::SetInputDlgLineCount(const CAreaVirevevo &area) const
+{
+    return KeypadRow::DialogLines(*this, m_traits, area);
+}
+
+void CPanelBexolBase::LoadFixtureOffsets()
+{
+    if (!KeypadRow::ReadOffsets(*this, m_traits))
+        CPanelVirevevo::LoadFixtureOffsets();
+}
+
 void CPanelBexolBase::SetPanelBitmapId()
 {
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = KeypadBitmaps::Bexol1;
+    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = m_traits.screenPicture;
 }
 
-void CPanelBexolBase::CreateKeypadAreas(int lastIndex)
+int CPanelBexolBase::GetPanelImageId() const
 {
-    CreateAreas<CAreaVirevevo>(std::max(Doc().m_PanelInfo.NumButtons, lastIndex));
-}
-
-void ReadKeypadOffsets(CPanelVirevevo &panel, const QString &prefix)
-{
-    panel.ReadLaserOffsets(prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"), QString(),
-                           QString());
+    return m_traits.printPicture != 0 ? m_traits.printPicture : CPanelVirevevo::GetPanelImageId();
 }

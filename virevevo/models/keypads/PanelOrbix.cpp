@@ -1,26 +1,25 @@
 #include "virevevo/models/keypads/PanelOrbix.h"
 
-#include "virevevo/models/keypads/KeypadBitmaps.h"
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/panel/PanelDocument.h"
 
 CPanelOrbix::CPanelOrbix(const PanelContext &context)
     : CPanelVirevevo(context)
 {
-    CreateAreas<CAreaVirevevo>(std::max(Doc().m_PanelInfo.NumButtons, LastIndex));
+    CreateModelAreas<CAreaVirevevo>(Traits.lastIndex);
+}
+
+int CPanelOrbix::SetInputDlgLineCount(const CAreaVirevevo &area) const
+{
+    return KeypadRow::DialogLines(*this, Traits, area);
 }
 
 void CPanelOrbix::LoadFixtureOffsets()
 {
-    ReadKeypadOffsets(*this, QStringLiteral("ORBIX"));
+    KeypadRow::ReadOffsets(*this, Traits);
 }
 
 void CPanelOrbix::SetPanelBitmapId()
 {
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = KeypadBitmaps::Orbix;
-}
-
-int CPanelOrbix::GetPanelImageId() const
-{
-    return KeypadBitmaps::OrbixPrint;
+    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.screenPicture;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "virevevo/models/keypads/KeypadTraits.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 // BEXOL-6: a fixed keypad of 32 areas on the panel base itself: the base's drawing and
@@ -7,14 +8,13 @@
 class CPanelOrbix : public CPanelVirevevo
 {
 public:
-    static constexpr int LastIndex = 32;
+    static constexpr const KeypadTraits &Traits = KeypadTable::Orbix;
     explicit CPanelOrbix(const PanelContext &context);
 
-    QString GetPanelClassName() const override { return QStringLiteral("CPanelOrbix"); }
-    int SetInputDlgLineCount(const CAreaVirevevo & /*area*/) const override { return 2; }
-    int GetLineGap() const override { return 80; }
+    int SetInputDlgLineCount(const CAreaVirevevo &area) const override;
+    int GetLineGap() const override { return Traits.lineGap; }
     void LoadFixtureOffsets() override;
     void SetPanelBitmapId() override;
     // The printer's picture.
-    int GetPanelImageId() const override;
+    int GetPanelImageId() const override { return Traits.printPicture; }
 };

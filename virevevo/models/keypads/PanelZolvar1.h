@@ -10,13 +10,9 @@
 class CPanelZolvar1 : public CPanelBexolBase, public IPanelFamilyOperations
 {
 public:
-    static constexpr int LastIndex = 10;
+    static constexpr const KeypadTraits &Traits = KeypadTable::Zolvar1;
     explicit CPanelZolvar1(const PanelContext &context);
     ~CPanelZolvar1() override;
-
-    QString GetPanelClassName() const override { return QStringLiteral("CPanelZolvar1"); }
-    // The dialog keeps its own line count.
-    int SetInputDlgLineCount(const CAreaVirevevo & /*area*/) const override { return 0; }
 
     // ---- Face and picture (Zolvar1Drawing.cpp) ----
     // The finish's metafile, repainted at once; without one picture 510 on a white
@@ -27,7 +23,6 @@ public:
     // white on paper.
     void DrawPanelImageResource(PaintContext &dc, const QColor &transparent) override;
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
-    void DrawAnalogFeedback(PaintContext & /*dc*/, const CPanelDocument & /*doc*/) override {}
     // Paper always shows picture 507.
     void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
     // The texts are the base's pass as it stands: the document's text colour on the

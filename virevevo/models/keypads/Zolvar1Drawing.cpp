@@ -30,9 +30,8 @@ QImage withRedReplaced(QImage bitmap, const QColor &replacement)
 } // namespace
 
 CPanelZolvar1::CPanelZolvar1(const PanelContext &context)
-    : CPanelBexolBase(context)
+    : CPanelBexolBase(context, Traits)
 {
-    CreateKeypadAreas(LastIndex);
     ForgetLoadedMetafiles();
 }
 

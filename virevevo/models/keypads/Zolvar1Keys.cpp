@@ -24,10 +24,9 @@ QString CPanelZolvar1::BuildLayoutParts(int quantity)
 QString CPanelZolvar1::GetPartsSummary()
 {
     bool excluded[2] = {false, false};
-    for (int i = 1; i <= std::min(LastAreaIndex(), LastIndex); ++i) {
-        const CAreaVirevevo &area = *Area(i);
+    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
         if (area.IsButton && area.IsVisible && area.IsHidden)
-            excluded[i % 2] = true;
+            excluded[index % 2] = true;
     }
     const int orderedSets = 2 - int(excluded[0]) - int(excluded[1]);
     return Doc().m_PanelInfo.ModelId.section(QLatin1Char(' '), 0, 0) + QLatin1Char(':') + QString::number(orderedSets);
@@ -53,8 +52,8 @@ void CPanelZolvar1::ToggleSelectedAreaState()
 void CPanelZolvar1::ToggleAlternateAreas(int areaNumber)
 {
     const int first = areaNumber % 2 != 0 ? 1 : 2;
-    for (int i = first; i <= std::min(LastAreaIndex(), LastIndex); i += 2) {
-        CAreaVirevevo &area = *Area(i);
-        area.IsHidden = area.IsHidden == 0 ? 1 : 0;
+    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+        if (index % 2 == first % 2)
+            area.IsHidden = area.IsHidden == 0 ? 1 : 0;
     }
 }

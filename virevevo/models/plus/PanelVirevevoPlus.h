@@ -8,9 +8,21 @@
 #include <QSet>
 #include <QSize>
 
+#include <string_view>
 #include <vector>
 
 class QPainter;
+
+// A row of the plus family's table. The models that derive from the plus base will add
+// their own fields here.
+struct PlusTraits
+{
+    std::u16string_view className;
+};
+
+namespace PlusTable {
+inline constexpr PlusTraits VirevevoPlus{.className = u"CPanelVirevevoPlus"};
+} // namespace PlusTable
 
 // The panel base of the models whose picture is made of the device database's image
 // files. Rather than drawing piece by piece on every paint, it records two pictures in
@@ -28,7 +40,7 @@ public:
     explicit CPanelVirevevoPlus(const PanelContext &context);
     ~CPanelVirevevoPlus() override;
 
-    QString GetPanelClassName() const override { return QStringLiteral("CPanelVirevevoPlus"); }
+    static constexpr const PlusTraits &Traits = PlusTable::VirevevoPlus;
 
     // ---- Overrides of the base (PlusPictures.cpp, PlusImages.cpp) ----
     void LoadPanelMetafile() override;

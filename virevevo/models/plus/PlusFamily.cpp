@@ -3,7 +3,5 @@
 
 void RegisterPlusPanelFamily()
 {
-    PanelFactory::RegisterPanelClass(QStringLiteral("CPanelVirevevoPlus"), [](const PanelContext &context) {
-        return std::make_unique<CPanelVirevevoPlus>(context);
-    });
+    PanelFactory::RegisterPanelClasses<CPanelVirevevoPlus>();
 }

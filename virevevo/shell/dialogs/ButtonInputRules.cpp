@@ -4,27 +4,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/records/PanelInfo.h"
 
-#include <QStringList>
-
-#include <algorithm>
-#include <initializer_list>
-
 namespace {
-
-struct Models
-{
-    QStringList names;
-    std::initializer_list<int> classIds;
-
-    bool hold(const SPanelInfo &info) const
-    {
-        return names.contains(info.PanelName)
-            || std::find(classIds.begin(), classIds.end(), info.ClassID) != classIds.end();
-    }
-};
-
-const Models alwaysSideBySide{{"BEXOL-5", "BEXOL-4", "BEXOL-1", "KIPPEL-5"}, {11, 10, 7, 21}};
-const Models horizontalAlignment{{"VISTREL-1", "LORVEX-6"}, {20, 38}};
 
 constexpr int FirstSecondSetArea = 169;
 constexpr int LastSecondSetArea = 221;
@@ -35,7 +15,7 @@ namespace ButtonInputRules {
 
 bool OpensSideBySide(const SPanelInfo &info, const SAreaRecord &area)
 {
-    return alwaysSideBySide.hold(info) || (ModelTests::IsTwoColumnKeypad(info) && area.MaxTextLines < 2);
+    return ModelTests::OpensButtonDialogSideBySide(info) || (ModelTests::IsTwoColumnKeypad(info) && area.MaxTextLines < 2);
 }
 
 bool OffersVerticalAlignment(const SPanelInfo &info)
@@ -45,7 +25,7 @@ bool OffersVerticalAlignment(const SPanelInfo &info)
 
 bool OffersHorizontalAlignment(const SPanelInfo &info)
 {
-    return horizontalAlignment.hold(info);
+    return ModelTests::OffersHorizontalAlignment(info);
 }
 
 bool HasStrikeAround(const SPanelInfo &info)

@@ -134,10 +134,7 @@ bool CNewFaceDlg::OnInitDialog()
         setWindowTitle(QStringLiteral("Choose a Faceplate / Trim"));
         m_doc.BuildNewPanelModelList(&m_ModelList, 1);
         FillModelCombo();
-        QString model = m_PanelInfo.PanelName;
-        if (ModelTests::IsPellanModelName(model))
-            model = QStringLiteral("PELLAN-4");
-        SelectModelByName(model);
+        SelectModelByName(ModelTests::ModelListName(m_PanelInfo.PanelName));
         OnSelchangeModel();
         m_pModelCombo->setEnabled(false);
         m_pCancel->setText(QStringLiteral("Cancel"));

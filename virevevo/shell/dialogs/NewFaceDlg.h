@@ -76,6 +76,8 @@ public:
     int m_nFinishIndex = 0;
     QStringList m_ModelList;
     QStringList m_FinishList;
+    // The panel information under the model name the dialog chose, for the model tests.
+    SPanelInfo ChosenModel() const;
     QString m_strModelName;
     bool m_bNeedFinish = false;
     QString m_strButtonCapGroup;

@@ -13,7 +13,6 @@
 
 namespace {
 
-const QStringList kHiddenModels{QStringLiteral("PELLAN-3"), QStringLiteral("PELLAN-2"), QStringLiteral("PELLAN-1")};
 const QString kEngraved = QStringLiteral("ENGRAVED");
 const QString kBlank = QStringLiteral("BLANK");
 
@@ -53,7 +52,7 @@ void CNewFaceDlg::FillModelCombo()
 {
     m_pModelCombo->clear();
     for (const QString &model : std::as_const(m_ModelList)) {
-        if (!kHiddenModels.contains(model))
+        if (!ModelTests::IsHiddenInModelList(model))
             m_pModelCombo->addItem(model);
     }
     if (m_PanelInfo.PanelName.isEmpty()) {
@@ -148,7 +147,7 @@ void CNewFaceDlg::SelectFinishEntry(const QString &finishName, const QString &mo
         entry = 0;
     } else {
         // These keypads find their finish by its name alone, whatever model id follows.
-        const bool byName = m_strModelName == QStringLiteral("BEXOL-7") || m_PanelInfo.ClassID == 5;
+        const bool byName = ModelTests::IsSingleRowConfigurableKeypad(ChosenModel());
         const qsizetype nameLength = target.indexOf(QStringLiteral(" ("));
         for (int i = 0; i < m_pFinishCombo->count() && entry < 0; ++i) {
             const QString text = m_pFinishCombo->itemText(i);
@@ -176,6 +175,13 @@ void CNewFaceDlg::SelectCurrentFinish()
             m_pFinishCombo->setCurrentIndex(i);
     }
     UpdateData(false);
+}
+
+SPanelInfo CNewFaceDlg::ChosenModel() const
+{
+    SPanelInfo chosen = m_PanelInfo;
+    chosen.PanelName = m_strModelName;
+    return chosen;
 }
 
 void CNewFaceDlg::SelectModelByName(const QString &name)
@@ -249,8 +255,7 @@ bool CNewFaceDlg::CheckAreaCountChange()
     if (!m_doc.FinishButtonCount(m_doc.m_PanelInfo.BezelFinishGroupId, m_PanelInfo.BezelFinishName, &newCount))
         return false;
     const int oldCount = m_doc.m_PanelInfo.NumButtons;
-    if (newCount < 0 || newCount == oldCount || m_strModelName == QStringLiteral("WEMBOR-2")
-        || m_strModelName == QStringLiteral("BEXOL-10") || m_PanelInfo.ClassID == 14)
+    if (newCount < 0 || newCount == oldCount || ModelTests::IsTwoColumnKeypad(ChosenModel()))
         return true;
     const QString question =
         newCount > oldCount

@@ -1,5 +1,6 @@
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -12,12 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The group-title panels take their titles in capitals.
-bool TypesUpperCase(int panelTypeId)
-{
-    return panelTypeId == 3 || panelTypeId == 15 || panelTypeId == 72;
-}
 
 } // namespace
 
@@ -70,7 +65,7 @@ bool CPaperAreaTextDialog::IsTooWide()
 void CPaperAreaTextDialog::OnChangeText()
 {
     m_strText = m_pEdit->text();
-    if (TypesUpperCase(m_doc.m_PanelInfo.ClassID) && m_strText != m_strText.toUpper()) {
+    if (ModelTests::TypesTitlesInCapitals(m_doc.m_PanelInfo) && m_strText != m_strText.toUpper()) {
         const int cursor = m_pEdit->cursorPosition();
         m_strText = m_strText.toUpper();
         ShowText();

@@ -139,7 +139,7 @@ void CExcludeButtons::ExcludeSingleButton()
 {
     const bool programmingMode =
         m_doc.m_nMode == EngravingMode::LaserVectors || m_doc.m_nMode == EngravingMode::LaserBoth;
-    if (programmingMode && m_doc.m_PanelInfo.ClassID != 6)
+    if (programmingMode && !ModelTests::ExcludesInProgrammingMode(m_doc.m_PanelInfo))
         return;
     int index = m_doc.m_nSelectedArea;
     if (index > SingleButtonSelectionOffset)

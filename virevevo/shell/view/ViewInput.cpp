@@ -30,17 +30,6 @@ bool KeepsMultiSelection(const SPanelInfo &info)
            || ModelTests::IsMirletModel(info) || ModelTests::IsCombinablePanel(info);
 }
 
-// The two-mode panels, whose mode push-button switches the panel's mode.
-bool HasModeButton(const QString &name)
-{
-    static const QStringList names{"DORNIX-1",  "DORNIX-6",  "DORNIX-17", "DORNIX-18", "DORNIX-19", "DORNIX-20",
-                                   "DORNIX-21", "DORNIX-22", "DORNIX-23", "DORNIX-24", "DORNIX-2",  "DORNIX-3",
-                                   "DORNIX-4",  "DORNIX-5",  "LORVEX-1",  "LORVEX-2",  "LORVEX-3",  "LORVEX-4",
-                                   "MERIN-6",   "MERIN-7",   "MERIN-8",   "MERIN-9",   "MERIN-10",  "DORNIX-27",
-                                   "DORNIX-28", "PELLAN-1"};
-    return names.contains(name);
-}
-
 // The coloured-cap keypad hits a combined cap in its second rectangle. The model test is
 // the caller's, taken once for a pass over the areas: the pointer's moves run these
 // passes.
@@ -343,7 +332,7 @@ void CViewInput::OnUpdateExcludeButtonFromOrder(QAction &action) const
 void CViewInput::OnSetModeButton()
 {
     CPanelVirevevo *panel = Panel();
-    if (!panel || !HasModeButton(m_doc.m_PanelInfo.PanelName))
+    if (!panel || !ModelTests::HasModeButton(m_doc.m_PanelInfo.PanelName))
         return;
     panel->ToggleMode();
     m_view.setFocus();

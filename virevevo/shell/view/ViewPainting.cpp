@@ -130,7 +130,7 @@ void CVirevevoView::DrawPanelLayers(PaintContext &dc, const RECT &clip, bool lin
     CPanelVirevevo &panel = *Panel();
     const SPanelInfo &info = m_doc.m_PanelInfo;
     const bool linedModel = linesForTypeToo ? ModelTests::IsVistrel1Model(info)
-                                            : info.PanelName == QStringLiteral("VISTREL-1");
+                                            : ModelTests::IsVistrel1ModelName(info.PanelName);
     panel.DrawPanel(dc, m_doc, clip);
     if (linedModel && m_options.ShowLines())
         panel.CapHook81(dc, clip);

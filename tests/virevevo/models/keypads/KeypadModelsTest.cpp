@@ -33,7 +33,7 @@ TEST_F(KeypadModelsTest, EachModelIsMadeByIdAndNameAndLoadsItsButtonsAndPicture)
     for (const Model &m : Models) {
         SCOPED_TRACE(m.name);
         load(QString::fromLatin1(m.name));
-        EXPECT_EQ(panel().GetPanelClassName(), m.className);
+        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, m.areas);
         EXPECT_EQ(panel().LastAreaIndex(), m.areas);
         for (int i = 1; i <= m.areas; ++i)
@@ -42,7 +42,7 @@ TEST_F(KeypadModelsTest, EachModelIsMadeByIdAndNameAndLoadsItsButtonsAndPicture)
         EXPECT_FALSE(ProgramBitmaps::byId(m.picture).isNull());
 
         EXPECT_EQ(doc->CreatePanelByModelName(QString::fromLatin1(m.name)), PanelFactory::Result::Created);
-        EXPECT_EQ(panel().GetPanelClassName(), m.className);
+        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
     }
 }
 

@@ -1,0 +1,278 @@
+#include "virevevo/panel/ModelTable.h"
+
+#include "virevevo/records/PanelInfo.h"
+
+#include <algorithm>
+
+namespace ModelTable {
+
+namespace {
+
+const ClassRow classRows[] = {
+    {PanelClass::Sopel1, u"CPanelSopel1", Printable | EngravedLabelLaserExport},
+    {PanelClass::Sopel, u"CPanelSopel", Printable | EngravedLabelLaserExport},
+    {PanelClass::Niskel6, u"CPanelNiskel6", Printable | EngravedLabelLaserExport | CapitalTitles | GroupTitlesFromButtons},
+    {PanelClass::Orbix, u"CPanelOrbix", StaysPortrait},
+    {PanelClass::Orbel, u"CPanelOrbel", SingleRowConfigurable | FinishKeepsButtons},
+    {PanelClass::Bexol8, u"CPanelBexol8", ProgrammingFace | FinishKeepsButtons | ExcludesInProgrammingMode},
+    {PanelClass::Bexol1, u"CPanelBexol1", SideBySideDialog},
+    {PanelClass::Bexol2, u"CPanelBexol2", None},
+    {PanelClass::Bexol3, u"CPanelBexol3", None},
+    {PanelClass::Bexol4, u"CPanelBexol4", SideBySideDialog},
+    {PanelClass::Bexol5, u"CPanelBexol5", SideBySideDialog},
+    {PanelClass::Mirlet, u"CPanelMirlet", Mirlet | CombiningKeypad},
+    {PanelClass::Bexol9, u"CPanelBexol9", OrderedWhole},
+    {PanelClass::Bexol10, u"CPanelBexol10", TwoColumnKeypad},
+    {PanelClass::Niskel7, u"CPanelNiskel7", Printable | PrintsNearLeftEdge | CapitalTitles | GroupTitlesFromButtons},
+    {PanelClass::Lumova1, u"CPanelLumova1", Printable | PrintsNearLeftEdge},
+    {PanelClass::Tarnel1, u"CPanelTarnel1", Printable},
+    {PanelClass::Dornix33, u"CPanelDornix33", OrderedWhole},
+    {PanelClass::Dornix2, u"CPanelDornix2", OrderedWhole},
+    {PanelClass::Vistrel1, u"CPanelVistrel1", OrderedWhole | ColouredCapKeypad | FinishKeepsButtons | LaserExport | HorizontalAlignment},
+    {PanelClass::Kippel5, u"CPanelKippel5", SideBySideDialog},
+    {PanelClass::Kippel1, u"CPanelKippel1", None},
+    {PanelClass::Kippel2, u"CPanelKippel2", None},
+    {PanelClass::Kippel3, u"CPanelKippel3", None},
+    {PanelClass::Kippel4, u"CPanelKippel4", None},
+    {PanelClass::Kippel6, u"CPanelKippel6", None},
+    {PanelClass::Kippel7, u"CPanelKippel7", None},
+    {PanelClass::Quavin3, u"CPanelQuavin3", None},
+    {PanelClass::Jarvel, u"CPanelJarvel", None},
+    {PanelClass::Zolvar1, u"CPanelZolvar1", Handheld},
+    {PanelClass::Sivern, u"CPanelSivern", OrderedWhole},
+    {PanelClass::Bexol12, u"CPanelBexol12", None},
+    {PanelClass::Grid4X2, u"CPanel4X2", Printable},
+    {PanelClass::Grid5X1, u"CPanel5X1", Printable},
+    {PanelClass::Grid7X2, u"CPanel7X2", Printable},
+    {PanelClass::Grid8X8, u"CPanel8X8", Printable},
+    {PanelClass::Voskar1, u"CPanelVoskar1", RealSize | OrderedWhole | LaserExport},
+    {PanelClass::Lorvex6, u"CPanelLorvex6", RealSize | OrderedWhole | EngravedLabelLaserExport | HorizontalAlignment},
+    {PanelClass::Merin1, u"CPanelMerin1", None},
+    {PanelClass::Merin3, u"CPanelMerin3", RealSize},
+    {PanelClass::Merin4, u"CPanelMerin4", RealSize},
+    {PanelClass::Merin5, u"CPanelMerin5", RealSize},
+    {PanelClass::Merin11, u"CPanelMerin11", OrderedWhole},
+    {PanelClass::Merin12, u"CPanelMerin12", RealSize | OrderedWhole | EngravedLabelLaserExport},
+    {PanelClass::Merin13, u"CPanelMerin13", OrderedWhole},
+    {PanelClass::Pellan4, u"CPanelPellan4", None},
+    {PanelClass::Dornix1, u"CPanelDornix1", LightingWallBox | SwapsProgrammableFiveSix},
+    {PanelClass::Dornix21, u"CPanelDornix21", LightingWallBox},
+    {PanelClass::Dornix22, u"CPanelDornix22", LightingWallBox},
+    {PanelClass::Dornix8, u"CPanelDornix8", None},
+    {PanelClass::Dornix25, u"CPanelDornix25", LightingWallBox},
+    {PanelClass::Dornix9, u"CPanelDornix9", LightingWallBox},
+    {PanelClass::Dornix26, u"CPanelDornix26", LightingWallBox},
+    {PanelClass::Lorvex12, u"CPanelLorvex12", None},
+    {PanelClass::Lorvex5, u"CPanelLorvex5", None},
+    {PanelClass::Tobrin2, u"CPanelTobrin2", None},
+    {PanelClass::Tobrin1, u"CPanelTobrin1", None},
+    {PanelClass::Radova1, u"CPanelRadova1", None},
+    {PanelClass::Oppal1, u"CPanelOppal1", None},
+    {PanelClass::Radova3, u"CPanelRadova3", None},
+    {PanelClass::Radova4, u"CPanelRadova4", None},
+    {PanelClass::Radova5, u"CPanelRadova5", None},
+    {PanelClass::Radova2, u"CPanelRadova2", ProgrammableAreasAreButtons},
+    {PanelClass::Radova6, u"CPanelRadova6", None},
+    {PanelClass::Radova7, u"CPanelRadova7", None},
+    {PanelClass::Dornix17, u"CPanelDornix17", LightingWallBox},
+    {PanelClass::Dornix23, u"CPanelDornix23", LightingWallBox},
+    {PanelClass::Dornix24, u"CPanelDornix24", LightingWallBox},
+    {PanelClass::Dornix18, u"CPanelDornix18", LightingWallBox},
+    {PanelClass::Dornix27, u"CPanelDornix27", LightingWallBox},
+    {PanelClass::Dornix28, u"CPanelDornix28", LightingWallBox},
+    {PanelClass::PaperGroupTitle, u"CPaperGroupTitlePanelBase", Printable | CapitalTitles},
+    {PanelClass::VirevevoPlus, u"CPanelVirevevoPlus", EngravedLabelLaserExport | PicturePanel},
+    {PanelClass::CombinableButtons, u"CCombinableButtonsPanel", FinishKeepsButtons | CombinableButtons},
+    {PanelClass::Dornix7, u"CPanelDornix7", None},
+    {PanelClass::Dornix10, u"CPanelDornix10", None},
+    {PanelClass::Pellan1, u"CPanelPellan1", None},
+};
+
+const ModelRow modelRows[] = {
+    {u"IVREL", PanelClass::Sopel1, Printable | EngravedLabelLaserExport},
+    {u"IVREL-2", PanelClass::Sopel1, Printable | EngravedLabelLaserExport},
+    {u"DURMEL", PanelClass::Sopel1, Printable | EngravedLabelLaserExport},
+    {u"ONDAL", PanelClass::Sopel, Printable | EngravedLabelLaserExport},
+    {u"NISKEL-1", PanelClass::Niskel6, Printable},
+    {u"NISKEL-2", PanelClass::Niskel6, Printable},
+    {u"NISKEL-3", PanelClass::Niskel6, Printable},
+    {u"NISKEL-4", PanelClass::Niskel6, Printable},
+    {u"NISKEL-5", PanelClass::Niskel6, Printable},
+    {u"VELTOR", PanelClass::Niskel6, Printable | NoGroupLabels},
+    {u"HULVAN-6", PanelClass::Niskel6, Printable | NoGroupLabels},
+    {u"IVREL-1", PanelClass::Niskel6, Printable | NoGroupLabels | EngravedLabelLaserExport},
+    {u"IVREL-3", PanelClass::Niskel6, Printable | NoGroupLabels | EngravedLabelLaserExport},
+    {u"BEXOL-6", PanelClass::Orbix, Printable | StaysPortrait},
+    {u"BEXOL-7", PanelClass::Orbel, SingleRowConfigurable | FinishKeepsButtons},
+    {u"BEXOL-8", PanelClass::Bexol8, ProgrammingFace | FinishKeepsButtons},
+    {u"WEMBOR-1", PanelClass::Bexol8, ProgrammingFace | FinishKeepsButtons},
+    {u"BEXOL-1", PanelClass::Bexol1, SideBySideDialog},
+    {u"BEXOL-2", PanelClass::Bexol2, None},
+    {u"BEXOL-3", PanelClass::Bexol3, None},
+    {u"BEXOL-4", PanelClass::Bexol4, SideBySideDialog},
+    {u"BEXOL-5", PanelClass::Bexol5, NotEngravable | SideBySideDialog},
+    {u"HULVAN-13", PanelClass::Mirlet, Mirlet},
+    {u"HULVAN-12", PanelClass::Mirlet, Mirlet},
+    {u"HULVAN-11", PanelClass::Mirlet, Mirlet},
+    {u"HULVAN-9", PanelClass::Mirlet, Mirlet},
+    {u"BEXOL-11", PanelClass::Mirlet, Mirlet | CombiningKeypad},
+    {u"BEXOL-9", PanelClass::Bexol9, OrderedWhole | FixedWithoutTransportOutline},
+    {u"HULVAN-8", PanelClass::Bexol9, OrderedWhole | FixedWithoutTransportOutline},
+    {u"BEXOL-10", PanelClass::Bexol10, TwoColumnKeypad | NoGroupLabels},
+    {u"WEMBOR-2", PanelClass::Bexol10, TwoColumnKeypad | NoGroupLabels},
+    {u"HULVAN-7", PanelClass::Niskel7, Printable | NoGroupLabels},
+    {u"LUMOVA-2", PanelClass::Niskel7, Printable | NoGroupLabels},
+    {u"LUMOVA-3", PanelClass::Niskel7, Printable | NoGroupLabels},
+    {u"LUMOVA-4", PanelClass::Niskel7, Printable | NoGroupLabels | PrintsNearLeftEdge},
+    {u"LUMOVA-5", PanelClass::Niskel7, Printable | NoGroupLabels | PrintsNearLeftEdge},
+    {u"LUMOVA-6", PanelClass::Niskel7, Printable | NoGroupLabels | PrintsNearLeftEdge},
+    {u"LUMOVA-1", PanelClass::Lumova1, Printable | NoGroupLabels | PrintsNearLeftEdge},
+    {u"TARNEL-1", PanelClass::Tarnel1, Printable},
+    {u"TARNEL-2", PanelClass::Tarnel1, Printable},
+    {u"DORNIX-11", PanelClass::Dornix33, OrderedWhole},
+    {u"DORNIX-12", PanelClass::Dornix33, OrderedWhole},
+    {u"DORNIX-13", PanelClass::Dornix33, OrderedWhole},
+    {u"DORNIX-14", PanelClass::Dornix33, OrderedWhole},
+    {u"DORNIX-15", PanelClass::Dornix33, OrderedWhole},
+    {u"DORNIX-16", PanelClass::Dornix33, OrderedWhole},
+    {u"DORNIX-2", PanelClass::Dornix2, OrderedWhole | ModeButton},
+    {u"DORNIX-3", PanelClass::Dornix2, OrderedWhole | ModeButton},
+    {u"DORNIX-4", PanelClass::Dornix2, OrderedWhole | ModeButton},
+    {u"DORNIX-5", PanelClass::Dornix2, OrderedWhole | ModeButton},
+    {u"VISTREL-1", PanelClass::Vistrel1, OrderedWhole | ColouredCapKeypad | FinishKeepsButtons | LaserExport | HorizontalAlignment | FixedWithoutTransport},
+    {u"KIPPEL-5", PanelClass::Kippel5, SideBySideDialog},
+    {u"KIPPEL-1", PanelClass::Kippel1, FontsTooLow},
+    {u"KIPPEL-2", PanelClass::Kippel2, FontsTooLow},
+    {u"KIPPEL-3", PanelClass::Kippel3, None},
+    {u"KIPPEL-4", PanelClass::Kippel4, None},
+    {u"KIPPEL-6", PanelClass::Kippel6, NotEngravable},
+    {u"KIPPEL-7", PanelClass::Kippel7, NotEngravable},
+    {u"QUAVIN-1", PanelClass::Quavin3, FontsTooHigh},
+    {u"QUAVIN-2", PanelClass::Quavin3, FontsTooHigh},
+    {u"JARVEL-1", PanelClass::Jarvel, None},
+    {u"JARVEL-2", PanelClass::Jarvel, None},
+    {u"JARVEL-3", PanelClass::Jarvel, None},
+    {u"JARVEL-4", PanelClass::Jarvel, None},
+    {u"JARVEL-5", PanelClass::Jarvel, None},
+    {u"JARVEL-6", PanelClass::Jarvel, None},
+    {u"JARVEL-7", PanelClass::Jarvel, None},
+    {u"JARVEL-8", PanelClass::Jarvel, None},
+    {u"JARVEL-9", PanelClass::Jarvel, None},
+    {u"JARVEL-10", PanelClass::Jarvel, None},
+    {u"ZOLVAR-1", PanelClass::Zolvar1, Handheld | NoGroupLabels},
+    {u"SIVERN-1", PanelClass::Sivern, OrderedWhole},
+    {u"SIVERN-2", PanelClass::Sivern, OrderedWhole},
+    {u"SIVERN-3", PanelClass::Sivern, OrderedWhole},
+    {u"HULVAN-1", PanelClass::Bexol12, None},
+    {u"HULVAN-4", PanelClass::Grid4X2, Printable},
+    {u"HULVAN-5", PanelClass::Grid5X1, Printable},
+    {u"HULVAN-3", PanelClass::Grid7X2, Printable},
+    {u"HULVAN-2", PanelClass::Grid8X8, Printable},
+    {u"VOSKAR-1", PanelClass::Voskar1, RealSize | OrderedWhole},
+    {u"VOSKAR-2", PanelClass::Voskar1, RealSize | OrderedWhole | LaserExport},
+    {u"MERIN-2", PanelClass::Voskar1, RealSize | OrderedWhole},
+    {u"VOSKAR-3", PanelClass::Voskar1, RealSize | OrderedWhole | LaserExport},
+    {u"LORVEX-6", PanelClass::Lorvex6, RealSize | OrderedWhole | EngravedLabelLaserExport | HorizontalAlignment},
+    {u"MERIN-1", PanelClass::Merin1, FontsTooHigh},
+    {u"MERIN-3", PanelClass::Merin3, RealSize},
+    {u"MERIN-4", PanelClass::Merin4, RealSize},
+    {u"MERIN-5", PanelClass::Merin5, RealSize},
+    {u"MERIN-11", PanelClass::Merin11, OrderedWhole | FixedWithoutTransportOutline},
+    {u"MERIN-12", PanelClass::Merin12, RealSize | OrderedWhole | EngravedLabelLaserExport},
+    {u"MERIN-13", PanelClass::Merin13, OrderedWhole | EngravedLabelLaserExport},
+    {u"PELLAN-4", PanelClass::Pellan4, Pellan | Printable | OrderedWhole},
+    {u"PELLAN-3", PanelClass::Pellan4, Pellan | Printable | HiddenInModelList},
+    {u"PELLAN-2", PanelClass::Pellan4, Pellan | Printable | HiddenInModelList},
+    {u"DORNIX-1", PanelClass::Dornix1, LightingWallBox | NotEngravable | SwapsProgrammableFiveSix | ModeButton},
+    {u"DORNIX-6", PanelClass::Dornix1, LightingWallBox | NotEngravable | SwapsProgrammableFiveSix | ModeButton},
+    {u"DORNIX-21", PanelClass::Dornix21, LightingWallBox | NotEngravable | ModeButton},
+    {u"DORNIX-22", PanelClass::Dornix22, LightingWallBox | NotEngravable | ModeButton},
+    {u"DORNIX-8", PanelClass::Dornix8, LightingWallBox | NotEngravable},
+    {u"DORNIX-25", PanelClass::Dornix25, LightingWallBox | NotEngravable},
+    {u"DORNIX-9", PanelClass::Dornix9, LightingWallBox | NotEngravable},
+    {u"DORNIX-26", PanelClass::Dornix26, LightingWallBox | NotEngravable},
+    {u"LORVEX-1", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"LORVEX-2", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"LORVEX-3", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"LORVEX-4", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"MERIN-6", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"MERIN-7", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"MERIN-8", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"MERIN-9", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"MERIN-10", PanelClass::Lorvex12, NotEngravable | ModeButton},
+    {u"LORVEX-5", PanelClass::Lorvex5, NotEngravable},
+    {u"TOBRIN-2", PanelClass::Tobrin2, NotEngravable},
+    {u"TOBRIN-1", PanelClass::Tobrin1, NotEngravable},
+    {u"RADOVA-1", PanelClass::Radova1, NotEngravable},
+    {u"OPPAL-1", PanelClass::Oppal1, None},
+    {u"RADOVA-3", PanelClass::Radova3, NotEngravable},
+    {u"RADOVA-4", PanelClass::Radova4, NotEngravable},
+    {u"RADOVA-5", PanelClass::Radova5, NotEngravable},
+    {u"RADOVA-2", PanelClass::Radova2, NotEngravable | ProgrammableAreasAreButtons},
+    {u"RADOVA-6", PanelClass::Radova6, NotEngravable},
+    {u"RADOVA-7", PanelClass::Radova7, NotEngravable},
+    {u"DORNIX-17", PanelClass::Dornix17, LightingWallBox | ModeButton},
+    {u"DORNIX-19", PanelClass::Dornix17, LightingWallBox | ModeButton},
+    {u"DORNIX-23", PanelClass::Dornix23, LightingWallBox | ModeButton},
+    {u"DORNIX-24", PanelClass::Dornix24, LightingWallBox | ModeButton},
+    {u"DORNIX-18", PanelClass::Dornix18, LightingWallBox | ModeButton},
+    {u"DORNIX-20", PanelClass::Dornix18, LightingWallBox | ModeButton},
+    {u"DORNIX-27", PanelClass::Dornix27, LightingWallBox | ModeButton},
+    {u"DORNIX-28", PanelClass::Dornix28, LightingWallBox | ModeButton},
+    {u"DORNIX-7", PanelClass::Dornix7, NotEngravable},
+    {u"DORNIX-10", PanelClass::Dornix10, NotEngravable},
+    {u"PELLAN-1", PanelClass::Pellan1, Pellan | Printable | ModeButton | HiddenInModelList},
+};
+
+std::u16string_view view(const QString &s)
+{
+    return {reinterpret_cast<const char16_t *>(s.utf16()), static_cast<std::size_t>(s.size())};
+}
+
+} // namespace
+
+std::span<const ClassRow> Classes()
+{
+    return classRows;
+}
+
+std::span<const ModelRow> Models()
+{
+    return modelRows;
+}
+
+const ClassRow *FindClass(PanelClass panelClass)
+{
+    const auto row = std::find_if(std::begin(classRows), std::end(classRows),
+                                  [&](const ClassRow &r) { return r.panelClass == panelClass; });
+    return row != std::end(classRows) ? row : nullptr;
+}
+
+const ClassRow *FindClass(int classId)
+{
+    return classId >= 1 ? FindClass(PanelClass(classId)) : nullptr;
+}
+
+const ModelRow *FindModel(const QString &name)
+{
+    const std::u16string_view n = view(name);
+    const auto row =
+        std::find_if(std::begin(modelRows), std::end(modelRows), [&](const ModelRow &r) { return r.name == n; });
+    return row != std::end(modelRows) ? row : nullptr;
+}
+
+bool NameHas(const QString &name, Flag flag)
+{
+    const ModelRow *row = FindModel(name);
+    return row && (row->flags & flag) != 0;
+}
+
+bool Holds(const SPanelInfo &info, Flag flag)
+{
+    if (NameHas(info.PanelName, flag))
+        return true;
+    const ClassRow *row = FindClass(info.ClassID);
+    return row && (row->flags & flag) != 0;
+}
+
+} // namespace ModelTable

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "virevevo/panel/PanelClass.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+struct SPanelInfo;
+
+// What the program knows of each model, in one place: the class of each class id, the
+// class and the model tests of each model name. A model test holds for a model when its
+// name's row or its class id's row carries the test's flag; the rule of the program that
+// branches on a model asks a test (ModelTests.h), never a name or an id.
+namespace ModelTable {
+
+enum Flag : std::uint64_t {
+    None = 0,
+    Mirlet = std::uint64_t(1) << 0,
+    Pellan = std::uint64_t(1) << 1,
+    RealSize = std::uint64_t(1) << 2,
+    Printable = std::uint64_t(1) << 3,
+    LightingWallBox = std::uint64_t(1) << 4,
+    OrderedWhole = std::uint64_t(1) << 5,
+    ColouredCapKeypad = std::uint64_t(1) << 6,
+    SingleRowConfigurable = std::uint64_t(1) << 7,
+    ProgrammingFace = std::uint64_t(1) << 8,
+    TwoColumnKeypad = std::uint64_t(1) << 9,
+    Handheld = std::uint64_t(1) << 10,
+    CombiningKeypad = std::uint64_t(1) << 11,
+    NotEngravable = std::uint64_t(1) << 12,
+    NoGroupLabels = std::uint64_t(1) << 13,
+    FontsTooHigh = std::uint64_t(1) << 14,
+    FontsTooLow = std::uint64_t(1) << 15,
+    SwapsProgrammableFiveSix = std::uint64_t(1) << 16,
+    ProgrammableAreasAreButtons = std::uint64_t(1) << 17,
+    FinishKeepsButtons = std::uint64_t(1) << 18,
+    LaserExport = std::uint64_t(1) << 19,
+    EngravedLabelLaserExport = std::uint64_t(1) << 20,
+    SideBySideDialog = std::uint64_t(1) << 21,
+    HorizontalAlignment = std::uint64_t(1) << 22,
+    ModeButton = std::uint64_t(1) << 23,
+    PrintsNearLeftEdge = std::uint64_t(1) << 24,
+    StaysPortrait = std::uint64_t(1) << 25,
+    HiddenInModelList = std::uint64_t(1) << 26,
+    CombinableButtons = std::uint64_t(1) << 27,
+    ExcludesInProgrammingMode = std::uint64_t(1) << 28,
+    CapitalTitles = std::uint64_t(1) << 29,
+    PicturePanel = std::uint64_t(1) << 30,
+    GroupTitlesFromButtons = std::uint64_t(1) << 31,
+    FixedWithoutTransport = std::uint64_t(1) << 33,
+    FixedWithoutTransportOutline = std::uint64_t(1) << 34,
+};
+
+struct ClassRow
+{
+    PanelClass panelClass;
+    std::u16string_view className;
+    std::uint64_t flags;
+};
+
+struct ModelRow
+{
+    std::u16string_view name;
+    PanelClass panelClass;
+    std::uint64_t flags;
+};
+
+std::span<const ClassRow> Classes();
+std::span<const ModelRow> Models();
+
+// Null when the table has no such class id or model name (compared exactly, with case).
+const ClassRow *FindClass(int classId);
+const ClassRow *FindClass(PanelClass panelClass);
+const ModelRow *FindModel(const QString &name);
+
+// The name's row carries the flag.
+bool NameHas(const QString &name, Flag flag);
+// The model's name or its class id carries the flag.
+bool Holds(const SPanelInfo &info, Flag flag);
+
+} // namespace ModelTable

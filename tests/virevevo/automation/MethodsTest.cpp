@@ -145,6 +145,32 @@ TEST_F(MethodsTest, SetAreaTextLinesShortensTheTextsToTheAreaAndHandsThemBack)
         int lines;
         // What the caller gets back as line two: the text as shortened, also when the
         // area does not keep it.
+// BEXOL-5's twelve keys carry fixed legends: the text setters answer as usual but the
+// legends stay.
+TEST_F(MethodsTest, TheTextSettersKeepTheFixedLegendsOfANumericKeypad)
+{
+    serve(false);
+    CAutomationMethods &m = methods();
+    ASSERT_TRUE(m.ProjectNew(QStringLiteral("BEXOL-5 Numeric")));
+    const CAreaVirevevo &key = *doc->m_pPanel->Area(3);
+    ASSERT_EQ(key.TextLine1, QStringLiteral("1"));
+    const QString typed = QStringLiteral("a");
+
+    m.SetAreaText(3, typed, QString(), 1, false, 0, 0);
+    EXPECT_EQ(m.GetAreaText(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(key.LogFont1.lfHeight, 70);
+
+    EXPECT_EQ(m.SetAreaTextLong(3, typed, QString(), 1, false, 0, 0), 0) << "the text fits";
+    EXPECT_EQ(m.GetAreaText(3, 1), QStringLiteral("1"));
+
+    QString line1 = typed, line2;
+    EXPECT_EQ(m.SetAreaTextLines(3, &line1, 0, &line2, 0, false), 1);
+    EXPECT_EQ(line1, typed);
+    EXPECT_EQ(m.GetAreaText(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(key.LogFont1.lfHeight, 70);
+    EXPECT_TRUE(doc->IsModified());
+}
+
         const char *back2;
     };
     // The area is 800 units wide: 79 characters fit, a space is 10 unless said.

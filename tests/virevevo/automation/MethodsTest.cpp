@@ -1,5 +1,6 @@
 #include "AutomationFixture.h"
 
+#include "virevevo/document/ProgramVersion.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,20 @@ TEST_F(MethodsTest, AnEmbeddedDocumentWaitsForAProjectButAnswersItsModeAtOnce)
     // A missing file leaves no project, even after one was open.
     EXPECT_FALSE(m.ProjectOpen(sampleLayout() + QStringLiteral(".missing")));
     EXPECT_EQ(m.GetPanelName(), QString());
+}
+
+// No installer registers the program's version here: the program's own answers, as
+// About shows it, unless a version is registered.
+TEST_F(MethodsTest, TheVersionIsTheRegisteredOneOrTheProgramsOwn)
+{
+    serve(false);
+    RegistryKey::deleteKey(RegistryHive::LocalMachine, RegistryPaths::Program);
+    EXPECT_EQ(automation(QStringLiteral("GetVirevevoVersion")).toString(), ProgramVersionText());
+    // The program's key without a version, as the run command leaves it.
+    RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::Program);
+    EXPECT_EQ(automation(QStringLiteral("GetVirevevoVersion")).toString(), ProgramVersionText());
+    key.setValue(QStringLiteral("Version"), QStringLiteral("5.04.021"));
+    EXPECT_EQ(automation(QStringLiteral("GetVirevevoVersion")).toString(), QStringLiteral("5.04.021"));
 }
 
 TEST_F(MethodsTest, ANewProjectIsMadeForANewPanelNameOnly)
@@ -130,21 +145,6 @@ TEST_F(MethodsTest, SetAreaTextStoresUpperCaseAndTheFontsOfTheCodes)
     EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(MethodsTest, SetAreaTextLinesShortensTheTextsToTheAreaAndHandsThemBack)
-{
-    struct Case
-    {
-        const char *name;
-        const char *line1;
-        const char *line2;
-        bool twoSeparate;
-        int maxLines;
-        int spaceWidth;
-        const char *stored1;
-        const char *stored2;
-        int lines;
-        // What the caller gets back as line two: the text as shortened, also when the
-        // area does not keep it.
 // BEXOL-5's twelve keys carry fixed legends: the text setters answer as usual but the
 // legends stay.
 TEST_F(MethodsTest, TheTextSettersKeepTheFixedLegendsOfANumericKeypad)
@@ -171,6 +171,21 @@ TEST_F(MethodsTest, TheTextSettersKeepTheFixedLegendsOfANumericKeypad)
     EXPECT_TRUE(doc->IsModified());
 }
 
+TEST_F(MethodsTest, SetAreaTextLinesShortensTheTextsToTheAreaAndHandsThemBack)
+{
+    struct Case
+    {
+        const char *name;
+        const char *line1;
+        const char *line2;
+        bool twoSeparate;
+        int maxLines;
+        int spaceWidth;
+        const char *stored1;
+        const char *stored2;
+        int lines;
+        // What the caller gets back as line two: the text as shortened, also when the
+        // area does not keep it.
         const char *back2;
     };
     // The area is 800 units wide: 79 characters fit, a space is 10 unless said.

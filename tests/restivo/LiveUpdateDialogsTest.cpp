@@ -1,6 +1,7 @@
 #include "restivo/Archive.h"
 #include "restivo/LiveUpdate.h"
 #include "restivo/core/CatalogueReader.h"
+#include "restivo/core/DownloaderHandOff.h"
 #include "restivo/dialogs/DlgDetails.h"
 
 #include "LiveUpdateFixtures.h"
@@ -14,6 +15,10 @@
 #include <QPushButton>
 
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -310,6 +315,20 @@ TEST_F(LiveUpdateDialogs, WhenTheDownloadCannotGoAhead)
     ASSERT_EQ(ui.messages.shown.size(), 2u);
     EXPECT_TRUE(ui.messages.shown[1].text.startsWith("The Talvorin downloader could not be started."));
     EXPECT_EQ(ui.messages.shown[1].icon, MessageIcon::Error);
+
+    // Another user's hand-off holds the shared block's name.
+    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
+        .setValue("Downloader", QStringLiteral(RESTIVO_FAKE_DOWNLOADER));
+    const int held = shm_open(DownloaderHandOff::kMappingName, O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(held, 0);
+    ui.handlers.push_back(getUpdate);
+    EXPECT_EQ(update.DoUpdate(nullptr, QString(), true), 0);
+    close(held);
+    shm_unlink(DownloaderHandOff::kMappingName);
+    ASSERT_EQ(ui.messages.shown.size(), 3u);
+    EXPECT_TRUE(ui.messages.shown[2].text.contains(QLatin1String(DownloaderHandOff::kMappingName)))
+        << ui.messages.shown[2].text.toStdString();
+    EXPECT_EQ(ui.messages.shown[2].icon, MessageIcon::Error);
 }
 
 TEST_F(LiveUpdateDialogs, NothingNewerHandsOverAnEmptySelection)

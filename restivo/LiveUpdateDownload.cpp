@@ -85,7 +85,9 @@ int CLiveUpdate::ExportData(std::vector<CProductInfo> *catalogue)
     case DownloaderHandOff::Received:
         return 1;
     case DownloaderHandOff::NotCreated:
-        return 0;
+        problem = QStringLiteral("Live update cannot hand the download over to the Talvorin downloader.\n")
+                  + handOff.GetError();
+        break;
     case DownloaderHandOff::NotStarted:
         problem = QStringLiteral("The Talvorin downloader could not be started.\n") + handOff.GetError();
         break;

@@ -6,9 +6,6 @@
 
 #include <QDialog>
 
-IModalDialogRunner::~IModalDialogRunner() = default;
-IFontFaceSource::~IFontFaceSource() = default;
-
 namespace {
 
 class ExecRunner : public IModalDialogRunner

@@ -109,17 +109,19 @@ VALUES
   (7001, 'Glass', 'Glass Black', 'merin11-glass.png', 'merin11-glass-print.png', 'MR11-G', 'MR11-G2', 70, 0, 3, 2, 3, 10, -1, 6, 1, 1, 3, 5, 5, 2, 'Black glass', 0, 0, 0, 0, 0),
   (8001, 'Classic', 'Classic', NULL, NULL, 'QV3-C', 'QV3-C2', 80, 0, 3, 2, 3, 20, -1, 3, 3, 3, 3, 5, 5, 2, 'Classic keypad', 0, 0, 0, 0, 0);
 
--- The combinable panel: a grid of two columns and four rows, ids 501 to 508.
+-- The combinable panel: a grid of two columns and four rows, ids 501 to 508, with the
+-- text sizes and line pitch of the touch panel's keys.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
 INSERT INTO "Buttons"
   ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",
-   "CapLeft", "CapTop", "CapRight", "CapBottom", "ButtonNameInReport", "CombineGroupId")
+   "CapLeft", "CapTop", "CapRight", "CapBottom", "ButtonNameInReport", "CombineGroupId",
+   "ArialFontHeightMM", "TalvorinFontHeightMM", "LineHeightIN")
 SELECT 500 + i, 50, i, i,
        300 + ((i - 1) % 2) * 1300, -(300 + ((i - 1) / 2) * 1000),
        1400 + ((i - 1) % 2) * 1300, -(1100 + ((i - 1) / 2) * 1000),
        300 + ((i - 1) % 2) * 1300, -(300 + ((i - 1) / 2) * 1000),
        1400 + ((i - 1) % 2) * 1300, -(1100 + ((i - 1) / 2) * 1000),
-       'Key ' || i, (i + 1) / 2
+       'Key ' || i, (i + 1) / 2, 3.0, 3.5, 0.15
 FROM n;
 
 -- Each pair of keys in a row may combine into one wide key; the first of a pair shows.

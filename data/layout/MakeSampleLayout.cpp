@@ -1,7 +1,8 @@
 // Makes the bundled sample layout as a dealer would: a new layout of the sample touch
 // panel, its texts, fonts and order, saved by the program's own save, so that the file
-// is exactly what the program writes (position codes, snapshot and all).
-//   dovizero-samplelayout <device database folder> <program folder> <layout to write>
+// is exactly what the program writes (position codes, snapshot and all). The template
+// layouts of the sample device database are made the same way, each for its own model.
+//   dovizero-samplelayout <device database folder> <program folder> <layout to write> [model]
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "virevevo/document/RegistryPaths.h"
@@ -60,8 +61,8 @@ QString deviceDbVersion(const QString &folder)
 
 int main(int argc, char **argv)
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <device database folder> <program folder> <layout>\n", argv[0]);
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: %s <device database folder> <program folder> <layout> [model]\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -69,6 +70,7 @@ int main(int argc, char **argv)
     const QString deviceFolder = QString::fromLocal8Bit(argv[1]);
     const QString programFolder = QDir(QString::fromLocal8Bit(argv[2])).absolutePath() + QLatin1Char('/');
     const QString target = QDir(QString::fromLocal8Bit(argv[3])).absolutePath();
+    const QString model = argc == 5 ? QString::fromLocal8Bit(argv[4]) : QStringLiteral("KORVAN-1");
 
     // A registry of this run only: the build never touches the user's settings.
     QTemporaryDir registry;
@@ -81,8 +83,8 @@ int main(int argc, char **argv)
     StderrMessages messages;
     CVirevevoDoc doc(nullptr, &messages);
     doc.m_strProgramFolder = programFolder;
-    if (!doc.NewProjectForModel(QStringLiteral("KORVAN-1")) || !doc.m_pPanel) {
-        std::fprintf(stderr, "The sample panel could not be made.\n");
+    if (!doc.NewProjectForModel(model) || !doc.m_pPanel) {
+        std::fprintf(stderr, "The sample panel %s could not be made.\n", qPrintable(model));
         return 1;
     }
     SOrderInfo &order = doc.m_OrderInfo;

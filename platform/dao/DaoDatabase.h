@@ -40,6 +40,11 @@ public:
 
     sqlite3 *handle() const { return m_db; }
 
+    // The longest text a column of this file holds; longer texts are cut to it when
+    // they are read and when they are written. 0 (the default) leaves texts whole.
+    void SetTextLimit(int characters) { m_textLimit = characters; }
+    int TextLimit() const { return m_textLimit; }
+
     // Throws the engine's current error as a CDaoException.
     [[noreturn]] void throwEngineError(const QString &context) const;
 
@@ -49,4 +54,5 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     bool m_readOnly = false;
+    int m_textLimit = 0;
 };

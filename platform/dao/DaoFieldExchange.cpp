@@ -1,5 +1,6 @@
 #include "platform/dao/DaoFieldExchange.h"
 
+#include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoRecordset.h"
 
@@ -7,10 +8,16 @@
 
 namespace {
 
-QVariant valueOf(DaoFieldRef field)
+// A text as a column of at most `limit` characters holds it (0: no limit).
+QString limited(const QString &text, int limit)
+{
+    return limit > 0 && text.size() > limit ? text.left(limit) : text;
+}
+
+QVariant valueOf(DaoFieldRef field, int textLimit = 0)
 {
     switch (field.type) {
-    case DaoFieldType::Text: return *field.text;
+    case DaoFieldType::Text: return limited(*field.text, textLimit);
     case DaoFieldType::Short: return QVariant::fromValue(*field.shortValue);
     case DaoFieldType::Long: return QVariant::fromValue(*field.longValue);
     case DaoFieldType::Bool: return QVariant(*field.boolValue ? -1 : 0);
@@ -37,10 +44,10 @@ T checkedNumber(const QVariant &value, DaoName column)
     return static_cast<T>(number);
 }
 
-void setValue(DaoFieldRef field, const QVariant &value, DaoName column)
+void setValue(DaoFieldRef field, const QVariant &value, DaoName column, int textLimit)
 {
     switch (field.type) {
-    case DaoFieldType::Text: *field.text = value.toString(); break;
+    case DaoFieldType::Text: *field.text = limited(value.toString(), textLimit); break;
     case DaoFieldType::Short: *field.shortValue = checkedNumber<std::int16_t>(value, column); break;
     case DaoFieldType::Long: *field.longValue = checkedNumber<std::int32_t>(value, column); break;
     // Yes/No columns hold -1 for yes; anything non-zero counts.
@@ -69,10 +76,10 @@ void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field)
         rs.bindColumn(name);
         break;
     case CDaoFieldExchange::Fixup:
-        setValue(field, rs.currentValue(name), name);
+        setValue(field, rs.currentValue(name), name, rs.m_pDatabase->TextLimit());
         break;
     case CDaoFieldExchange::Store:
-        rs.storeValue(name, valueOf(field));
+        rs.storeValue(name, valueOf(field, rs.m_pDatabase->TextLimit()));
         break;
     }
 }

@@ -26,5 +26,6 @@ public:
 
 // Exchanges one member under `name`: a column of the result, or a parameter, as the
 // exchange's field type says. Yes is written as -1 and read as any non-zero value; a
-// number too large for its member fails the read.
+// number too large for its member fails the read; a text longer than the database's
+// text limit is cut to it.
 void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field);

@@ -100,17 +100,28 @@ bool looksLikeEmf(QByteArrayView data)
 
 QByteArray headerRecord(const Header &header)
 {
+    // The description follows the header's fields, ended by two zero characters as
+    // players expect, and padded to whole words.
+    QByteArray description;
+    if (!header.description.isEmpty()) {
+        const QString text = header.description + QChar(0) + QChar(0);
+        for (const QChar c : text)
+            description.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        description.append(QByteArray((4 - description.size() % 4) % 4, '\0'));
+    }
+    const quint32 characters = header.description.isEmpty() ? 0 : quint32(header.description.size() + 2);
     QByteArray record;
     QDataStream out(&record, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << quint32(RecordType::Header) << quint32(kFullHeaderSize) << header.bounds << header.frame << kSignature << kVersion
-        << header.bytes << header.records << header.handles << quint16(0) // reserved
-        << quint32(0) << quint32(0)                                       // no description
-        << quint32(0)                                                     // no palette
+    out << quint32(RecordType::Header) << quint32(kFullHeaderSize + description.size()) << header.bounds
+        << header.frame << kSignature << kVersion << header.bytes << header.records << header.handles
+        << quint16(0) // reserved
+        << characters << quint32(characters ? kFullHeaderSize : 0)
+        << quint32(0) // no palette
         << Extent{header.devicePixels} << Extent{header.deviceMillimetres}
         << quint32(0) << quint32(0) << quint32(0) // no pixel format, no OpenGL
         << Extent{header.deviceMicrometres};
-    return record;
+    return record + description;
 }
 
 std::optional<Header> readHeader(QByteArrayView data, QString *error)
@@ -136,6 +147,17 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error)
     header.deviceMillimetres = sizeAt(data, 80);
     if (hasMicrometres(data, headerSize))
         header.deviceMicrometres = sizeAt(data, 100);
+    const quint32 characters = wordAt(data, 60);
+    const quint32 place = wordAt(data, 64);
+    if (characters > 0 && place >= kBaseHeaderSize && place <= headerSize && characters <= (headerSize - place) / 2) {
+        const auto *units = reinterpret_cast<const char16_t *>(data.data() + place);
+        QString text;
+        for (quint32 i = 0; i < characters; ++i)
+            text.append(QChar(qFromLittleEndian<quint16>(units + i)));
+        while (text.endsWith(QChar(0)))
+            text.chop(1);
+        header.description = text;
+    }
     // Sizes of the rectangles must fit where they go.
     const auto fits = [](const Edges &e) {
         return std::abs(qint64(e.right) - e.left) <= INT_MAX && std::abs(qint64(e.bottom) - e.top) <= INT_MAX;
@@ -158,6 +180,18 @@ void setBounds(QByteArray &file, const Edges &bounds)
     out.setByteOrder(QDataStream::LittleEndian);
     out << bounds;
     file.replace(kBoundsOffset, edges.size(), edges);
+}
+
+QByteArray withDescription(QByteArrayView file, const QString &description)
+{
+    QString error;
+    std::optional<Header> header = readHeader(file, &error);
+    if (!header)
+        return file.toByteArray();
+    const QByteArrayView records = file.sliced(wordAt(file, 4));
+    header->description = description;
+    header->bytes = quint32(headerRecord(*header).size() + records.size());
+    return headerRecord(*header) + records.toByteArray();
 }
 
 void forEachRecord(QByteArrayView file, const std::function<void(quint32 type, qsizetype offset, quint32 size)> &visit)

@@ -70,6 +70,8 @@ struct Header
     QSize devicePixels;
     QSize deviceMillimetres;
     QSize deviceMicrometres;
+    // The picture's description, stored after the header's fields; empty for none.
+    QString description;
 };
 
 // Whether `data` starts like an enhanced metafile; says nothing about the rest.
@@ -85,6 +87,10 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error);
 
 // Replaces the header's bounds in a file that readHeader() accepted.
 void setBounds(QByteArray &file, const Edges &bounds);
+
+// The file that readHeader() accepted with `description` in its header; the records
+// stay as they are.
+QByteArray withDescription(QByteArrayView file, const QString &description);
 
 // Calls `visit` with the type, offset and size of each record between the header and
 // the end record of a file that readHeader() accepted.

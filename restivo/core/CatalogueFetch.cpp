@@ -1,5 +1,6 @@
 #include "restivo/CatalogueFetch.h"
 
+#include "restivo/core/CatalogueLimits.h"
 #include "restivo/core/Curl.h"
 
 #include <memory>
@@ -16,19 +17,20 @@ struct CatalogueTransfer
     static size_t write(char *data, size_t size, size_t count, void *user)
     {
         auto *fetch = static_cast<CatalogueFetch *>(user);
-        fetch->m_reading = true;
         // Refusing the bytes ends the transfer; a cancelled fetch reads nothing more.
         if (!fetch->m_goOn.load())
             return 0;
-        fetch->m_text.append(data, static_cast<qsizetype>(size * count));
+        if (!TakeCatalogueBytes(fetch->m_text, data, static_cast<qsizetype>(size * count), fetch->m_limits)) {
+            fetch->m_tooLarge = true;
+            return 0;
+        }
         return size * count;
     }
 
     static int progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     {
-        auto *fetch = static_cast<CatalogueFetch *>(user);
-        // While the body is read the fetch runs to its end; before that Cancel stops it.
-        return fetch->m_goOn.load() || fetch->m_reading.load() ? 0 : 1;
+        // Cancel stops the fetch at any time, also while the body is read.
+        return static_cast<CatalogueFetch *>(user)->m_goOn.load() ? 0 : 1;
     }
 };
 
@@ -94,12 +96,14 @@ void CatalogueFetch::run()
     curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, &CatalogueTransfer::progress);
     curl_easy_setopt(handle, CURLOPT_XFERINFODATA, this);
+    ApplyCatalogueLimits(handle, m_limits);
 
     const CURLcode result = curl_easy_perform(handle);
-    m_reading = false;
     const bool cancelled = !m_goOn.load();
     if (result != CURLE_OK && !cancelled)
-        m_error = QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(result));
+        m_error = m_tooLarge || result == CURLE_FILESIZE_EXCEEDED
+                      ? CatalogueTooLargeText(m_limits)
+                      : QString::fromLocal8Bit(error[0] ? error : curl_easy_strerror(result));
     m_exitCode = result == CURLE_OK || cancelled ? Read : Failed;
     emit Finished();
 }

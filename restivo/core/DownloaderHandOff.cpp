@@ -108,13 +108,27 @@ DownloaderHandOff::Result DownloaderHandOff::Run(const QByteArray &block, const 
     m_error.clear();
     SharedBlock shared;
     if (!shared.create(block))
-        return NotCreated;
+        return notCreated(QStringLiteral("shared memory object"), kMappingName);
     ReadSignal signal;
     if (!signal.create())
-        return NotCreated;
+        return notCreated(QStringLiteral("semaphore"), kEventName);
     if (!start(downloader))
         return NotStarted;
     return signal.wait(wait) ? Received : NoAnswer;
+}
+
+DownloaderHandOff::Result DownloaderHandOff::notCreated(const QString &kind, const char *name)
+{
+    const int error = errno;
+    const QString object = QStringLiteral("The %1 %2").arg(kind, QString::fromLatin1(name));
+    // The names are the downloader's and the same for every user of the machine.
+    m_error = error == EEXIST ? object
+                                    + QStringLiteral(" exists already: another user's live update, or one "
+                                                     "still running, holds it. The download can be handed "
+                                                     "over once it is gone.")
+                              : object + QStringLiteral(" could not be made: ")
+                                    + QString::fromLocal8Bit(std::strerror(error));
+    return NotCreated;
 }
 
 bool DownloaderHandOff::start(const QString &downloader)

@@ -30,10 +30,13 @@ public:
     // Runs the hand-off; the program's windows keep painting while it waits.
     Result Run(const QByteArray &block, const QString &downloader, std::chrono::milliseconds wait);
 
-    // Why the downloader could not be started.
+    // Why an object could not be made (which one, and why), or why the downloader could
+    // not be started.
     const QString &GetError() const { return m_error; }
 
 private:
+    // Reports the object of that kind and name that errno says could not be made.
+    Result notCreated(const QString &kind, const char *name);
     bool start(const QString &downloader);
 
     QString m_error;

@@ -23,8 +23,6 @@ CDlgConnect::CDlgConnect(CatalogueFetch &fetch, QWidget *parent) : QDialog(paren
 
 void CDlgConnect::reject()
 {
-    if (m_fetch.IsReading())
-        return;
     m_fetch.Cancel();
     QDialog::reject();
 }

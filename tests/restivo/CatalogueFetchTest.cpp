@@ -4,6 +4,9 @@
 #include "LiveUpdateFixtures.h"
 #include "TestEnvironment.h"
 
+#include <chrono>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -187,4 +190,48 @@ TEST_F(LiveUpdateFetch, TheDownloadFolderComesFromTheSettings)
 
     RegistryKey::create(RegistryHive::LocalMachine, key).setValue("Download", QString(300, QLatin1Char('d')));
     EXPECT_EQ(CLiveUpdate(89, "5.4.20", nullptr).GetDownloadPath(), QString(259, QLatin1Char('d')));
+}
+
+// A server that sends for ever, or hardly at all, ends the fetch within its limits, and
+// Cancel ends it while the body is read.
+TEST_F(LiveUpdateFetch, AServerThatNeverStopsSendingEndsTheFetch)
+{
+    CatalogueLimits slow;
+    slow.lowSpeedTime = std::chrono::seconds(1);
+    CatalogueLimits brief;
+    brief.lowSpeedBytes = 0;
+    brief.total = std::chrono::seconds(1);
+    const struct
+    {
+        const char *path;
+        CatalogueLimits limits;
+        bool cancel;
+        CatalogueFetch::ExitCode exit;
+        const char *error;
+    } cases[] = {
+        {"/endless", CatalogueLimits{}, false, CatalogueFetch::Failed, "larger than 1024 KB"},
+        {"/trickle", slow, false, CatalogueFetch::Failed, "too slow"},
+        {"/trickle", brief, false, CatalogueFetch::Failed, "timed out"},
+        {"/trickle", CatalogueLimits{}, true, CatalogueFetch::Read, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        CatalogueFetch fetch(server.Url(QString::fromLatin1(c.path)));
+        fetch.SetLimits(c.limits);
+        fetch.Start();
+        if (c.cancel) {
+            // Well into the body.
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            fetch.Cancel();
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (fetch.GetExitCode() == CatalogueFetch::Running && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_NE(fetch.GetExitCode(), CatalogueFetch::Running) << "the fetch did not end";
+        fetch.Wait();
+        EXPECT_EQ(fetch.GetExitCode(), c.exit);
+        EXPECT_TRUE(fetch.GetError().contains(QLatin1String(c.error), Qt::CaseInsensitive))
+            << fetch.GetError().toStdString();
+        EXPECT_LE(fetch.GetText().size(), c.limits.maxBodyBytes);
+    }
 }

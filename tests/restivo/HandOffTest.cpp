@@ -188,6 +188,10 @@ TEST_F(HandOff, ObjectsOfEitherNameThatExistAreLeftAlone)
         DownloaderHandOff handOff;
         EXPECT_EQ(handOff.Run(block, RESTIVO_FAKE_DOWNLOADER, std::chrono::seconds(10)), DownloaderHandOff::NotCreated);
         EXPECT_EQ(copied(), QByteArray()) << "the downloader was started";
+        // The user learns which object stands in the way, and why.
+        const QString name = QString::fromLatin1(semaphore ? DownloaderHandOff::kEventName : DownloaderHandOff::kMappingName);
+        EXPECT_TRUE(handOff.GetError().contains(name)) << handOff.GetError().toStdString();
+        EXPECT_TRUE(handOff.GetError().contains(QStringLiteral("exists already")));
         // Still there, and still empty: nothing was written into it.
         EXPECT_TRUE(nameExists(semaphore));
         if (semaphore) {

@@ -1,6 +1,7 @@
 #include "restivo/Archive.h"
 #include "restivo/LiveUpdate.h"
 #include "restivo/core/CatalogueReader.h"
+#include "restivo/core/DownloaderHandOff.h"
 #include "restivo/dialogs/DlgDetails.h"
 
 #include "LiveUpdateFixtures.h"
@@ -14,6 +15,10 @@
 #include <QPushButton>
 
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -302,6 +307,24 @@ TEST_F(LiveUpdateDialogs, WhenTheDownloaderCannotStart)
     ASSERT_EQ(ui.messages.shown.size(), 1u);
     EXPECT_TRUE(ui.messages.shown[0].text.startsWith("The Talvorin downloader could not be started."));
     EXPECT_EQ(ui.messages.shown[0].icon, MessageIcon::Error);
+
+    // Another user's hand-off holds the shared block's name.
+    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
+        .setValue("Downloader", QStringLiteral(RESTIVO_FAKE_DOWNLOADER));
+    const int held = shm_open(DownloaderHandOff::kMappingName, O_RDWR | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(held, 0);
+    ui.handlers.push_back([&](QDialog &dialog) {
+        dialog.findChild<QLineEdit *>("folder")->setText(scratch.path());
+        button(dialog, "&Get Update")->click();
+        return dialog.result();
+    });
+    EXPECT_EQ(update.DoUpdate(nullptr, QString(), true), 0);
+    close(held);
+    shm_unlink(DownloaderHandOff::kMappingName);
+    ASSERT_EQ(ui.messages.shown.size(), 2u);
+    EXPECT_TRUE(ui.messages.shown[1].text.contains(QLatin1String(DownloaderHandOff::kMappingName)))
+        << ui.messages.shown[1].text.toStdString();
+    EXPECT_EQ(ui.messages.shown[1].icon, MessageIcon::Error);
 }
 
 TEST_F(LiveUpdateDialogs, NothingNewerHandsOverAnEmptySelection)

@@ -3,6 +3,8 @@
 choosing, which it prints as its first line. It serves the files of --root, and:
   /silent     accepts the request and never answers
   /redirect   a redirect to /liveupdate/update.xml
+  /endless    a body that never ends, sent as fast as it is taken
+  /trickle    a body that never ends, one byte every fifth of a second
 and writes the number of requests so far into --count after each one.
 """
 import argparse
@@ -25,6 +27,17 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.path == "/silent":
             time.sleep(3600)
             return
+        if self.path in ("/endless", "/trickle"):
+            self.send_response(200)
+            self.end_headers()
+            chunk, pause = (b"x" * 65536, 0) if self.path == "/endless" else (b"x", 0.2)
+            try:
+                while True:
+                    self.wfile.write(chunk)
+                    self.wfile.flush()
+                    time.sleep(pause)
+            except OSError:
+                return
         if self.path == "/redirect":
             self.send_response(302)
             self.send_header("Location", "/liveupdate/update.xml")

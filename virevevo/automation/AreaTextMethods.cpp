@@ -177,22 +177,30 @@ int CAutomationMethods::GetMaxTextLines(int area)
     return a ? a->MaxTextLines : 0;
 }
 
+void CAutomationMethods::WriteAreaText(int area, CAreaVirevevo &a, const QString &line1, const QString &line2, int lines,
+                                       bool twoSeparate, int font1, int font2)
+{
+    a.TextLine1 = line1.toUpper();
+    a.TextLine2 = line2.toUpper();
+    a.IsVertical = twoSeparate;
+    a.NumTextLines = lines;
+    applyFontCode(&a.LogFont1, font1);
+    applyFontCode(&a.LogFont2, font2);
+    const int height = Panel()->GetMaxTextHeight(area) * 96 / m_pShell->LogPixelsX();
+    a.LogFont1.lfHeight = height;
+    a.LogFont2.lfHeight = height;
+    m_doc.SetModifiedFlag(true);
+}
+
 void CAutomationMethods::SetAreaText(int area, const QString &line1, const QString &line2, int lines,
                                      bool twoSeparate, int font1, int font2)
 {
     CAreaVirevevo *a = ReadyArea(area);
     if (!a)
         return;
-    a->TextLine1 = line1.toUpper();
-    a->TextLine2 = line2.toUpper();
-    a->IsVertical = twoSeparate;
-    a->NumTextLines = lines;
-    applyFontCode(&a->LogFont1, font1);
-    applyFontCode(&a->LogFont2, font2);
-    const int height = Panel()->GetMaxTextHeight(area) * 96 / m_pShell->LogPixelsX();
-    a->LogFont1.lfHeight = height;
-    a->LogFont2.lfHeight = height;
-    m_doc.SetModifiedFlag(true);
+    WriteAreaText(area, *a, line1, line2, lines, twoSeparate, font1, font2);
+    // The panel learns that a text changed: a model with fixed legends restores them.
+    Panel()->SetTextEvent.raise();
 }
 
 int CAutomationMethods::SetAreaTextLong(int area, const QString &line1, const QString &line2, int lines,
@@ -202,7 +210,7 @@ int CAutomationMethods::SetAreaTextLong(int area, const QString &line1, const QS
     if (!a)
         return 0;
     const CAreaVirevevo kept = *a;
-    SetAreaText(area, line1, line2, lines, twoSeparate, font1, font2);
+    WriteAreaText(area, *a, line1, line2, lines, twoSeparate, font1, font2);
     m_doc.m_nSelectedArea = area;
     const int fit = a->FitTextToArea();
     m_doc.m_nSelectedArea = 0;

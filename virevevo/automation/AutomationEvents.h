@@ -22,7 +22,8 @@ class QDBusServiceWatcher;
 //
 // Sinks are called one after the other, each answer awaited; while the program waits
 // it serves the host's calls (a sink may call back) but takes no user input. A sink
-// that fails or does not answer in time counts as a refusal. An event raised by such a
+// that fails or does not answer in time counts as a refusal; one that did not answer in
+// time is not called again until it is advised anew. An event raised by such a
 // call back is sent without waiting, and refused where it asks for consent.
 class CAutomationEvents : public QObject, public IDocumentHost
 {
@@ -119,7 +120,8 @@ private:
     // answers by the event's kind.
     bool Fire(int dispid, const QVariantList &args);
     bool Fire(PanelEvent event, const QVariantList &args) { return Fire(static_cast<int>(event), args); }
-    // One sink's answer; none when it failed or did not answer in time.
+    // One sink's answer; none when it failed or did not answer in time, and a sink that
+    // did not answer in time is unadvised.
     std::optional<qint32> CallSink(const Sink &sink, const QString &event, const QVariantList &args);
     QVariantList MouseArguments(int x, int y, std::optional<int> flags) const;
     bool PostRButtonUp(PanelEvent event, int x, int y, int flags);

@@ -154,6 +154,9 @@ private:
     bool Ready() const;
     // Area n of the current panel when the project is ready and n is in 1..N, else null.
     CAreaVirevevo *ReadyArea(int n) const;
+    // SetAreaText's writing of area `area` (`a`), without telling the panel.
+    void WriteAreaText(int area, CAreaVirevevo &a, const QString &line1, const QString &line2, int lines,
+                       bool twoSeparate, int font1, int font2);
     CPanelVirevevo *Panel() const;
     IPanelFamilyOperations *Family() const;
     void RefreshSnapshot();

@@ -10,6 +10,7 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -46,17 +47,24 @@ CAutomationServer::CAutomationServer(CVirevevoDoc &doc, CAutomationEvents &event
     , m_connection(connection)
     , m_methods(doc, events, shell)
     , m_nServedUid(::getuid())
-    , m_pClients(new QDBusServiceWatcher(this))
+    , m_pHolders(new QDBusServiceWatcher(this))
+    , m_pIdle(new QTimer(this))
 {
-    m_pClients->setConnection(connection);
-    m_pClients->setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    m_pHolders->setConnection(connection);
+    m_pHolders->setWatchMode(QDBusServiceWatcher::WatchForUnregistration);
+    m_pIdle->setSingleShot(true);
+    m_pIdle->setInterval(std::chrono::seconds(DefaultIdleSeconds));
     events.Attach(&doc, shell);
     m_methods.onItemChanged = [this] { SendChanged(); };
-    connect(m_pClients, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString &service) {
-        m_pClients->removeWatchedService(service);
+    connect(m_pHolders, &QDBusServiceWatcher::serviceUnregistered, this, [this](const QString &service) {
+        m_pHolders->removeWatchedService(service);
         m_callerUids.remove(service);
-        if (m_pClients->watchedServices().isEmpty())
-            emit lastClientLeft();
+        if (m_pHolders->watchedServices().isEmpty())
+            RestartIdlePeriod();
+    });
+    connect(m_pIdle, &QTimer::timeout, this, [this] {
+        if (m_pHolders->watchedServices().isEmpty())
+            emit idle();
     });
 }
 
@@ -70,7 +78,36 @@ bool CAutomationServer::registerService(const QString &name)
 {
     if (!m_bRegistered)
         m_bRegistered = m_connection.registerVirtualObject(AutomationNames::ObjectPath, this);
-    return m_bRegistered && m_connection.registerService(name);
+    if (!m_bRegistered || !m_connection.registerService(name))
+        return false;
+    // The client that started the run has the idle period to make its first call.
+    RestartIdlePeriod();
+    return true;
+}
+
+void CAutomationServer::SetIdlePeriod(int milliseconds)
+{
+    m_pIdle->setInterval(milliseconds);
+    if (m_pIdle->isActive())
+        m_pIdle->start();
+}
+
+void CAutomationServer::RestartIdlePeriod()
+{
+    m_pIdle->start();
+}
+
+bool CAutomationServer::MakesHolder(const QDBusMessage &message)
+{
+    const QString member = message.member();
+    if (message.interface() == AutomationNames::Connection)
+        return member == QLatin1String("Advise");
+    if (message.interface() != AutomationNames::Automation)
+        return false;
+    int id = AutomationMethodId(member);
+    if (member == QLatin1String("Invoke") && !message.arguments().isEmpty())
+        id = message.arguments().constFirst().toInt();
+    return id == AutomationMethodId(QStringLiteral("ProjectNew")) || id == AutomationMethodId(QStringLiteral("ProjectOpen"));
 }
 
 void CAutomationServer::CreateEmbeddedItem()
@@ -88,8 +125,6 @@ bool CAutomationServer::IsFromServedUser(const QDBusMessage &message)
         if (!uid.isValid())
             return false;
         known = m_callerUids.insert(sender, uid.value());
-        if (known.value() == m_nServedUid)
-            m_pClients->addWatchedService(sender);
     }
     return known.value() == m_nServedUid;
 }
@@ -101,16 +136,21 @@ bool CAutomationServer::handleMessage(const QDBusMessage &message, const QDBusCo
     if (interface != AutomationNames::Automation && interface != AutomationNames::Connection
         && interface != AutomationNames::Presentation)
         return false;
-    if (!IsFromServedUser(message))
-        reply = message.createErrorReply(QDBusError::AccessDenied,
-                                         QStringLiteral("The document serves only the user who runs it"));
-    else if (interface == AutomationNames::Automation)
+    if (!IsFromServedUser(message)) {
+        connection.send(message.createErrorReply(QDBusError::AccessDenied,
+                                                 QStringLiteral("The document serves only the user who runs it")));
+        return true;
+    }
+    if (MakesHolder(message) && !m_pHolders->watchedServices().contains(message.service()))
+        m_pHolders->addWatchedService(message.service());
+    if (interface == AutomationNames::Automation)
         reply = CallAutomation(message);
     else if (interface == AutomationNames::Connection)
         reply = CallConnection(message);
     else
         reply = CallPresentation(message);
     connection.send(reply);
+    RestartIdlePeriod();
     return true;
 }
 

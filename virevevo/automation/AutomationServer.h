@@ -10,6 +10,7 @@ class CAutomationEvents;
 class CVirevevoDoc;
 class IAutomationShell;
 class QDBusServiceWatcher;
+class QTimer;
 
 // The document on the bus, at AutomationNames::ObjectPath:
 //  - Automation1: the methods of the method table by name, GetIDsOfNames (a method's
@@ -21,6 +22,11 @@ class QDBusServiceWatcher;
 //    GetPicture -> PNG bytes (empty before a finish is chosen), Deactivate, and the
 //    signal Changed when the picture changed.
 // Calls from another user than the program's are refused.
+//
+// A host holds the document from the moment it advises a sink or makes or opens a
+// project until it leaves the bus. Other clients may connect for one call each (a
+// script, gdbus): the document stays served while a host holds it, and otherwise until
+// no client has called for the idle period.
 //
 // The application makes, in this order: the events (CAutomationEvents, with the
 // embedded flag), the document with the events as its host, then this server; then
@@ -42,6 +48,9 @@ public:
     CAutomationMethods &Methods() { return m_methods; }
     // The user whose calls are served: the program's own unless a test says otherwise.
     void SetServedUser(uint uid) { m_nServedUid = uid; }
+    // How long the document waits, held by no host, for the next call.
+    void SetIdlePeriod(int milliseconds);
+    static constexpr int DefaultIdleSeconds = 30;
 
     // The interfaces of the object, as introspection shows them.
     static QString InterfacesXml();
@@ -52,11 +61,15 @@ public:
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
 
 signals:
-    // Every host that called the document has left the bus: a run for hosts ends here.
-    void lastClientLeft();
+    // No host holds the document and no client called for the idle period: a run for
+    // hosts ends here.
+    void idle();
 
 private:
     bool IsFromServedUser(const QDBusMessage &message);
+    // Advising a sink, or making or opening a project, makes the caller a host.
+    static bool MakesHolder(const QDBusMessage &message);
+    void RestartIdlePeriod();
     QDBusMessage CallAutomation(const QDBusMessage &message);
     QDBusMessage CallConnection(const QDBusMessage &message);
     QDBusMessage CallPresentation(const QDBusMessage &message);
@@ -69,7 +82,8 @@ private:
     CAutomationMethods m_methods;
     uint m_nServedUid;
     QHash<QString, uint> m_callerUids;
-    // The hosts served so far, while they are on the bus.
-    QDBusServiceWatcher *m_pClients;
+    // The hosts that hold the document, while they are on the bus.
+    QDBusServiceWatcher *m_pHolders;
+    QTimer *m_pIdle;
     bool m_bRegistered = false;
 };

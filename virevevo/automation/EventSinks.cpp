@@ -3,6 +3,7 @@
 #include "virevevo/automation/AutomationNames.h"
 
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
@@ -62,6 +63,13 @@ std::optional<qint32> CAutomationEvents::CallSink(const Sink &sink, const QStrin
         --m_nWaiting;
     }
     const QDBusMessage reply = pending.reply();
+    const QDBusError::ErrorType error = QDBusError(reply).type();
+    if (error == QDBusError::NoReply || error == QDBusError::Timeout) {
+        // A sink that let the user wait once is not called again until it is advised
+        // anew: the program's input stays frozen while a sink is awaited.
+        Unadvise(sink.cookie);
+        return std::nullopt;
+    }
     if (reply.type() != QDBusMessage::ReplyMessage || reply.signature() != QLatin1String("i"))
         return std::nullopt;
     return reply.arguments().constFirst().toInt();

@@ -1,11 +1,13 @@
 #include "virevevo/document/VirevevoDoc.h"
 
+#include "platform/pictures/EmfFile.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
-#include "virevevo/document/ProgramVersion.h"
 #include "virevevo/document/ShippingLabelDrawing.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include <QGuiApplication>
 #include <QSaveFile>
+#include <QScreen>
 
 bool CVirevevoDoc::DrawShippingLabel()
 {
@@ -15,7 +17,8 @@ bool CVirevevoDoc::DrawShippingLabel()
     const SOrderInfo &order = m_OrderInfo;
     content.Values = {order.ProjectName, order.ProjectLocation, order.ProjectDescription, order.TalvorinOrderNumber,
                       order.DealerOrderNumber};
-    content.ProgramVersion = ProgramVersionText();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        content.ScreenDpi = screen->logicalDotsPerInchY();
     content.Panel = CapturePanelOffscreen(*m_pPanel, *this);
     content.PanelWidth = m_PanelInfo.PanelWidth;
     content.PanelHeight = m_PanelInfo.PanelHeight;
@@ -30,7 +33,7 @@ bool CVirevevoDoc::CreateShippingLabelMetafile(const QString &path, QString *err
         return false;
     }
     QSaveFile file(path);
-    const QByteArray &label = m_ShippingLabel.Label;
+    const QByteArray label = Emf::withDescription(m_ShippingLabel.Label, QStringLiteral("Shipping Label"));
     if (file.open(QIODevice::WriteOnly) && file.write(label) == label.size() && file.commit())
         return true;
     *error = file.errorString();

@@ -1,6 +1,7 @@
 #include "virevevo/document/InstalledVersions.h"
 
 #include "platform/Registry.h"
+#include "virevevo/document/ProgramVersion.h"
 #include "virevevo/document/RegistryPaths.h"
 
 namespace {
@@ -28,5 +29,8 @@ QString GetInstalledDeviceDatabaseVersion()
 
 QString GetInstalledVirevevoVersion()
 {
-    return installedVersion(RegistryPaths::Program, QStringLiteral("Dovizero Version is not found"));
+    // Nothing here registers the program's version (no installer runs): the program's
+    // own version stands in, as About shows it.
+    const QString installed = installedVersion(RegistryPaths::Program, QString());
+    return installed.isEmpty() ? ProgramVersionText() : installed;
 }

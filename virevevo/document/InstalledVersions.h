@@ -6,6 +6,6 @@
 // "No Database Installed (2)" when no device database key exists.
 QString GetInstalledDeviceDatabaseVersion();
 
-// The installed program's version as its installer registered it, or
-// "Dovizero Version is not found" when the program's key is missing.
+// The installed program's version as its installer registered it, or the program's own
+// version text when none is registered.
 QString GetInstalledVirevevoVersion();

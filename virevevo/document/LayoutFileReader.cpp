@@ -38,6 +38,9 @@ auto readRows(CDaoDatabase &db, DaoName source, Convert convert)
 LayoutFileReader::LayoutFileReader(const QString &path)
 {
     m_db.Open(path, false, true);
+    // A text no real layout holds (millions of characters) would only slow everything
+    // that measures it.
+    m_db.SetTextLimit(kLayoutTextLength);
     sqlite3_progress_handler(m_db.handle(), kInstructionsPerCallback, &LayoutFileReader::onProgress, this);
 }
 
@@ -68,7 +71,12 @@ bool LayoutFileReader::ReadTemplateVersion(QString *version)
 int LayoutFileReader::ReadFormatVersion()
 {
     CRecset_SaveDBVersion rows(&m_db);
-    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("Version"));
+    try {
+        rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("Version"));
+    } catch (const CDaoException &) {
+        // The oldest files have no Version table: they are of the first format.
+        return 1;
+    }
     int version = 1;
     for (; !rows.IsEOF(); rows.MoveNext())
         version = rows.m_Version;

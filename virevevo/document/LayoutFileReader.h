@@ -30,7 +30,7 @@ public:
 
     // False for a file of the oldest format, which has no version rows.
     bool ReadTemplateVersion(QString *version);
-    // The last Version row; 1 when there is none.
+    // The last Version row; 1 when there is none or the table cannot be read.
     int ReadFormatVersion();
     // The PanelInfo row, by the template version's columns; false when there is none.
     bool ReadPanelInfo(PanelInforRecordSet *row, const QString &templateVersion);

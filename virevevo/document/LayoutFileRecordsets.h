@@ -6,6 +6,10 @@
 // and the group titles of paper-insert panels. Each class's source and columns are its
 // column table in LayoutFileRecordsets.cpp.
 
+// Every text column of a layout file holds at most this many characters; the reader and
+// the writer cut longer texts to it.
+constexpr int kLayoutTextLength = 255;
+
 // [GetSavedPanelInfo]: adaptive, and the group-label columns by the layout's version.
 class PanelInforRecordSet : public CDaoTableRecordset
 {

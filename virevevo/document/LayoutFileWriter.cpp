@@ -128,6 +128,7 @@ void LayoutFileWriter::saveOrReport(Save &&save)
 void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
                              const StepHook &afterStep)
 {
+    database.SetTextLimit(kLayoutTextLength);
     CDaoTransaction transaction(database);
     const auto step = [&](Step done) {
         if (afterStep)
@@ -190,7 +191,8 @@ void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
     row.m_ButtonGroupId = m_doc.GetFinishButtonGroupId(info.BezelFinishGroupId, info.BezelFinishId);
     row.m_PanelTypeId = info.PanelTypeId;
     row.m_ClassID = info.ClassID;
-    row.m_PanelLayoutId = m_doc.m_LayoutInfo.LayoutId;
+    // A model without alternative layouts has no current one.
+    row.m_PanelLayoutId = m_doc.m_PanelInfo.HasPanelLayout ? m_doc.m_LayoutInfo.LayoutId : -1;
     row.m_IsEngraveLabel = info.IsEngraveLabel != 0;
     row.m_IsSideway = info.IsSideway != 0;
     row.m_bGroupLabel1 = info.bGroupLabel1 != 0;

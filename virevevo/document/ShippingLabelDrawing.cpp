@@ -14,12 +14,18 @@
 namespace {
 
 const QString kFace = QStringLiteral("Arial");
-// Point fonts at a thousand units to the inch.
-constexpr int kCaptionHeight = 111; // 8 points
-constexpr int kValueHeight = 104;   // 7.5 points
+// The fonts' sizes in tenths of a point. They are turned into character heights at the
+// screen's resolution and then drawn in thousandths of an inch, as the label always
+// has been: at 96 dots per inch 8 points become 107 units.
+constexpr int kCaptionPoints = 800;
+constexpr int kValuePoints = 750;
 constexpr int kTitleHeight = 125;
-constexpr int kVersionHeight = 70;
 constexpr int kThinPen = 8;
+
+int pointFontHeight(int tenthsOfPoint, qreal dpi)
+{
+    return qRound(tenthsOfPoint * dpi / 720);
+}
 
 // The label's rectangles keep y upwards; the metafile's run downwards.
 QRect down(const RECT &r)
@@ -154,7 +160,7 @@ QByteArray DrawShippingLabelMetafile(const SShippingLabelLayout &layout, const S
     drawForm(emf, layout);
 
     {
-        LabelText captions(emf, kCaptionHeight);
+        LabelText captions(emf, pointFontHeight(kCaptionPoints, content.ScreenDpi));
         for (int row = 0; row < SShippingLabelLayout::RowCount; ++row) {
             const QRect box = down(layout.CaptionRects[std::size_t(row)]);
             const QString &caption = layout.Captions[std::size_t(row)];
@@ -162,7 +168,7 @@ QByteArray DrawShippingLabelMetafile(const SShippingLabelLayout &layout, const S
         }
     }
     {
-        LabelText values(emf, kValueHeight);
+        LabelText values(emf, pointFontHeight(kValuePoints, content.ScreenDpi));
         constexpr int description = 2;
         for (int row = 0; row < SShippingLabelLayout::RowCount; ++row) {
             const QRect box = down(layout.ValueRects[std::size_t(row)]);
@@ -179,7 +185,6 @@ QByteArray DrawShippingLabelMetafile(const SShippingLabelLayout &layout, const S
             }
         }
     }
-    LabelText(emf, kVersionHeight).put(1000, 1860, QStringLiteral("Dovizero Version ") + content.ProgramVersion);
 
     if (!content.Panel.isNull() && content.PanelWidth > 0 && content.PanelHeight > 0) {
         const RECT &r = layout.PictureRect;

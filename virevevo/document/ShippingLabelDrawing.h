@@ -13,7 +13,9 @@ struct ShippingLabelContent
 {
     // The values of the form's rows, in their order.
     std::array<QString, 5> Values;
-    QString ProgramVersion;
+    // The resolution the point sizes of the label's fonts are converted at: the
+    // screen's, in dots per inch.
+    qreal ScreenDpi = 96;
     // The panel's picture and its size in thousandths of an inch.
     QImage Panel;
     int PanelWidth = 0;

@@ -9,8 +9,11 @@
 
 namespace {
 
-// The quality factor layouts have always stored their pictures at.
-constexpr int kJpegQuality = 20;
+// Layouts have always stored their pictures at a compression factor of 51 on a scale
+// from 2 (best) to 255 (smallest): 20 % of the way towards the smallest file. The
+// encoder's quality runs the other way, from 0 (smallest) to 100 (best), so the same
+// light compression is 100 - 20.
+constexpr int kJpegQuality = 80;
 
 // The size older versions stored: the JPEG's own first two bytes read as a count.
 constexpr int kLegacyStoredSize = 0xD8FF;

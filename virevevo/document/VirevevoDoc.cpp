@@ -125,7 +125,7 @@ bool CVirevevoDoc::HasNewProgrammableButtonsTable() const
 
 void CVirevevoDoc::GetLastUsedPath(QString *buffer) const
 {
-    const RegistryKey key = RegistryKey::open(RegistryHive::CurrentUser, RegistryPaths::Paths);
+    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Paths);
     if (!key.isOpen()) {
         *buffer = m_strProgramFolder + QStringLiteral("Projects");
         return;
@@ -137,10 +137,10 @@ void CVirevevoDoc::GetLastUsedPath(QString *buffer) const
 void CVirevevoDoc::SaveLastUsedPath(const QString &folder) const
 {
     // Saving or opening again in the same folder leaves the settings file untouched.
-    const RegistryKey stored = RegistryKey::open(RegistryHive::CurrentUser, RegistryPaths::Paths);
+    const RegistryKey stored = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Paths);
     if (stored.isOpen() && stored.stringValue(kLastUsedPath) == folder)
         return;
-    RegistryKey::create(RegistryHive::CurrentUser, RegistryPaths::Paths).setValue(kLastUsedPath, folder);
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::Paths).setValue(kLastUsedPath, folder);
 }
 
 void CVirevevoDoc::ResetPanelInfo()

@@ -55,27 +55,24 @@ bool PanelPrintController::PrintPanel()
 
 bool PanelPrintController::SendRastersToLaser()
 {
-    return PrepareLaser(PrintMode::LaserRasters);
+    // The rasters go to whichever printer Print Setup leaves chosen, OK or Cancel.
+    m_dialogs.PrintSetup(m_printer);
+    return SendToLaser(PrintMode::LaserRasters);
 }
 
 bool PanelPrintController::SendVectorsToLaser()
 {
-    return PrepareLaser(PrintMode::LaserVectors);
+    return SendToLaser(PrintMode::LaserVectors);
 }
 
 bool PanelPrintController::SendBothToLaser()
 {
-    return PrepareLaser(PrintMode::LaserBoth);
+    return SendToLaser(PrintMode::LaserBoth);
 }
 
-bool PanelPrintController::PrepareLaser(int mode)
+bool PanelPrintController::SendToLaser(int mode)
 {
     SetPrintMode(mode);
-    if (!m_dialogs.PrintSetup(m_printer)) {
-        // A cancelled laser job must not leave the screen drawing for the engraver.
-        SetPrintMode(PrintMode::Plain);
-        return false;
-    }
     return RunJob();
 }
 

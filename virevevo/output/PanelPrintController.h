@@ -28,8 +28,9 @@ public:
     // File Print: the panel and its order form. False when nothing was printed (the user
     // has been told why).
     bool PrintPanel();
-    // Print Setup first, then the laser engraver's job in its mode; false when the
-    // setup was cancelled or the job failed.
+    // The laser engraver's job in its mode, on the application's printer; false when the
+    // job failed. The rasters are preceded by Print Setup, whose answer changes nothing
+    // but the printer chosen.
     bool SendRastersToLaser();
     bool SendVectorsToLaser();
     bool SendBothToLaser();
@@ -48,7 +49,7 @@ public:
     void PrintPage(QPainter &painter, const QPrinter &printer, int page, int pageCount);
 
 private:
-    bool PrepareLaser(int mode);
+    bool SendToLaser(int mode);
     // Prints the current mode's job on the application's printer and reports a failure.
     bool RunJob();
     // False when the job could not be started (the user has been told).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "restivo/CatalogueLimits.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -8,9 +10,9 @@
 #include <thread>
 
 // Fetches the catalogue over HTTP (or HTTPS, certificates checked) on a worker thread
-// of its own: no cache, no redirects followed, the body read 1024 bytes at a time.
-// The window that waits for it learns of the end through Finished(); Cancel() stops
-// the fetch unless the body is being read.
+// of its own: no cache, no redirects followed, the body read 1024 bytes at a time, within
+// the limits (CatalogueLimits). The window that waits for it learns of the end through
+// Finished(); Cancel() stops the fetch at any time.
 class CatalogueFetch : public QObject
 {
     Q_OBJECT
@@ -22,11 +24,12 @@ public:
     // Stops a fetch still under way and waits for its thread.
     ~CatalogueFetch() override;
 
+    // Before Start().
+    void SetLimits(const CatalogueLimits &limits) { m_limits = limits; }
     void Start();
-    // Clears the "go on" request: a fetch that has not begun reading ends without
-    // reading, and without an error of its own.
+    // Clears the "go on" request: the fetch ends without reading further, and without an
+    // error of its own.
     void Cancel();
-    bool IsReading() const { return m_reading.load(); }
     // Waits for the worker thread to end; after Finished() that is at once.
     void Wait();
 
@@ -46,8 +49,9 @@ private:
     QByteArray m_url;
     QByteArray m_text;
     QString m_error;
+    CatalogueLimits m_limits;
+    bool m_tooLarge = false;
     std::atomic<bool> m_goOn{true};
-    std::atomic<bool> m_reading{false};
     std::atomic<ExitCode> m_exitCode{Running};
     std::thread m_worker;
 

@@ -37,9 +37,12 @@ TEST_P(AggregationTest, AnswersAggregateByTheEventsKind)
     EXPECT_EQ(events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton")), row.consent);
     EXPECT_EQ(events->FireOnTextChanged(QStringLiteral("A"), QStringLiteral("B"), 1), row.text);
 
-    // Every sink is called once per event, also after another refused, failed or stayed silent.
-    for (const auto &sink : sinks)
-        EXPECT_EQ(sink->received.size(), row.embeddedItem ? 3u : 0u);
+    // Every sink is called once per event, also after another refused, failed or stayed
+    // silent; a sink that stayed silent is not called again.
+    for (std::size_t i = 0; i < sinks.size(); ++i) {
+        const bool silent = qstrcmp(row.sinks[i], "silent") == 0;
+        EXPECT_EQ(sinks[i]->received.size(), row.embeddedItem ? (silent ? 1u : 3u) : 0u) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -51,8 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       AggregationCase{"AgreesThenRefuses", {"0", "1"}, true, true, false, false},
                       AggregationCase{"RefusesThenAgrees", {"1", "0"}, true, true, false, true},
                       AggregationCase{"Fails", {"fail"}, true, true, false, false},
-                      AggregationCase{"TimesOut", {"silent"}, true, true, false, false},
-                      AggregationCase{"TimesOutThenAgrees", {"silent", "0"}, true, true, false, true},
+                      // Silent on the first event, then no longer advised.
+                      AggregationCase{"TimesOut", {"silent"}, true, true, false, true},
+                      AggregationCase{"TimesOutThenAgrees", {"silent", "0"}, true, true, true, true},
                       AggregationCase{"NoEmbeddedItem", {"0"}, false, false, false, true}),
     [](const auto &param) { return std::string(param.param.name); });
 
@@ -78,6 +82,32 @@ TEST_F(AutomationTest, SinksAreCalledInAdviseOrderUntilUnadvisedOrGoneFromTheBus
     QDBusConnection::disconnectFromBus(hostName);
     processEventsUntil([&] { return events->SinkCount() == 0; });
     EXPECT_EQ(events->SinkCount(), 0);
+}
+
+TEST_F(AutomationTest, ASinkThatTimesOutRefusesThatEventAndIsNotAwaitedAgainUntilAdvisedAnew)
+{
+    serve();
+    ScriptedSink &silent = advise(QStringLiteral("/Silent"));
+    silent.reply = ScriptedSink::Reply::Silent;
+    ScriptedSink &agreeing = advise(QStringLiteral("/Agreeing"));
+    EXPECT_FALSE(events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton")));
+    EXPECT_EQ(events->SinkCount(), 1);
+
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton")));
+    EXPECT_LT(took.elapsed(), 300) << "the silent sink was awaited again";
+    EXPECT_EQ(silent.received.size(), 1u);
+    EXPECT_EQ(agreeing.received.size(), 2u);
+
+    // Advised anew, it is called again.
+    silent.reply = ScriptedSink::Reply::Answer;
+    EXPECT_EQ(call(AutomationNames::Connection, QStringLiteral("Advise"),
+                   {hostBus.baseService(), QVariant::fromValue(QDBusObjectPath("/Silent"))})
+                  .type(),
+              QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(events->FireOnConfigurationLayoutChanged(QStringLiteral("ExcludeButton")));
+    EXPECT_EQ(silent.received.size(), 2u);
 }
 
 TEST_F(AutomationTest, AdviseRefusesASinkNobodyServes)

@@ -1,5 +1,6 @@
 #include "AutomationFixture.h"
 
+#include "virevevo/document/ProgramVersion.h"
 #include "virevevo/panel/PanelFamilyOperations.h"
 
 #include <QTemporaryDir>
@@ -55,6 +56,20 @@ TEST_F(MethodsTest, AnEmbeddedDocumentWaitsForAProjectButAnswersItsModeAtOnce)
     // A missing file leaves no project, even after one was open.
     EXPECT_FALSE(m.ProjectOpen(sampleLayout() + QStringLiteral(".missing")));
     EXPECT_EQ(m.GetPanelName(), QString());
+}
+
+// No installer registers the program's version here: the program's own answers, as
+// About shows it, unless a version is registered.
+TEST_F(MethodsTest, TheVersionIsTheRegisteredOneOrTheProgramsOwn)
+{
+    serve(false);
+    RegistryKey::deleteKey(RegistryHive::LocalMachine, RegistryPaths::Program);
+    EXPECT_EQ(automation(QStringLiteral("GetVirevevoVersion")).toString(), ProgramVersionText());
+    // The program's key without a version, as the run command leaves it.
+    RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::Program);
+    EXPECT_EQ(automation(QStringLiteral("GetVirevevoVersion")).toString(), ProgramVersionText());
+    key.setValue(QStringLiteral("Version"), QStringLiteral("5.04.021"));
+    EXPECT_EQ(automation(QStringLiteral("GetVirevevoVersion")).toString(), QStringLiteral("5.04.021"));
 }
 
 TEST_F(MethodsTest, ANewProjectIsMadeForANewPanelNameOnly)
@@ -127,6 +142,32 @@ TEST_F(MethodsTest, SetAreaTextStoresUpperCaseAndTheFontsOfTheCodes)
     EXPECT_EQ(area.LogFont2.lfFaceName, QStringLiteral("Talvorin Transport Outline"));
     EXPECT_EQ(area.LogFont2.lfCharSet, 2);
     EXPECT_EQ(methods().GetAreaFontLong(1, 2), 2);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+// BEXOL-5's twelve keys carry fixed legends: the text setters answer as usual but the
+// legends stay.
+TEST_F(MethodsTest, TheTextSettersKeepTheFixedLegendsOfANumericKeypad)
+{
+    serve(false);
+    CAutomationMethods &m = methods();
+    ASSERT_TRUE(m.ProjectNew(QStringLiteral("BEXOL-5 Numeric")));
+    const CAreaVirevevo &key = *doc->m_pPanel->Area(3);
+    ASSERT_EQ(key.TextLine1, QStringLiteral("1"));
+    const QString typed = QStringLiteral("a");
+
+    m.SetAreaText(3, typed, QString(), 1, false, 0, 0);
+    EXPECT_EQ(m.GetAreaText(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(key.LogFont1.lfHeight, 70);
+
+    EXPECT_EQ(m.SetAreaTextLong(3, typed, QString(), 1, false, 0, 0), 0) << "the text fits";
+    EXPECT_EQ(m.GetAreaText(3, 1), QStringLiteral("1"));
+
+    QString line1 = typed, line2;
+    EXPECT_EQ(m.SetAreaTextLines(3, &line1, 0, &line2, 0, false), 1);
+    EXPECT_EQ(line1, typed);
+    EXPECT_EQ(m.GetAreaText(3, 1), QStringLiteral("1"));
+    EXPECT_EQ(key.LogFont1.lfHeight, 70);
     EXPECT_TRUE(doc->IsModified());
 }
 

@@ -182,7 +182,7 @@ TEST_F(DocumentTest, TheLastUsedFolderDefaultsToTheProjectsFolderAndIsRemembered
     document.GetLastUsedPath(&folder);
     EXPECT_EQ(folder, document.m_strProgramFolder + "Projects");
 
-    RegistryKey::create(RegistryHive::CurrentUser, RegistryPaths::Paths);
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::Paths);
     folder = QStringLiteral("caller's default");
     document.GetLastUsedPath(&folder);
     EXPECT_EQ(folder, "caller's default");
@@ -190,7 +190,10 @@ TEST_F(DocumentTest, TheLastUsedFolderDefaultsToTheProjectsFolderAndIsRemembered
     document.SaveLastUsedPath(QStringLiteral("/home/dealer/Layouts/"));
     document.GetLastUsedPath(&folder);
     EXPECT_EQ(folder, "/home/dealer/Layouts/");
-    EXPECT_FALSE(RegistryKey::exists(RegistryHive::LocalMachine, RegistryPaths::Paths));
+    // One key for reading and writing: the one the run command sets for a first run.
+    EXPECT_EQ(RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Paths).stringValue("LastUsedPath"),
+              "/home/dealer/Layouts/");
+    EXPECT_FALSE(RegistryKey::exists(RegistryHive::CurrentUser, RegistryPaths::Paths));
 }
 
 TEST_F(DocumentTest, ResettingThePanelInformationKeepsTheModelsIdentityAndOptions)

@@ -129,6 +129,22 @@ TEST_F(LayoutSaveTest, WritesEveryTableOfTheLayout)
               "20.00.000");
     EXPECT_EQ(text(target, "SELECT \"Version Number\" FROM ApplicationVersion WHERE \"Version Name\" = 'EngravedPanel Version'"),
               "2.1.0");
+    // The model has no alternative layouts: no layout is the current one.
+    EXPECT_EQ(scalar(target, "SELECT PanelLayoutId FROM PanelInfo"), -1);
+}
+
+TEST_F(LayoutSaveTest, TextsAreCutToWhatAColumnHolds)
+{
+    doc->m_pPanel->Area(1)->TextLine1 = QString(300, QLatin1Char('A'));
+    doc->m_pPanel->Area(1)->LogFont1.lfFaceName = QString(300, QLatin1Char('F'));
+    doc->m_OrderInfo.OrderDescription = QString(400, QLatin1Char('d'));
+    doc->m_OrderInfo.ProjectName = QString(400, QLatin1Char('p'));
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(scalar(target, "SELECT length(TextLine1) FROM RequestedButton WHERE PanelButtonNumber = 1"), 255);
+    EXPECT_EQ(scalar(target, "SELECT length(lfFaceName) FROM Logfont WHERE PanelButtonNumber = 1 AND LineNumber = 1"),
+              255);
+    EXPECT_EQ(scalar(target, "SELECT length(OrderDescription) FROM OrderInfo"), 255);
+    EXPECT_EQ(scalar(target, "SELECT length(ProjectName) FROM OrderInfo"), 150);
 }
 
 TEST_F(LayoutSaveTest, StoresTheSnapshotAsTheExactJpegBytesInTheFileItself)

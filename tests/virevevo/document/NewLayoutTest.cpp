@@ -196,6 +196,34 @@ TEST_F(NewLayoutTest, TheSampleDatabasesHotelModelStartsFromItsTemplate)
     EXPECT_EQ(doc->m_pPanel->Area(1)->TextLine1, "Lobby");
     EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
     EXPECT_FALSE(shownTexts().join('\n').contains("Template could not be loaded"));
+    // The template is a layout of the chosen model, which the layout keeps through a
+    // save and an open.
+    EXPECT_EQ(doc->m_PanelInfo.PanelName, "KORVAN-1H");
+    const QString saved = templates.filePath(QStringLiteral("Hotel lobby.egr"));
+    ASSERT_TRUE(doc->SaveLayout(saved)) << shownTexts().join('\n').toStdString();
+    doc->ResetPanelInfo();
+    ASSERT_TRUE(doc->OpenLayoutFile(saved)) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(doc->m_PanelInfo.PanelName, "KORVAN-1H");
+    EXPECT_EQ(doc->m_PanelInfo.NewPanelName, "KORVAN-1 Hotel");
+    EXPECT_EQ(doc->m_PanelInfo.PanelTypeId, 102);
+    EXPECT_EQ(doc->m_pPanel->Area(1)->TextLine1, "Lobby");
+}
+
+// The touch panels stack two lines the device database's line pitch apart, less the
+// text's own height: a pitch below that height draws them over each other.
+TEST_F(NewLayoutTest, TheSampleModelsAreasStackTwoLinesApart)
+{
+    open(); // the sample device database
+    for (const char *model : {"KORVAN-1", "KORVAN-1H", "KORVAN-5"}) {
+        SCOPED_TRACE(model);
+        ASSERT_TRUE(doc->NewProjectForModel(QString::fromLatin1(model))) << shownTexts().join('\n').toStdString();
+        const CPanelVirevevo &panel = *doc->m_pPanel;
+        for (int i = 1; i <= doc->m_PanelInfo.NumButtons; ++i) {
+            const CAreaVirevevo &area = *panel.Area(i);
+            for (const bool arial : {true, false})
+                EXPECT_GT(area.LineHeightIN * 1000, panel.GetTextHeightMils(arial, &area)) << "area " << i;
+        }
+    }
 }
 
 TEST_F(NewLayoutTest, FileNewSavesAChangedLayoutWhenTheUserWantsItKept)

@@ -1,6 +1,6 @@
 #include "DocumentFixture.h"
 
-#include "virevevo/document/ProgramVersion.h"
+#include "platform/pictures/EmfFile.h"
 #include "virevevo/document/ShippingLabelDrawing.h"
 
 #include <emf2svg.h>
@@ -11,8 +11,23 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <set>
 
 namespace {
+
+// The character heights of the fonts the metafile creates.
+std::set<int> fontHeights(const QByteArray &emf)
+{
+    std::set<int> heights;
+    Emf::forEachRecord(emf, [&](quint32 type, qsizetype offset, quint32) {
+        // The record's type and size, the font's object slot, then its LOGFONT.
+        if (type == quint32(Emf::RecordType::ExtCreateFontIndirectW))
+            heights.insert(-qFromLittleEndian<qint32>(emf.constData() + offset + 12));
+    });
+    return heights;
+}
 
 QString toSvg(const QByteArray &emf)
 {
@@ -67,7 +82,7 @@ TEST_F(ShippingLabelTest, TheWrittenMetafileReadsBackWithEveryCaptionAndValue)
                              "Talvorin Order #:", "Dealer Order #:", "Harbour Hotel", "Lobby, east wall", "T-5521",
                              "NW-1042", "Scene keypad"})
         EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
-    EXPECT_TRUE(svg.contains(QStringLiteral("Dovizero Version ") + ProgramVersionText()));
+    EXPECT_FALSE(svg.contains(QStringLiteral("Version"))) << "the label carries no version line";
     EXPECT_TRUE(svg.contains(QStringLiteral("<image"))) << "the panel's picture";
 
     QSvgRenderer renderer(svg.toUtf8());
@@ -82,6 +97,45 @@ TEST_F(ShippingLabelTest, TheWrittenMetafileReadsBackWithEveryCaptionAndValue)
     EXPECT_EQ(image.pixelColor(650, 200), QColor(0xf1, 0xea, 0xd2));
     EXPECT_EQ(image.pixelColor(529, 200), QColor(0x3a, 0x6e, 0xa5));
     EXPECT_EQ(image.pixelColor(522, 200), QColor(Qt::white));
+}
+
+TEST_F(ShippingLabelTest, TheWrittenFileIsDescribedAsAShippingLabelAndTheKeptLabelStaysAsDrawn)
+{
+    ASSERT_TRUE(doc->DrawShippingLabel());
+    const QByteArray kept = doc->m_ShippingLabel.Label;
+    const QString path = dir.filePath(QStringLiteral("label.emf"));
+    QString error;
+    ASSERT_TRUE(doc->CreateShippingLabelMetafile(path, &error)) << error.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+
+    const std::optional<Emf::Header> header = Emf::readHeader(written, &error);
+    ASSERT_TRUE(header) << error.toStdString();
+    EXPECT_EQ(header->description, QStringLiteral("Shipping Label"));
+    EXPECT_EQ(header->bytes, quint32(written.size()));
+    EXPECT_EQ(doc->m_ShippingLabel.Label, kept);
+    EXPECT_EQ(Emf::readHeader(kept, &error)->description, QString());
+    // The records are the kept label's, and a player still draws them.
+    EXPECT_EQ(fontHeights(written), fontHeights(kept));
+    EXPECT_TRUE(toSvg(written).contains(QStringLiteral("Harbour Hotel")));
+}
+
+// The value and caption fonts are 7.5 and 8 points at the screen's resolution; the
+// title keeps its own height.
+TEST(ShippingLabelFonts, ArePointSizesConvertedAtTheScreensResolution)
+{
+    const std::pair<qreal, std::set<int>> cases[] = {
+        {96, {100, 107, 125}},
+        {120, {125, 133}},
+        {144, {150, 160, 125}},
+    };
+    for (const auto &[dpi, heights] : cases) {
+        SCOPED_TRACE(dpi);
+        ShippingLabelContent content;
+        content.ScreenDpi = dpi;
+        EXPECT_EQ(fontHeights(DrawShippingLabelMetafile(SShippingLabelLayout{}, content)), heights);
+    }
 }
 
 TEST_F(ShippingLabelTest, AFileThatCannotBeWrittenIsReportedAndNoLabelIsNothingToWrite)

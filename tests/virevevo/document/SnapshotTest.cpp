@@ -98,3 +98,19 @@ TEST_F(SnapshotTest, ASaveWithoutAViewStoresThePanelDrawnOffscreen)
     const QImage stored = QImage::fromData(ReadSnapshot(db, QStringLiteral("Hall.jpg")), "JPG");
     EXPECT_EQ(stored.size(), QSize(300, 200));
 }
+
+// Layouts store their pictures lightly compressed (the old factor 51 of 2..255): the
+// encoder's quality 80, whose luminance table starts with a step of 6 where the
+// standard table has 16.
+TEST(SnapshotJpeg, IsLightlyCompressed)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QByteArray jpeg = EncodeSnapshotJpeg(image);
+    const qsizetype table = jpeg.indexOf(QByteArrayLiteral("\xFF\xDB"));
+    ASSERT_GE(table, 0);
+    ASSERT_GT(jpeg.size(), table + 5);
+    // Marker, length, precision and table number, then the first step.
+    EXPECT_EQ(jpeg.at(table + 4) & 0x0F, 0) << "the luminance table";
+    EXPECT_EQ(int(quint8(jpeg.at(table + 5))), 6);
+}

@@ -118,21 +118,22 @@ TEST_F(PanelPrintControllerTest, LaserJobsPrintTheirModeAndLeavePlainPrintBehind
         EXPECT_EQ(pdfText(pdf).trimmed(), QString::fromLatin1(text));
         EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
     }
-    EXPECT_EQ(dialogs.setups, 3) << "each laser job starts with Print Setup";
+    EXPECT_EQ(dialogs.setups, 1) << "only the rasters start with Print Setup";
 
     // The next Ctrl+P prints an ordinary page.
     ASSERT_TRUE(controller.Print());
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Layout Quantity:")));
 }
 
-TEST_F(PanelPrintControllerTest, ACancelledLaserSetupPrintsNothingAndLeavesPlainPrint)
+TEST_F(PanelPrintControllerTest, RastersArePrintedAfterPrintSetupWhateverTheUserChoseThere)
 {
     LaserPanel &panel = useLaserPanel();
     const QString pdf = printToPdf(controller.Printer(), QStringLiteral("cancelled.pdf"));
     dialogs.setupAnswers = {false};
-    EXPECT_FALSE(controller.SendRastersToLaser());
-    EXPECT_TRUE(panel.modesSeen.empty());
-    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_TRUE(controller.SendRastersToLaser());
+    EXPECT_EQ(dialogs.setups, 1);
+    EXPECT_EQ(panel.modesSeen, std::vector<int>{PrintMode::LaserRasters});
+    EXPECT_EQ(pdfText(pdf).trimmed(), QStringLiteral("RASTERS"));
     EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain) << "the screen must not draw for the engraver";
 }
 

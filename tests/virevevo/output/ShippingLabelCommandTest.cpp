@@ -1,5 +1,6 @@
 #include "OutputFixture.h"
 
+#include "platform/pictures/EmfFile.h"
 #include "virevevo/output/ShippingLabelCommand.h"
 #include "virevevo/output/ShippingLabelDialog.h"
 
@@ -47,7 +48,8 @@ TEST_F(ShippingLabelCommandTest, SaveWritesTheLabelShownUnderTheModelsName)
     EXPECT_EQ(dialog.suggested, "KORVAN-1.emf");
     QFile file(dialog.path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), dialog.shown);
+    // The label shown, described as the shipping label.
+    EXPECT_EQ(file.readAll(), Emf::withDescription(dialog.shown, QStringLiteral("Shipping Label")));
     EXPECT_FALSE(dialog.shown.isEmpty());
 }
 

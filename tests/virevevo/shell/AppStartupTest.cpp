@@ -170,6 +170,14 @@ TEST_F(AppStartupTest, RunsForAHostShowNoWindow)
     EXPECT_EQ(messages.shown[0].caption, "") << "embedded boxes have no caption";
 }
 
+// Only X11 can name another program's window (HostDialogOwnerX11 checks it there).
+TEST_F(AppStartupTest, ElsewhereTheHostsWindowLeavesTheDialogsToTheFrame)
+{
+    EXPECT_TRUE(start({QStringLiteral("--embedding")}));
+    app.SetHostParent(0x1234);
+    EXPECT_FALSE(app.HostDialogOwner().HostWindow());
+}
+
 TEST_F(AppStartupTest, ALayoutDroppedOnTheWindowIsOpened)
 {
     dialog.model = QStringLiteral("KORVAN-1 Touch");

@@ -1,4 +1,7 @@
+#include "ShellFixture.h"
 #include "TestEnvironment.h"
+
+#include "virevevo/document/VirevevoDoc.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,4 +48,25 @@ TEST(DesktopEntryTest, InstallingTheDesktopPartRegistersTheLayoutType)
     EXPECT_TRUE(entry.contains("MimeType=application/x-dovizero-layout;"));
     EXPECT_TRUE(entry.contains("Exec=\"" + programDir().toUtf8() + "/dovizero\" %f"));
     EXPECT_TRUE(QFile::exists(share + QStringLiteral("/icons/hicolor/scalable/apps/dovizero.svg")));
+}
+
+// What the run script sets for a first run is what the program reads: its first Save As
+// opens beside the bundled sample layout.
+TEST_F(ShellTest, TheRunScriptsFirstRunFolderIsTheOneTheProgramReads)
+{
+    const QString buildFolder = QDir(programDir()).absoluteFilePath(QStringLiteral(".."));
+    QProcess script;
+    script.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral(". \"$0\" && point_registry_at_sample \"$1\""),
+                                          QStringLiteral(DOVIZERO_SCRIPTS_DIR "/first-run-settings.sh"), buildFolder});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+
+    // This process reads its settings again once it writes them (as opening a key for
+    // writing does): it then sees what the script wrote.
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::Program);
+    CVirevevoDoc doc(nullptr, &messages);
+    QString folder;
+    doc.GetLastUsedPath(&folder);
+    EXPECT_EQ(QDir(folder).canonicalPath(), QDir(sampleDir() + QStringLiteral("/Projects")).canonicalPath());
+    EXPECT_TRUE(folder.endsWith(QLatin1Char('/')));
 }

@@ -217,5 +217,5 @@ TEST_F(InPlaceCommandsTest, AWindowOpenedForTheHostHasTheServerMenusAndKeys)
     // No placement is kept for a host's window; it opens as large as a first run's,
     // within the screen.
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    EXPECT_EQ(frame->geometry(), QRect(15, 15, 960, 720).intersected(screen));
+    EXPECT_EQ(frame->geometry(), QRect(15, 15, 425, 425).intersected(screen));
 }

@@ -7,6 +7,8 @@
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -59,6 +61,8 @@ TEST_F(MainFrameTest, AFirstRunShowsEverythingInANormalWindow)
     EXPECT_TRUE(f.ShowLines());
     EXPECT_TRUE(f.ShowPanel());
     EXPECT_FALSE(f.IsStartMaximized());
+    // Left 15, top 15, right 440, bottom 440.
+    EXPECT_EQ(f.geometry(), QRect(15, 15, 425, 425).intersected(QGuiApplication::primaryScreen()->availableGeometry()));
     f.ActivateFrame();
     EXPECT_TRUE(f.findChild<QToolBar *>()->isVisible());
     EXPECT_TRUE(f.statusBar()->isVisible());

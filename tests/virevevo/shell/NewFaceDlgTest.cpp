@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,6 +93,10 @@ TEST_F(NewFaceDlgTest, OpensOnTheFirstModelWithItsDefaultFinish)
     EXPECT_TRUE(dlg.CreateNewRadio()->isChecked());
     EXPECT_FALSE(dlg.FilePathEdit()->isEnabled());
     EXPECT_TRUE(dlg.OkButton()->isEnabled());
+    // The radio button above it says what to choose.
+    const QLabel *prompt = dlg.findChild<QLabel *>(QStringLiteral("modelPrompt"));
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(prompt->text(), "from the drop down menu:");
 
     EXPECT_EQ(dlg.m_PanelInfo.PanelName, "KORVAN-1");
     EXPECT_EQ(dlg.m_PanelInfo.NewPanelName, "KORVAN-1 Touch");

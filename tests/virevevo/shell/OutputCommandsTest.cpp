@@ -105,10 +105,11 @@ TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
         {FilePrint, "Ctrl+P", [&] { return printerDialogs.prints == 2 && printed(pdf()); }},
         {FilePrintPreview, "Print Preview", [&] { return printerDialogs.previews == 1 && printed(printerDialogs.previewFile); }},
         {FilePrintSetup, "Print Setup", [&] { return printerDialogs.setups == 1; }},
-        // The sample's model draws nothing for the engraver: one empty page after the setup.
+        // The sample's model draws nothing for the engraver: one empty page, after Print
+        // Setup for the rasters only.
         {FileSendRastersToLaser, "rasters", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
-        {FileSendVectorsToLaser, "vectors", [&] { return printerDialogs.setups == 3 && pdfPages(pdf()) == 1; }},
-        {FileSendBothToLaser, "both", [&] { return printerDialogs.setups == 4 && pdfPages(pdf()) == 1; }},
+        {FileSendVectorsToLaser, "vectors", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
+        {FileSendBothToLaser, "both", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
         {FileRofinButtonText, "marking buttons", [&] { return marking.sent.value(0) == "1 " + layout; }},
         {FileRofinFaceplateText, "marking faceplate", [&] { return marking.sent.value(1) == "2 " + layout; }},
         {FileOpenRofinMarkingApp, "marking application", [&] { return marking.sent.value(2) == "opened"; }},

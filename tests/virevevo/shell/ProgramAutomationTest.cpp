@@ -42,6 +42,9 @@ protected:
         RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
         key.setValue(QStringLiteral("TalvorinDBPath"), QFileInfo(sampleDeviceDatabase()).path());
         key.setValue(QStringLiteral("Version"), QStringLiteral("20.00.000"));
+        // A run no host holds ends this long after the last call.
+        RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::Program)
+            .setValue(QStringLiteral("AutomationIdleSeconds"), quint32(5));
         layout = dir.filePath(QStringLiteral("Sample.egr"));
         QFile::copy(sampleLayout(), layout);
         QFile::setPermissions(layout, QFile::ReadOwner | QFile::WriteOwner);
@@ -56,7 +59,8 @@ protected:
         }
     }
 
-    void startProgram(const QString &mode)
+    // `host`: the test advises its sink, as a host does.
+    void startProgram(const QString &mode, bool host = true)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBusAddress());
@@ -67,6 +71,8 @@ protected:
         ASSERT_TRUE(program.waitForStarted());
         ASSERT_TRUE(serveUntil([&] { return hostBus.interface()->isServiceRegistered(serviceName).value(); }))
             << "the program did not offer its document";
+        if (!host)
+            return;
         sink = std::make_unique<ScriptedSink>(hostBus, QStringLiteral("/Sink"));
         const QDBusMessage advised = call(AutomationNames::Connection, QStringLiteral("Advise"),
                                           {hostBus.baseService(), QVariant::fromValue(QDBusObjectPath("/Sink"))});
@@ -160,4 +166,28 @@ TEST_F(ProgramAutomationTest, AnAutomatedRunServesTheMethodsWithoutEvents)
     EXPECT_TRUE(sink->events().isEmpty()) << sink->events().join(' ').toStdString();
     leaveBus();
     EXPECT_TRUE(program.waitForFinished(20000)) << "the run outlived its host";
+}
+
+// Scripts and command-line tools connect for one call each: one run serves them in turn,
+// and ends once no client has called for the idle period.
+TEST_F(ProgramAutomationTest, ClientsOfOneCallEachAreServedInTurnUntilTheRunIsIdle)
+{
+    startProgram(QStringLiteral("--automation"), false);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        QProcess gdbus;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBusAddress());
+        gdbus.setProcessEnvironment(environment);
+        gdbus.start(QStringLiteral("gdbus"),
+                    {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"), serviceName,
+                     QStringLiteral("--object-path"), AutomationNames::ObjectPath, QStringLiteral("--method"),
+                     AutomationNames::Automation + QStringLiteral(".GetMode")});
+        ASSERT_TRUE(gdbus.waitForFinished(20000));
+        EXPECT_EQ(gdbus.exitCode(), 0) << gdbus.readAllStandardError().toStdString();
+        EXPECT_TRUE(gdbus.readAllStandardOutput().startsWith("(")) << "the mode";
+    }
+    EXPECT_EQ(program.state(), QProcess::Running);
+    leaveBus();
+    EXPECT_TRUE(program.waitForFinished(30000)) << "the idle run did not end";
 }

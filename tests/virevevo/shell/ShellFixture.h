@@ -20,7 +20,8 @@ inline void PrintTo(const QString &text, std::ostream *os)
     *os << '"' << text.toStdString() << '"';
 }
 
-// Answers the file dialogs from its members and records the folders they started in.
+// Answers the file dialogs from its members and records the folders they started in and
+// the filters of the save dialogs.
 class ScriptedFileChooser : public IFileChooser
 {
 public:
@@ -29,9 +30,10 @@ public:
         openFolders << folder;
         return openAnswer;
     }
-    QString saveFile(const QString &, const QString &folder, const QString &, const QString &) override
+    QString saveFile(const QString &, const QString &folder, const QString &filter, const QString &) override
     {
         saveFolders << folder;
+        saveFilters << filter;
         return saveAnswer;
     }
 
@@ -39,6 +41,7 @@ public:
     QString saveAnswer;
     QStringList openFolders;
     QStringList saveFolders;
+    QStringList saveFilters;
 };
 
 // The sample device database in a private registry, the program's model families, and

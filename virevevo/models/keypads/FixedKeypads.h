@@ -49,7 +49,7 @@ class CPanelBexol5 : public CPanelBexolBase
 {
 public:
     static constexpr const KeypadTraits &Traits = KeypadTable::Bexol5;
-    explicit CPanelBexol5(const PanelContext &context) : CPanelBexolBase(context, Traits) {}
+    explicit CPanelBexol5(const PanelContext &context);
     // The legends are the layout's text from the start and after every opening; the
     // user cannot type over them.
     bool InitNewLayout() override;

@@ -12,6 +12,15 @@ constexpr int LegendHeight = 70;
 
 } // namespace
 
+CPanelBexol5::CPanelBexol5(const PanelContext &context)
+    : CPanelBexolBase(context, Traits)
+{
+    // Whoever writes a key's text tells the panel (the automation's setters do); the
+    // legends are back before anything draws or saves the keys. The event is the
+    // panel's own and goes with it.
+    SetTextEvent.hook([this] { ApplyLegends(); });
+}
+
 void CPanelBexol5::ApplyLegends()
 {
     for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {

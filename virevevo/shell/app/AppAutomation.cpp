@@ -1,10 +1,23 @@
+#include "platform/Registry.h"
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationNames.h"
 #include "virevevo/automation/AutomationServer.h"
+#include "virevevo/document/RegistryPaths.h"
 #include "virevevo/shell/app/AppAutomationShell.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+
+namespace {
+
+// Seconds an automation run waits for a client's call while no host holds it.
+const QString kIdleSecondsValue = QStringLiteral("AutomationIdleSeconds");
+// A day; the timer counts milliseconds in an int.
+constexpr quint32 kLongestIdleSeconds = 24 * 60 * 60;
+
+} // namespace
 
 bool CVirevevoApp::StartAutomation(const QDBusConnection &bus)
 {
@@ -25,9 +38,24 @@ bool CVirevevoApp::StartAutomation(const QDBusConnection &bus)
         m_pAutomationServer->CreateEmbeddedItem();
         m_bFirstFileNew = false;
     }
-    // The run lasts while a host holds the document.
-    connect(m_pAutomationServer.get(), &CAutomationServer::lastClientLeft, this, [] { QCoreApplication::quit(); },
+    // The run lasts while a host holds the document, and otherwise until no client has
+    // called for the idle period.
+    const quint32 idleSeconds = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Program)
+                                    .dwordValue(kIdleSecondsValue)
+                                    .value_or(CAutomationServer::DefaultIdleSeconds);
+    m_pAutomationServer->SetIdlePeriod(int(std::min<quint32>(idleSeconds, kLongestIdleSeconds)) * 1000);
+    connect(m_pAutomationServer.get(), &CAutomationServer::idle, this, [] { QCoreApplication::quit(); },
             Qt::QueuedConnection);
     m_bInitialized = true;
     return true;
+}
+
+void CVirevevoApp::SetHostParent(qint32 handle)
+{
+    m_hostDialogs.SetHostWindow(handle);
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        // Installed once: installing again would only move it to the front.
+        application->removeEventFilter(&m_hostDialogs);
+        application->installEventFilter(&m_hostDialogs);
+    }
 }

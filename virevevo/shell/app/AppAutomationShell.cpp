@@ -92,7 +92,7 @@ void CAppAutomationShell::SetShowExcludeWarning(bool show)
 
 void CAppAutomationShell::SetHostParent(qint32 handle)
 {
-    m_app.m_hHostParent = handle;
+    m_app.SetHostParent(handle);
 }
 
 void CAppAutomationShell::SetAreaToolTips(bool on)

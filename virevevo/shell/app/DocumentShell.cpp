@@ -35,7 +35,7 @@ QString CDocumentShell::PromptLayoutPath(const QString &folder)
 QString CDocumentShell::PromptJpegPath(const QString &folder)
 {
     return m_app.FileChooser().saveFile(QStringLiteral("Export to JPEG"), folder,
-                                        QStringLiteral("JPEG Files (*.jpg)"), QStringLiteral("jpg"));
+                                        QStringLiteral("Dovizero Graphic Files (*.jpg)"), QStringLiteral("jpg"));
 }
 
 QImage CDocumentShell::CapturePanel()

@@ -5,6 +5,7 @@
 #include "virevevo/shell/app/AppCommandLine.h"
 #include "virevevo/shell/app/AppOutputs.h"
 #include "virevevo/shell/app/DocumentShell.h"
+#include "virevevo/shell/app/HostDialogOwner.h"
 #include "virevevo/shell/app/RecentFileList.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 
@@ -90,8 +91,9 @@ public:
     // ---- IMessageService: the installed one, or a real box over the active window ----
     int show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons) override;
 
-    // The host's window, which an automating host names.
-    qint32 m_hHostParent = 0;
+    // The host's window, which an automating host names: it owns the run's dialogs.
+    void SetHostParent(qint32 handle);
+    const CHostDialogOwner &HostDialogOwner() const { return m_hostDialogs; }
     bool m_bFirstFileNew = true;
     bool m_bEmbedded = false;
     bool m_bStartupFileOpened = false;
@@ -133,4 +135,5 @@ private:
     SOutputWindows m_outputWindows;
     std::unique_ptr<CAppOutputs> m_pOutputs;
     std::unique_ptr<CAutomationServer> m_pAutomationServer;
+    CHostDialogOwner m_hostDialogs;
 };

@@ -125,10 +125,14 @@ void CButtonInputDlg::InitDialog()
 void CButtonInputDlg::LoadAreaCopy()
 {
     const CPanelVirevevo &panel = *m_doc.CurrentPanel();
-    m_fit.m_area = *panel.Area(m_nAreaIndex);
+    const CAreaVirevevo &own = *panel.Area(m_nAreaIndex);
+    m_fit.m_area = own;
     // 0 leaves the dialog its own count.
     if (const int lines = panel.SetInputDlgLineCount(m_fit.m_area))
         m_nMaxLines = lines;
+    // A model may clear the stacked-lines flag of a cap too low for two lines; the copy
+    // follows, or it would open with two lines and OK would set the flag again.
+    m_fit.m_area.IsVertical = own.IsVertical;
 }
 
 void CButtonInputDlg::ShowAlignment()

@@ -38,7 +38,8 @@ CNewFaceDlg::~CNewFaceDlg() = default;
 void CNewFaceDlg::CreateControls()
 {
     m_pCreateNew = new QRadioButton(QStringLiteral("Create a new Dovizero file"));
-    m_pModelPrompt = new QLabel(QStringLiteral("Choose a panel type from the drop down menu:"));
+    m_pModelPrompt = new QLabel(QStringLiteral("from the drop down menu:"));
+    m_pModelPrompt->setObjectName(QStringLiteral("modelPrompt"));
     m_pModelCombo = new QComboBox;
     m_pModelCombo->setMinimumContentsLength(28);
     m_pDescription = new QLabel;

@@ -18,11 +18,11 @@ constexpr quint32 kShowMinimized = 2;
 constexpr quint32 kShowMaximized = 3;
 constexpr quint32 kRestoreToMaximized = 2;
 
-// The first window opens here, large enough for a panel and its menus.
+// The first window's rectangle: left 15, top 15, right 440, bottom 440.
 constexpr int kFirstLeft = 15;
 constexpr int kFirstTop = 15;
-constexpr int kFirstWidth = 960;
-constexpr int kFirstHeight = 720;
+constexpr int kFirstWidth = 425;
+constexpr int kFirstHeight = 425;
 
 } // namespace
 

@@ -12,7 +12,7 @@ class QDialog;
 class IModalDialogRunner
 {
 public:
-    virtual ~IModalDialogRunner();
+    virtual ~IModalDialogRunner() = default;
     // QDialog::Accepted or QDialog::Rejected.
     virtual int exec(QDialog &dialog) = 0;
 };
@@ -21,7 +21,7 @@ public:
 class IFontFaceSource
 {
 public:
-    virtual ~IFontFaceSource();
+    virtual ~IFontFaceSource() = default;
     virtual QStringList faces() const = 0;
 };
 

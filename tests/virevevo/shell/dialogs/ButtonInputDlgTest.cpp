@@ -257,6 +257,43 @@ TEST_F(ButtonInputDlgTest, TwoLinesAreOfferedOnlyWhereTheAreaAllowsThem)
     EXPECT_TRUE(oneLine()->isEnabled());
 }
 
+// A model whose caps of 200 units or less take one line, clearing their stacked-lines
+// flag as the dialog opens (BEXOL-3's rule).
+class LowCapPanel : public PlainPanel
+{
+public:
+    using PlainPanel::PlainPanel;
+    int SetInputDlgLineCount(const CAreaVirevevo &area) const override
+    {
+        if (area.Rect.top - area.Rect.bottom > 200)
+            return 2;
+        Area(area.PanelButtonNumber)->IsVertical = 0;
+        return 0;
+    }
+};
+
+TEST_F(ButtonInputDlgTest, ALowCapWhoseModelClearsTheStackedLinesOpensWithOneLine)
+{
+    doc.m_pPanel = std::make_unique<LowCapPanel>(doc.MakePanelContext());
+    CAreaVirevevo &low = area(1);
+    low.PanelButtonNumber = 1;
+    low.Rect = {0, 0, 900, -180};
+    low.ButtonId = 460;
+    low.MaxTextLines = 2;
+    low.NumTextLines = 2;
+    low.IsVertical = 1;
+    low.TextLine1 = QStringLiteral("UP");
+    low.TextLine2 = QStringLiteral("DOWN");
+
+    CButtonInputDlg &dlg = open();
+    EXPECT_TRUE(oneLine()->isChecked());
+    EXPECT_FALSE(twoLines()->isChecked());
+    dlg.accept();
+    ASSERT_TRUE(dlg.Result());
+    EXPECT_EQ(dlg.Result()->Area.IsVertical, 0);
+    EXPECT_EQ(area(1).IsVertical, 0);
+}
+
 TEST_F(ButtonInputDlgTest, StrikeAroundSidesOfTheColouredCapKeypad)
 {
     makePanel(221);

@@ -88,8 +88,8 @@ const RequestCase kRequests[] = {
          EXPECT_EQ(r.m_PanelName, "KORVAN-1 Touch");
          EXPECT_EQ(r.m_NumButtons, 6);
          EXPECT_EQ(r.m_PanelTypeId, 101);
-         // A layout made without a button layout of the device database.
-         EXPECT_EQ(r.m_PanelLayoutId, 0);
+         // A layout made without a button layout of the device database keeps "none".
+         EXPECT_EQ(r.m_PanelLayoutId, -1);
      }},
     {"GetSavedRequestedButtons", true, live<CRecset_RequestedButton>(), &H::GetSavedRequestedButtons,
      "SELECT count(*) FROM RequestedButton", [](const CRecordList &l) {

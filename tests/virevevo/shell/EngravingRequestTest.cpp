@@ -84,6 +84,7 @@ TEST_F(EngravingRequestCommand, DisabledForAPaperCutFinishOnlyAfterStartUp)
     EXPECT_TRUE(EngravingRequest::CanSend(true, doc));
     // The sample's paper finish, as the paper-insert model uses it.
     doc->m_PanelInfo.BezelFinishId = 4001;
+    doc->ReloadDeviceFacts();
     ASSERT_TRUE(doc->IsPaperCutFinish());
     EXPECT_TRUE(EngravingRequest::CanSend(false, doc));
     EXPECT_FALSE(EngravingRequest::CanSend(true, doc));

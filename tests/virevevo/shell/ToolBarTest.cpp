@@ -61,10 +61,12 @@ TEST_F(ToolBarTest, EmailIsOfferedDuringStartUpThenFollowsTheFinish)
         SPanelInfo &info = app.GetActiveDocument()->m_PanelInfo;
         const int finish = info.BezelFinishId;
         info.BezelFinishId = kPaperCutFinish;
+        app.GetActiveDocument()->ReloadDeviceFacts();
         waitForInput();
         emailDuringStartUp = button(CommandId::EmailDocument).isEnabled();
         saveDuringStartUp = button(CommandId::FileSave).isEnabled();
         info.BezelFinishId = finish;
+        app.GetActiveDocument()->ReloadDeviceFacts();
     };
     dialog.model = QStringLiteral("KORVAN-1 Touch");
     ASSERT_TRUE(start());
@@ -79,10 +81,12 @@ TEST_F(ToolBarTest, EmailIsOfferedDuringStartUpThenFollowsTheFinish)
     SPanelInfo &info = app.GetActiveDocument()->m_PanelInfo;
     const int finish = info.BezelFinishId;
     info.BezelFinishId = kPaperCutFinish;
+    app.GetActiveDocument()->ReloadDeviceFacts();
     ASSERT_TRUE(app.GetActiveDocument()->IsPaperCutFinish());
     waitForInput();
     EXPECT_FALSE(button(CommandId::EmailDocument).isEnabled()) << "greyed for a paper-cut finish";
     info.BezelFinishId = finish;
+    app.GetActiveDocument()->ReloadDeviceFacts();
     waitForInput();
     EXPECT_TRUE(button(CommandId::EmailDocument).isEnabled());
 }

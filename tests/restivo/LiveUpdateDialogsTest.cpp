@@ -296,12 +296,13 @@ TEST_F(LiveUpdateDialogs, WhenTheDownloaderCannotStart)
     RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
         .setValue("Downloader", scratch.filePath("pelvard"));
     QString caption;
-    ui.handlers.push_back([&](QDialog &dialog) {
+    const auto getUpdate = [&](QDialog &dialog) {
         caption = dialog.windowTitle();
         dialog.findChild<QLineEdit *>("folder")->setText(scratch.path());
         button(dialog, "&Get Update")->click();
         return dialog.result();
-    });
+    };
+    ui.handlers.push_back(getUpdate);
     EXPECT_EQ(update.DoUpdate(nullptr, "Talvorin products", true), 0);
     EXPECT_EQ(caption, "Talvorin products");
     ASSERT_EQ(ui.messages.shown.size(), 1u);
@@ -313,11 +314,7 @@ TEST_F(LiveUpdateDialogs, WhenTheDownloaderCannotStart)
         .setValue("Downloader", QStringLiteral(RESTIVO_FAKE_DOWNLOADER));
     const int held = shm_open(DownloaderHandOff::kMappingName, O_RDWR | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(held, 0);
-    ui.handlers.push_back([&](QDialog &dialog) {
-        dialog.findChild<QLineEdit *>("folder")->setText(scratch.path());
-        button(dialog, "&Get Update")->click();
-        return dialog.result();
-    });
+    ui.handlers.push_back(getUpdate);
     EXPECT_EQ(update.DoUpdate(nullptr, QString(), true), 0);
     close(held);
     shm_unlink(DownloaderHandOff::kMappingName);

@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "virevevo/document/ProgramVersion.h"
-#include "virevevo/shell/app/AboutDlg.h"
+#include "virevevo/shell/frame/AboutDlg.h"
 
 #include <QDateTime>
 #include <QImage>

@@ -1,33 +1,16 @@
 # Every file of the project parses the same Qt, standard-library and GoogleTest headers;
-# compiling them once instead of once per file is most of a cold build's cost saved.
-#
-# The header set follows the highest Qt module a target links (Core, Gui, Widgets), with
-# GoogleTest for the tests. A target with enough files of its own precompiles its set. The
-# others, the tests and the small programs and tools, share a set that a holder target
-# compiles once per kind: GCC takes a precompiled header only from a compile with the
-# same options, so the holders are told apart by program or library (position-independent
-# code differs), test or not, module, options and visibility. A holder is made only when
-# its users have enough files between them to pay for it.
-#
-# Applied to every C++ target after the tree is defined, so a new target needs nothing of
-# its own; a target that names its own headers (or none) is left alone. The same pass
-# leaves AUTOMOC on only where a file declares a Qt meta-object, and AUTORCC only where
-# the target has a resource file: the others would run an empty moc and compile its
-# empty result.
-# A set costs about as much to compile as three files: a target precompiles its own from
-# four files, a holder is made for three between its users.
+# compiling them once per target instead of once per file is most of a cold build's
+# cost saved. A header set costs about as much as three files to precompile, so
+# targets with fewer sources parse the headers themselves. Applied to every C++ target
+# after the tree is defined, so a new target needs nothing of its own.
 set(DOVIZERO_PCH_MIN_SOURCES 4)
-set(DOVIZERO_PCH_MIN_SHARED_SOURCES 3)
 
 include(${CMAKE_CURRENT_LIST_DIR}/ProjectTargets.cmake)
 
-set(DOVIZERO_PCH_Core
-  <QByteArray> <QDir> <QFileInfo> <QHash> <QObject> <QString> <QStringList> <QVariant>
+set(DOVIZERO_PCH_CORE
+  <QByteArray> <QHash> <QObject> <QString> <QStringList> <QVariant>
   <algorithm> <cstdint> <functional> <list> <memory> <optional> <utility> <vector>)
-set(DOVIZERO_PCH_Gui ${DOVIZERO_PCH_Core} <QColor> <QFont> <QFontMetricsF> <QImage> <QPainter>)
-set(DOVIZERO_PCH_Widgets ${DOVIZERO_PCH_Gui}
-  <QApplication> <QCheckBox> <QComboBox> <QDialog> <QDialogButtonBox> <QLabel> <QLineEdit>
-  <QMainWindow> <QMenu> <QPushButton> <QVBoxLayout> <QWidget>)
+set(DOVIZERO_PCH_GUI <QColor> <QFont> <QFontMetricsF> <QImage> <QPainter>)
 set(DOVIZERO_PCH_TEST <gtest/gtest.h>)
 
 # True when `target` links `library`, directly or through the libraries it links.
@@ -62,195 +45,45 @@ function(dovizero_links target library out)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# The highest Qt module `target` links: Widgets, Gui, Core, or empty.
-function(dovizero_qt_module target out)
-  set(module "")
-  foreach(candidate Widgets Gui Core)
-    dovizero_links(${target} Qt6::${candidate} linked)
-    if(linked)
-      set(module ${candidate})
-      break()
-    endif()
-  endforeach()
-  set(${out} "${module}" PARENT_SCOPE)
-endfunction()
-
-# The existing source files of `target` (absolute), without generated and object inputs.
-function(dovizero_target_files target out)
-  get_target_property(sources ${target} SOURCES)
-  get_target_property(dir ${target} SOURCE_DIR)
-  set(files "")
-  foreach(source IN LISTS sources)
-    if(source MATCHES "^\\$<")
-      continue()
-    endif()
-    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} OUTPUT_VARIABLE path)
-    if(EXISTS ${path})
-      list(APPEND files ${path})
-    endif()
-  endforeach()
-  set(${out} ${files} PARENT_SCOPE)
-endfunction()
-
-# True when a source of `target`, or the header beside a source (where AUTOMOC looks),
-# declares a Qt meta-object.
-function(dovizero_needs_moc target out)
-  dovizero_target_files(${target} files)
-  set(found FALSE)
-  foreach(file IN LISTS files)
-    set(candidates ${file})
-    if(file MATCHES "\\.cpp$")
-      string(REGEX REPLACE "\\.cpp$" ".h" header ${file})
-      if(EXISTS ${header})
-        list(APPEND candidates ${header})
-      endif()
-    endif()
-    foreach(candidate IN LISTS candidates)
-      file(STRINGS ${candidate} declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
-      if(declarations)
-        set(found TRUE)
-        break()
-      endif()
-    endforeach()
-    if(found)
-      break()
-    endif()
-  endforeach()
-  set(${out} ${found} PARENT_SCOPE)
-endfunction()
-
-function(dovizero_limit_autogen target)
-  get_target_property(moc ${target} AUTOMOC)
-  if(moc)
-    dovizero_needs_moc(${target} needed)
-    if(NOT needed)
-      set_target_properties(${target} PROPERTIES AUTOMOC OFF)
-    endif()
-  endif()
-  get_target_property(sources ${target} SOURCES)
-  list(FILTER sources INCLUDE REGEX "\\.qrc$")
-  if(NOT sources)
-    set_target_properties(${target} PROPERTIES AUTORCC OFF)
-  endif()
-endfunction()
-
-# What decides which compiled header set `target` can use: "<kind>;<module>;<test>;
-# <options>;<visibility>", with the module empty when the target links no Qt.
-function(dovizero_pch_key target out)
-  get_target_property(type ${target} TYPE)
-  set(kind lib)
-  if(type STREQUAL "EXECUTABLE")
-    set(kind exe)
-  endif()
-  dovizero_qt_module(${target} module)
-  dovizero_links(${target} GTest::gtest_main test)
-  get_target_property(options ${target} COMPILE_OPTIONS)
-  if(NOT options)
-    set(options "")
-  endif()
-  get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
-  if(NOT visibility)
-    set(visibility default)
-  endif()
-  string(REPLACE ";" " " options "${options}")
-  set(${out} "${kind}|${module}|${test}|${options}|${visibility}" PARENT_SCOPE)
-endfunction()
-
-# The headers of a key's set.
-function(dovizero_pch_headers key out)
-  string(REPLACE "|" ";" fields "${key}")
-  list(GET fields 1 module)
-  list(GET fields 2 test)
-  set(headers ${DOVIZERO_PCH_${module}})
-  if(test)
-    list(APPEND headers ${DOVIZERO_PCH_TEST})
-  endif()
-  set(${out} ${headers} PARENT_SCOPE)
-endfunction()
-
-# The holder target compiling the set of `key` once for the targets sharing it.
-function(dovizero_add_pch_holder key name)
-  string(REPLACE "|" ";" fields "${key}")
-  list(GET fields 0 kind)
-  list(GET fields 1 module)
-  list(GET fields 2 test)
-  list(GET fields 3 options)
-  list(GET fields 4 visibility)
-  set(source ${CMAKE_BINARY_DIR}/generated/${name}.cpp)
-  if(kind STREQUAL "exe")
-    file(CONFIGURE OUTPUT ${source} CONTENT "int main() { return 0; }\n")
-    add_executable(${name} ${source})
-    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/pch)
-  else()
-    file(CONFIGURE OUTPUT ${source} CONTENT "\n")
-    add_library(${name} STATIC ${source})
-  endif()
-  target_link_libraries(${name} PRIVATE Qt6::${module})
-  if(test)
-    target_link_libraries(${name} PRIVATE GTest::gtest)
-  endif()
-  separate_arguments(options UNIX_COMMAND "${options}")
-  target_compile_options(${name} PRIVATE ${options})
-  set_target_properties(${name} PROPERTIES CXX_VISIBILITY_PRESET ${visibility} AUTOMOC OFF AUTORCC OFF)
-  dovizero_pch_headers("${key}" headers)
-  target_precompile_headers(${name} PRIVATE ${headers})
+# The test programs share one header set, compiled once by a target of its own with
+# the same options as theirs (tests/CMakeLists.txt compiles tests with -Og -g1).
+function(dovizero_add_test_pch)
+  file(WRITE ${CMAKE_BINARY_DIR}/generated/TestPchMain.cpp "int main() { return 0; }\n")
+  add_executable(dovizero_test_pch ${CMAKE_BINARY_DIR}/generated/TestPchMain.cpp)
+  target_link_libraries(dovizero_test_pch PRIVATE Qt6::Gui GTest::gtest)
+  target_compile_options(dovizero_test_pch PRIVATE -Og -g1)
+  target_precompile_headers(dovizero_test_pch PRIVATE ${DOVIZERO_PCH_CORE} ${DOVIZERO_PCH_GUI} ${DOVIZERO_PCH_TEST})
 endfunction()
 
 function(dovizero_precompile_all)
   dovizero_collect_targets(${PROJECT_SOURCE_DIR} targets)
-  set(shared_users "")
-  set(keys "")
+  if(TARGET GTest::gtest)
+    dovizero_add_test_pch()
+  endif()
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    get_target_property(imported ${target} IMPORTED)
-    if(imported OR NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|EXECUTABLE)$")
       continue()
     endif()
-    dovizero_limit_autogen(${target})
-    get_target_property(disabled ${target} DISABLE_PRECOMPILE_HEADERS)
-    get_target_property(own ${target} PRECOMPILE_HEADERS)
-    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
-    if(disabled OR own OR reused)
-      continue()
-    endif()
-    dovizero_pch_key(${target} key)
-    string(REPLACE "|" ";" fields "${key}")
-    list(GET fields 1 module)
-    list(GET fields 2 test)
-    if(NOT module)
+    dovizero_links(${target} GTest::gtest_main test)
+    if(test)
+      target_precompile_headers(${target} REUSE_FROM dovizero_test_pch)
       continue()
     endif()
     get_target_property(sources ${target} SOURCES)
     list(FILTER sources INCLUDE REGEX "\\.cpp$")
     list(LENGTH sources count)
-    if(count EQUAL 0)
+    if(count LESS DOVIZERO_PCH_MIN_SOURCES)
       continue()
     endif()
-    if(count GREATER_EQUAL DOVIZERO_PCH_MIN_SOURCES AND NOT test)
-      dovizero_pch_headers("${key}" headers)
+    set(headers ${DOVIZERO_PCH_CORE})
+    dovizero_links(${target} Qt6::Gui gui)
+    if(gui)
+      list(APPEND headers ${DOVIZERO_PCH_GUI})
+    endif()
+    dovizero_links(${target} Qt6::Core core)
+    if(core)
       target_precompile_headers(${target} PRIVATE ${headers})
-      continue()
     endif()
-    # Shared: counted now, given their holder once every user of each key is known.
-    string(MD5 id "${key}")
-    string(SUBSTRING ${id} 0 8 id)
-    if(NOT id IN_LIST keys)
-      list(APPEND keys ${id})
-      set(key_${id} "${key}")
-      set(files_${id} 0)
-      set(users_${id} "")
-    endif()
-    math(EXPR files_${id} "${files_${id}} + ${count}")
-    list(APPEND users_${id} ${target})
-  endforeach()
-  foreach(id IN LISTS keys)
-    if(files_${id} LESS DOVIZERO_PCH_MIN_SHARED_SOURCES)
-      continue()
-    endif()
-    set(holder dovizero_pch_${id})
-    dovizero_add_pch_holder("${key_${id}}" ${holder})
-    foreach(user IN LISTS users_${id})
-      target_precompile_headers(${user} REUSE_FROM ${holder})
-    endforeach()
   endforeach()
 endfunction()

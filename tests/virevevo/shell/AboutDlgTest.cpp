@@ -2,7 +2,7 @@
 #include "TestPictures.h"
 
 #include "virevevo/document/ProgramVersion.h"
-#include "virevevo/shell/app/AboutDlg.h"
+#include "virevevo/shell/frame/AboutDlg.h"
 
 #include <QDateTime>
 #include <QImage>

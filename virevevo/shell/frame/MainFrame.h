@@ -1,9 +1,9 @@
 #pragma once
 
 #include "virevevo/document/ShellViewOptions.h"
-#include "virevevo/shell/app/UrlOpener.h"
 #include "virevevo/shell/commands/CommandTable.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
+#include "virevevo/shell/frame/UrlOpener.h"
 
 #include <QMainWindow>
 
@@ -11,9 +11,9 @@
 #include <initializer_list>
 #include <memory>
 
-class CVirevevoApp;
 class CVirevevoDoc;
 class CVirevevoView;
+class IFrameHost;
 class QLabel;
 class QMenu;
 class QTemporaryDir;
@@ -27,7 +27,7 @@ class CMainFrame : public QMainWindow, public IShellViewOptions
     Q_OBJECT
 
 public:
-    CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent = nullptr);
+    CMainFrame(IFrameHost &app, CVirevevoDoc &doc, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
     CVirevevoDoc &GetActiveDocument() const { return m_doc; }
@@ -124,7 +124,7 @@ private:
     void SetMark(int id, bool marked);
     bool HasMark(int id) const;
 
-    CVirevevoApp &m_app;
+    IFrameHost &m_app;
     CVirevevoDoc &m_doc;
     CCommandTable m_commands;
     DesktopUrlOpener m_urlOpener;

@@ -14,8 +14,6 @@
 class CObjectProp
 {
 public:
-    int Count() const { return int(m_pnValues.size()); }
-
     std::vector<int> m_pnValues;
     std::uint16_t m_nObjectCode = 0;
     std::vector<int> m_pnPropIds;

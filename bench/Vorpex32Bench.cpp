@@ -302,11 +302,12 @@ long long readQuery(sqlite3 *db, const char *sql, const char *panel = nullptr)
     return readAll(statement);
 }
 
-// SQLite opens the file and reads what the library reads: the panel's row, then
-// every row of the tables it needs.
-void rawReads(benchmark::State &state, bool newFormat, const char *const *queries)
+// SQLite opens the file (of the generated folder of that format) and reads what the
+// library reads: the panel's row, then every row of the tables it needs.
+void rawReads(benchmark::State &state, bool newFormat, const char *const *queries,
+              const QString &file = QStringLiteral("PanelDef.mdb"))
 {
-    const QByteArray path = (generatedFolder(newFormat) + QStringLiteral("/PanelDef.mdb")).toUtf8();
+    const QByteArray path = (generatedFolder(newFormat) + QLatin1Char('/') + file).toUtf8();
     for (auto _ : state) {
         sqlite3 *db = nullptr;
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -436,16 +437,8 @@ void BM_LibraryOldFormatFirstEmbeddedApp(benchmark::State &state)
 
 void BM_SqliteOldFormatEmbeddedApps(benchmark::State &state)
 {
-    const QByteArray path = (generatedFolder(false) + QStringLiteral("/Kelvo-e.mdb")).toUtf8();
-    for (auto _ : state) {
-        sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            state.SkipWithError("the generated fallback file is missing");
-            return;
-        }
-        benchmark::DoNotOptimize(readQuery(db, "SELECT * FROM \"Embedded Apps\""));
-        sqlite3_close(db);
-    }
+    static const char *const queries[] = {"SELECT * FROM \"Embedded Apps\"", nullptr};
+    rawReads(state, false, queries, QStringLiteral("Kelvo-e.mdb"));
 }
 
 } // namespace

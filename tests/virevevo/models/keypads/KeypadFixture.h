@@ -37,10 +37,11 @@ class KeypadFixture : public DocumentTest
 protected:
     KeypadFixture() { RegisterAllPanelFamilies(); }
 
-    // The model in its group's default finish, or in `finishId`.
-    CPanelVirevevo &load(const QString &model, int finishId = 0)
+    // The model in its group's default finish, or in `finishId`, on the sample device
+    // database or on the one in `folder`.
+    CPanelVirevevo &load(const QString &model, int finishId = 0, const QString &folder = sampleFolder())
     {
-        open();
+        open(folder);
         doc->SetPanelView(&view);
         SPanelInfo info;
         info.PanelName = model;

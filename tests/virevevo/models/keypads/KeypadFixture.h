@@ -42,6 +42,12 @@ protected:
     CPanelVirevevo &load(const QString &model, int finishId = 0, const QString &folder = sampleFolder())
     {
         open(folder);
+        return loadInto(model, finishId);
+    }
+
+    // The same on the document the test opened.
+    CPanelVirevevo &loadInto(const QString &model, int finishId = 0)
+    {
         doc->SetPanelView(&view);
         SPanelInfo info;
         info.PanelName = model;

@@ -24,7 +24,13 @@ class PaperFixture : public KeypadFixture
 protected:
     CPanelPrintableBase &loadPaper(const QString &model, int finishId = 0, const QString &folder = sampleFolder())
     {
-        load(model, finishId, folder);
+        open(folder);
+        return loadPaperInto(model, finishId);
+    }
+
+    CPanelPrintableBase &loadPaperInto(const QString &model, int finishId = 0)
+    {
+        loadInto(model, finishId);
         // The finish chosen by id, as the new-panel dialog gives it: with its label flag.
         if (finishId != 0)
             doc->m_PanelInfo.IsEngraveLabel =

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 const QString NotEngraveable = QStringLiteral("This is not an engraveable bezel!");
@@ -152,6 +154,34 @@ TEST_F(PrintableBaseOutputTest, TheRasterIsTheLabelStrip)
         for (int x = 0; x < strip.width(); ++x)
             coloured += QColor(strip.pixel(x, y)).saturation() != 0 ? 1 : 0;
     EXPECT_EQ(coloured, 0);
+    paper().ReleaseLabelButtons();
+}
+
+// A document whose device database returns the rows of a button group last first.
+class ReversingDoc : public CVirevevoDoc
+{
+public:
+    using CVirevevoDoc::CVirevevoDoc;
+    bool GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId) override
+    {
+        const bool read = CVirevevoDoc::GetButtonRows(rows, buttonGroupId);
+        std::reverse(rows->begin(), rows->end());
+        return read;
+    }
+};
+
+// The label's buttons take the panel's areas by their numbers, in whatever order the
+// database returns them.
+TEST_F(PrintableBaseOutputTest, LabelButtonsFollowTheirNumbers)
+{
+    registerDeviceDatabase(sampleFolder());
+    doc = std::make_unique<ReversingDoc>(&host, &messages);
+    loadPaperInto(QStringLiteral("HULVAN-4"), 3303);
+    ASSERT_TRUE(paper().LoadLabelButtons());
+    for (int k = 1; k <= 4; ++k) {
+        const int left = 100 + (k - 1) * 475;
+        EXPECT_EQ(paper().LabelArea(k)->Rect, (RECT{left, -50, left + 425, -350})) << k;
+    }
     paper().ReleaseLabelButtons();
 }
 

@@ -38,8 +38,6 @@ public:
     // ---- Drawing (PrintableDrawing.cpp) ----
     // The picture alone: the view draws frames and texts over it.
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
-    // The view's rendering, then the texts.
-    void DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect) override;
     // Dotted outlines, the selected area's solid and 3 wide; only while Show Areas is on.
     void DrawAreaFrames(PaintContext &dc, RECT update) override;
     // The texts of the areas, or of the label areas while the label raster is drawn, and

@@ -60,12 +60,6 @@ void CPanelPrintableBase::DrawPanel(PaintContext &dc, const CPanelDocument & /*d
     DrawFaceplateMetafile(dc);
 }
 
-void CPanelPrintableBase::DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect)
-{
-    CPanelVirevevo::DrawPanelOnDC(dc, doc, rect);
-    DrawAreasText(dc, rect);
-}
-
 void CPanelPrintableBase::DrawAreaFrames(PaintContext &dc, RECT update)
 {
     const CPanelDocument &doc = Doc();

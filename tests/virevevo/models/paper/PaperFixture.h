@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/models/paper/PanelPrintableBase.h"
@@ -19,12 +19,12 @@ struct PaperViewOptions : IShellViewOptions
 
 // A paper insert of the sample device database, made as a new layout is, and the ways
 // its pictures, texts and outputs are looked at.
-class PaperFixture : public KeypadFixture
+class PaperFixture : public ModelFamilyFixture
 {
 protected:
-    CPanelPrintableBase &loadPaper(const QString &model, int finishId = 0, const QString &folder = sampleFolder())
+    CPanelPrintableBase &loadPaper(const QString &model, int finishId = 0, const QString &databaseFolder = sampleFolder())
     {
-        open(folder);
+        open(databaseFolder);
         return loadPaperInto(model, finishId);
     }
 

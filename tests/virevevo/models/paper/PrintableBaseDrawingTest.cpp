@@ -63,7 +63,7 @@ TEST_F(PrintableBaseDrawingTest, FramesAreDottedAndTheSelectedOneSolid)
     doc->SetViewOptions(&options);
     doc->m_nSelectedArea = 2;
     QImage shown = frames();
-    shown.save(QDir::temp().filePath(QStringLiteral("paper-frames.png")));
+    keepTestPicture(shown, QStringLiteral("paper-frames"));
     const int dots = countNear(shown, QRect(30, FrameTop, 50, 1), Grey, 10);
     EXPECT_GT(dots, 15);
     EXPECT_LT(dots, 35);
@@ -154,6 +154,27 @@ TEST_F(PrintableBaseDrawingTest, TheEngravedLabelCaptionSitsAtThePanelsBottom)
     EXPECT_GE(caption.top(), 900 - 54);
     EXPECT_LE(caption.bottom(), 900);
     EXPECT_NEAR(caption.center().x(), 300, 10);
+}
+
+// The shipping label's picture (DrawPanelOnDC) holds the picture and the texts.
+TEST_F(PrintableBaseDrawingTest, ThePictureOfTheShippingLabelHoldsTheTexts)
+{
+    loadPaper(QStringLiteral("HULVAN-4"), 3301);
+    doc->SetPanelView(nullptr);
+    ASSERT_EQ(doc->CreatePanelByType(33), PanelFactory::Result::Created);
+    ASSERT_TRUE(panel().InitNewLayout());
+    area(1).TextLine1 = QStringLiteral("HALL");
+    QImage picture(displaySize(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+        panel().DrawPanelOnDC(dc, *doc, RECT{0, 0, picture.width(), picture.height()});
+    }
+    keepTestPicture(picture, QStringLiteral("paper-shipping-label"));
+    EXPECT_EQ(countNear(picture, QRect(0, 100, 1, 100), Qt::black, 30), 100);
+    EXPECT_GT(countNear(picture, QRect(30, 60, 55, 30), Qt::black, 80), 20);
+    EXPECT_EQ(countNear(picture, QRect(115, 60, 55, 30), Qt::black, 80), 0);
 }
 
 // Text is measured in the device's logical units, and a lone blank like any text.

@@ -30,9 +30,9 @@ protected:
     }
 
     // HULVAN-4 with a legend on each label and a complete order.
-    void orderedInsert(int finish, const QString &folder = sampleFolder())
+    void orderedInsert(int finish, const QString &databaseFolder = sampleFolder())
     {
-        loadPaper(QStringLiteral("HULVAN-4"), finish, folder);
+        loadPaper(QStringLiteral("HULVAN-4"), finish, databaseFolder);
         for (int i = 1; i <= 6; ++i)
             area(i).TextLine1 = QStringLiteral("L%1").arg(i);
         SOrderInfo &order = doc->m_OrderInfo;
@@ -115,7 +115,7 @@ TEST_F(PrintableBaseOutputTest, ThePrintedCaptionLiesAtThePanelsBottom)
                                      QStringLiteral("-singlefile"), pdf, base});
     const QImage sheet(base + QStringLiteral(".png"));
     ASSERT_FALSE(sheet.isNull());
-    sheet.save(QDir::temp().filePath(QStringLiteral("paper-print.png")));
+    keepTestPicture(sheet, QStringLiteral("paper-print"));
     // The page origin is (475, 150) pixels of 300 DPI: the panel spans y 50 to 350 here.
     EXPECT_GT(countNear(sheet, QRect(190, 333, 140, 15), Qt::black, 80), 20);
     EXPECT_EQ(countNear(sheet, QRect(190, 312, 140, 18), Qt::black, 80), 0);
@@ -127,7 +127,7 @@ TEST_F(PrintableBaseOutputTest, TheRasterIsTheLabelStrip)
 {
     orderedInsert(3303);
     const QImage sheet = rasters();
-    sheet.save(QDir::temp().filePath(QStringLiteral("paper-rasters.png")));
+    keepTestPicture(sheet, QStringLiteral("paper-rasters"));
     const QRect ink = inkBox(sheet);
     ASSERT_FALSE(ink.isNull());
     EXPECT_LT(ink.bottom(), 400 * 300 / 1000);

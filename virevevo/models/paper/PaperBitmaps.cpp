@@ -79,19 +79,10 @@ QImage drawPicture(const PaperPicture &p)
 
 } // namespace
 
-QImage draw(int id)
-{
-    for (const PaperPicture &p : pictures()) {
-        if (p.id == id)
-            return drawPicture(p);
-    }
-    return {};
-}
-
 void registerAll()
 {
     for (const PaperPicture &p : pictures())
-        ProgramBitmaps::registerBitmap(p.id, [id = p.id] { return draw(id); });
+        ProgramBitmaps::registerBitmap(p.id, [&p] { return drawPicture(p); });
 }
 
 } // namespace PaperBitmaps

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QImage>
-
 // The pictures of the paper-insert panels, drawn by the program, one pixel a display unit
 // (ten layout units): the insert's white paper with a black edge and its label cells
 // outlined, so that a printed picture shows where the legends go. The sample device
@@ -17,9 +15,6 @@ constexpr int Grid8X8 = 436;
 constexpr int Sopel = 440;
 constexpr int Sopel1 = 443;
 constexpr int Lumova1 = 505;
-
-// The picture of that id; null for an id that is not a paper insert's.
-QImage draw(int id);
 
 // Registers every picture above with the program's bitmaps.
 void registerAll();

@@ -51,6 +51,13 @@ protected:
     CPanelVirevevo &load(const QString &model, int finishId = 0)
     {
         open();
+        return loadInto(model, finishId);
+    }
+
+    // The same on the document the test opened (another device database, a document of
+    // the test's own).
+    CPanelVirevevo &loadInto(const QString &model, int finishId = 0)
+    {
         doc->SetPanelView(&view);
         SPanelInfo info;
         info.PanelName = model;

@@ -37,7 +37,8 @@ QString withoutOneTrailingHyphen(QString name)
 
 bool CVirevevoDoc::OnOpenDocument(const QString &path)
 {
-    m_strPanelKind.clear();
+    // The panel kind is the current panel's: the new panel sets it as it is made, and a
+    // failed open leaves the kept panel's.
     if (IsEmbedded() && !m_bOpenRequested)
         return true;
     if (!OpenLayoutFile(path))
@@ -59,13 +60,15 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         std::unique_ptr<CPanelVirevevo> panel;
         std::list<SPaperGroupTitle> groupTitles;
         int formatVersion = 0;
+        QString panelKind;
         bool taken = false;
-    } previous{m_PanelInfo, m_OrderInfo, nullptr, m_lstGroupTitles, m_nLayoutFormatVersion};
+    } previous{m_PanelInfo, m_OrderInfo, nullptr, m_lstGroupTitles, m_nLayoutFormatVersion, m_strPanelKind};
     const auto fail = [&](const QString &message) {
         m_PanelInfo = previous.panelInfo;
         m_OrderInfo = previous.orderInfo;
         m_lstGroupTitles = previous.groupTitles;
         m_nLayoutFormatVersion = previous.formatVersion;
+        m_strPanelKind = previous.panelKind;
         if (previous.taken) {
             m_pPanel = std::move(previous.panel);
             ReloadDeviceFacts();

@@ -25,7 +25,7 @@ TEST_F(TouchDrawingTest, MerinCapsAreRoundedInTheCapColourInTheLaserModes)
     loadTouch(QStringLiteral("MERIN-1"));
     const QColor cap = doc->m_rgbCap.toQColor();
     doc->m_nMode = EngravingMode::LaserVectors;
-    QImage image = render(QStringLiteral("merin1-mode13"), false);
+    QImage image = render(QStringLiteral("touch-merin1-mode13"), false);
     EXPECT_EQ(pixel(image, Button1Centre), cap);
     EXPECT_EQ(pixel(image, Button1Corner + QPoint(5, 14)), cap) << "the left edge's middle is the cap's";
     EXPECT_NE(pixel(image, Button1Corner), cap) << "the corner is rounded off";
@@ -33,7 +33,7 @@ TEST_F(TouchDrawingTest, MerinCapsAreRoundedInTheCapColourInTheLaserModes)
 
     // In the plain mode the panel base's square caps, larger than the area.
     doc->m_nMode = EngravingMode::Plain;
-    image = render(QStringLiteral("merin1-mode11"), false);
+    image = render(QStringLiteral("touch-merin1-mode11"), false);
     EXPECT_EQ(pixel(image, Button1Corner), cap);
     EXPECT_EQ(pixel(image, Button1Corner - QPoint(5, 4)), cap);
 
@@ -41,7 +41,7 @@ TEST_F(TouchDrawingTest, MerinCapsAreRoundedInTheCapColourInTheLaserModes)
     loadTouch(QStringLiteral("MERIN-3"));
     area(1).IsButton = 0;
     doc->m_nMode = EngravingMode::LaserBoth;
-    image = render(QStringLiteral("merin3-mode14"), false);
+    image = render(QStringLiteral("touch-merin3-mode14"), false);
     EXPECT_EQ(pixel(image, QPoint(90, 60)), doc->m_rgbCap.toQColor());
 }
 
@@ -50,7 +50,7 @@ TEST_F(TouchDrawingTest, OnlyAPressedMerin11ButtonIsGrey)
     const QColor grey(171, 171, 171);
     loadTouch(QStringLiteral("MERIN-11"), 9431);
     area(1).DigitalFeedback = 1;
-    const QImage image = render(QStringLiteral("merin11-pressed"), false);
+    const QImage image = render(QStringLiteral("touch-merin11-pressed"), false);
     EXPECT_EQ(pixel(image, Button1Centre), grey);
     EXPECT_NE(pixel(image, Button1Centre - QPoint(0, 12)), grey) << "5 units below the top";
     EXPECT_EQ(pixel(image, Button2Centre), doc->m_rgbCap.toQColor());
@@ -140,7 +140,7 @@ TEST_F(TouchDrawingTest, Voskar1DrawsItsOwnBezelScreenAndButtonsInTheLaserModes)
     const QPoint screen(437, 275);
     const QPoint button(100, 125);
     doc->m_nMode = EngravingMode::LaserVectors;
-    QImage image = render(QStringLiteral("voskar1-mode13"), false);
+    QImage image = render(QStringLiteral("touch-voskar1-mode13"), false);
     EXPECT_EQ(pixel(image, bezel), doc->m_rgbInlay.toQColor());
     EXPECT_EQ(pixel(image, screen), QColor(192, 192, 192));
     EXPECT_EQ(pixel(image, button), doc->m_rgbCap.toQColor());
@@ -148,7 +148,7 @@ TEST_F(TouchDrawingTest, Voskar1DrawsItsOwnBezelScreenAndButtonsInTheLaserModes)
 
     // Elsewhere the picture shows bezel, screen and buttons.
     doc->m_nMode = EngravingMode::Plain;
-    image = render(QStringLiteral("voskar1-mode11"), false);
+    image = render(QStringLiteral("touch-voskar1-mode11"), false);
     const QImage picture = ProgramBitmaps::byId(doc->m_PanelInfo.PanelImageResId);
     for (const QPoint &p : {bezel, screen, button})
         EXPECT_EQ(pixel(image, p), picture.pixelColor(p)) << p.x() << "," << p.y();

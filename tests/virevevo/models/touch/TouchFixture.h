@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "virevevo/document/ShellViewOptions.h"
 
@@ -18,7 +18,7 @@ public:
 
 // A touch-panel bezel of the sample device database, made as a new layout is, and drawn
 // as the view draws it.
-class TouchFixture : public KeypadFixture
+class TouchFixture : public ModelFamilyFixture
 {
 protected:
     // The model in its group's default finish, or in `finishId`, as the new-panel dialog

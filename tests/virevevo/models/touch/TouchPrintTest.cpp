@@ -1,10 +1,4 @@
-#include "PdfTools.h"
 #include "TouchFixture.h"
-
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -23,28 +17,6 @@ protected:
         a.LogFont1.lfWeight = 400;
     }
 
-    // Page 1 of a job on a PDF printer of 1200 DPI, as the view prints it, then the
-    // page at 100 DPI: a pixel per display unit, as the screen shows the panel.
-    QImage printPage(const QString &name, int pageCount = 1)
-    {
-        const QString pdf = dir.filePath(name + QStringLiteral(".pdf"));
-        {
-            QPdfWriter writer(pdf);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            PaintContext dc(painter, PaintContext::Device::Printer, 1200, 1200);
-            dc.setMapping(PaintContext::Mapping::HiEnglish);
-            panel().DrawPanelPrint(dc, 1, pageCount);
-        }
-        const QString base = dir.filePath(name);
-        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                             QStringLiteral("-singlefile"), pdf, base});
-        QImage page(base + QStringLiteral(".png"));
-        page.save(QDir::temp().filePath(QStringLiteral("touch-%1.png").arg(name)));
-        return page;
-    }
-
     // The laser rasters of the panel, a pixel per display unit.
     QImage rasters()
     {
@@ -59,8 +31,6 @@ protected:
         doc->m_nPrintMode = PrintMode::Plain;
         return image;
     }
-
-    QTemporaryDir dir;
 };
 
 const QColor Red(200, 0, 0);
@@ -70,11 +40,11 @@ const QColor Red(200, 0, 0);
 TEST_F(TouchPrintTest, ARealSizePanelPrintsItsTextShrunkTo055OnOnePage)
 {
     loadWithText("LORVEX-6", 1, QStringLiteral("TV"));
-    const QImage page = printPage(QStringLiteral("lorvex6"));
+    const QImage page = print(QStringLiteral("touch-lorvex6"));
     ASSERT_FALSE(page.isNull());
     EXPECT_GT(countNear(page, QRect(16, 22, 75, 25), Red, 60), 10);
     EXPECT_EQ(countNear(page, QRect(92, 48, 80, 40), Red, 60), 0);
-    EXPECT_EQ(countNear(page, QRect(0, 0, 850, 1100), Red, 60), countNear(page, QRect(16, 22, 75, 25), Red, 60));
+    EXPECT_EQ(countNear(page, page.rect(), Red, 60), countNear(page, QRect(16, 22, 75, 25), Red, 60));
     // The order form follows on the same page, however tall the panel.
     doc->m_PanelInfo.PanelHeight = 9000;
     EXPECT_EQ(panel().PanelPageCount(13200, 1200), 1);
@@ -88,9 +58,9 @@ TEST_F(TouchPrintTest, Bexol9PrintsItsTextBlack)
     // Area 35 spans (1800, -150, 4200, -500), above the screen.
     const QRect area35(180, 15, 240, 35);
     loadWithText("QUAVIN-1", 35, QStringLiteral("LOBBY"));
-    EXPECT_GT(countNear(printPage(QStringLiteral("quavin1")), area35, Red, 60), 10);
+    EXPECT_GT(countNear(print(QStringLiteral("touch-quavin1")), area35, Red, 60), 10);
     loadWithText("BEXOL-9", 35, QStringLiteral("LOBBY"));
-    const QImage page = printPage(QStringLiteral("bexol9"));
+    const QImage page = print(QStringLiteral("touch-bexol9"));
     EXPECT_EQ(countNear(page, area35, Red, 60), 0);
     EXPECT_GT(countNear(page, area35, Qt::black, 60), 10);
 }
@@ -101,7 +71,7 @@ TEST_F(TouchPrintTest, PrintingMerin11LeavesTheOutlinesSettingAlone)
 {
     loadWithText("MERIN-11", 1, QStringLiteral("ON"), 200, 9431);
     panel().GetPanelImageId();
-    printPage(QStringLiteral("merin11"));
+    printPdf();
     EXPECT_TRUE(doc->GetShowAreas());
     const QImage frames =
         paint(QColor(1, 2, 3), [&](PaintContext &dc) { panel().DrawAreaFrames(dc, {0, 0, 400, 260}); });
@@ -118,7 +88,7 @@ TEST_F(TouchPrintTest, RastersDraw80As90BoldAndRestoreTheFonts)
     area(2).LogFont1.lfHeight = 90;
     area(2).LogFont1.lfWeight = 400;
     const QImage drawn = rasters();
-    drawn.save(QDir::temp().filePath(QStringLiteral("touch-lorvex6-rasters.png")));
+    keepTestPicture(drawn, QStringLiteral("touch-lorvex6-rasters"));
     EXPECT_EQ(area(1).LogFont1.lfHeight, 80);
     EXPECT_EQ(area(1).LogFont1.lfWeight, 400);
     EXPECT_EQ(area(2).LogFont1.lfHeight, 90);

@@ -59,13 +59,15 @@ TEST_P(TouchPanelsEndToEnd, TheBezelIsSavedAndReopenedAsItsClassWithItsTexts)
     orderRunner.user = [](QDialog &d) {
         const SOrderInfo order = completeOrder();
         d.findChild<QLineEdit *>(QStringLiteral("dealerName"))->setText(order.DealerName);
+        d.findChild<QLineEdit *>(QStringLiteral("address1"))->setText(order.DealerAddressLine1);
         d.findChild<QLineEdit *>(QStringLiteral("dealerOrder"))->setText(order.DealerOrderNumber);
         d.findChild<QLineEdit *>(QStringLiteral("quantity"))->setText(QString::number(order.Quantity));
         d.accept();
     };
     files.saveAnswer = path;
     doc.OnFileSave();
-    ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString() << " order dialogs "
+                                         << orderRunner.runs << " warnings " << warningRunner.runs;
     EXPECT_FALSE(doc.IsModified());
 
     doc.m_pPanel->Area(1)->TextLine1.clear();

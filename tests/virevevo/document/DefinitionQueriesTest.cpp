@@ -296,17 +296,13 @@ TEST_F(DocumentTest, AMissingColourStopsTheColourChain)
     EXPECT_EQ(shownTexts(), QStringList{"Get Color Error! - ColorId 99 \n"});
 }
 
-// The sample's models as its definitions list them: every one, and the current
-// engravable ones, however many the model families add.
-std::size_t sampleModels()
+// The sample's models, counted in its definitions table: every one, or the current
+// engravable ones, as each model family adds its own.
+std::size_t sampleModels(bool currentAndEngravable)
 {
-    return std::size_t(scalar(sampleDeviceDatabase(), "SELECT COUNT(*) FROM \"Dovizero Definitions\""));
-}
-
-std::size_t currentSampleModels()
-{
-    return std::size_t(scalar(sampleDeviceDatabase(), "SELECT COUNT(*) FROM \"Dovizero Definitions\""
-                                                      " WHERE IsDiscontinued = 0 AND IsEngravable <> 0"));
+    const char *all = "SELECT COUNT(*) FROM \"Dovizero Definitions\"";
+    const char *current = "SELECT COUNT(*) FROM \"Dovizero Definitions\" WHERE IsDiscontinued = 0 AND IsEngravable <> 0";
+    return std::size_t(scalar(sampleDeviceDatabase(), currentAndEngravable ? current : all));
 }
 
 TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravability)
@@ -327,7 +323,8 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     open();
     CRecordList current;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&current, 0));
-    EXPECT_EQ(current.size(), currentSampleModels());
+    EXPECT_EQ(current.size(), sampleModels(true));
+    EXPECT_LT(current.size(), sampleModels(false));
     EXPECT_EQ(findPanel(current, "QUAVIN-3"), nullptr);
     EXPECT_EQ(findPanel(current, "HULVAN-7"), nullptr);
     const CRecset_AllPanels *korvan = findPanel(current, "KORVAN-1");
@@ -346,14 +343,14 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     host.embedded = true;
     CRecordList embedded;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&embedded, 1));
-    EXPECT_EQ(embedded.size(), sampleModels());
+    EXPECT_EQ(embedded.size(), sampleModels(false));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DocumentTest, BeforeRelease19053EveryModelCountsAsCurrentAndEngravable)
 {
     const std::pair<const char *, std::size_t> cases[] = {
-        {"19.0.5.2", sampleModels()}, {"19.0.5.3", currentSampleModels()}, {"20.00.000", currentSampleModels()}};
+        {"19.0.5.2", sampleModels(false)}, {"19.0.5.3", sampleModels(true)}, {"20.00.000", sampleModels(true)}};
     for (const auto &[installed, expected] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
         CVirevevoDoc document(&host, &messages);

@@ -53,13 +53,16 @@ TEST_F(Bexol10ShellTest, TheKeypadIsChosenSwitchedExcludedSavedAndOpenedAgain)
 
     CMainFrame &frame = *app.GetMainFrame();
     CVirevevoView &view = frame.GetActiveView();
-    const std::unique_ptr<QMenu> menu =
-        ViewContextMenu::Build({false, true}, {&view.Input().Commands(), &frame.Commands()}, &frame);
+    // The menu as a right click on the selected cap opens it.
     const auto run = [&](const QStringList &path) {
+        const std::unique_ptr<QMenu> menu =
+            ViewContextMenu::Build({false, true}, {&view.Input().Commands(), &frame.Commands()}, &frame);
         QAction *action = entry(*menu, path);
         ASSERT_NE(action, nullptr) << path.join('>').toStdString();
+        EXPECT_TRUE(action->isEnabled()) << path.join('>').toStdString();
         action->trigger();
     };
+    doc.m_nSelectedArea = 1;
     run({"Switch Part(s)", "Left Column", "3-button"});
     EXPECT_EQ(positions(doc), QList<int>({13, 14, 15, 7, 8, 9, 10, 11, 12}));
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "virevevo/models/bexol10/PanelBexol10.h"
 
 #include <vector>
 
 // The two-column keypad of the sample device database, made as a new layout is.
-class Bexol10Fixture : public KeypadFixture
+class Bexol10Fixture : public ModelFamilyFixture
 {
 protected:
     // Finish 14001 shows six and six, 14002 three doubles and two triples.

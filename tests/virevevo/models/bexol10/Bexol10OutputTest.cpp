@@ -1,58 +1,24 @@
 #include "Bexol10Fixture.h"
-#include "LayoutShellFake.h"
-#include "PdfTools.h"
-
-#include "virevevo/panel/PanelFactory.h"
-
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QTemporaryDir>
 
 namespace {
 
 class Bexol10OutputTest : public Bexol10Fixture
 {
 protected:
-    // One page of a job on a PDF printer of 1200 DPI, as the view prints; the page at
-    // 100 DPI, a pixel for ten layout units.
-    QImage printPage(int page, int pageCount, QString *text = nullptr)
+    // One page of a job printed to PDF as the print routine prints it, with its text;
+    // the page at 100 DPI, a pixel for ten layout units, hairlines at least a solid
+    // pixel as a printer draws them.
+    QImage printPage(int page, int pageCount, QString *text)
     {
-        const QString pdf = dir.filePath(QStringLiteral("bexol10-%1-of-%2.pdf").arg(page).arg(pageCount));
-        {
-            QPdfWriter writer(pdf);
-            writer.setResolution(1200);
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
-            QPainter painter(&writer);
-            PaintContext dc(painter, PaintContext::Device::Printer, 1200, 1200);
-            dc.setMapping(PaintContext::Mapping::HiEnglish);
-            panel().DrawPanelPrint(dc, page, pageCount);
-        }
-        if (text)
-            *text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        const QString base = dir.filePath(QStringLiteral("page"));
-        // Hairlines as at least a solid pixel, as a printer draws them.
+        const QString pdf = folder.filePath(QStringLiteral("bexol10-%1-of-%2.pdf").arg(page).arg(pageCount));
+        printPdfPage(pdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, page, pageCount); });
+        *text = pdfText(pdf);
+        const QString base = pdf + QStringLiteral("-page");
         runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                                          QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
                                          QStringLiteral("-singlefile"), pdf, base});
         return QImage(base + QStringLiteral(".png"));
     }
-
-    void prepareSave()
-    {
-        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
-        doc->SetLayoutFileShell(&shell);
-        shell.picture = QImage(20, 20, QImage::Format_RGB32);
-        shell.picture.fill(Qt::gray);
-        SOrderInfo &order = doc->m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-        order.DealerOrderNumber = QStringLiteral("NW-7");
-        order.Quantity = 1;
-    }
-
-    QTemporaryDir dir;
-    FakeLayoutShell shell;
 };
 
 const QColor capRed(200, 30, 30);
@@ -96,7 +62,7 @@ TEST_F(Bexol10OutputTest, BarsOnlyForLevelsOneToAHundredAndNotInThePanelDrawing)
         PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
         panel().DrawAnalogFeedback(dc, *doc);
     }
-    image.save(QDir::temp().filePath(QStringLiteral("keypad-bexol10-bars.png")));
+    keepTestPicture(image, QStringLiteral("bexol10-bars"));
     // Cap i's top is at 45 + 59 (i - 1); its bar ends 3 above it, 4 high, 22 wide.
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(levels[i]);
@@ -119,7 +85,7 @@ TEST_F(Bexol10OutputTest, PrintsPicture508OutlinesAndTheOrderForm)
     QString text;
     const QImage one = printPage(1, 1, &text);
     ASSERT_FALSE(one.isNull());
-    one.save(QDir::temp().filePath(QStringLiteral("keypad-bexol10-print.png")));
+    keepTestPicture(one, QStringLiteral("bexol10-print"));
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 512);
     // The black housing between the columns, not the almond one.
     const QColor housing(36, 36, 40);
@@ -147,7 +113,6 @@ TEST_F(Bexol10OutputTest, PrintsPicture508OutlinesAndTheOrderForm)
 TEST_F(Bexol10OutputTest, SavedLayoutsKeepEveryAreaAndReopenWithTheirParts)
 {
     CPanelBexol10 &p = loadBexol10();
-    prepareSave();
     p.OnSwitchParts(3);
     p.OnSwitchParts(std::uint32_t(2) << 16);
     const char *texts[] = {"HALL", "PORCH", "DECK", "UP", "DOWN"};
@@ -156,8 +121,7 @@ TEST_F(Bexol10OutputTest, SavedLayoutsKeepEveryAreaAndReopenWithTheirParts)
         area(i).LogFont1.lfWeight = 700;
     }
     area(4).IsHidden = 1;
-    const QString path = dir.filePath(QStringLiteral("Two columns.egr"));
-    ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join(QLatin1Char('|')).toStdString();
+    const QString path = saveAndReopen(QStringLiteral("Two columns.egr"));
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton"), 22);
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM Logfont"), 44);
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE IsVisible"), 5);
@@ -165,7 +129,6 @@ TEST_F(Bexol10OutputTest, SavedLayoutsKeepEveryAreaAndReopenWithTheirParts)
                            "AND PanelButtonNumber IN (13, 14, 15, 21, 22)"),
               5);
 
-    ASSERT_TRUE(doc->OpenLayoutFile(path)) << shownTexts().join(QLatin1Char('|')).toStdString();
     CPanelBexol10 &reopened = bexol();
     EXPECT_EQ(reopened.GetConfigurationCode(), 32);
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 5);

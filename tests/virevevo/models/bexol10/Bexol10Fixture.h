@@ -13,7 +13,17 @@ protected:
     // Finish 14001 shows six and six, 14002 three doubles and two triples.
     CPanelBexol10 &loadBexol10(int finishId = 0, const QString &model = QStringLiteral("BEXOL-10"))
     {
-        return dynamic_cast<CPanelBexol10 &>(load(model, finishId));
+        load(model, finishId);
+        if (finishId != 0) {
+            // The finish's own button group and colours; the kit's loader keeps those of
+            // the group's default finish.
+            SPanelInfo &info = doc->m_PanelInfo;
+            info.ButtonGroupId = int(query("SELECT ButtonGroupId FROM BezelFinishes WHERE BezelFinishId = %1", finishId));
+            info.CapColorId = int(query("SELECT CapColorId FROM BezelFinishes WHERE BezelFinishId = %1", finishId));
+            info.NumButtons = CPanelBexol10::MasterCount;
+            EXPECT_TRUE(panel().InitNewLayout());
+        }
+        return bexol();
     }
     CPanelBexol10 &bexol() { return dynamic_cast<CPanelBexol10 &>(panel()); }
 

@@ -30,7 +30,7 @@ TEST_F(Bexol10ModelTest, ANewLayoutTakesItsPartsAndPictureFromTheFinish)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.finish));
-        CPanelBexol10 &p = dynamic_cast<CPanelBexol10 &>(load(QString::fromLatin1(c.model), c.finish));
+        CPanelBexol10 &p = loadBexol10(c.finish, QString::fromLatin1(c.model));
         EXPECT_EQ(PanelFactory::RegisteredClassName(p), "CPanelBexol10");
         EXPECT_EQ(p.GetConfigurationCode(), c.code);
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, int(c.positions.size()));

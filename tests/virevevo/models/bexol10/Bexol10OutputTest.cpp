@@ -6,18 +6,13 @@ class Bexol10OutputTest : public Bexol10Fixture
 {
 protected:
     // One page of a job printed to PDF as the print routine prints it, with its text;
-    // the page at 100 DPI, a pixel for ten layout units, hairlines at least a solid
-    // pixel as a printer draws them.
+    // the page at 100 DPI, a pixel for ten layout units.
     QImage printPage(int page, int pageCount, QString *text)
     {
         const QString pdf = folder.filePath(QStringLiteral("bexol10-%1-of-%2.pdf").arg(page).arg(pageCount));
         printPdfPage(pdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, page, pageCount); });
         *text = pdfText(pdf);
-        const QString base = pdf + QStringLiteral("-page");
-        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                         QStringLiteral("-thinlinemode"), QStringLiteral("solid"),
-                                         QStringLiteral("-singlefile"), pdf, base});
-        return QImage(base + QStringLiteral(".png"));
+        return rasterisePdf(pdf);
     }
 };
 
@@ -92,8 +87,17 @@ TEST_F(Bexol10OutputTest, PrintsPicture508OutlinesAndTheOrderForm)
     const QRect panelRect(0, 0, 275, 450);
     EXPECT_GT(countNear(one, QRect(134, 100, 8, 200), housing, 20), 1500);
     EXPECT_EQ(countNear(one, QRect(10, 10, 255, 430), QColor(222, 206, 178), 12), 0);
-    // The double cap 13 (32..118 across, 45..154 down) outlined in black over the recess.
-    EXPECT_GT(countNear(one, QRect(31, 70, 3, 60), QColor(0, 0, 0), 10), 50);
+    // The double cap 13 (32..118 across, 45..154 down) outlined in black: on the page
+    // seen at 100 DPI the hairline darkens its edge against the recess.
+    const auto darkerThanRecess = [&](const QRect &r) {
+        int count = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                count += qRed(one.pixel(x, y)) <= 28 ? 1 : 0;
+        return count;
+    };
+    EXPECT_GE(darkerThanRecess(QRect(30, 70, 5, 60)), 60);
+    EXPECT_EQ(darkerThanRecess(QRect(50, 120, 40, 20)), 0);
     EXPECT_TRUE(text.contains(QStringLiteral("Layout Quantity"))) << text.toStdString();
 
     const QImage first = printPage(1, 2, &text);

@@ -12,6 +12,7 @@
 #include "virevevo/panel/FinishChoice.h"
 #include "virevevo/panel/LegacyNames.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
@@ -339,7 +340,7 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
     panel.LoadProgrammableButtons();
 
     // A model that keeps more of its areas reads its own rows after the common ones.
-    if (auto *model = dynamic_cast<ISavedModelRows *>(&panel)) {
+    if (auto *model = As<ISavedModelRows>(&panel)) {
         model->LoadInLayoutFlags(inLayout);
         if (model->SavesCapColumns()) {
             for (const SSavedCapRow &cap : reader.ReadCapRows())

@@ -4,6 +4,7 @@
 #include "taskel/BaseDbObj.h"
 #include "virevevo/document/DeviceDbRecordsets.h"
 #include "virevevo/panel/FinishPartIds.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {
@@ -37,7 +38,7 @@ PanelFactory::Result install(const CVirevevoDoc &doc, std::unique_ptr<CPanelVire
     std::unique_ptr<CPanelVirevevo> previous = std::move(*current);
     PanelFactory::Creation creation = make();
     *current = creation.result == PanelFactory::Result::Created ? std::move(creation.panel) : std::move(previous);
-    auto *parts = dynamic_cast<IFinishPartIds *>(current->get());
+    auto *parts = As<IFinishPartIds>(current->get());
     if (parts && creation.result == PanelFactory::Result::Created)
         parts->SetFinishPartIdReader(
             [&doc](int finishId, SFinishPartIds *ids) { return readFinishPartIds(doc, finishId, ids); });

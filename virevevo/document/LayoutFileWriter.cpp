@@ -12,6 +12,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
 
@@ -225,7 +226,7 @@ void LayoutFileWriter::SaveOrderInfo(CDaoDatabase &db)
 
 void LayoutFileWriter::SaveRequestedButtons(CDaoDatabase &db)
 {
-    const ISavedModelRows *model = dynamic_cast<const ISavedModelRows *>(&m_panel);
+    const ISavedModelRows *model = As<ISavedModelRows>(&m_panel);
     // A model with coloured caps writes every column of its areas; the others the common ones.
     if (model && model->SavesCapColumns())
         SaveAreaRows<CRecset_AreasVistrel1>(db, [&](CRecset_AreasVistrel1 &row, int areaIndex) {
@@ -253,7 +254,7 @@ void LayoutFileWriter::SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillMod
 std::vector<LayoutFileWriter::SavedArea> LayoutFileWriter::SavedAreas() const
 {
     std::vector<SavedArea> areas;
-    const auto *model = dynamic_cast<const ISavedModelRows *>(&m_panel);
+    const auto *model = As<ISavedModelRows>(&m_panel);
     if (model) {
         for (CAreaVirevevo *area : model->SavedAreas())
             areas.push_back({area, area->IsHidden != 0, area->PanelButtonNumber});

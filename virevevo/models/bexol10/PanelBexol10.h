@@ -3,7 +3,7 @@
 #include "virevevo/models/bexol10/Bexol10Bitmaps.h"
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/panel/FinishPartIds.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/ExclusionSets.h"
 #include "virevevo/panel/SavedModelRows.h"
 #include "virevevo/panel/TwoColumnPanel.h"
 
@@ -34,7 +34,7 @@ inline constexpr KeypadTraits Bexol10{
 // number of buttons is L + R. What the base code sees of the panel is those positions.
 class CPanelBexol10 : public CPanelBexolBase,
                       public ITwoColumnPanel,
-                      public IPanelFamilyOperations,
+                      public IExclusionSets,
                       public ISavedModelRows,
                       public IFinishPartIds
 {
@@ -55,7 +55,8 @@ public:
     bool IsLeftColumnExcluded() const;
     bool IsRightColumnExcluded() const;
     // Inverts the exclusion of each cap of the column of position `areaIndex`.
-    void ToggleColumnButtons(int areaIndex) override;
+    void ToggleColumnButtons(int areaIndex);
+    void ToggleExclusionSet(int areaIndex) override { ToggleColumnButtons(areaIndex); }
     // The current entries of the positions of `column` (1 left, 2 right) in the
     // configuration (left, right).
     std::vector<CAreaVirevevo *> GetColumnAreas(int left, int right, int column) const;

@@ -14,7 +14,6 @@
 class CVirevevoApp;
 class CVirevevoDoc;
 class CVirevevoView;
-class IPanelFamilyOperations;
 class QLabel;
 class QMenu;
 class QTemporaryDir;
@@ -89,7 +88,8 @@ private:
     void CreateHelpCommands();
     // Text entry, cap colours, combining, hiding, the configurable keypads' positions,
     // group titles, the saved picture and the part switch (MainFrameEditCommands.cpp).
-    // Each hands the work to the operation of the panel's family.
+    // Each hands the work to the operation of the panel's family, which it finds as a
+    // capability of the panel; a panel without it is left as it is.
     void CreateEditCommands();
     void AddOptionsMenu();
     void OnEditEnterText();
@@ -106,10 +106,6 @@ private:
     void OnReviewSavedImage();
     void OnSwitchParts(std::uint32_t partSizes);
     void OnSplitButtonCap();
-    // The family operations of the current panel; null for a panel without them, and
-    // for a panel of another family than the one given.
-    IPanelFamilyOperations *FamilyOperations() const;
-    IPanelFamilyOperations *FamilyOperations(EditCommandRules::Family family) const;
     void RedrawActivePanel();
     void CreateMenus();
     // Adds the commands to the menu, 0 for a separator; their rules run as it opens.

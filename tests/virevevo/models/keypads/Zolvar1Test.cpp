@@ -1,6 +1,7 @@
 #include "ModelFamilyFixture.h"
 
 #include "virevevo/models/keypads/PanelZolvar1.h"
+#include "virevevo/panel/PanelCapability.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -72,11 +73,11 @@ TEST_F(Zolvar1Test, AFinishWithAMetafileIsDrawnFromIt)
     EXPECT_EQ(countNear(paper, QRect(Housing, QSize(1, 1)), Qt::white, 8), 1);
 }
 
-// Reached as the automation and the frame reach it: through the family's operations.
+// Reached as the automation reaches it: through the panel's exclusion sets.
 TEST_F(Zolvar1Test, ToggleAlternateAreasInvertsTheOddOrTheEvenKeys)
 {
-    auto *family = dynamic_cast<IPanelFamilyOperations *>(&zolvar());
-    ASSERT_NE(family, nullptr);
+    auto *sets = As<IExclusionSets>(&zolvar());
+    ASSERT_NE(sets, nullptr);
     struct Case
     {
         int number;
@@ -89,11 +90,11 @@ TEST_F(Zolvar1Test, ToggleAlternateAreasInvertsTheOddOrTheEvenKeys)
         {4, {}},
     };
     for (const Case &c : cases) {
-        family->ToggleAlternateAreas(c.number);
+        sets->ToggleExclusionSet(c.number);
         EXPECT_EQ(excluded(), c.excluded) << c.number;
     }
     area(2).IsHidden = 7; // any state but 0 counts as excluded
-    family->ToggleAlternateAreas(2);
+    sets->ToggleExclusionSet(2);
     EXPECT_EQ(excluded(), (std::vector<int>{4, 6, 8, 10}));
 }
 

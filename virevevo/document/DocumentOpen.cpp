@@ -303,12 +303,14 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
     CPanelVirevevo &panel = *m_pPanel;
     panel.LoadFixtureOffsets();
     const int last = panel.LastAreaIndex();
+    std::vector<SSavedInLayoutFlag> inLayout;
     const int rows = reader.ReadAreas([&](const CRecset_AreasQuavin3 &row) {
         if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
             return;
         CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
         area.IsHidden = row.m_IsHidden;
         area.IsVisible = m_nLayoutFormatVersion > 3 ? row.m_IsVisible : true;
+        inLayout.push_back({row.m_PanelButtonNumber, area.IsVisible != 0});
         area.IsUniformFont = row.m_IsUniformFont;
         area.IsVertical = row.m_IsVertical;
         area.IsOriginalLF = row.m_IsOriginalLF;
@@ -342,6 +344,7 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
 
     // A model that keeps more of its areas reads its own rows after the common ones.
     if (auto *model = As<ISavedModelRows>(&panel)) {
+        model->LoadInLayoutFlags(inLayout);
         if (model->SavesCapColumns()) {
             for (const SSavedCapRow &cap : reader.ReadCapRows())
                 model->LoadCapRow(cap);

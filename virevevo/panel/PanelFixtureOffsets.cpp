@@ -1,3 +1,4 @@
+#include "virevevo/panel/FixtureOffsets.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/Registry.h"
@@ -35,6 +36,15 @@ void CPanelVirevevo::ReadLaserOffsets(const QString &buttonX, const QString &but
     m_nOffsetY1 = offsetValue(key, buttonY);
     m_nOffsetX2 = offsetValue(key, faceplateX);
     m_nOffsetY2 = offsetValue(key, faceplateY);
+}
+
+void ReadButtonOffsets(CPanelVirevevo &panel, const QString &buttonX, const QString &buttonY)
+{
+    const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kLaserKey);
+    if (!key.isOpen())
+        return;
+    panel.m_nOffsetX1 = offsetValue(key, buttonX);
+    panel.m_nOffsetY1 = offsetValue(key, buttonY);
 }
 
 void CPanelVirevevo::LoadFixtureOffsets()

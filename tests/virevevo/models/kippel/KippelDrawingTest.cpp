@@ -120,7 +120,9 @@ TEST_F(KippelDrawingTest, Radova1DrawsItsFaceplateWithoutCapFill)
     load(QStringLiteral("RADOVA-1"));
     ASSERT_EQ(doc->m_rgbCap, (RgbColor{239, 222, 205}));
     const QImage image = render(QString(), false);
-    EXPECT_EQ(countNear(image, image.rect(), Almond, 12), 0);
+    const QRect firstCap(45, 55, 75, 45); // area 1 is (400, -500, 1250, -1050)
+    EXPECT_EQ(countNear(image, firstCap, Almond, 12), 0);
+    EXPECT_EQ(countNear(image, firstCap, QColor(214, 214, 206), 4), firstCap.width() * firstCap.height());
     EXPECT_GT(countNear(image, image.rect(), QColor(236, 232, 220), 4), image.width() * image.height() / 2);
 }
 

@@ -39,6 +39,7 @@ protected:
         shell.picture.fill(Qt::gray);
         SOrderInfo &order = doc->m_OrderInfo;
         order.DealerName = QStringLiteral("Northwind");
+        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
         order.DealerOrderNumber = QStringLiteral("NW-39");
         order.Quantity = 1;
     }
@@ -48,7 +49,6 @@ protected:
     {
         open();
         doc->SetPanelView(&view);
-        prepareSave();
         ChosenModelDialog dialog;
         doc->SetNewPanelDialog(&dialog);
         SPanelInfo &info = dialog.answer.panelInfo;
@@ -62,6 +62,7 @@ protected:
         doc->NewLayout();
         doc->SetNewPanelDialog(nullptr);
         ASSERT_TRUE(doc->m_pPanel);
+        prepareSave();
     }
 
     QString saveAndReopen(const QString &name)

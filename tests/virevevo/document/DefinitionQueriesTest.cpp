@@ -296,9 +296,10 @@ TEST_F(DocumentTest, AMissingColourStopsTheColourChain)
     EXPECT_EQ(shownTexts(), QStringList{"Get Color Error! - ColorId 99 \n"});
 }
 
-// The sample's fixed keypads and its five-layout panel (data/device/layouts.sql), all
-// current and engravable, beside the other models.
-constexpr std::size_t SampleKeypads = 9 + 1;
+// The sample's fixed keypads, its Kippel, Radova and Sivern models (data/device/kippel.sql)
+// and its five-layout panel (data/device/layouts.sql), all current and engravable, beside
+// the other models.
+constexpr std::size_t SampleKeypads = 9 + 17 + 1;
 
 TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravability)
 {

@@ -5,6 +5,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/plus/PanelVirevevoPlus.h"
+#include "virevevo/panel/PanelRender.h"
 
 #include <benchmark/benchmark.h>
 
@@ -79,11 +80,10 @@ void BM_DrawPanel240Areas(benchmark::State &state)
     QImage image = p.canvas();
     QPainter painter(&image);
     PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
-    const RECT update{0, 0, image.width(), image.height()};
-    for (auto _ : state) {
-        p.panel->DrawPanel(dc, p.doc, update);
-        p.panel->DrawAreasText(dc, update);
-    }
+    const RenderTarget target =
+        RenderTarget::of(RenderTarget::Kind::Picture, dc, {0, 0, image.width(), image.height()}, p.doc);
+    for (auto _ : state)
+        RenderPanel(*p.panel, p.doc, target);
 }
 
 // A full repaint of the image panel: the recorded screen picture played.

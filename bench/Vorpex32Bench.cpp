@@ -4,8 +4,10 @@
 // Then the joins, on generated databases of hundreds of panels: the old format's first
 // panel change (every panel's join definitions read at once) and a new-format panel
 // made current and its digital joins enumerated, each beside SQLite reading the same
-// rows itself; and, on the new format's, a load with its first pad question and the
-// first resolution question, beside SQLite reading the same tables.
+// rows itself; on the new format's, a load with its first pad question and the first
+// resolution question, beside SQLite reading the same tables; and the first question
+// about a panel's embedded applications in both formats (the old format's from a
+// generated fallback file of as many panel columns), beside SQLite reading the rows.
 #include "BuildPaths.h"
 #include "platform/Registry.h"
 #include "vorpex32/Vorpex32.h"
@@ -147,10 +149,12 @@ std::string panelName(int panel)
 void createPanels(sqlite3 *db, const char *version)
 {
     run(db, "CREATE TABLE \"Database Versions\" (\"Database Version\" TEXT);"
-            "CREATE TABLE \"Panel Definitions\" (\"Panel_Name\" TEXT, \"ShowInTargetList\" TEXT, \"displayType\" TEXT)");
+            "CREATE TABLE \"Panel Definitions\" (\"Panel_Name\" TEXT, \"ShowInTargetList\" TEXT, \"displayType\" TEXT, "
+            "\"Panel ID\" SMALLINT)");
     run(db, std::string("INSERT INTO \"Database Versions\" VALUES ('") + version + "')");
     for (int panel = 0; panel < kPanels; ++panel)
-        run(db, "INSERT INTO \"Panel Definitions\" VALUES ('" + panelName(panel) + "', 'Yes', 'True_Color')");
+        run(db, "INSERT INTO \"Panel Definitions\" VALUES ('" + panelName(panel) + "', 'Yes', 'True_Color', "
+                    + std::to_string(panel + 1) + ")");
 }
 
 // A join-definitions table: "Join Function", then one column per panel.
@@ -207,6 +211,37 @@ void createPadsAndResolutions(sqlite3 *db)
     createPanelColumnTable(db, "Output Resolutions", {"\"Resolution\" TEXT", "\"Rates\" TEXT", "\"Size\" TEXT"}, 40);
 }
 
+// The new format's applications: kAppsPerPanel per panel ID, two property values each.
+constexpr int kAppsPerPanel = 12;
+
+void createEmbeddedApps(sqlite3 *db)
+{
+    run(db, "CREATE TABLE \"Embedded Apps List\" (\"PANEL NAME\" SMALLINT, \"App Name\" SMALLINT, "
+            "\"Max Width\" SMALLINT, \"Max Height\" SMALLINT, \"Help ID\" SMALLINT);"
+            "CREATE TABLE \"Embedded App Properties Map\" (\"PANEL NAME\" SMALLINT, \"App Name\" SMALLINT, "
+            "\"Properties\" SMALLINT)");
+    for (int panel = 1; panel <= kPanels; ++panel) {
+        for (int app = 0; app < kAppsPerPanel; ++app) {
+            const std::string key = std::to_string(panel) + ", " + std::to_string(app);
+            run(db, "INSERT INTO \"Embedded Apps List\" VALUES (" + key + ", 640, 480, 5000)");
+            run(db, "INSERT INTO \"Embedded App Properties Map\" VALUES (" + key + ", 1), (" + key + ", 2)");
+        }
+    }
+}
+
+// The old format's fallback file: "Embedded Apps" with a column per panel.
+void createFallbackFile(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    run(db, "BEGIN");
+    createPanelColumnTable(db, "Embedded Apps",
+                           {"\"Applications Name\" TEXT", "\"Width\" SMALLINT", "\"Height\" SMALLINT", "\"Help ID\" SMALLINT"},
+                           27);
+    run(db, "COMMIT");
+    sqlite3_close(db);
+}
+
 // The folder of a generated "PanelDef.mdb", made once per format.
 QString generatedFolder(bool newFormat)
 {
@@ -220,7 +255,9 @@ QString generatedFolder(bool newFormat)
         if (newFormat) {
             createReservedJoins(db);
             createPadsAndResolutions(db);
+            createEmbeddedApps(db);
         } else {
+            createFallbackFile(folders[newFormat].filePath(QStringLiteral("Kelvo-e.mdb")));
             createDefinitions(db, "Digital Join Definitions", kDigitalDefinitionRows);
             createDefinitions(db, "Analog Join Definitions", kAnalogDefinitionRows);
         }
@@ -265,11 +302,12 @@ long long readQuery(sqlite3 *db, const char *sql, const char *panel = nullptr)
     return readAll(statement);
 }
 
-// SQLite opens the file and reads what the library reads: the panel's row, then
-// every row of the tables it needs.
-void rawReads(benchmark::State &state, bool newFormat, const char *const *queries)
+// SQLite opens the file (of the generated folder of that format) and reads what the
+// library reads: the panel's row, then every row of the tables it needs.
+void rawReads(benchmark::State &state, bool newFormat, const char *const *queries,
+              const QString &file = QStringLiteral("PanelDef.mdb"))
 {
-    const QByteArray path = (generatedFolder(newFormat) + QStringLiteral("/PanelDef.mdb")).toUtf8();
+    const QByteArray path = (generatedFolder(newFormat) + QLatin1Char('/') + file).toUtf8();
     for (auto _ : state) {
         sqlite3 *db = nullptr;
         if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
@@ -341,26 +379,66 @@ void BM_SqliteLoadTablesAndPads(benchmark::State &state)
     rawReads(state, true, queries);
 }
 
-// The first resolution question after a load reads the whole table.
-void BM_LibraryFirstResolution(benchmark::State &state)
+// Times `question` alone, each time right after a load of `folder` with kJoinPanel
+// made current.
+template<class Question>
+void timeFirstQuestion(benchmark::State &state, const QString &folder, Question question)
 {
-    char name[200];
     for (auto _ : state) {
         state.PauseTiming();
-        const bool loaded = loadLibrary(state, generatedFolder(true));
+        const bool loaded = loadLibrary(state, folder);
         if (loaded)
             pnlSetCurrentPanelType(kJoinPanel);
         state.ResumeTiming();
         if (!loaded)
             return;
-        benchmark::DoNotOptimize(pnlGetFirstResolution(name, 199, ""));
+        benchmark::DoNotOptimize(question());
     }
+}
+
+// The first resolution question after a load reads the whole table.
+void BM_LibraryFirstResolution(benchmark::State &state)
+{
+    char name[200];
+    timeFirstQuestion(state, generatedFolder(true), [&name] { return pnlGetFirstResolution(name, 199, ""); });
 }
 
 void BM_SqliteResolutions(benchmark::State &state)
 {
     static const char *const queries[] = {"SELECT * FROM \"Output Resolutions\"", nullptr};
     rawReads(state, true, queries);
+}
+
+// The new format reads a panel's applications at the first question about it.
+void BM_LibraryNewFormatFirstEmbeddedApp(benchmark::State &state)
+{
+    timeFirstQuestion(state, generatedFolder(true), pnlGetFirstEmbedApp);
+}
+
+void BM_SqliteNewFormatEmbeddedApps(benchmark::State &state)
+{
+    static const char *const queries[] = {
+        "SELECT * FROM \"Embedded App Properties Map\" WHERE \"PANEL NAME\" = "
+        "(SELECT \"Panel ID\" FROM \"Panel Definitions\" WHERE \"Panel_Name\" = ?1)",
+        "SELECT * FROM \"Embedded Apps List\" WHERE \"PANEL NAME\" = "
+        "(SELECT \"Panel ID\" FROM \"Panel Definitions\" WHERE \"Panel_Name\" = ?1)",
+        nullptr};
+    rawReads(state, true, queries);
+}
+
+// The old format reads every panel column of the fallback file at the first question.
+void BM_LibraryOldFormatFirstEmbeddedApp(benchmark::State &state)
+{
+    const QString folder = generatedFolder(false);
+    CVorpex32App::SetProgramFolder(folder);
+    timeFirstQuestion(state, folder, pnlGetFirstEmbedApp);
+    CVorpex32App::SetProgramFolder(QString());
+}
+
+void BM_SqliteOldFormatEmbeddedApps(benchmark::State &state)
+{
+    static const char *const queries[] = {"SELECT * FROM \"Embedded Apps\"", nullptr};
+    rawReads(state, false, queries, QStringLiteral("Kelvo-e.mdb"));
 }
 
 } // namespace
@@ -377,3 +455,7 @@ BENCHMARK(BM_LibraryLoadAndFirstPad);
 BENCHMARK(BM_SqliteLoadTablesAndPads);
 BENCHMARK(BM_LibraryFirstResolution);
 BENCHMARK(BM_SqliteResolutions);
+BENCHMARK(BM_LibraryNewFormatFirstEmbeddedApp);
+BENCHMARK(BM_SqliteNewFormatEmbeddedApps);
+BENCHMARK(BM_LibraryOldFormatFirstEmbeddedApp);
+BENCHMARK(BM_SqliteOldFormatEmbeddedApps);

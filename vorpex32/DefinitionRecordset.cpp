@@ -1,6 +1,6 @@
 #include "vorpex32/DefinitionRecordset.h"
 
-void CDefinitionRecordset::OpenPanelRows(DaoName table, const QString &panel, DaoName column)
+void CDefinitionRecordset::OpenPanelRows(DaoName table, const QVariant &panel, DaoName column)
 {
     openSource(dbOpenDynaset, table, {{column, Condition::Equals, {panel}}}, DaoName());
 }

@@ -12,8 +12,9 @@ class CDefinitionRecordset : public CDaoRecordset
 public:
     using CDaoRecordset::CDaoRecordset;
 
-    // The rows of `table` whose column `column` holds `panel`, the name bound as a value.
-    void OpenPanelRows(DaoName table, const QString &panel, DaoName column = "Panel_Name");
+    // The rows of `table` whose column `column` holds `panel` (a name or a panel ID),
+    // bound as a value.
+    void OpenPanelRows(DaoName table, const QVariant &panel, DaoName column = "Panel_Name");
 
     // The column's position in the result, or -1.
     int FieldIndex(const QString &name) const { return FieldIndexOf(*this, name); }

@@ -167,6 +167,7 @@ void CVorpex32App::LoadAll(CDaoDatabase &database)
     if (GetVersionNumeric() > kNewFormatAbove)
         m_bNewFormat = 1;
     LoadPads(database);
+    LoadObjectProps();
 }
 
 void CVorpex32App::ReadDatabaseVersion(CDaoDatabase &database)

@@ -14,3 +14,8 @@ bool WriteText(const QString &text, char *buf, int len, EmptyText empty)
     std::memcpy(buf, bytes.constData(), size_t(bytes.size()) + 1);
     return true;
 }
+
+bool WriteTextShorterThan(const QString &text, char *buf, int len)
+{
+    return len > 0 && WriteText(text, buf, len - 1, EmptyText::Allowed);
+}

@@ -10,6 +10,10 @@ enum class EmptyText { Refused, Allowed };
 // whole. Answers whether it was written; a refused text leaves the buffer untouched.
 bool WriteText(const QString &text, char *buf, int len, EmptyText empty = EmptyText::Refused);
 
+// The rule of the property getters, whose `len` counts the terminating zero too: the
+// text, empty or not, is written only when it is shorter than `len`.
+bool WriteTextShorterThan(const QString &text, char *buf, int len);
+
 // A name the caller passed; null reads as the empty name.
 inline QString NameArgument(const char *name)
 {

@@ -25,6 +25,8 @@ int CVorpex32App::s_nDaughterInputCursor = 1;
 int CVorpex32App::s_nPadTypeCursor = 1;
 int CVorpex32App::s_nPadCommCursor = 1;
 int CVorpex32App::s_nPadCommListCursor = 1;
+int CVorpex32App::s_nEmbeddedAppCursor = 1;
+int CVorpex32App::s_nEmbeddedAppListCursor = 1;
 
 CVorpex32App &CVorpex32App::instance()
 {
@@ -46,6 +48,8 @@ void CVorpex32App::ResetForTests()
     s_nPadTypeCursor = 1;
     s_nPadCommCursor = 1;
     s_nPadCommListCursor = 1;
+    s_nEmbeddedAppCursor = 1;
+    s_nEmbeddedAppListCursor = 1;
 }
 
 CVorpex32App::CVorpex32App()
@@ -86,6 +90,11 @@ void CVorpex32App::FreeAll()
     m_pPadMap.reset();
     m_pNewPadMap.reset();
     m_pPadCommMap.reset();
+    m_pEmbeddedAppsMap.reset();
+    m_pEmbeddedAppsDataMap.reset();
+    m_pEmbeddedAppsListMap.reset();
+    m_pObjectPropMap.reset();
+    m_pKelvoPropsMap.reset();
 }
 
 int CVorpex32App::SetCurrentPanelType(const char *name)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "vorpex32/EmbeddedAppData.h"
 #include "vorpex32/FallbackData.h"
 #include "vorpex32/JoinData.h"
 #include "vorpex32/OutputData.h"
 #include "vorpex32/PadData.h"
 #include "vorpex32/PanelData.h"
 #include "vorpex32/PanelValues.h"
+#include "vorpex32/PropertyData.h"
 
 #include "platform/dao/DaoName.h"
 
@@ -214,6 +216,40 @@ public:
     int GetCommType(int index, char *buf, int len) const;
     int GetCommIndex(const QString &commType) const;
 
+    // Embedded applications (EmbeddedApps.cpp, EmbeddedAppQueries.cpp). A question
+    // reads the current panel's data when `panel` is empty, but looks it up under the
+    // name as given; not-found answers are -19, 0, 320, 240 and 0.
+    int EnsureEmbeddedApps(const QString &panel);
+    int LoadEmbeddedApps(const QString &name);
+    int ReadEmbeddedApps(CDefinitionRecordset &table);
+    void LoadEmbeddedAppsNew(const QString &name);
+    // The code of an application of the old format's "Applications Name"; -1 unknown.
+    static int GetEmbeddedAppCode(const QString &name);
+    int GetFirstEmbedApp(const QString &panel);
+    int GetNextEmbedApp(const QString &panel);
+    int IsValidEmbedApp(const QString &panel, int app);
+    int GetEmbeddedAppWidth(const QString &panel, int app);
+    int GetEmbeddedAppHeight(const QString &panel, int app);
+    int GetEmbeddedAppHelpID(const QString &panel, int app);
+    // The application's property values, joined with ";", from what an earlier
+    // question read (new format only); the empty panel is the current panel.
+    int GetEmbeddedAppProps(int app, char *buf, int len, const QString &panel) const;
+
+    // Object properties (ObjectProperties.cpp), read at every load, and a panel's
+    // property records (PanelProperties.cpp), read per panel in the new format. The
+    // empty panel is the current panel.
+    void LoadObjectProps();
+    void ReadObjectProps(CDefinitionRecordset &table, int rows);
+    int GetPropValue(int objectCode, int propId) const;
+    int LoadKelvoProps(const QString &panel);
+    int EnsureKelvoProps(const QString &panel);
+    int GetPropSignal(int propId, const QString &panel);
+    int GetPropIO(int propId, const QString &panel);
+    int GetPropDescription(int propId, char *buf, int len, const QString &panel);
+    // The "Property ID"s of the object's records owned by `belongsTo`, or with
+    // `belongsTo` 0, by kind 3 or by 5 (`flag` set) or 4.
+    int GetObjProps(int objectId, int flag, char *buf, int len, int belongsTo, const QString &panel);
+
 private:
     // The old layout's pads by name and the kinds of communication, in a stable order.
     using PadAreaMap = std::map<QString, std::unique_ptr<CPadArea>>;
@@ -232,6 +268,23 @@ private:
     const CRefreshRate *ResolutionEntry(const QString &panel, int load);
     // The current panel's video inputs, or its equivalent's.
     const CVideoInput *VideoInputEntry();
+
+    using EmbeddedAppsMap = std::unordered_map<QString, std::unique_ptr<CEmbeddedAppsProp>>;
+    using EmbeddedAppsDataMap = std::unordered_map<QString, std::unique_ptr<CEmbeddedAppsData>>;
+    using EmbeddedAppsListMap = std::unordered_map<QString, std::unique_ptr<CEmbeddedAppsSetting>>;
+    // The old format's entry of a panel: its family column's (its own for DOVREK-1 and
+    // DOVREK-2), else its project equivalent's.
+    const CEmbeddedAppsProp *OldFormatEmbeddedApps(const QString &panel) const;
+    const CEmbeddedAppsSetting *EmbeddedAppsList(const QString &panel) const;
+    // The first position of the panel's entry that holds the application, read first
+    // when needed.
+    std::optional<EmbeddedAppWindow> FindEmbeddedApp(const QString &panel, int app);
+
+    using ObjectPropMap = std::unordered_map<quint16, std::unique_ptr<CObjectProp>>;
+    using KelvoPropsMap = std::unordered_map<QString, std::unique_ptr<CKelvoPropsData>>;
+    // The panel's records, read when not held, and the first position holding the
+    // property; none when there is none.
+    std::pair<const CKelvoPropsData *, int> FindKelvoProp(int propId, const QString &panel);
 
     using FontMap = std::unordered_map<QString, std::unique_ptr<CSystemFont>>;
     using HelpIdMap = std::unordered_map<QString, std::unique_ptr<CHelpID>>;
@@ -346,6 +399,15 @@ private:
     std::unique_ptr<PadCommMap> m_pPadCommMap;
     // The old layout's next pad name; set by a First only.
     int m_nPadTypePosition = -1;
+    // Embedded applications: the old format's panel columns, and per panel the new
+    // format's properties and applications.
+    std::unique_ptr<EmbeddedAppsMap> m_pEmbeddedAppsMap;
+    std::unique_ptr<EmbeddedAppsDataMap> m_pEmbeddedAppsDataMap;
+    std::unique_ptr<EmbeddedAppsListMap> m_pEmbeddedAppsListMap;
+    // The number of applications of the last new-format First: where Next ends.
+    int m_nEmbeddedAppCount = 0;
+    std::unique_ptr<ObjectPropMap> m_pObjectPropMap;
+    std::unique_ptr<KelvoPropsMap> m_pKelvoPropsMap;
 
     // One position for the page sizes of every panel, kept for the library's lifetime.
     static int s_nPageSizeCursor;
@@ -360,4 +422,6 @@ private:
     static int s_nPadTypeCursor;
     static int s_nPadCommCursor;
     static int s_nPadCommListCursor;
+    static int s_nEmbeddedAppCursor;
+    static int s_nEmbeddedAppListCursor;
 };

@@ -1,5 +1,5 @@
 -- The fixed keypads: models, finishes and button grids. Each keypad's caps stand on the
--- grid its picture draws (virevevo/models/keypads/KeypadBitmaps.cpp).
+-- grid its picture draws (virevevo/models/keypads/KeypadCapGrids.h).
 
 INSERT INTO "Dovizero Definitions"
   ("Panel_Name", "New_Panel_Name", "ClassID", "CombinableSpacesAllowed", "AllowedCombinableButtons",
@@ -37,23 +37,10 @@ VALUES
   (7903, 'Graphite', 'Graphite', 'zolvar1-graphite.emf', 'zolvar1-graphite-print.emf', 'ZV1-G KEYS', 'ZV1-G KEYS',
    130, 0, 3, 2, 3, 130, 0, 10, 1, 1, 4, 6, 5, 2, 'Graphite handheld, drawn face');
 
--- Grids of caps: "ButtonId" is the database's own key, kept below 451 for caps; the
--- label of BEXOL-1's second window is a text area of the second kind.
-CREATE TEMP TABLE "KeypadCaps" ("GroupId" INTEGER, "FirstId" INTEGER, "Count" INTEGER, "Columns" INTEGER,
-  "Left" INTEGER, "Top" INTEGER, "Width" INTEGER, "Height" INTEGER, "PitchX" INTEGER, "PitchY" INTEGER,
-  "FirstNumber" INTEGER);
-INSERT INTO "KeypadCaps" VALUES
-  (107, 1,   12, 2, 250, 400,  550, 450, 700,  650, 1),
-  (108, 13,  6,  2, 250, 400,  550, 450, 700,  650, 1),
-  (109, 21,  4,  1, 250, 400,  1250, 180, 0,   300, 1),
-  (109, 25,  4,  2, 250, 1750, 550, 450, 700,  650, 5),
-  (110, 31,  12, 2, 250, 400,  550, 450, 700,  650, 1),
-  (111, 51,  12, 2, 250, 400,  550, 450, 700,  650, 1),
-  (132, 71,  6,  1, 500, 400,  950, 450, 0,    650, 1),
-  (159, 81,  16, 4, 250, 400,  600, 400, 1000, 700, 1),
-  (104, 311, 32, 4, 250, 400,  500, 300, 650,  450, 1),
-  (130, 351, 10, 2, 250, 700,  500, 400, 600,  550, 1);
-
+-- Grids of caps: the temporary table "KeypadCaps" is written by the build from the
+-- grids the keypad pictures are drawn from (data/device/WriteKeypadCaps.cpp).
+-- "ButtonId" is the database's own key, kept below 451 for caps; the label of BEXOL-1's
+-- second window is a text area of the second kind.
 WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 31)
 INSERT INTO "Buttons"
   ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",

@@ -106,3 +106,42 @@ INSERT INTO "Pad Area" VALUES
   ('Left Pad',  1, 'IR',    'Serial', -1, 0),
   ('Right Pad', 2, 'IR',    NULL,     0,  -1),
   ('Top Pad',   3, 'Relay', 'IR',     -1, -1);
+
+-- The embedded applications each panel offers, found by its "Panel ID": LORVEX-1 (101)
+-- offers WordPad, Skype and the browser, with property values for two of them;
+-- LORVEX-3 (103) offers one application and has no property values.
+CREATE TABLE "Embedded Apps List" ("PANEL NAME" SMALLINT, "App Name" SMALLINT, "Max Width" SMALLINT,
+  "Max Height" SMALLINT, "Help ID" SMALLINT);
+INSERT INTO "Embedded Apps List" VALUES
+  (101, 2,  640,  480, 5002),
+  (101, 26, 800,  600, 5026),
+  (101, 0,  1024, 768, 5000),
+  (103, 3,  500,  400, NULL);
+
+CREATE TABLE "Embedded App Properties Map" ("PANEL NAME" SMALLINT, "App Name" SMALLINT, "Properties" SMALLINT);
+INSERT INTO "Embedded App Properties Map" VALUES
+  (101, 2,  1),
+  (101, 26, 4),
+  (101, 2,  17);
+
+-- The property records of the panels' objects, per panel family. The saved query
+-- "PropertiesForPanel" gives a panel's records; its parameter [Enter Panel Name]
+-- filters the column of that name.
+CREATE TABLE "Panel Families" ("Panel_Name" TEXT, "Family ID" SMALLINT);
+INSERT INTO "Panel Families" VALUES ('LORVEX-1', 1), ('LORVEX-3', 1), ('TALL "Q" 7', 2);
+
+CREATE TABLE "Family Object Properties" ("Family ID" SMALLINT, "Object ID" SMALLINT, "Property ID" SMALLINT,
+  "Property Type ID" SMALLINT, "Belongs To ID" SMALLINT, "IO ID" SMALLINT, "Description" TEXT);
+INSERT INTO "Family Object Properties" VALUES
+  (1, 10, 100, 2, 3, 1, 'Text'),
+  (1, 10, 101, 1, 4, 2, 'Pressed state'),
+  (1, 10, 102, 1, 5, 0, 'Feedback'),
+  (1, 10, 103, 3, 9, 1, 'Sound'),
+  (1, 11, 100, 7, 3, 1, 'Text of a gauge'),
+  (2, 10, 200, 4, 3, 2, 'Quoted panel text');
+
+CREATE VIEW "PropertiesForPanel" AS
+  SELECT f."Panel_Name" AS "Enter Panel Name", p."Family ID", p."Object ID", p."Property Type ID",
+         p."Belongs To ID", p."IO ID", p."Property ID", p."Description"
+  FROM "Panel Families" f JOIN "Family Object Properties" p ON p."Family ID" = f."Family ID"
+  ORDER BY p.rowid;

@@ -1,6 +1,7 @@
 // The controls as a host uses them: linked by name, through ostrel/include only, with
 // classes of its own derived from the library's.
 #include "ostrel/Bitmaps.h"
+#include "ostrel/LibraryResources.h"
 #include "ostrel/SizingControlBar.h"
 #include "ostrel/SubListCtrl.h"
 
@@ -121,6 +122,31 @@ TEST(OstrelControlsHost, BitmapsShareTheirColourTable)
     EXPECT_EQ(missing.LoadBmpResource(), 0);
     EXPECT_FALSE(missing.HasBitmap());
     EXPECT_EQ(missing.GetBmpPalette(), &CZqBitmapObj::m_BmpPalette);
+}
+
+TEST(OstrelControlsHost, TheCornerGripsAreTheLibrarysResources)
+{
+    const QRgb face = qRgb(0xC0, 0xC0, 0xC0);
+    struct Grip
+    {
+        unsigned id;
+        QRgb slope, corner;
+    };
+    // The slope is lit and the lower right in shadow when raised, the other way round when
+    // sunken.
+    for (const Grip &grip : {Grip{kCornerGripRaisedBitmap, qRgb(255, 255, 255), qRgb(0, 0, 0)},
+                             Grip{kCornerGripSunkenBitmap, qRgb(0x80, 0x80, 0x80), qRgb(255, 255, 255)}}) {
+        SCOPED_TRACE(grip.id);
+        CZqBitmapObj bitmap(grip.id, 1);
+        ASSERT_EQ(bitmap.LoadBmpResource(), 1);
+        const QImage &image = bitmap.GetBitmap();
+        EXPECT_EQ(image.size(), QSize(20, 20));
+        EXPECT_EQ(CZqBitmapObj::m_BmpPalette.size(), 16);
+        EXPECT_EQ(image.pixel(2, 2), face);
+        EXPECT_EQ(image.pixel(10, 9), grip.slope);
+        EXPECT_EQ(image.pixel(15, 15), face);
+        EXPECT_EQ(image.pixel(19, 19), grip.corner);
+    }
 }
 
 } // namespace

@@ -19,7 +19,8 @@ MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts",
 FAMILY_PREFIX = "dovizero_family_"
 # The families the tree has today; one missing from the graph means the check no longer
 # sees how the families are added.
-KNOWN_FAMILIES = ["dovizero_family_Keypads", "dovizero_family_Kippel", "dovizero_family_Plus"]
+KNOWN_FAMILIES = ["dovizero_family_Bexol10", "dovizero_family_Keypads", "dovizero_family_Kippel",
+                  "dovizero_family_Paper", "dovizero_family_Plus", "dovizero_family_Touch"]
 
 # The folders whose files may include from one another: a folder's files include from
 # their own folder and from the folders listed. A file is in the longest folder listed
@@ -48,6 +49,12 @@ INCLUDE_TABLE = {
     "virevevo/shell/textdialogs": _MODEL_CORE | {"virevevo/document", "virevevo/shell/dialogs"},
     "virevevo/shell/view": _MODEL_CORE | {"virevevo/document", "virevevo/shell/commands",
                                           "virevevo/shell/dialogs"},
+    # The main window reaches the application that made it only through IFrameHost.
+    "virevevo/shell/frame": _MODEL_CORE | {"virevevo/document", "virevevo/output", "virevevo/automation",
+                                           "virevevo/shell/commands", "virevevo/shell/view"},
+    "virevevo/shell/app": _MODEL_CORE | {"virevevo/document", "virevevo/output", "virevevo/automation",
+                                         "virevevo/models", "virevevo/shell/dialogs", "virevevo/shell/frame",
+                                         "virevevo/shell/view"},
 }
 # The widget part of the platform library, which the model never includes.
 WIDGET_HEADERS = re.compile(r"^platform/Qt[A-Za-z]*\.h$")
@@ -168,12 +175,16 @@ def main():
             path = path_to(edges, name, library)
             if path:
                 failures.append(f"{name} links {library}: " + " -> ".join(path))
+    # Folders that may include each other both ways, even through others, are one folder.
+    circle = find_cycle(INCLUDE_TABLE)
+    if circle:
+        failures.append("folders including each other: " + " -> ".join(circle))
     failures += include_failures(source)
     for failure in failures:
         print(failure)
     if not failures:
         print(f"model layering: no cycle, no widgets or printers in the model ({len(families)} families), "
-              "every include within the folder table")
+              "every include within the folder table, no folders including each other")
     return 1 if failures else 0
 
 

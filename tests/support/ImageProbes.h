@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -18,4 +20,28 @@ inline int countNear(const QImage &image, const QRect &r, const QColor &color, i
                 ++count;
         }
     return count;
+}
+
+
+// The ring probe: a frame of `ink` along the rectangle's four edges (within a pixel, over
+// the middle half of each side) and none a few pixels outside it.
+inline void expectRing(const QImage &image, const QRect &ring, const QColor &ink)
+{
+    const int midX = ring.center().x();
+    const int midY = ring.center().y();
+    const int spanX = ring.width() / 4;
+    const int spanY = ring.height() / 4;
+    const QRect edges[] = {
+        QRect(ring.left() - 1, midY - spanY, 3, 2 * spanY),  QRect(ring.right() - 1, midY - spanY, 3, 2 * spanY),
+        QRect(midX - spanX, ring.top() - 1, 2 * spanX, 3),   QRect(midX - spanX, ring.bottom() - 1, 2 * spanX, 3),
+    };
+    for (const QRect &edge : edges)
+        EXPECT_GE(countNear(image, edge, ink, 30), edge.width() * edge.height() / 3)
+            << "edge at " << edge.x() << "," << edge.y();
+    const QRect outside[] = {
+        QRect(ring.left() - 6, midY - spanY, 2, 2 * spanY),  QRect(ring.right() + 5, midY - spanY, 2, 2 * spanY),
+        QRect(midX - spanX, ring.top() - 6, 2 * spanX, 2),   QRect(midX - spanX, ring.bottom() + 5, 2 * spanX, 2),
+    };
+    for (const QRect &beyond : outside)
+        EXPECT_EQ(countNear(image, beyond, ink, 30), 0) << "beyond at " << beyond.x() << "," << beyond.y();
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include "platform/painting/PaintContext.h"
+
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -25,4 +32,27 @@ inline int pdfPages(const QString &pdf)
 inline QString pdfText(const QString &pdf)
 {
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// One page printed into `pdf` as the print routine prints: a 1200 DPI printer, Letter
+// without margins, thousandths of an inch from the page's corner; `print` draws it.
+template <class Print>
+void printPdfPage(const QString &pdf, Print print)
+{
+    QPdfWriter writer(pdf);
+    writer.setResolution(1200);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    PaintContext dc(painter, PaintContext::Device::Printer, 1200, 1200);
+    dc.setMapping(PaintContext::Mapping::HiEnglish);
+    print(dc);
+}
+
+// The PDF's first page at `dpi` dots per inch (100: a pixel a display unit).
+inline QImage rasterisePdf(const QString &pdf, int dpi = 100)
+{
+    const QString base = pdf + QStringLiteral("-page");
+    runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), pdf, base});
+    return QImage(base + QStringLiteral(".png"));
 }

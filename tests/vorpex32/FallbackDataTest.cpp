@@ -19,24 +19,6 @@ std::vector<int> helpTopics()
             pnlGetSubpapePropHelpID(), pnlGetObjectsHelpID(),   pnlGetSystemHelpID(),   pnlGetHardButtonMgrPropHelpID()};
 }
 
-// A copy of the fallback file the build puts beside the program, in a program folder
-// of the test's own, which can be taken away and put back.
-class ScratchProgramFolder
-{
-public:
-    ScratchProgramFolder() : m_copy(programDir() + QStringLiteral("/Kelvo-e.mdb"), QStringLiteral("Kelvo-e.mdb"))
-    {
-        CVorpex32App::SetProgramFolder(m_copy.folder());
-    }
-    ~ScratchProgramFolder() { CVorpex32App::SetProgramFolder(QString()); }
-    void takeAway() { ASSERT_TRUE(QFile::rename(m_copy.path(), m_copy.path() + QStringLiteral(".away"))); }
-    void putBack() { ASSERT_TRUE(QFile::rename(m_copy.path() + QStringLiteral(".away"), m_copy.path())); }
-    const QString &path() const { return m_copy.path(); }
-
-private:
-    ScratchCopy m_copy;
-};
-
 TEST_F(Vorpex32Test, TheFontListIsReadForTheCurrentPanelsFamily)
 {
     ScratchProgramFolder program;

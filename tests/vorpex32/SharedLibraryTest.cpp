@@ -76,6 +76,24 @@ TEST(Vorpex32Library, AHostCanAskAboutAPanelsFontsPadsAndVideo)
     EXPECT_STREQ(text, "Composite 1");
 }
 
+TEST(Vorpex32Library, AHostCanAskAboutAPanelsEmbeddedApplications)
+{
+    TemporaryRegistry registry;
+    useNewFormatSample();
+    ASSERT_EQ(pnlGetLoadPanels(), 0);
+    ASSERT_EQ(pnlSetCurrentPanelType("LORVEX-1"), 0);
+    std::vector<int> apps;
+    for (int app = pnlGetFirstEmbedApp(); app != -19 && apps.size() < 10; app = pnlGetNextEmbedApp())
+        apps.push_back(app);
+    EXPECT_EQ(apps, (std::vector<int>{2, 26, 0}));
+    EXPECT_EQ(pnlGetEmbeddedAppWidth(26), 800);
+    char props[200] = "";
+    ASSERT_EQ(pnlGetEmbeddedAppProps(2, props, 200, ""), 1);
+    EXPECT_STREQ(props, "1;17");
+    EXPECT_EQ(pnlGetPropValue(7, 1), 120);
+    EXPECT_EQ(pnlGetPropSignal(101, ""), 1);
+}
+
 TEST(Vorpex32Library, AHostCanMeasureAnSRecordFile)
 {
     QTemporaryDir dir;

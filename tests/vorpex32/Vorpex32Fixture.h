@@ -111,6 +111,24 @@ private:
     ScratchCopy m_copy;
 };
 
+// A copy of the fallback file the build puts beside the program, in a program folder
+// of the test's own, which can be taken away and put back.
+class ScratchProgramFolder
+{
+public:
+    ScratchProgramFolder() : m_copy(programDir() + QStringLiteral("/Kelvo-e.mdb"), QStringLiteral("Kelvo-e.mdb"))
+    {
+        CVorpex32App::SetProgramFolder(m_copy.folder());
+    }
+    ~ScratchProgramFolder() { CVorpex32App::SetProgramFolder(QString()); }
+    void takeAway() { ASSERT_TRUE(QFile::rename(m_copy.path(), m_copy.path() + QStringLiteral(".away"))); }
+    void putBack() { ASSERT_TRUE(QFile::rename(m_copy.path() + QStringLiteral(".away"), m_copy.path())); }
+    const QString &path() const { return m_copy.path(); }
+
+private:
+    ScratchCopy m_copy;
+};
+
 // Folders whose "PanelDef.mdb" cannot be loaded, each with the load state it gives: a
 // database without "Panel Definitions", no file at all, and an Access file.
 class FailingDatabaseFolders

@@ -3,7 +3,9 @@
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/ColouredCapCombining.h"
+#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {
@@ -15,23 +17,23 @@ struct ShortCap
     bool first = false;
 };
 
-ShortCap shortCapUnderPoint(const CPanelVirevevo &panel, const IPanelFamilyOperations &family, const CAreaVirevevo &longCap,
-                       const RECT &scaled, POINT p)
+ShortCap shortCapUnderPoint(const CPanelVirevevo &panel, const IColouredCapCombining &caps,
+                            const CAreaVirevevo &longCap, const RECT &scaled, POINT p)
 {
     int first = 0;
     int second = 0;
-    const int firstValue = family.SecondCapValue(longCap);
-    const int secondValue = family.FirstCapValue(longCap) - family.SecondCapValue(longCap);
+    const int firstValue = caps.SecondCapValue(longCap);
+    const int secondValue = caps.FirstCapValue(longCap) - caps.SecondCapValue(longCap);
     for (int i = 1; i <= panel.LastAreaIndex(); ++i) {
         const CAreaVirevevo &cap = *panel.Area(i);
-        if (!cap.IsButton || family.IsLongCap(cap))
+        if (!cap.IsButton || caps.IsLongCap(cap))
             continue;
-        if (family.FirstCapValue(cap) == firstValue)
+        if (caps.FirstCapValue(cap) == firstValue)
             first = i;
-        if (family.FirstCapValue(cap) == secondValue)
+        if (caps.FirstCapValue(cap) == secondValue)
             second = i;
     }
-    const bool firstHalf = family.IsCombinedVertically(longCap)
+    const bool firstHalf = caps.IsCombinedVertically(longCap)
                                ? p.y <= scaled.top + (scaled.bottom - scaled.top) / 2
                                : p.x <= scaled.left + (scaled.right - scaled.left + 1) / 2;
     return {firstHalf ? first : second, firstHalf};
@@ -64,23 +66,24 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     if (!hit)
         return false;
 
-    auto *family = dynamic_cast<IPanelFamilyOperations *>(panel);
-    if (colouredCaps && family) {
+    auto *caps = colouredCaps ? As<IColouredCapCombining>(panel) : nullptr;
+    if (caps) {
         const CAreaVirevevo &area = *panel->Area(hit);
-        if (family->IsLongCap(area)) {
-            const ShortCap cap = shortCapUnderPoint(*panel, *family, area, hitRect, point);
-            family->SetHitPart(cap.first ? 21 : 22);
+        if (caps->IsLongCap(area)) {
+            const ShortCap cap = shortCapUnderPoint(*panel, *caps, area, hitRect, point);
+            caps->SetHitPart(cap.first ? 21 : 22);
             // The short cap's panel button number names the hit area.
             const CAreaVirevevo *shortCap = panel->Area(cap.area);
             hit = shortCap ? shortCap->PanelButtonNumber : 0;
         } else {
-            family->SetHitPart(23);
+            caps->SetHitPart(23);
         }
     }
     const CAreaVirevevo *area = panel->Area(hit);
     if (!area)
         return false;
-    if (ModelTests::IsConfigurableKeypad(info) && family && family->IsSpacer(area->PanelButtonNumber))
+    const auto *keypad = As<IConfigurablePositions>(panel);
+    if (ModelTests::IsConfigurableKeypad(info) && keypad && keypad->IsSpacer(area->PanelButtonNumber))
         return false;
     inputCue = area->InputCue;
     outputCue = area->OutputCue;

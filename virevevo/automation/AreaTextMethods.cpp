@@ -4,7 +4,7 @@
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {
@@ -311,8 +311,8 @@ bool CAutomationMethods::IsEngravable(const QString &outputCue)
     if (!area)
         return false;
     if (ModelTests::IsSingleRowConfigurableKeypad(info)) {
-        const IPanelFamilyOperations *family = Family();
-        return family && family->IsEngravableProgrammingArea(n);
+        const IConfigurablePositions *keypad = Positions();
+        return keypad && keypad->IsEngravableProgrammingArea(n);
     }
     const bool engravable = area->Rect.right - area->Rect.left > 0 && area->PanelButtonNumber != 0
                             && area->MaxTextLines != 0 && area->IsHidden == 0;

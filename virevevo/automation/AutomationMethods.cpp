@@ -4,7 +4,8 @@
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QtMath>
@@ -45,9 +46,9 @@ CAreaVirevevo *CAutomationMethods::ReadyArea(int n) const
     return Ready() && panel && panel->IsButtonIndex(n) ? panel->Area(n) : nullptr;
 }
 
-IPanelFamilyOperations *CAutomationMethods::Family() const
+IConfigurablePositions *CAutomationMethods::Positions() const
 {
-    return dynamic_cast<IPanelFamilyOperations *>(Panel());
+    return As<IConfigurablePositions>(Panel());
 }
 
 bool CAutomationMethods::IsProjectBusy() const

@@ -13,7 +13,7 @@ class CAutomationEvents;
 class CPanelVirevevo;
 class CVirevevoDoc;
 class IAutomationShell;
-class IPanelFamilyOperations;
+class IConfigurablePositions;
 
 // The document's automation methods, one member function each (the method table names
 // them in order), with the embedded item they size and refresh. Failures are reported
@@ -158,7 +158,8 @@ private:
     void WriteAreaText(int area, CAreaVirevevo &a, const QString &line1, const QString &line2, int lines,
                        bool twoSeparate, int font1, int font2);
     CPanelVirevevo *Panel() const;
-    IPanelFamilyOperations *Family() const;
+    // The configurable keypad's positions; null without a panel and for any other model.
+    IConfigurablePositions *Positions() const;
     void RefreshSnapshot();
     // HIMETRIC and the view's device pixels.
     SIZE HimetricToDevice(SIZE s) const;

@@ -1,16 +1,24 @@
 #include "virevevo/automation/AutomationMethods.h"
 
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/CombinableButtons.h"
+#include "virevevo/panel/CombiningKeypad.h"
+#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/ExclusionSets.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {
 
-const IPanelFamilyOperations &noFamily()
+// Runs the operation of the panel's capability; false for a panel without it.
+template <class Capability>
+bool callOn(CPanelVirevevo &panel, void (Capability::*operation)())
 {
-    static const IPanelFamilyOperations none;
-    return none;
+    Capability *capability = As<Capability>(&panel);
+    if (capability)
+        (capability->*operation)();
+    return capability != nullptr;
 }
 
 } // namespace
@@ -23,13 +31,17 @@ int CAutomationMethods::IsCombinable(int area)
         return 0;
     const SPanelInfo &info = m_doc.m_PanelInfo;
     if (ModelTests::IsCombinablePanel(info)) {
-        const IPanelFamilyOperations *family = Family();
-        const SCombinableButtonInfo record = (family ? *family : noFamily()).GetButtonRecord(a->ButtonId);
+        const auto *buttons = As<ICombinableButtons>(panel);
+        if (!buttons)
+            return 0;
+        const SCombinableButtonInfo record = buttons->GetButtonRecord(a->ButtonId);
         if (panel->CanCombineSelection())
             return record.SpacesTaken <= 1 ? 1 : 2;
         return panel->CanSplitButton(area) || panel->CanUncombineSelection() ? 2 : 0;
     }
     if (ModelTests::IsMirletModel(info)) {
+        if (!As<ICombiningKeypad>(panel))
+            return 0;
         const auto *rowArea = dynamic_cast<const CAreaMirlet *>(a);
         return rowArea && rowArea->IsFirstInRow() ? 2 : 1;
     }
@@ -40,9 +52,13 @@ bool CAutomationMethods::Combine(int area)
 {
     if (IsCombinable(area) == 0)
         return false;
-    IPanelFamilyOperations *family = Family();
-    if (family && Panel()->CanCombineSelection())
-        family->CombineSelectedButtons();
+    CPanelVirevevo &panel = *Panel();
+    if (!panel.CanCombineSelection())
+        return true;
+    if (ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
+        callOn(panel, &ICombinableButtons::CombineSelectedButtons);
+    else
+        callOn(panel, &ICombiningKeypad::CombineSelectedButtons);
     return true;
 }
 
@@ -55,8 +71,8 @@ bool CAutomationMethods::UnCombine(int area)
         return true;
     if (ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
         panel.UncombineButton(area);
-    else if (IPanelFamilyOperations *family = Family())
-        family->UncombineSelectedButtons();
+    else
+        callOn(panel, &ICombiningKeypad::UncombineSelectedButtons);
     return true;
 }
 
@@ -64,13 +80,15 @@ bool CAutomationMethods::CombineEngravableAreas()
 {
     const SPanelInfo &info = m_doc.m_PanelInfo;
     CPanelVirevevo *panel = Panel();
-    const bool combining = ModelTests::IsMirletModel(info) || ModelTests::IsCombinablePanel(info)
-                           || ModelTests::IsConfigurableKeypad(info);
-    IPanelFamilyOperations *family = Family();
-    if (!panel || !combining || !family || !panel->CanCombineSelection())
+    if (!panel || !panel->CanCombineSelection())
         return false;
-    family->CombineEngravableAreas();
-    return true;
+    if (ModelTests::IsMirletModel(info))
+        return callOn(*panel, &ICombiningKeypad::CombineEngravableAreas);
+    if (ModelTests::IsCombinablePanel(info))
+        return callOn(*panel, &ICombinableButtons::CombineEngravableAreas);
+    if (ModelTests::IsConfigurableKeypad(info))
+        return callOn(*panel, &ICombiningKeypad::CombineEngravableAreas);
+    return false;
 }
 
 bool CAutomationMethods::IsExcluded(int area)
@@ -84,14 +102,11 @@ bool CAutomationMethods::ToggleExcluded(int area)
     if (!Ready() || !Panel())
         return false;
     const SPanelInfo &info = m_doc.m_PanelInfo;
-    IPanelFamilyOperations *family = Family();
     bool changed = false;
     if (ModelTests::IsZolvar1Model(info) || ModelTests::IsTwoColumnKeypad(info)) {
-        if (family && Panel()->IsButtonIndex(area)) {
-            if (ModelTests::IsZolvar1Model(info))
-                family->ToggleAlternateAreas(area);
-            else
-                family->ToggleColumnButtons(area);
+        auto *sets = As<IExclusionSets>(Panel());
+        if (sets && Panel()->IsButtonIndex(area)) {
+            sets->ToggleExclusionSet(area);
             changed = true;
         }
     } else if (CAreaVirevevo *a = ReadyArea(area)) {
@@ -119,19 +134,19 @@ void CAutomationMethods::GetAvailableButtonConfigTypes(int /*area*/, QString *na
 
 bool CAutomationMethods::SetButtonConfigType(int area, int type)
 {
-    if (!ReadyArea(area) || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
+    IConfigurablePositions *keypad = Positions();
+    if (!keypad || !ReadyArea(area) || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
         return false;
-    if (IPanelFamilyOperations *family = Family())
-        family->SetProgramConfigType(area, type);
+    keypad->SetProgramConfigType(area, type);
     return true;
 }
 
 int CAutomationMethods::GetButtonConfigType(int area)
 {
-    if (!Ready() || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
+    const IConfigurablePositions *keypad = Positions();
+    if (!keypad || !Ready() || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
         return -1;
-    const IPanelFamilyOperations *family = Family();
-    return family ? family->GetProgramConfigType(area) : 0;
+    return keypad->GetProgramConfigType(area);
 }
 
 void CAutomationMethods::GetCurrentConfiguration(QString *first, QString *second, QString *third)
@@ -143,10 +158,10 @@ void CAutomationMethods::GetCurrentConfiguration(QString *first, QString *second
 int CAutomationMethods::CombinableRecordFlag(int area, bool SCombinableButtonInfo::*flag) const
 {
     const CAreaVirevevo *a = ReadyArea(area);
-    const IPanelFamilyOperations *family = Family();
-    if (!a || !family || !ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
+    if (!a || !ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
         return 0;
-    return family->GetButtonRecord(a->ButtonId).*flag ? 1 : 0;
+    const auto *buttons = As<ICombinableButtons>(Panel());
+    return buttons && buttons->GetButtonRecord(a->ButtonId).*flag ? 1 : 0;
 }
 
 int CAutomationMethods::CanSplit(int area)
@@ -163,7 +178,7 @@ int CAutomationMethods::Split(int area)
 {
     if (CanSplit(area) == 0)
         return 0;
-    Family()->SplitButton(area);
+    As<ICombinableButtons>(Panel())->SplitButton(area);
     return 1;
 }
 
@@ -171,7 +186,7 @@ int CAutomationMethods::UnSplit(int area)
 {
     if (CanUnSplit(area) == 0)
         return 0;
-    Family()->UnsplitButton(area);
+    As<ICombinableButtons>(Panel())->UnsplitButton(area);
     return 1;
 }
 

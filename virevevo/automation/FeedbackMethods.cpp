@@ -2,7 +2,7 @@
 
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <algorithm>
@@ -54,11 +54,11 @@ bool CAutomationMethods::SetAreaFeedbackDigital(const QString &inputCue, bool on
     if (!Ready())
         return false;
     if (ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo)) {
+        IConfigurablePositions *keypad = Positions();
         const int position = positionFromCue(inputCue);
-        if (position < 1 || position > 6)
+        if (!keypad || position < 1 || position > 6)
             return false;
-        if (IPanelFamilyOperations *family = Family())
-            family->SetDigitalFeedback(position, on);
+        keypad->SetDigitalFeedback(position, on);
         return true;
     }
     CAreaVirevevo *area = ReadyArea(FindAreaByInputCue(inputCue));

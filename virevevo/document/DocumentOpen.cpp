@@ -12,6 +12,7 @@
 #include "virevevo/panel/FinishChoice.h"
 #include "virevevo/panel/LegacyNames.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
@@ -36,7 +37,8 @@ QString withoutOneTrailingHyphen(QString name)
 
 bool CVirevevoDoc::OnOpenDocument(const QString &path)
 {
-    m_strPanelKind.clear();
+    // The panel kind is the current panel's: the new panel sets it as it is made, and a
+    // failed open leaves the kept panel's.
     if (IsEmbedded() && !m_bOpenRequested)
         return true;
     if (!OpenLayoutFile(path))
@@ -58,13 +60,15 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         std::unique_ptr<CPanelVirevevo> panel;
         std::list<SPaperGroupTitle> groupTitles;
         int formatVersion = 0;
+        QString panelKind;
         bool taken = false;
-    } previous{m_PanelInfo, m_OrderInfo, nullptr, m_lstGroupTitles, m_nLayoutFormatVersion};
+    } previous{m_PanelInfo, m_OrderInfo, nullptr, m_lstGroupTitles, m_nLayoutFormatVersion, m_strPanelKind};
     const auto fail = [&](const QString &message) {
         m_PanelInfo = previous.panelInfo;
         m_OrderInfo = previous.orderInfo;
         m_lstGroupTitles = previous.groupTitles;
         m_nLayoutFormatVersion = previous.formatVersion;
+        m_strPanelKind = previous.panelKind;
         if (previous.taken) {
             m_pPanel = std::move(previous.panel);
             ReloadDeviceFacts();
@@ -299,12 +303,14 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
     CPanelVirevevo &panel = *m_pPanel;
     panel.LoadFixtureOffsets();
     const int last = panel.LastAreaIndex();
+    std::vector<SSavedInLayoutFlag> inLayout;
     const int rows = reader.ReadAreas([&](const CRecset_AreasQuavin3 &row) {
         if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
             return;
         CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
         area.IsHidden = row.m_IsHidden;
         area.IsVisible = m_nLayoutFormatVersion > 3 ? row.m_IsVisible : true;
+        inLayout.push_back({row.m_PanelButtonNumber, area.IsVisible != 0});
         area.IsUniformFont = row.m_IsUniformFont;
         area.IsVertical = row.m_IsVertical;
         area.IsOriginalLF = row.m_IsOriginalLF;
@@ -337,7 +343,8 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
     panel.LoadProgrammableButtons();
 
     // A model that keeps more of its areas reads its own rows after the common ones.
-    if (auto *model = dynamic_cast<ISavedModelRows *>(&panel)) {
+    if (auto *model = As<ISavedModelRows>(&panel)) {
+        model->LoadInLayoutFlags(inLayout);
         if (model->SavesCapColumns()) {
             for (const SSavedCapRow &cap : reader.ReadCapRows())
                 model->LoadCapRow(cap);

@@ -19,7 +19,7 @@ bool CVirevevoDoc::DrawShippingLabel()
                       order.DealerOrderNumber};
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         content.ScreenDpi = screen->logicalDotsPerInchY();
-    content.Panel = CapturePanelOffscreen(*m_pPanel, *this);
+    content.Panel = DrawPanelPicture(*m_pPanel, *this);
     content.PanelWidth = m_PanelInfo.PanelWidth;
     content.PanelHeight = m_PanelInfo.PanelHeight;
     m_ShippingLabel.Label = DrawShippingLabelMetafile(m_ShippingLabel, content);

@@ -12,6 +12,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedModelRows.h"
 
@@ -225,7 +226,7 @@ void LayoutFileWriter::SaveOrderInfo(CDaoDatabase &db)
 
 void LayoutFileWriter::SaveRequestedButtons(CDaoDatabase &db)
 {
-    const ISavedModelRows *model = dynamic_cast<const ISavedModelRows *>(&m_panel);
+    const ISavedModelRows *model = As<ISavedModelRows>(&m_panel);
     // A model with coloured caps writes every column of its areas; the others the common ones.
     if (model && model->SavesCapColumns())
         SaveAreaRows<CRecset_AreasVistrel1>(db, [&](CRecset_AreasVistrel1 &row, int areaIndex) {
@@ -242,15 +243,29 @@ void LayoutFileWriter::SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillMod
 {
     Row row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("RequestedButton"));
-    for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
-        const CAreaVirevevo *area = m_panel.Area(i);
-        if (!area)
-            continue;
+    for (const SavedArea &saved : SavedAreas()) {
         row.AddNew();
-        fillAreaColumns(row, row, *area, m_panel.GetPositionCode(*area), m_panel.GetAreaState(i) != 0);
-        fillModelColumns(row, i);
+        fillAreaColumns(row, row, *saved.area, m_panel.GetPositionCode(*saved.area), saved.excluded);
+        fillModelColumns(row, saved.index);
         row.Update();
     }
+}
+
+std::vector<LayoutFileWriter::SavedArea> LayoutFileWriter::SavedAreas() const
+{
+    std::vector<SavedArea> areas;
+    const auto *model = As<ISavedModelRows>(&m_panel);
+    if (model) {
+        for (CAreaVirevevo *area : model->SavedAreas())
+            areas.push_back({area, area->IsHidden != 0, area->PanelButtonNumber});
+    }
+    if (!areas.empty())
+        return areas;
+    for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
+        if (CAreaVirevevo *area = m_panel.Area(i))
+            areas.push_back({area, m_panel.GetAreaState(i) != 0, i});
+    }
+    return areas;
 }
 
 void LayoutFileWriter::SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons)
@@ -276,10 +291,8 @@ void LayoutFileWriter::SaveLogFonts(CDaoDatabase &db)
     const bool fixedHeight = savesFixedFontHeight(m_doc.m_PanelInfo);
     CRecset_Logfont row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("Logfont"));
-    for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
-        CAreaVirevevo *area = m_panel.Area(i);
-        if (!area)
-            continue;
+    for (const SavedArea &saved : SavedAreas()) {
+        CAreaVirevevo *area = saved.area;
         if (fixedHeight)
             area->LogFont1.lfHeight = area->LogFont2.lfHeight = 80;
         int line = 1;

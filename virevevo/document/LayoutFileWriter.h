@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+class CAreaVirevevo;
 class CDaoDatabase;
 class CPanelVirevevo;
 class CVirevevoDoc;
@@ -40,6 +41,16 @@ private:
     void SaveRequestedButtons(CDaoDatabase &db);
     template <class Row, class FillModelColumns>
     void SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillModelColumns);
+    // An area a save writes, whether it is excluded, and the index its model columns
+    // are asked by.
+    struct SavedArea
+    {
+        CAreaVirevevo *area;
+        bool excluded;
+        int index;
+    };
+    // Areas 1..N, or the areas the model saves instead (ISavedModelRows).
+    std::vector<SavedArea> SavedAreas() const;
     void SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons);
     void SaveLogFonts(CDaoDatabase &db);
     void SaveDbVersion(CDaoDatabase &db);

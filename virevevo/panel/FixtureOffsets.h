@@ -1,8 +1,13 @@
 #pragma once
 
-class CPanelVirevevo;
-class QString;
+#include <QString>
 
-// Reads the buttons' fixture offsets alone, as ReadLaserOffsets reads each value; the
-// faceplate's offsets stay as they are, and without the key nothing changes.
+class CPanelVirevevo;
+
+namespace FixtureOffsets {
+
+// The buttons' fixture offsets alone, each value read as ReadLaserOffsets reads it; a
+// value that is missing leaves its offset, and so does a missing key.
 void ReadButtonOffsets(CPanelVirevevo &panel, const QString &buttonX, const QString &buttonY);
+
+} // namespace FixtureOffsets

@@ -3,6 +3,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/InlayHatch.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelRender.h"
 #include "virevevo/panel/ProgramBitmaps.h"
 
 #include <QPainter>
@@ -89,10 +90,14 @@ void CPanelVirevevo::DrawBitmapResource(PaintContext &dc, CPanelDocument &doc)
     doc.m_LayoutControl.DrawnRect = button;
 }
 
-void CPanelVirevevo::DrawPanelOnDC(PaintContext &dc, const CPanelDocument & /*doc*/, RECT /*rect*/)
+void CPanelVirevevo::DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect)
 {
+    // Without a view (a host's run before its window exists, tests) the panel draws the
+    // same passes itself.
     if (m_context.view)
         m_context.view->DrawPanelIntoDC(dc);
+    else
+        RenderPanel(*this, doc, RenderTarget::of(RenderTarget::Kind::Picture, dc, rect, doc));
 }
 
 QImage CPanelVirevevo::PanelBitmap(int id) const

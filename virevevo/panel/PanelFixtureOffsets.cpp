@@ -2,6 +2,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/Registry.h"
+#include "virevevo/panel/FixtureOffsets.h"
 
 #include <QByteArray>
 
@@ -17,11 +18,22 @@ const QString kLaserKey = QStringLiteral("SOFTWARE\\Talvorin Electronics inc.\\T
 // decimal number the way atoi reads it (leading blanks, a sign, digits up to the first
 // other character; 0 when there are none, or when the value is missing). A number past
 // the range of an int takes the nearest end of it rather than an undefined value.
+int parsedOffset(const QString &value)
+{
+    const QByteArray text = value.left(63).toLatin1();
+    const long long number = std::strtoll(text.constData(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+}
+
 int offsetValue(const RegistryKey &key, const QString &name)
 {
-    const QByteArray text = key.stringValue(name).value_or(QString()).left(63).toLatin1();
-    const long long value = std::strtoll(text.constData(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return parsedOffset(key.stringValue(name).value_or(QString()));
+}
+
+void readIfPresent(const RegistryKey &key, const QString &name, int *offset)
+{
+    if (const std::optional<QString> value = key.stringValue(name))
+        *offset = parsedOffset(*value);
 }
 
 } // namespace
@@ -38,13 +50,13 @@ void CPanelVirevevo::ReadLaserOffsets(const QString &buttonX, const QString &but
     m_nOffsetY2 = offsetValue(key, faceplateY);
 }
 
-void ReadButtonOffsets(CPanelVirevevo &panel, const QString &buttonX, const QString &buttonY)
+void FixtureOffsets::ReadButtonOffsets(CPanelVirevevo &panel, const QString &buttonX, const QString &buttonY)
 {
     const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kLaserKey);
     if (!key.isOpen())
         return;
-    panel.m_nOffsetX1 = offsetValue(key, buttonX);
-    panel.m_nOffsetY1 = offsetValue(key, buttonY);
+    readIfPresent(key, buttonX, &panel.m_nOffsetX1);
+    readIfPresent(key, buttonY, &panel.m_nOffsetY1);
 }
 
 void CPanelVirevevo::LoadFixtureOffsets()

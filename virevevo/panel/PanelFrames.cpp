@@ -1,6 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/AreaReach.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
@@ -22,26 +23,31 @@ QColor contrastFrameColour(const CPanelDocument &doc)
 
 void CPanelVirevevo::DrawAreaFrames(PaintContext &dc, RECT update)
 {
-    const CPanelDocument &doc = Doc();
+    AreaReach::DrawFrames(*this, dc, update, LastAreaIndex());
+}
+
+void AreaReach::DrawFrames(CPanelVirevevo &panel, PaintContext &dc, RECT update, int lastIndex)
+{
+    const CPanelDocument &doc = *panel.GetActiveVirevevoDoc();
     QColor colour = contrastFrameColour(doc);
-    if (IsRealSizeModel())
+    if (panel.IsRealSizeModel())
         colour = RealSizeFrameGrey;
     if (doc.CompareDeviceDbVersion(AreaColourVersion) > 0)
         colour = doc.m_rgbArea.toQColor();
 
     const RECT bounds{update.left - UpdateMargin, update.top - UpdateMargin, update.right + UpdateMargin,
                       update.bottom + UpdateMargin};
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
+    for (int i = 1; i <= lastIndex; ++i) {
         // A derived area's own tests are not consulted.
-        const CAreaVirevevo plain = *Area(i);
+        const CAreaVirevevo plain = *panel.Area(i);
         RECT r = plain.Rect;
-        ScaleRectForDisplay(&r);
+        panel.ScaleRectForDisplay(&r);
         if (plain.IsObsolete || !r.intersects(bounds) || !plain.IsCountedInMode())
             continue;
         if (i == doc.m_nSelectedArea)
-            DrawAreaPen(dc, doc, i);
+            panel.DrawAreaPen(dc, doc, i);
         else if (doc.GetShowAreas())
-            DrawPolyline(dc, r, colour, AreaFrameWidth);
+            panel.DrawPolyline(dc, r, colour, AreaFrameWidth);
     }
 }
 

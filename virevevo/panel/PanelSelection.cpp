@@ -1,6 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/AreaReach.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 
@@ -68,7 +69,12 @@ void CPanelVirevevo::OnButtonUp(unsigned /*flags*/, int x, int y, PaintContext *
 
 void CPanelVirevevo::OnDoubleClick(unsigned /*flags*/, int x, int y)
 {
-    const CPanelDocument &doc = Doc();
+    AreaReach::OpenAt(*this, x, y, LastAreaIndex());
+}
+
+void AreaReach::OpenAt(CPanelVirevevo &panel, int x, int y, int lastIndex)
+{
+    const CPanelDocument &doc = *panel.GetActiveVirevevoDoc();
     POINT p{x, y};
     if (y < 0) {
         p.x = static_cast<int>(std::lround(x * 1000 / ScreenDpi)) / 100;
@@ -76,12 +82,12 @@ void CPanelVirevevo::OnDoubleClick(unsigned /*flags*/, int x, int y)
     }
     if (doc.m_PanelInfo.BezelColorId == 0)
         return;
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        const CAreaVirevevo &area = *Area(i);
+    for (int i = 1; i <= lastIndex; ++i) {
+        const CAreaVirevevo &area = *panel.Area(i);
         RECT r = area.Rect;
-        ScaleRectForDisplay(&r);
+        panel.ScaleRectForDisplay(&r);
         if (r.contains(p) && !area.IsHidden && !area.IsObsolete)
-            EditAreaText(i);
+            panel.EditAreaText(i);
     }
 }
 

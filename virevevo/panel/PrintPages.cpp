@@ -1,5 +1,9 @@
 #include "virevevo/panel/PrintPages.h"
 
+#include "platform/painting/PaintContext.h"
+
+#include <QPainter>
+
 namespace PrintPages {
 
 namespace {
@@ -15,6 +19,14 @@ int PageCount(int printableHeightPixels, double dpiY, int panelHeight)
     const int c = v600 - BottomMarginPixels;
     const int v = c + 4 * c / 7 - c / 8;
     return v * 0.75 < panelHeight ? 2 : 1;
+}
+
+RECT PageInLogicalUnits(const PaintContext &dc)
+{
+    const QPaintDevice &device = *dc.painter().device();
+    const POINT topLeft = dc.toLogical({0, 0});
+    const POINT bottomRight = dc.toLogical({device.width(), device.height()});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 } // namespace PrintPages

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/painting/RectTypes.h"
+
+class PaintContext;
+
 // How many pages a printed panel takes: the panel alone on page 1 and the order form on
 // page 2 when the panel is too tall to share a page with it. The printable height is
 // taken as a 600-DPI printer reports it, so the answer does not change with the
@@ -7,5 +11,8 @@
 namespace PrintPages {
 
 int PageCount(int printableHeightPixels, double dpiY, int panelHeight);
+
+// The whole page, as the printer's clip box gives it in the current mapping.
+RECT PageInLogicalUnits(const PaintContext &dc);
 
 } // namespace PrintPages

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+class CAreaVirevevo;
+
 // The cap columns a model with coloured caps keeps beside the common columns of each
 // saved area: the cap rectangle and colour, the combination ids, the most text lines,
 // the LED flags and four drawing flags of its own.
@@ -40,6 +42,13 @@ struct SSavedPhysicalButton
     friend bool operator==(const SSavedPhysicalButton &, const SSavedPhysicalButton &) = default;
 };
 
+// An area's saved in-layout flag, by its PanelButtonNumber.
+struct SSavedInLayoutFlag
+{
+    int PanelButtonNumber = 0;
+    bool IsVisible = false;
+};
+
 // What a model saves in a layout file beyond what every panel saves. A panel class that
 // keeps more rows implements this beside CPanelVirevevo; the layout file's writer and
 // reader ask for it and own the SQL. The rows come back from a file, so a model checks
@@ -61,4 +70,11 @@ public:
     // The saved positions, in position order; called only when the model keeps them.
     virtual bool KeepsPhysicalButtons() const { return false; }
     virtual void LoadPhysicalButtons(const std::vector<SSavedPhysicalButton> & /*rows*/) {}
+
+    // The areas a save writes, with their fonts, when not 1..N: a model that keeps more
+    // areas than it shows saves all of them. Empty for 1..N.
+    virtual std::vector<CAreaVirevevo *> SavedAreas() const { return {}; }
+    // The saved in-layout flags, handed over after the areas' geometry was put back
+    // (which puts every button into the layout).
+    virtual void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> & /*flags*/) {}
 };

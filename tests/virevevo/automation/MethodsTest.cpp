@@ -1,15 +1,17 @@
 #include "AutomationFixture.h"
 
 #include "virevevo/document/ProgramVersion.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/CombinableButtons.h"
+#include "virevevo/panel/ConfigurablePositions.h"
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
-// A model whose texts measure 10 units a character (a space `spaceWidth`), and which
-// records what the automation asks of its family operations.
-class ScriptedPanel : public PlainPanel, public IPanelFamilyOperations
+// A model whose texts measure 10 units a character (a space `spaceWidth`).
+class ScriptedPanel : public PlainPanel
 {
 public:
     using PlainPanel::PlainPanel;
@@ -22,11 +24,47 @@ public:
         return {width, 10};
     }
     void OnSwitchParts(std::uint32_t partSizes) override { switched.push_back(partSizes); }
-    void SetDigitalFeedback(int position, bool on) override { feedback.push_back({position, on}); }
 
     int spaceWidth = 10;
     std::vector<std::uint32_t> switched;
-    std::vector<std::pair<int, bool>> feedback;
+};
+
+// The same model with the capabilities of the configurable keypad and of the
+// combinable-buttons panel: it records what the automation asks of them.
+class FamilyScriptedPanel : public ScriptedPanel, public IConfigurablePositions, public ICombinableButtons
+{
+public:
+    using ScriptedPanel::ScriptedPanel;
+
+    bool IsSpacer(int) const override { return false; }
+    bool IsNormalShingle(int) const override { return false; }
+    bool IsEngravableProgrammingArea(int) const override { return true; }
+    int GetProgramConfigType(int) const override { return 2; }
+    void SetProgramConfigType(int areaId, int type) override
+    {
+        calls << QStringLiteral("SetProgramConfigType %1 %2").arg(areaId).arg(type);
+    }
+    void SetEngraveConfigType(int, int) override {}
+    void SetNormalShingle(int, bool) override {}
+    void SetSpacer(int, bool) override {}
+    void SetDigitalFeedback(int position, bool on) override
+    {
+        calls << QStringLiteral("SetDigitalFeedback %1 %2").arg(position).arg(int(on));
+    }
+
+    int GetSelectedCount() const override { return 1; }
+    SCombinableButtonInfo GetButtonRecord(int) const override
+    {
+        SCombinableButtonInfo record;
+        record.CanSplit = true;
+        return record;
+    }
+    void CombineSelectedButtons() override {}
+    void CombineEngravableAreas() override {}
+    void SplitButton(int areaIndex) override { calls << QStringLiteral("SplitButton %1").arg(areaIndex); }
+    void UnsplitButton(int) override {}
+
+    QStringList calls;
 };
 
 class MethodsTest : public AutomationTest
@@ -255,14 +293,50 @@ TEST_F(MethodsTest, FeedbackValuesAreCheckedAndStored)
 TEST_F(MethodsTest, TheConfigurableKeypadTakesDigitalFeedbackByPosition)
 {
     serve(false);
-    ScriptedPanel &panel = givePanel<ScriptedPanel>(6);
+    FamilyScriptedPanel &panel = givePanel<FamilyScriptedPanel>(6);
     doc->m_PanelInfo.ClassID = 5;
     CAutomationMethods &m = methods();
     EXPECT_TRUE(m.SetAreaFeedbackDigital(QStringLiteral("LED05"), true));
     EXPECT_FALSE(m.SetAreaFeedbackDigital(QStringLiteral("LED07"), true));
     EXPECT_FALSE(m.SetAreaFeedbackDigital(QStringLiteral("LEDAB"), true));
-    EXPECT_EQ(panel.feedback, (std::vector<std::pair<int, bool>>{{5, true}}));
+    EXPECT_EQ(panel.calls, QStringList{QStringLiteral("SetDigitalFeedback 5 1")});
     EXPECT_FALSE(m.Combine(1)) << "its buttons are not combinable through this method";
+}
+
+// The family's model by its type, but a panel without the family's capability: the
+// method answers its failure value; with the capability the family's operation runs.
+TEST_F(MethodsTest, AModelWithoutTheFamilysCapabilityAnswersTheFailureValue)
+{
+    const struct
+    {
+        const char *name;
+        int type;
+        std::function<int(CAutomationMethods &)> call;
+        int without;
+        int with;
+        QStringList calls;
+    } cases[] = {
+        {"digital feedback", 5,
+         [](CAutomationMethods &m) { return int(m.SetAreaFeedbackDigital(QStringLiteral("LED05"), true)); }, 0, 1,
+         {"SetDigitalFeedback 5 1"}},
+        {"read the configuration", 5, [](CAutomationMethods &m) { return m.GetButtonConfigType(1); }, -1, 2, {}},
+        {"configure", 5, [](CAutomationMethods &m) { return int(m.SetButtonConfigType(1, 2)); }, 0, 1,
+         {"SetProgramConfigType 1 2"}},
+        {"engravable", 5, [](CAutomationMethods &m) { return int(m.IsEngravable(QStringLiteral("out1"))); }, 0, 1, {}},
+        {"can split", 100, [](CAutomationMethods &m) { return m.CanSplit(1); }, 0, 1, {}},
+        {"split", 100, [](CAutomationMethods &m) { return m.Split(1); }, 0, 1, {"SplitButton 1"}},
+    };
+    serve(false);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        givePanel<ScriptedPanel>(2);
+        doc->m_PanelInfo.ClassID = c.type;
+        EXPECT_EQ(c.call(methods()), c.without);
+        FamilyScriptedPanel &panel = givePanel<FamilyScriptedPanel>(2);
+        doc->m_PanelInfo.ClassID = c.type;
+        EXPECT_EQ(c.call(methods()), c.with);
+        EXPECT_EQ(panel.calls, c.calls);
+    }
 }
 
 TEST_F(MethodsTest, ExclusionTogglesAndTheLayoutCountsAsChanged)

@@ -296,10 +296,14 @@ TEST_F(DocumentTest, AMissingColourStopsTheColourChain)
     EXPECT_EQ(shownTexts(), QStringList{"Get Color Error! - ColorId 99 \n"});
 }
 
-// The sample's fixed keypads, its Kippel, Radova and Sivern models (data/device/kippel.sql)
-// and its five-layout panel (data/device/layouts.sql), all current and engravable, beside
-// the other models.
-constexpr std::size_t SampleKeypads = 9 + 17 + 1;
+// The sample's models, counted in its definitions table: every one, or the current
+// engravable ones, as each model family adds its own.
+std::size_t sampleModels(bool currentAndEngravable)
+{
+    const char *all = "SELECT COUNT(*) FROM \"Dovizero Definitions\"";
+    const char *current = "SELECT COUNT(*) FROM \"Dovizero Definitions\" WHERE IsDiscontinued = 0 AND IsEngravable <> 0";
+    return std::size_t(scalar(sampleDeviceDatabase(), currentAndEngravable ? current : all));
+}
 
 TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravability)
 {
@@ -319,7 +323,8 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     open();
     CRecordList current;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&current, 0));
-    EXPECT_EQ(current.size(), 7u + SampleKeypads);
+    EXPECT_EQ(current.size(), sampleModels(true));
+    EXPECT_LT(current.size(), sampleModels(false));
     EXPECT_EQ(findPanel(current, "QUAVIN-3"), nullptr);
     EXPECT_EQ(findPanel(current, "HULVAN-7"), nullptr);
     const CRecset_AllPanels *korvan = findPanel(current, "KORVAN-1");
@@ -338,14 +343,14 @@ TEST_F(DocumentTest, TheModelListNeedsVersionId75AndFiltersByModeAndEngravabilit
     host.embedded = true;
     CRecordList embedded;
     ASSERT_TRUE(doc->GetAllPanelDefinitions(&embedded, 1));
-    EXPECT_EQ(embedded.size(), 9u + SampleKeypads);
+    EXPECT_EQ(embedded.size(), sampleModels(false));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(DocumentTest, BeforeRelease19053EveryModelCountsAsCurrentAndEngravable)
 {
     const std::pair<const char *, std::size_t> cases[] = {
-        {"19.0.5.2", 9u + SampleKeypads}, {"19.0.5.3", 7u + SampleKeypads}, {"20.00.000", 7u + SampleKeypads}};
+        {"19.0.5.2", sampleModels(false)}, {"19.0.5.3", sampleModels(true)}, {"20.00.000", sampleModels(true)}};
     for (const auto &[installed, expected] : cases) {
         registerDeviceDatabase(sampleFolder(), QString::fromLatin1(installed));
         CVirevevoDoc document(&host, &messages);

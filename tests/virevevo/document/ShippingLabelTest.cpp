@@ -1,4 +1,5 @@
 #include "DocumentFixture.h"
+#include "TestPictures.h"
 
 #include "platform/pictures/EmfFile.h"
 #include "virevevo/document/ShippingLabelDrawing.h"
@@ -91,7 +92,7 @@ TEST_F(ShippingLabelTest, TheWrittenMetafileReadsBackWithEveryCaptionAndValue)
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    image.save(QDir::temp().filePath(QStringLiteral("shipping-label.png")));
+    keepTestPicture(image, QStringLiteral("shipping-label"));
     // The panel's picture fills the picture rectangle's width, 2630 to 3870, centred
     // on -1000: its inlay in the middle, its bezel at the edge.
     EXPECT_EQ(image.pixelColor(650, 200), QColor(0xf1, 0xea, 0xd2));

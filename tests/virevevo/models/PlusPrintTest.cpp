@@ -1,10 +1,7 @@
 #include "PdfTools.h"
 #include "PlusFixture.h"
+#include "TestPictures.h"
 
-#include <QPageLayout>
-#include <QPageSize>
-#include <QPdfWriter>
-#include <QDir>
 #include <QTemporaryDir>
 
 namespace {
@@ -12,29 +9,15 @@ namespace {
 class PlusPrintTest : public PlusFixture
 {
 protected:
-    // Prints one page of a job on a PDF printer of 1200 DPI, as the view's print routine does.
+    // Prints one page of a job, as the view's print routine does.
     QString print(int page = 1, int pageCount = 1)
     {
         const QString pdf = dir.filePath(QStringLiteral("plus.pdf"));
-        QPdfWriter writer(pdf);
-        writer.setResolution(1200);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&writer);
-        PaintContext dc(painter, PaintContext::Device::Printer, 1200, 1200);
-        dc.setMapping(PaintContext::Mapping::HiEnglish);
-        panel->DrawPanelPrint(dc, page, pageCount);
-        EXPECT_TRUE(painter.worldTransform().isIdentity());
-        painter.end();
+        printPdfPage(pdf, [&](PaintContext &dc) {
+            panel->DrawPanelPrint(dc, page, pageCount);
+            EXPECT_TRUE(dc.painter().worldTransform().isIdentity());
+        });
         return pdf;
-    }
-
-    // The page at 100 DPI: one pixel per display unit, as the screen shows the panel.
-    QImage rasterise(const QString &pdf)
-    {
-        const QString base = dir.filePath(QStringLiteral("page"));
-        runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, base});
-        return QImage(base + QStringLiteral(".png"));
     }
 
     QTemporaryDir dir;
@@ -46,9 +29,9 @@ TEST_F(PlusPrintTest, ThePrintPictureLandsAtFullSize)
     doc.m_nSelectedArea = 1;
     makePanel();
     area(1).TextLine1 = QStringLiteral("AB");
-    const QImage page = rasterise(print());
+    const QImage page = rasterisePdf(print());
     ASSERT_FALSE(page.isNull());
-    page.save(QDir::temp().filePath(QStringLiteral("plus-print.png")));
+    keepTestPicture(page, QStringLiteral("plus-print"));
 
     const QColor ink(0, 0, 0);
     // The print image's outline at the panel's left and right edges, and nothing beyond.
@@ -68,7 +51,7 @@ TEST_F(PlusPrintTest, PageTwoHasNoPanel)
     makePanel();
     area(1).TextLine1 = QStringLiteral("AB");
     const QString pdf = print(2, 2);
-    const QImage page = rasterise(pdf);
+    const QImage page = rasterisePdf(pdf);
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(countNear(page, QRect(200, 0, 330, 420), QColor(255, 255, 255), 30), 330 * 420);
     const QString text = runTool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
@@ -86,8 +69,8 @@ TEST_F(PlusPrintTest, AMissingPrintImagePrintsThePlaceholderSilently)
     EXPECT_TRUE(text.contains(QStringLiteral("IMAGE NOT AVAILABLE"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("PANELTEXT")));
     EXPECT_TRUE(doc.messages.isEmpty());
-    const QImage page = rasterise(pdf);
-    page.save(QDir::temp().filePath(QStringLiteral("plus-placeholder.png")));
+    const QImage page = rasterisePdf(pdf);
+    keepTestPicture(page, QStringLiteral("plus-placeholder"));
     // The ring's outer edge at its left, 0.85 inch down.
     EXPECT_GT(countNear(page, QRect(0, 80, 3, 10), QColor(0, 0, 0), 100), 0);
 }

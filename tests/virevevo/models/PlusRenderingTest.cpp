@@ -1,4 +1,5 @@
 #include "PlusFixture.h"
+#include "TestPictures.h"
 
 #include <QDir>
 
@@ -46,7 +47,7 @@ TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
         area(3).IsHidden = 1;
 
         const QImage image = render();
-        image.save(QDir::temp().filePath(QStringLiteral("plus-panel-%1.png").arg(QLatin1String(c.version))));
+        keepTestPicture(image, QStringLiteral("plus-panel-%1").arg(QLatin1String(c.version)));
 
         EXPECT_EQ(image.pixelColor(20, 200), Bezel);
         EXPECT_GT(countNear(image, pixels(1).adjusted(5, 5, -5, -5), Text), 30);
@@ -70,7 +71,7 @@ TEST_F(PlusRenderingTest, ShowAreasFramesEveryTextAreaAndShowTextOffDropsTheText
     makePanel();
     area(1).TextLine1 = QStringLiteral("AB");
     const QImage image = render();
-    image.save(QDir::temp().filePath(QStringLiteral("plus-show-areas.png")));
+    keepTestPicture(image, QStringLiteral("plus-show-areas"));
     EXPECT_EQ(countNear(image, pixels(1), Text), 0);
     for (int i = 1; i <= 3; ++i)
         EXPECT_GT(countNear(image, pixels(i), QColor(0, 0, 255), 0), 100) << i;
@@ -264,7 +265,7 @@ TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLay
     PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
     plus.DrawPanel(dc, doc, RECT{0, 0, 300, 450});
     painter.end();
-    image.save(QDir::temp().filePath(QStringLiteral("plus-combinable.png")));
+    keepTestPicture(image, QStringLiteral("plus-combinable"));
 
     // The sample draws screen pictures of parts and drawings in a light blue-grey.
     const QColor shape(180, 190, 205);

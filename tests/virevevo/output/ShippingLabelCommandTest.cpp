@@ -1,4 +1,5 @@
 #include "OutputFixture.h"
+#include "TestPictures.h"
 
 #include "platform/pictures/EmfFile.h"
 #include "virevevo/output/ShippingLabelCommand.h"
@@ -75,7 +76,7 @@ TEST_F(ShippingLabelCommandTest, TheWindowShowsTheLabelOnItsFrameAndPrintsItFour
     window.resize(620, 420);
     window.show();
     const QImage shot = window.grab().toImage();
-    shot.save(QDir::temp().filePath(QStringLiteral("shipping-label-dialog.png")));
+    keepTestPicture(shot, QStringLiteral("shipping-label-dialog"));
     const QRectF label = COrderShippingLabelDialog::LabelRect(QSizeF(620, 320), 96, 96);
     EXPECT_EQ(label.size(), QSizeF(384, 192));
     EXPECT_NEAR(label.center().y(), 160 - 0.29 * 96, 0.5);

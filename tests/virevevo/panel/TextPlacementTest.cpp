@@ -98,6 +98,7 @@ TEST(TextPlacement, RealSizePrintsShrinkBy055TowardZero)
 {
     EXPECT_EQ(ScaleBy055(80), 44);
     EXPECT_EQ(ScaleRectBy055({1000, -1001, 2001, -2000}), (RECT{550, -550, 1100, -1100}));
+    EXPECT_EQ(ScaleRectBy055({10, -20, 101, -3}), (RECT{5, -11, 55, -1}));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "ShellFixture.h"
+#include "TestPictures.h"
 
 #include "virevevo/document/ProgramVersion.h"
-#include "virevevo/shell/app/AboutDlg.h"
+#include "virevevo/shell/frame/AboutDlg.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -20,10 +21,8 @@ TEST_F(ShellTest, AboutBoxShowsTheVersionsAndTheCurrentUtcYear)
     EXPECT_FALSE(notice.contains("#YEAR#"));
     EXPECT_EQ(CAboutDlg::WithYear("#YEAR#-#YEAR#", 2031), "2031-2031");
 
-    if (!qEnvironmentVariableIsEmpty("DOVIZERO_SHOT_DIR")) {
-        about.adjustSize();
-        QImage shot(about.size(), QImage::Format_ARGB32);
-        about.render(&shot);
-        shot.save(qEnvironmentVariable("DOVIZERO_SHOT_DIR") + "/about.png");
-    }
+    about.adjustSize();
+    QImage shot(about.size(), QImage::Format_ARGB32);
+    about.render(&shot);
+    keepTestPicture(shot, QStringLiteral("about"));
 }

@@ -1,5 +1,6 @@
-#include "PanelFixture.h"
 #include "dialogs/DialogFixture.h"
+#include "PanelFixture.h"
+#include "TestPictures.h"
 
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
@@ -33,12 +34,12 @@ protected:
 
 void saveShot(QWidget &widget, const char *name)
 {
-    if (qEnvironmentVariableIsEmpty("DOVIZERO_SHOT_DIR"))
+    if (!testPicturesWanted())
         return;
     widget.adjustSize();
     QImage shot(widget.size(), QImage::Format_ARGB32);
     widget.render(&shot);
-    shot.save(qEnvironmentVariable("DOVIZERO_SHOT_DIR") + QLatin1Char('/') + QLatin1String(name));
+    keepTestPicture(shot, QString::fromLatin1(name));
 }
 
 const QString kTooWide = QStringLiteral("A LINE FAR TOO WIDE FOR ONE INCH");
@@ -48,7 +49,7 @@ const QString kTooWide = QStringLiteral("A LINE FAR TOO WIDE FOR ONE INCH");
 TEST_F(AreaTextDialogsTest, MultiLineCountsTheLinesLeftAndRefusesAFourthOrAWideLine)
 {
     CMultiLineAreaTextDialog dialog(panel(), 1, sound);
-    saveShot(dialog, "multi-line-area-text.png");
+    saveShot(dialog, "multi-line-area-text");
     EXPECT_EQ(dialog.LinesLeft(), "Text Lines Left: 2");
     EXPECT_TRUE(dialog.Info().startsWith("**This area will accept 3 lines of text.\r\n"));
 
@@ -91,7 +92,7 @@ TEST_F(AreaTextDialogsTest, PaperTextIsCutToTheAreaAndCapitalisedForGroupTitlePa
 {
     doc.m_PanelInfo.ClassID = 72;
     CPaperAreaTextDialog dialog(panel(), 1, sound);
-    saveShot(dialog, "paper-area-text.png");
+    saveShot(dialog, "paper-area-text");
     dialog.Edit()->setText("lobby");
     EXPECT_EQ(dialog.Text(), "LOBBY");
 

@@ -195,24 +195,35 @@ TEST_F(EditCommandRulesTest, CheckMarksFollowThePosition)
     EXPECT_FALSE(SplitButtonCapState(doc).enabled);
 }
 
-TEST_F(EditCommandRulesTest, TheFirstFamilyThatHoldsDecides)
+// The family's model, but a panel class without the family's capability: the family's
+// commands are greyed, the others stay as they were.
+TEST_F(EditCommandRulesTest, AModelWithoutTheCapabilityIsNotOfferedItsCommands)
 {
+    const QStringList positions{"single area", "more areas", "shingle", "spacer"};
     const struct
     {
         const char *model;
         int type;
-        Family family;
+        QStringList familyCommands;
     } cases[] = {
-        {"VISTREL-1", 12, Family::ColouredCapKeypad},
-        {"HULVAN-9", 100, Family::CombiningKeypad},
-        {"BEXOL-7", 100, Family::CombinableButtonsPanel},
-        {"WEMBOR-1", 9, Family::ConfigurableKeypad},
-        {"ANY", 6, Family::ConfigurableKeypad},
-        {"KORVAN-1", 9, Family::None},
+        {"BEXOL-7", 0, positions},
+        {"ANY", 5, positions},
     };
     for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.model << " type " << c.type);
         model(c.model, c.type);
-        EXPECT_EQ(FamilyOf(doc.m_PanelInfo), c.family) << c.model << " type " << c.type;
+        doc.m_pPanel = std::make_unique<FamilyPanel>(doc);
+        const QStringList withCapability = offered();
+        for (const QString &command : c.familyCommands)
+            EXPECT_TRUE(withCapability.contains(command)) << command.toStdString();
+
+        doc.m_pPanel = std::make_unique<PlainPanel>(PanelContext{&doc});
+        for (int i = 1; i <= 4; ++i)
+            doc.m_pPanel->Area(i)->IsButton = 1;
+        const QStringList without = offered();
+        for (const QString &command : c.familyCommands)
+            EXPECT_FALSE(without.contains(command)) << command.toStdString();
+        EXPECT_TRUE(without.contains("enter text"));
     }
 }
 

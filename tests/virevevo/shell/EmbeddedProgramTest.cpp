@@ -1,13 +1,19 @@
+#include "CaptureProbes.h"
 #include "ChangedCounter.h"
 #include "HostThread.h"
 #include "HostCalls.h"
 #include "PrivateBus.h"
 #include "ScriptedPrinterDialogs.h"
 #include "ShellFixture.h"
+#include "TestPictures.h"
 #include "dialogs/DialogFixture.h"
 
+#include "platform/dao/DaoDatabase.h"
 #include "virevevo/automation/AutomationNames.h"
 #include "virevevo/automation/AutomationServer.h"
+#include "virevevo/document/LayoutFileWriter.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/SnapshotImage.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/commands/ServerCommandIds.h"
@@ -62,8 +68,8 @@ protected:
     }
 
     // The host advises its sink and opens the copy of the sample layout, or starts a new
-    // one of `model`.
-    void adviseAndOpen(const QString &model = QString())
+    // one of `model`; the window shows unless `shown` is false.
+    void adviseAndOpen(const QString &model = QString(), bool shown = true)
     {
         ASSERT_TRUE(started);
         QDBusMessage advised;
@@ -77,6 +83,8 @@ protected:
         else
             ASSERT_TRUE(automation(QStringLiteral("ProjectNew"), {model}).toBool());
         ASSERT_TRUE(doc().m_pPanel);
+        if (!shown)
+            return;
         view().window()->resize(1400, 1000);
         view().window()->show();
         view().Input().SetDialogServices(textRunner, sound);
@@ -167,6 +175,46 @@ TEST_F(EmbeddedProgramTest, TextTypedOnTheViewReachesTheHostAndTheSavedLayout)
 
     ASSERT_TRUE(automation(QStringLiteral("ProjectOpen"), {saved}).toBool());
     EXPECT_EQ(automation(QStringLiteral("GetAreaText"), {2, 1}).toString(), QStringLiteral("HALL"));
+}
+
+// A host that never shows the program's window exports and saves a keypad whose caps
+// carry the texts it wrote, as the window would show them.
+TEST_F(EmbeddedProgramTest, AHostsExportAndSnapshotShowTheTextsWithoutAWindow)
+{
+    adviseAndOpen(QStringLiteral("BEXOL-4 Keypad"), false);
+    const int areas = doc().m_pPanel->LastAreaIndex();
+    ASSERT_GT(areas, 0);
+    for (int i = 1; i <= areas; ++i)
+        ASSERT_EQ(automation(QStringLiteral("SetAreaTextLong"), {i, QStringLiteral("ON"), QString(), 1, false, 0, 0})
+                      .toInt(),
+                  0);
+    const QString jpeg = dir.filePath(QStringLiteral("keypad.jpg"));
+    ASSERT_TRUE(automation(QStringLiteral("ExportBitmap"), {jpeg}).toBool());
+    const QString saved = dir.filePath(QStringLiteral("Keypad.egr"));
+    ASSERT_TRUE(automation(QStringLiteral("SaveProject"), {saved}).toBool());
+    QByteArray snapshot;
+    {
+        CDaoDatabase db;
+        db.Open(saved, false, true);
+        snapshot = ReadSnapshot(db, LayoutFileWriter::SnapshotReportId(saved));
+    }
+
+    const CPanelVirevevo &panel = *doc().m_pPanel;
+    const std::vector<int> expected = textPixels(CapturePanelOffscreen(*doc().m_pPanel, doc()), panel, doc());
+    ASSERT_EQ(expected.size(), std::size_t(areas));
+    const std::pair<QString, QImage> pictures[] = {{QStringLiteral("export"), QImage(jpeg)},
+                                                   {QStringLiteral("snapshot"), QImage::fromData(snapshot, "JPG")}};
+    for (const auto &[what, picture] : pictures) {
+        SCOPED_TRACE(what.toStdString());
+        keepTestPicture(picture, QStringLiteral("host-keypad-") + what);
+        // The JPEG blurs the strokes: most text pixels stay near the text colour.
+        const std::vector<int> found = textPixels(picture, panel, doc(), 80);
+        ASSERT_EQ(found.size(), expected.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_GT(expected[i], 5);
+            EXPECT_GE(found[i], expected[i] / 2) << "cap " << i + 1;
+        }
+    }
 }
 
 TEST_F(EmbeddedProgramTest, TheHostDecidesOnAnExclusionMadeThroughTheView)

@@ -2,8 +2,8 @@
 #include "RecordingUrlOpener.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/app/EngravingRequest.h"
 #include "virevevo/shell/app/VersionInfo.h"
+#include "virevevo/shell/frame/EngravingRequest.h"
 
 #include <QUrl>
 #include <QUrlQuery>

@@ -2,13 +2,23 @@
 
 #include "PlainPanel.h"
 
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/ColouredCapCombining.h"
+#include "virevevo/panel/CombinableButtons.h"
+#include "virevevo/panel/CombiningKeypad.h"
+#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/GroupTitles.h"
 
 #include <QStringList>
 
-// A panel that stands for any model family: it answers the questions of the menus'
-// rules as scripted and writes every operation the commands call into `log`.
-class FamilyPanel : public PlainPanel, public IPanelFamilyOperations
+// A panel that stands for any model family, with every capability the frame's commands
+// reach: it answers the questions of the menus' rules as scripted and writes every
+// operation the commands call into `log`.
+class FamilyPanel : public PlainPanel,
+                    public IConfigurablePositions,
+                    public IColouredCapCombining,
+                    public ICombiningKeypad,
+                    public ICombinableButtons,
+                    public IGroupTitles
 {
 public:
     // Areas 1 to 4 are buttons, 5 a text area and 6 a hidden button.
@@ -43,9 +53,20 @@ public:
         record(QStringLiteral("DeleteGroupTitle %1").arg(titleArea->ButtonId));
     }
 
-    // ---- The families' own ----
+    // ---- The families' own; what no command asks answers nothing ----
     bool IsSpacer(int) const override { return spacer; }
     bool IsNormalShingle(int) const override { return normalShingle; }
+    bool IsEngravableProgrammingArea(int) const override { return false; }
+    int GetProgramConfigType(int) const override { return 0; }
+    void SetProgramConfigType(int, int) override {}
+    void SetDigitalFeedback(int, bool) override {}
+    bool IsLongCap(const CAreaVirevevo &) const override { return false; }
+    bool IsCombinedVertically(const CAreaVirevevo &) const override { return false; }
+    int FirstCapValue(const CAreaVirevevo &) const override { return 0; }
+    int SecondCapValue(const CAreaVirevevo &) const override { return 0; }
+    void SetHitPart(int) override {}
+    SCombinableButtonInfo GetButtonRecord(int) const override { return {}; }
+    void CombineEngravableAreas() override { record("CombineEngravableAreas"); }
     void SetEngraveConfigType(int areaId, int type) override
     {
         record(QStringLiteral("SetEngraveConfigType %1 %2").arg(areaId).arg(type));

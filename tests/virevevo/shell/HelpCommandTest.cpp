@@ -2,7 +2,7 @@
 #include "RecordingUrlOpener.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/app/HelpCommand.h"
+#include "virevevo/shell/frame/HelpCommand.h"
 
 #include <QFile>
 #include <QTemporaryDir>

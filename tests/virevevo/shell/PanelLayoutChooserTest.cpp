@@ -1,5 +1,6 @@
-#include "PanelFixture.h"
 #include "AppFixture.h"
+#include "PanelFixture.h"
+#include "TestPictures.h"
 
 #include "virevevo/shell/frame/MainFrame.h"
 
@@ -216,8 +217,7 @@ TEST_F(PanelLayoutChooserTest, SelectionColourAndPictures)
     fill();
     QImage shot(chooser.size(), QImage::Format_ARGB32);
     chooser.render(&shot);
-    if (!qEnvironmentVariableIsEmpty("DOVIZERO_SHOT_DIR"))
-        shot.save(qEnvironmentVariable("DOVIZERO_SHOT_DIR") + QStringLiteral("/panel-layout-chooser.png"));
+    keepTestPicture(shot, QStringLiteral("panel-layout-chooser"));
     // The selected layout (third) fills its background; the first stays white; each
     // shows its picture, dark bezel inside the margin.
     const QRect selected = chooser.FindLayoutById(3)->geometry();
@@ -250,9 +250,7 @@ TEST_F(PanelLayoutChooserInFrame, TheViewShowsTheChooserBelowAFivelayoutPanel)
     EXPECT_TRUE(panel->GetAreaById(501)->IsVisible);
     EXPECT_FALSE(panel->GetAreaById(508)->IsVisible);
 
-    if (!qEnvironmentVariableIsEmpty("DOVIZERO_SHOT_DIR")) {
-        QImage shot(frame->size(), QImage::Format_ARGB32);
-        frame->render(&shot);
-        shot.save(qEnvironmentVariable("DOVIZERO_SHOT_DIR") + "/frame-with-chooser.png");
-    }
+    QImage shot(frame->size(), QImage::Format_ARGB32);
+    frame->render(&shot);
+    keepTestPicture(shot, QStringLiteral("frame-with-chooser"));
 }

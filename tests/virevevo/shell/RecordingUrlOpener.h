@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/shell/app/UrlOpener.h"
+#include "virevevo/shell/frame/UrlOpener.h"
 
 #include <QUrl>
 

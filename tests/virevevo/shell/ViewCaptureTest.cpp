@@ -1,8 +1,10 @@
 #include "AppFixture.h"
-
+#include "CaptureProbes.h"
 #include "PlainPanel.h"
+#include "TestPictures.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -128,3 +130,48 @@ TEST_F(ViewCaptureTest, TheExportedPictureIsTheViewsWithoutOutlines)
     EXPECT_LT(qGray(picture.pixel(480, 396)), 60) << "the whole panel, to its bezel's corner";
     EXPECT_TRUE(frame->ShowAreas()) << "the outlines come back after the capture";
 }
+
+// Every picture of the panel (the window, its capture in a window too small for the
+// panel as a host's run has, the capture without a view, the shipping label's picture)
+// shows the same texts, for a keypad drawn pass by pass and for the image panel that
+// records its texts into its picture.
+class CaptureTextsTest : public AppTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(CaptureTextsTest, EveryPictureShowsTheTextsTheWindowShows)
+{
+    dialog.model = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(start());
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    CMainFrame &frame = *app.GetMainFrame();
+    CVirevevoView &view = frame.GetActiveView();
+    CPanelVirevevo &panel = *doc.m_pPanel;
+    for (CAreaVirevevo &area : panel.ButtonAreas())
+        area.TextLine1 = QStringLiteral("ON");
+    frame.OnViewShowTextAreaOutlines(); // outlines off, as for an export
+    ASSERT_FALSE(frame.ShowAreas());
+
+    const SIZE canvas = view.CanvasSize();
+    view.resize(canvas.cx + 40, canvas.cy + 40);
+    QImage window(view.viewport()->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&window);
+        view.OnDraw(painter, window.rect());
+    }
+    keepTestPicture(window, QStringLiteral("capture-texts-window-") + dialog.model);
+    const std::vector<int> shown = textPixels(window, panel, doc);
+    ASSERT_FALSE(shown.empty());
+    for (const int pixels : shown)
+        EXPECT_GT(pixels, 5) << "every cap shows its text in the window";
+
+    view.resize(60, 40);
+    const QImage captured = view.DrawOffscreen();
+    keepTestPicture(captured, QStringLiteral("capture-texts-small-window-") + dialog.model);
+    EXPECT_EQ(textPixels(captured, panel, doc), shown);
+    EXPECT_EQ(textPixels(CapturePanelOffscreen(panel, doc), panel, doc), shown);
+    EXPECT_EQ(textPixels(DrawPanelPicture(panel, doc), panel, doc), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeypadAndImagePanel, CaptureTextsTest,
+                         ::testing::Values("BEXOL-4 Keypad", "KORVAN-1 Touch"));

@@ -1,5 +1,6 @@
 #include "virevevo/models/keypads/KeypadBitmaps.h"
 
+#include "virevevo/models/keypads/KeypadCapGrids.h"
 #include "virevevo/panel/ProgramBitmaps.h"
 
 #include <QPainter>
@@ -9,20 +10,6 @@
 namespace KeypadBitmaps {
 
 namespace {
-
-// A grid of equal caps, in layout units measured down from the panel's top left corner.
-// The sample device database places its keypads' areas on the same grids.
-struct CapGrid
-{
-    int columns;
-    int rows;
-    int left;
-    int top;
-    int width;
-    int height;
-    int pitchX;
-    int pitchY;
-};
 
 enum class Caps {
     // Pure white, left out when the picture is painted over the caps.
@@ -41,7 +28,6 @@ struct KeypadPicture
     QColor housing;
     QColor cap;
     Caps caps;
-    std::vector<CapGrid> grids;
     // A window of pure red above the keys, in layout units; empty for none.
     QRect window;
 };
@@ -51,21 +37,17 @@ constexpr int UnitsPerPixel = 10;
 const std::vector<KeypadPicture> &pictures()
 {
     static const QColor noCap;
-    static const CapGrid bexol6Grid{4, 8, 250, 400, 500, 300, 650, 450};
-    static const CapGrid zolvarGrid{2, 5, 250, 700, 500, 400, 600, 550};
     static const QRect zolvarWindow(400, 250, 800, 200);
     static const std::vector<KeypadPicture> all{
-        {Bexol1, 1750, 4500, QColor(44, 44, 48), noCap, Caps::Holes, {{2, 6, 250, 400, 550, 450, 700, 650}}, {}},
-        {Bexol2, 1750, 2500, QColor(222, 206, 178), noCap, Caps::Holes, {{2, 3, 250, 400, 550, 450, 700, 650}}, {}},
-        {Bexol3, 1750, 3250, QColor(128, 132, 136), noCap, Caps::Holes,
-         {{1, 4, 250, 400, 1250, 180, 0, 300}, {2, 2, 250, 1750, 550, 450, 700, 650}}, {}},
-        {Bexol12, 1750, 4500, QColor(110, 84, 58), noCap, Caps::Holes, {{1, 6, 500, 400, 950, 450, 0, 650}}, {}},
-        {Oppal1, 4100, 3300, QColor(236, 230, 214), noCap, Caps::Holes, {{4, 4, 250, 400, 600, 400, 1000, 700}}, {}},
-        {Orbix, 2950, 4100, QColor(52, 60, 72), QColor(200, 200, 196), Caps::Drawn, {bexol6Grid}, {}},
-        {OrbixPrint, 2950, 4100, QColor(Qt::white), QColor(Qt::white), Caps::Outlined, {bexol6Grid}, {}},
-        {Zolvar1, 1600, 3600, QColor(60, 60, 64), QColor(190, 190, 190), Caps::Drawn, {zolvarGrid}, zolvarWindow},
-        {Zolvar1White, 1600, 3600, QColor(238, 238, 236), QColor(210, 210, 210), Caps::Drawn, {zolvarGrid},
-         zolvarWindow},
+        {Bexol1, 1750, 4500, QColor(44, 44, 48), noCap, Caps::Holes, {}},
+        {Bexol2, 1750, 2500, QColor(222, 206, 178), noCap, Caps::Holes, {}},
+        {Bexol3, 1750, 3250, QColor(128, 132, 136), noCap, Caps::Holes, {}},
+        {Bexol12, 1750, 4500, QColor(110, 84, 58), noCap, Caps::Holes, {}},
+        {Oppal1, 4100, 3300, QColor(236, 230, 214), noCap, Caps::Holes, {}},
+        {Orbix, 2950, 4100, QColor(52, 60, 72), QColor(200, 200, 196), Caps::Drawn, {}},
+        {OrbixPrint, 2950, 4100, QColor(Qt::white), QColor(Qt::white), Caps::Outlined, {}},
+        {Zolvar1, 1600, 3600, QColor(60, 60, 64), QColor(190, 190, 190), Caps::Drawn, zolvarWindow},
+        {Zolvar1White, 1600, 3600, QColor(238, 238, 236), QColor(210, 210, 210), Caps::Drawn, zolvarWindow},
     };
     return all;
 }
@@ -95,7 +77,7 @@ QImage drawPicture(const KeypadPicture &k)
 
     if (!k.window.isEmpty())
         p.fillRect(pixels(k.window.left(), k.window.top(), k.window.width(), k.window.height()), QColor(255, 0, 0));
-    for (const CapGrid &g : k.grids) {
+    for (const CapGrid &g : CapGrids(k.id)) {
         for (int row = 0; row < g.rows; ++row) {
             for (int column = 0; column < g.columns; ++column) {
                 const QRect cap = pixels(g.left + column * g.pitchX, g.top + row * g.pitchY, g.width, g.height);

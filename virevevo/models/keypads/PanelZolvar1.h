@@ -1,13 +1,13 @@
 #pragma once
 
 #include "virevevo/models/keypads/PanelBexolBase.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/ExclusionSets.h"
 
 // ZOLVAR-1: a handheld keypad of ten keys in two alternating sets, odd and even. Its
 // face is the finish's metafile when the device database names one, otherwise a
 // picture whose pure red shows the window's background colour on the screen and white
 // on paper. Its keys are excluded a set at a time.
-class CPanelZolvar1 : public CPanelBexolBase, public IPanelFamilyOperations
+class CPanelZolvar1 : public CPanelBexolBase, public IExclusionSets
 {
 public:
     static constexpr const KeypadTraits &Traits = KeypadTable::Zolvar1;
@@ -38,7 +38,9 @@ public:
     virtual void ToggleSelectedAreaState();
     // Excludes or includes every key of a set: the odd keys for an odd `areaNumber`
     // (negative ones too), the even keys otherwise.
-    void ToggleAlternateAreas(int areaNumber) override;
+    virtual void ToggleAlternateAreas(int areaNumber);
+    // The automation's set is the alternate keys.
+    void ToggleExclusionSet(int areaIndex) override { ToggleAlternateAreas(areaIndex); }
 
 private:
     void ForgetLoadedMetafiles();

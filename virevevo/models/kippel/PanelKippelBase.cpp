@@ -55,7 +55,7 @@ void CPanelKippelBase::LoadFixtureOffsets()
     }
     const std::u16string_view name = m_traits.offsetPrefix;
     const QString prefix = QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size()));
-    ReadButtonOffsets(*this, prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"));
+    FixtureOffsets::ReadButtonOffsets(*this, prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"));
 }
 
 void CPanelKippelBase::SetPanelBitmapId()

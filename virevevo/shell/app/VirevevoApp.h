@@ -3,11 +3,12 @@
 #include "platform/MessageService.h"
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/shell/app/AppCommandLine.h"
-#include "virevevo/shell/app/AppOutputs.h"
 #include "virevevo/shell/app/DocumentShell.h"
 #include "virevevo/shell/app/HostDialogOwner.h"
 #include "virevevo/shell/app/RecentFileList.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
+#include "virevevo/shell/frame/AppOutputs.h"
+#include "virevevo/shell/frame/FrameHost.h"
 
 #include <QObject>
 
@@ -30,7 +31,7 @@ class INewPanelDialog;
 // host), the one document with its frame and view, the first File New with its
 // new-panel dialog, File Open and the recent files, and the message box most messages
 // go through. It works with the QApplication that main() made.
-class CVirevevoApp : public QObject, public IDocumentHost, public IMessageService
+class CVirevevoApp : public QObject, public IDocumentHost, public IMessageService, public IFrameHost
 {
     Q_OBJECT
 
@@ -54,34 +55,34 @@ public:
     // automation server on `bus` under the name the command line gave (or the default);
     // the run ends when the last host leaves the bus. False when the name is taken.
     bool StartAutomation(const QDBusConnection &bus);
-    CAutomationServer *AutomationServer() const { return m_pAutomationServer.get(); }
+    CAutomationServer *AutomationServer() const override { return m_pAutomationServer.get(); }
     // The code the run ends with.
     int ExitInstance(int code) const { return code; }
 
     // The message box: the caption "Dovizero" on its own; when embedded nothing is shown
     // (answer 0) unless `insist`, and then the box has no caption.
     int ShowMessageBox(const QString &text, bool insist, MessageIcon icon = MessageIcon::Warning,
-                       MessageButtons buttons = MessageButtons::Ok);
+                       MessageButtons buttons = MessageButtons::Ok) override;
 
     // ---- Commands ----
     // The first one of the run shows the frame, then makes the start-up live-update
     // check, then asks for the new panel.
-    void OnFileNew();
+    void OnFileNew() override;
     // The start-up check, or Help > Live Update when not `atStartup`.
-    void RunLiveUpdate(bool atStartup);
-    void OnFileOpen();
+    void RunLiveUpdate(bool atStartup) override;
+    void OnFileOpen() override;
     // A layout named from outside the program (dropped on the window): the save-changes
     // question, then the layout; true when it opened.
-    bool OpenDocumentFile(const QString &path);
+    bool OpenDocumentFile(const QString &path) override;
     // Opens the recent file of `index` (0 = the newest); true when it opened.
-    bool OnOpenRecentFile(int index);
-    const QStringList &RecentFiles() const { return m_recentFiles.Files(); }
+    bool OnOpenRecentFile(int index) override;
+    const QStringList &RecentFiles() const override { return m_recentFiles.Files(); }
 
-    CVirevevoDoc *GetActiveDocument() const { return m_pDoc.get(); }
-    CMainFrame *GetMainFrame() const { return m_pMainFrame.get(); }
+    CVirevevoDoc *GetActiveDocument() const override { return m_pDoc.get(); }
+    CMainFrame *GetMainFrame() const override { return m_pMainFrame.get(); }
     IFileChooser &FileChooser();
-    // The printer, the print controller and the engraver commands of the document.
-    CAppOutputs &Outputs();
+    CAppOutputs &Outputs() override;
+    bool IsInitialized() const override { return m_bInitialized; }
 
     // ---- IDocumentHost ----
     bool isEmbedded() const override { return m_bEmbedded; }

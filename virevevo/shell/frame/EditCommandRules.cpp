@@ -2,8 +2,9 @@
 
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <algorithm>
@@ -28,9 +29,16 @@ bool selectedIsButton(const CPanelDocument &doc)
     return area && area->IsButton != 0;
 }
 
+// The configurable keypad's positions; null without a panel and for any other model.
+const IConfigurablePositions *positions(const CPanelDocument &doc)
+{
+    return As<IConfigurablePositions>(doc.CurrentPanel());
+}
+
 bool selectedIsSpacer(const CPanelDocument &doc)
 {
-    return EditCommandRules::FamilyOperations(doc).IsSpacer(doc.m_nSelectedArea);
+    const IConfigurablePositions *keypad = positions(doc);
+    return keypad && keypad->IsSpacer(doc.m_nSelectedArea);
 }
 
 // How many areas are multi-selected.
@@ -40,50 +48,21 @@ int multiSelectedCount(const CPanelVirevevo &panel)
     return int(std::count_if(areas.begin(), areas.end(), [](const CAreaVirevevo &area) { return area.IsSelected; }));
 }
 
-// A single-row configurable keypad whose selected position is not a spacer, editable.
+// A single-row configurable keypad with its positions, editable.
+bool offersPositions(const CPanelDocument &doc)
+{
+    return ModelTests::IsSingleRowConfigurableKeypad(doc.m_PanelInfo) && positions(doc) && !isReadOnly(doc);
+}
+
+// The same, and the selected position is not a spacer.
 bool offersEngravableAreas(const CPanelDocument &doc)
 {
-    return doc.CurrentPanel() && ModelTests::IsSingleRowConfigurableKeypad(doc.m_PanelInfo)
-           && !selectedIsSpacer(doc) && !isReadOnly(doc);
+    return offersPositions(doc) && !selectedIsSpacer(doc);
 }
 
 } // namespace
 
 namespace EditCommandRules {
-
-bool IsOfFamily(const SPanelInfo &info, Family family)
-{
-    switch (family) {
-    case Family::ColouredCapKeypad:
-        return ModelTests::IsVistrel1Model(info);
-    case Family::CombiningKeypad:
-        return ModelTests::IsMirletModel(info);
-    case Family::CombinableButtonsPanel:
-        return ModelTests::IsCombinablePanel(info);
-    case Family::ConfigurableKeypad:
-        return ModelTests::IsConfigurableKeypad(info);
-    case Family::None:
-        break;
-    }
-    return false;
-}
-
-Family FamilyOf(const SPanelInfo &info)
-{
-    for (const Family family : {Family::ColouredCapKeypad, Family::CombiningKeypad, Family::CombinableButtonsPanel,
-                                Family::ConfigurableKeypad}) {
-        if (IsOfFamily(info, family))
-            return family;
-    }
-    return Family::None;
-}
-
-const IPanelFamilyOperations &FamilyOperations(const CPanelDocument &doc)
-{
-    static const IPanelFamilyOperations none;
-    const auto *family = dynamic_cast<const IPanelFamilyOperations *>(doc.CurrentPanel());
-    return family ? *family : none;
-}
 
 const SPaperGroupTitle *SelectedGroupTitle(const CPanelDocument &doc)
 {
@@ -104,11 +83,10 @@ bool CanEnterText(const CPanelDocument &doc)
     const SPanelInfo &info = doc.m_PanelInfo;
     // The combining keypads edit one cap's text at a time; BEXOL-11 edits its caps too.
     const bool capsOneByOne = !ModelTests::IsBexol11Model(info)
-                              && (IsOfFamily(info, Family::ColouredCapKeypad)
-                                  || IsOfFamily(info, Family::CombiningKeypad));
+                              && (ModelTests::IsVistrel1Model(info) || ModelTests::IsMirletModel(info));
     if (capsOneByOne && (multiSelectedCount(*panel) > 1 || selectedIsButton(doc)))
         return false;
-    const bool spacer = IsOfFamily(info, Family::ConfigurableKeypad) && selectedIsSpacer(doc);
+    const bool spacer = ModelTests::IsConfigurableKeypad(info) && selectedIsSpacer(doc);
     const CAreaVirevevo *area = selectedArea(doc);
     return doc.m_nSelectedArea != 0 && area && area->IsHidden == 0 && !spacer;
 }
@@ -123,14 +101,14 @@ bool CanCombineAreaTexts(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
     return panel && !isReadOnly(doc) && panel->CanCombineSelection() && !selectedIsButton(doc)
-           && !IsOfFamily(doc.m_PanelInfo, Family::CombiningKeypad);
+           && !ModelTests::IsMirletModel(doc.m_PanelInfo);
 }
 
 bool CanUncombineAreaTexts(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
     return panel && !isReadOnly(doc) && panel->CanUncombineSelection() && !selectedIsButton(doc)
-           && !IsOfFamily(doc.m_PanelInfo, Family::CombiningKeypad);
+           && !ModelTests::IsMirletModel(doc.m_PanelInfo);
 }
 
 bool CanCombineButtonCaps(const CPanelDocument &doc)
@@ -147,13 +125,13 @@ bool CanUncombineButtonCaps(const CPanelDocument &doc)
 
 bool CanHideButtons(const CPanelDocument &doc)
 {
-    return IsOfFamily(doc.m_PanelInfo, Family::ColouredCapKeypad) && CanColourCaps(doc);
+    return ModelTests::IsVistrel1Model(doc.m_PanelInfo) && CanColourCaps(doc);
 }
 
 bool CanUnhideAllButtons(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
-    if (!panel || !IsOfFamily(doc.m_PanelInfo, Family::ColouredCapKeypad))
+    if (!panel || !ModelTests::IsVistrel1Model(doc.m_PanelInfo))
         return false;
     const auto areas = panel->ButtonAreas();
     return std::any_of(areas.begin(), areas.end(), [](const CAreaVirevevo &area) { return area.IsHidden != 0; });
@@ -173,13 +151,12 @@ SState ShinglePositionNormalState(const CPanelDocument &doc)
 {
     if (!CanSetSingleEngravableArea(doc))
         return {};
-    return {true, FamilyOperations(doc).IsNormalShingle(doc.m_nSelectedArea)};
+    return {true, positions(doc)->IsNormalShingle(doc.m_nSelectedArea)};
 }
 
 SState ConvertButtonToSpacerState(const CPanelDocument &doc)
 {
-    if (!doc.CurrentPanel() || !ModelTests::IsSingleRowConfigurableKeypad(doc.m_PanelInfo) || !selectedIsButton(doc)
-        || doc.m_nSelectedArea == 0 || isReadOnly(doc))
+    if (!offersPositions(doc) || !selectedIsButton(doc) || doc.m_nSelectedArea == 0)
         return {};
     return {true, selectedIsSpacer(doc)};
 }

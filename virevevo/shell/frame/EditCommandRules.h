@@ -2,31 +2,14 @@
 
 class CPanelDocument;
 class CVirevevoDoc;
-class IPanelFamilyOperations;
 struct SPaperGroupTitle;
-struct SPanelInfo;
 
 // When the Edit and Options commands, and the entries of the view's context menu that
 // run them, are offered: read from the document's current panel at the moment a menu
-// opens or a command runs. Without a panel nothing is offered.
+// opens or a command runs. Without a panel nothing is offered. The model families a
+// rule names are the `ModelTests` predicates; a command that runs a family's own
+// operation is greyed for a panel without that capability (PanelCapability.h).
 namespace EditCommandRules {
-
-// The model families the commands tell apart, by model name (exact) or panel type id.
-enum class Family {
-    None,
-    ColouredCapKeypad,
-    CombiningKeypad,
-    CombinableButtonsPanel,
-    ConfigurableKeypad,
-};
-
-bool IsOfFamily(const SPanelInfo &info, Family family);
-// The first family that holds, tested in the order of the enumeration.
-Family FamilyOf(const SPanelInfo &info);
-
-// The family operations of the document's panel; a panel without them answers as a
-// panel without the features.
-const IPanelFamilyOperations &FamilyOperations(const CPanelDocument &doc);
 
 // The first selected group title in list order; null when none is.
 const SPaperGroupTitle *SelectedGroupTitle(const CPanelDocument &doc);

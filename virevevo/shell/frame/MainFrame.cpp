@@ -5,8 +5,8 @@
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/frame/FrameHost.h"
 #include "virevevo/shell/frame/ShellIcons.h"
 #include "virevevo/shell/view/PanelLayoutChooser.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -30,7 +30,7 @@ const QString kApplicationTitle = QStringLiteral("Talvorin Dovizero");
 
 } // namespace
 
-CMainFrame::CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent)
+CMainFrame::CMainFrame(IFrameHost &app, CVirevevoDoc &doc, QWidget *parent)
     : QMainWindow(parent)
     , m_app(app)
     , m_doc(doc)

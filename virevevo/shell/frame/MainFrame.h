@@ -1,9 +1,9 @@
 #pragma once
 
 #include "virevevo/document/ShellViewOptions.h"
-#include "virevevo/shell/app/UrlOpener.h"
 #include "virevevo/shell/commands/CommandTable.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
+#include "virevevo/shell/frame/UrlOpener.h"
 
 #include <QMainWindow>
 
@@ -11,10 +11,9 @@
 #include <initializer_list>
 #include <memory>
 
-class CVirevevoApp;
 class CVirevevoDoc;
 class CVirevevoView;
-class IPanelFamilyOperations;
+class IFrameHost;
 class QLabel;
 class QMenu;
 class QTemporaryDir;
@@ -28,7 +27,7 @@ class CMainFrame : public QMainWindow, public IShellViewOptions
     Q_OBJECT
 
 public:
-    CMainFrame(CVirevevoApp &app, CVirevevoDoc &doc, QWidget *parent = nullptr);
+    CMainFrame(IFrameHost &app, CVirevevoDoc &doc, QWidget *parent = nullptr);
     ~CMainFrame() override;
 
     CVirevevoDoc &GetActiveDocument() const { return m_doc; }
@@ -89,7 +88,8 @@ private:
     void CreateHelpCommands();
     // Text entry, cap colours, combining, hiding, the configurable keypads' positions,
     // group titles, the saved picture and the part switch (MainFrameEditCommands.cpp).
-    // Each hands the work to the operation of the panel's family.
+    // Each hands the work to the operation of the panel's family, which it finds as a
+    // capability of the panel; a panel without it is left as it is.
     void CreateEditCommands();
     void AddOptionsMenu();
     void OnEditEnterText();
@@ -106,10 +106,6 @@ private:
     void OnReviewSavedImage();
     void OnSwitchParts(std::uint32_t partSizes);
     void OnSplitButtonCap();
-    // The family operations of the current panel; null for a panel without them, and
-    // for a panel of another family than the one given.
-    IPanelFamilyOperations *FamilyOperations() const;
-    IPanelFamilyOperations *FamilyOperations(EditCommandRules::Family family) const;
     void RedrawActivePanel();
     void CreateMenus();
     // Adds the commands to the menu, 0 for a separator; their rules run as it opens.
@@ -128,7 +124,7 @@ private:
     void SetMark(int id, bool marked);
     bool HasMark(int id) const;
 
-    CVirevevoApp &m_app;
+    IFrameHost &m_app;
     CVirevevoDoc &m_doc;
     CCommandTable m_commands;
     DesktopUrlOpener m_urlOpener;

@@ -1,13 +1,18 @@
 #include "platform/painting/ColorRef.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ColouredCapCombining.h"
+#include "virevevo/panel/CombinableButtons.h"
+#include "virevevo/panel/CombiningKeypad.h"
+#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/GroupTitles.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelEvents.h"
-#include "virevevo/panel/PanelFamilyOperations.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
+#include "virevevo/shell/frame/FrameHost.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 #include "zunkib32/Zunkib32.h"
@@ -140,11 +145,6 @@ void CMainFrame::AddOptionsMenu()
             [this, engravable] { engravable->menuAction()->setEnabled(CanSetSingleEngravableArea(m_doc)); });
 }
 
-IPanelFamilyOperations *CMainFrame::FamilyOperations() const
-{
-    return dynamic_cast<IPanelFamilyOperations *>(m_doc.m_pPanel.get());
-}
-
 void CMainFrame::RedrawActivePanel()
 {
     m_pView->UpdateAllViews();
@@ -153,8 +153,8 @@ void CMainFrame::RedrawActivePanel()
 void CMainFrame::OnEditEnterText()
 {
     if (const SPaperGroupTitle *title = SelectedGroupTitle(m_doc)) {
-        if (IPanelFamilyOperations *family = FamilyOperations())
-            family->EditGroupTitleText(title->m_pArea);
+        if (auto *titles = As<IGroupTitles>(m_doc.m_pPanel.get()))
+            titles->EditGroupTitleText(title->m_pArea);
         return;
     }
     m_doc.m_pPanel->EditAreaText(m_doc.m_nSelectedArea);
@@ -172,90 +172,85 @@ void CMainFrame::OnOptionsButtonCapColor()
     m_doc.m_pPanel->SetSelectedCapColor(ColorRefToRgb(colour));
 }
 
-IPanelFamilyOperations *CMainFrame::FamilyOperations(Family family) const
-{
-    return IsOfFamily(m_doc.m_PanelInfo, family) ? FamilyOperations() : nullptr;
-}
-
 void CMainFrame::OnOptionsCombineAreaTexts()
 {
-    if (IPanelFamilyOperations *operations = FamilyOperations(Family::ColouredCapKeypad))
-        operations->CombineSelectedAreas();
+    if (!ModelTests::IsVistrel1Model(m_doc.m_PanelInfo))
+        return;
+    if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
+        caps->CombineSelectedAreas();
 }
 
 void CMainFrame::OnOptionsUncombineAreaTexts()
 {
-    if (IPanelFamilyOperations *operations = FamilyOperations(Family::ColouredCapKeypad))
-        operations->UncombineSelectedArea();
+    if (!ModelTests::IsVistrel1Model(m_doc.m_PanelInfo))
+        return;
+    if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
+        caps->UncombineSelectedArea();
 }
 
+// The first family that holds decides, in this order: coloured caps, combining keypad,
+// combinable buttons, configurable keypad.
 void CMainFrame::OnOptionsCombineButtonCaps()
 {
-    IPanelFamilyOperations *family = FamilyOperations();
-    if (!family)
-        return;
-    switch (FamilyOf(m_doc.m_PanelInfo)) {
-    case Family::ColouredCapKeypad:
-        family->CombineSelectedAreas();
-        break;
-    case Family::CombiningKeypad:
-    case Family::CombinableButtonsPanel:
-    case Family::ConfigurableKeypad:
-        family->CombineSelectedButtons();
-        break;
-    case Family::None:
-        break;
+    const SPanelInfo &info = m_doc.m_PanelInfo;
+    if (ModelTests::IsVistrel1Model(info)) {
+        if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
+            caps->CombineSelectedAreas();
+    } else if (ModelTests::IsMirletModel(info)) {
+        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
+            keypad->CombineSelectedButtons();
+    } else if (ModelTests::IsCombinablePanel(info)) {
+        if (auto *buttons = As<ICombinableButtons>(m_doc.m_pPanel.get()))
+            buttons->CombineSelectedButtons();
+    } else if (ModelTests::IsConfigurableKeypad(info)) {
+        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
+            keypad->CombineSelectedButtons();
     }
 }
 
 void CMainFrame::OnOptionsUncombineButtonCaps()
 {
-    const Family family = FamilyOf(m_doc.m_PanelInfo);
-    // The combinable-buttons panel uncombines the selected button through the panel base.
-    if (family == Family::CombinableButtonsPanel) {
+    const SPanelInfo &info = m_doc.m_PanelInfo;
+    if (ModelTests::IsVistrel1Model(info)) {
+        if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
+            caps->UncombineSelectedArea();
+    } else if (ModelTests::IsMirletModel(info)) {
+        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
+            keypad->UncombineSelectedButtons();
+    } else if (ModelTests::IsCombinablePanel(info)) {
+        // The combinable-buttons panel uncombines the selected button through the panel base.
         m_doc.m_pPanel->UncombineButton(m_doc.m_nSelectedArea);
-        return;
-    }
-    IPanelFamilyOperations *operations = FamilyOperations();
-    if (!operations)
-        return;
-    switch (family) {
-    case Family::ColouredCapKeypad:
-        operations->UncombineSelectedArea();
-        break;
-    case Family::CombiningKeypad:
-    case Family::ConfigurableKeypad:
-        operations->UncombineSelectedButtons();
-        break;
-    case Family::CombinableButtonsPanel:
-    case Family::None:
-        break;
+    } else if (ModelTests::IsConfigurableKeypad(info)) {
+        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
+            keypad->UncombineSelectedButtons();
     }
 }
 
 void CMainFrame::OnEngravableArea(int type)
 {
-    IPanelFamilyOperations *family = FamilyOperations();
-    if (family && ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
-        family->SetEngraveConfigType(m_doc.m_nSelectedArea, type);
+    if (!ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
+        return;
+    if (auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get()))
+        keypad->SetEngraveConfigType(m_doc.m_nSelectedArea, type);
 }
 
 void CMainFrame::OnShinglePositionNormal()
 {
     if (!ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
         return;
-    if (IPanelFamilyOperations *family = FamilyOperations()) {
+    if (auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get())) {
         const int sel = m_doc.m_nSelectedArea;
-        family->SetNormalShingle(sel, !family->IsNormalShingle(sel));
+        keypad->SetNormalShingle(sel, !keypad->IsNormalShingle(sel));
     }
     RedrawActivePanel();
 }
 
 void CMainFrame::OnConvertButtonToSpacer()
 {
-    if (IPanelFamilyOperations *family = FamilyOperations(Family::ConfigurableKeypad)) {
+    auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get());
+    if (keypad && ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo)) {
         const int sel = m_doc.m_nSelectedArea;
-        family->SetSpacer(sel, !family->IsSpacer(sel));
+        keypad->SetSpacer(sel, !keypad->IsSpacer(sel));
     }
     RedrawActivePanel();
 }
@@ -312,12 +307,12 @@ void CMainFrame::OnSwitchParts(std::uint32_t partSizes)
 
 void CMainFrame::OnSplitButtonCap()
 {
-    IPanelFamilyOperations *family = FamilyOperations(Family::CombinableButtonsPanel);
-    if (!family || family->GetSelectedCount() > 1)
+    auto *buttons = As<ICombinableButtons>(m_doc.m_pPanel.get());
+    if (!buttons || !ModelTests::IsCombinablePanel(m_doc.m_PanelInfo) || buttons->GetSelectedCount() > 1)
         return;
     const int sel = m_doc.m_nSelectedArea;
     if (m_doc.m_pPanel->CanSplitButton(sel))
-        family->SplitButton(sel);
+        buttons->SplitButton(sel);
     else
-        family->UnsplitButton(sel);
+        buttons->UnsplitButton(sel);
 }

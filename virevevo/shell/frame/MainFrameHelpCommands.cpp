@@ -1,9 +1,9 @@
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/app/AboutDlg.h"
-#include "virevevo/shell/app/EngravingRequest.h"
-#include "virevevo/shell/app/HelpCommand.h"
-#include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/frame/AboutDlg.h"
+#include "virevevo/shell/frame/EngravingRequest.h"
+#include "virevevo/shell/frame/FrameHost.h"
+#include "virevevo/shell/frame/HelpCommand.h"
 #include "virevevo/shell/frame/MainFrame.h"
 
 void CMainFrame::CreateHelpCommands()
@@ -23,7 +23,7 @@ void CMainFrame::CreateHelpCommands()
         // On the toolbar only.
         {.id = EmailDocument, .statusTip = QStringLiteral("e-mail Dovizero document to Talvorin"),
          .update =
-             [this](QAction &action) { action.setEnabled(EngravingRequest::CanSend(m_app.m_bInitialized, &m_doc)); },
+             [this](QAction &action) { action.setEnabled(EngravingRequest::CanSend(m_app.IsInitialized(), &m_doc)); },
          .handler = [this] { EngravingRequest::Send(m_app, *m_pUrlOpener); }},
     };
     for (const SCommand &command : commands)

@@ -1,7 +1,7 @@
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/app/AppOutputs.h"
-#include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/frame/AppOutputs.h"
+#include "virevevo/shell/frame/FrameHost.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/frame/OutputMenuRules.h"
 

@@ -3,11 +3,10 @@
 #include "platform/painting/DisplayUnits.h"
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QPainter>
-#include <QScrollBar>
 
 namespace {
 
@@ -15,7 +14,7 @@ constexpr double kScreenDpi = 96.0;
 
 } // namespace
 
-QImage CVirevevoView::Capture(const RECT &clip)
+QImage CVirevevoView::Capture()
 {
     const SIZE size = ViewGeometry::PanelDisplaySize(m_doc, Panel());
     if (size.cx <= 0 || size.cy <= 0)
@@ -25,10 +24,8 @@ QImage CVirevevoView::Capture(const RECT &clip)
     if (m_doc.m_PanelInfo.BezelColorId != 0) {
         QPainter painter(&image);
         PaintContext dc(painter, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
-        DrawPanelLayers(dc, clip, true, false);
-        // The embedded item and the snapshot mark a selected area in the laser modes
-        // when it is a button.
-        DrawSelection(dc, clip, [](const CAreaVirevevo &area) { return area.IsButton != 0; });
+        const RECT whole{0, 0, size.cx, size.cy};
+        RenderPanel(*Panel(), m_doc, RenderTarget::of(RenderTarget::Kind::Capture, dc, whole, m_doc));
     }
     return image;
 }
@@ -39,25 +36,14 @@ QImage CVirevevoView::DrawOffscreen()
         return DrawPanelToBitmap();
     if (!Panel())
         return QImage();
-    RECT clip;
-    if (!m_doc.m_PanelInfo.BezelImageFileName.isEmpty()) {
-        // A panel drawn from its picture is captured whole, at the image's display scale.
-        const SIZE size = ViewGeometry::PanelDisplaySize(m_doc, Panel());
-        clip = {0, 0, size.cx, size.cy};
-    } else {
-        const int x = horizontalScrollBar()->value();
-        const int y = verticalScrollBar()->value();
-        clip = {x, y, x + viewport()->width(), y + viewport()->height()};
-    }
-    return Capture(clip);
+    return Capture();
 }
 
 QImage CVirevevoView::DrawPanelToBitmap()
 {
     if (!Panel() || m_doc.m_PanelInfo.BezelColorId == 0)
         return QImage();
-    const SIZE size = ViewGeometry::PanelDisplaySize(m_doc, Panel());
-    return Capture({0, 0, size.cx, size.cy});
+    return Capture();
 }
 
 QImage CVirevevoView::RefreshSnapshot()
@@ -81,7 +67,7 @@ void CVirevevoView::DrawPanelOnDC(PaintContext &dc)
     if (Panel() && info.BezelColorId != 0 && !dc.isPrinting()) {
         QPainter painter(&image);
         PaintContext memory(painter, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
-        DrawPanelLayers(memory, whole, true, true);
+        RenderPanel(*Panel(), m_doc, RenderTarget::of(RenderTarget::Kind::Picture, memory, whole, m_doc));
     }
     QPainter &target = dc.painter();
     target.save();

@@ -1,6 +1,7 @@
 #include "virevevo/shell/view/ViewExclusion.h"
 
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -124,7 +125,7 @@ void CExcludeButtons::ExcludeAlternateButtons()
 
 void CExcludeButtons::ExcludeColumn()
 {
-    const auto *columns = dynamic_cast<const ITwoColumnPanel *>(&m_panel);
+    const auto *columns = As<ITwoColumnPanel>(&m_panel);
     if (!columns)
         return;
     const int left = columns->GetLeftColumnType();

@@ -3,8 +3,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/AreaVirevevo.h"
-#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QFontMetricsF>
@@ -74,29 +73,10 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
                 DrawLabelStrip(dc);
                 panel->DrawBitmapResource(dc, m_doc);
             }
-            DrawPanelLayers(dc, logicalClip, false, false);
-            DrawSelection(dc, logicalClip, [](const CAreaVirevevo &area) { return area.IsCountedInMode(); });
+            RenderPanel(*panel, m_doc, RenderTarget::of(RenderTarget::Kind::Window, dc, logicalClip, m_doc));
         }
     }
     target.drawImage(deviceClip.topLeft(), buffer);
-}
-
-void CVirevevoView::DrawSelection(PaintContext &dc, const RECT &clip, CountedInMode countedInMode)
-{
-    CPanelVirevevo &panel = *Panel();
-    const int selected = m_doc.m_nSelectedArea;
-    if (m_doc.m_nMode == EngravingMode::LaserVectors || m_doc.m_nMode == EngravingMode::LaserBoth) {
-        const CAreaVirevevo *area = selected != 0 ? panel.Area(selected) : nullptr;
-        if (area && countedInMode(*area))
-            panel.DrawAreaPen(dc, m_doc, selected);
-        return;
-    }
-    if (!m_options.ShowAreas() && selected == 0) {
-        if (m_doc.m_nSecondArea != 0 && panel.Area(m_doc.m_nSecondArea))
-            panel.DrawAreaPen(dc, m_doc, m_doc.m_nSecondArea);
-    } else {
-        panel.DrawAreaFrames(dc, clip);
-    }
 }
 
 void CVirevevoView::DrawLabelStrip(PaintContext &dc)
@@ -123,17 +103,4 @@ void CVirevevoView::DrawLabelStrip(PaintContext &dc)
     painter.setPen(Qt::white);
     painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, label);
     painter.restore();
-}
-
-void CVirevevoView::DrawPanelLayers(PaintContext &dc, const RECT &clip, bool linesForTypeToo, bool alwaysText)
-{
-    CPanelVirevevo &panel = *Panel();
-    const SPanelInfo &info = m_doc.m_PanelInfo;
-    const bool linedModel = linesForTypeToo ? ModelTests::IsVistrel1Model(info)
-                                            : ModelTests::IsVistrel1ModelName(info.PanelName);
-    panel.DrawPanel(dc, m_doc, clip);
-    if (linedModel && m_options.ShowLines())
-        panel.CapHook81(dc, clip);
-    if (alwaysText || m_options.ShowText())
-        panel.DrawAreasText(dc, clip);
 }

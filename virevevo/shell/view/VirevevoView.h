@@ -10,7 +10,6 @@
 
 #include <memory>
 
-class CAreaVirevevo;
 class CVirevevoDoc;
 class CPanelVirevevo;
 class IShellViewOptions;
@@ -110,16 +109,11 @@ private:
     void UpdateScrollBars();
     void PlaceLayoutView();
     void CreateLayoutView();
-    // The selection marks of OnDraw and the captures; `countedInMode` tells whether an
-    // area qualifies in engraving modes 13 and 14.
-    using CountedInMode = bool (*)(const CAreaVirevevo &area);
-    void DrawSelection(PaintContext &dc, const RECT &clip, CountedInMode countedInMode);
-    // DrawPanel, the line overlay (on the model, or also on its panel type) and the text
-    // (as Show Text says, or always).
-    void DrawPanelLayers(PaintContext &dc, const RECT &clip, bool linesForTypeToo, bool alwaysText);
-    // The panel at display scale in an image of its size, filled with the workspace
-    // colour first; nothing of the panel while none is chosen.
-    QImage Capture(const RECT &clip);
+    // The whole panel at display scale in an image of its size, filled with the workspace
+    // colour first; nothing of the panel while none is chosen. Wherever the window is
+    // scrolled to and however small it is: a host's run that never shows its window
+    // still exports every text.
+    QImage Capture();
     QColor WorkspaceColor() const;
 
     CVirevevoDoc &m_doc;

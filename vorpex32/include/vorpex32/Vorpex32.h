@@ -217,6 +217,36 @@ int pnlGetPadAnalogValue(const char *pad);
 int pnlGetCommType(int index, char *buf, int len);
 int pnlGetCommIndex(const char *commType);
 
+// The applications a panel can show in a window on a page, by application code: the
+// enumeration answers -19 at the end or when the panel offers none; a width, height or
+// help topic not found answers 320, 240 or 0. The forms without a panel ask about the
+// current panel; a ForPanel form given the empty name finds nothing in the new format.
+// pnlGetEmbeddedAppProps writes the application's property values, joined with ";",
+// when they are shorter than len, from what an earlier question of the panel read.
+int pnlGetFirstEmbedApp(void);
+int pnlGetFirstEmbedAppForPanel(const char *panel);
+int pnlGetNextEmbedApp(void);
+int pnlGetNextEmbedAppForPanel(const char *panel);
+int pnlIsValidEmbedApp(int embedApp);
+int pnlIsValidEmbedAppForPanel(const char *panel, int embedApp);
+int pnlGetEmbeddedAppWidth(int embedApp);
+int pnlGetEmbeddedAppWidthForPanel(const char *panel, int embedApp);
+int pnlGetEmbeddedAppHeight(int embedApp);
+int pnlGetEmbeddedAppHeightForPanel(const char *panel, int embedApp);
+int pnlGetEmbeddedAppHelpID(int embedApp);
+int pnlGetEmbeddedAppHelpIDForPanel(const char *panel, int embedApp);
+int pnlGetEmbeddedAppProps(int embedApp, char *buf, int len, const char *panel);
+
+// Object properties: an object's value of a property (0 when not found), and a panel's
+// property records (the empty name: the current panel): a property's type and
+// input/output kind, its description, and the property numbers of an object's records,
+// joined with ";". Texts are written when shorter than len.
+int pnlGetPropValue(int objectCode, int propId);
+int pnlGetPropSignal(int propId, const char *panel);
+int pnlGetPropIO(int propId, const char *panel);
+int pnlGetPropDescription(int propId, char *buf, int len, const char *panel);
+int pnlGetObjProps(int objectId, int flag, char *buf, int len, int belongsTo, const char *panel);
+
 // Kept for callers of earlier versions; they answer constants.
 int pnlGetFirstFont(const char *unused);
 int pnlGetNextFont(const char *unused);

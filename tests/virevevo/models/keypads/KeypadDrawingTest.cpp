@@ -1,31 +1,8 @@
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 namespace {
 
-using KeypadDrawingTest = KeypadFixture;
-
-// Whether the image has a frame of `ink` along the rectangle's four edges (within a
-// pixel) and none a few pixels outside it.
-void expectRing(const QImage &image, const QRect &ring, const QColor &ink)
-{
-    const int midX = ring.center().x();
-    const int midY = ring.center().y();
-    const int spanX = ring.width() / 4;
-    const int spanY = ring.height() / 4;
-    const QRect edges[] = {
-        QRect(ring.left() - 1, midY - spanY, 3, 2 * spanY),  QRect(ring.right() - 1, midY - spanY, 3, 2 * spanY),
-        QRect(midX - spanX, ring.top() - 1, 2 * spanX, 3),   QRect(midX - spanX, ring.bottom() - 1, 2 * spanX, 3),
-    };
-    for (const QRect &edge : edges)
-        EXPECT_GE(countNear(image, edge, ink, 30), edge.width() * edge.height() / 3)
-            << "edge at " << edge.x() << "," << edge.y();
-    const QRect outside[] = {
-        QRect(ring.left() - 6, midY - spanY, 2, 2 * spanY),  QRect(ring.right() + 5, midY - spanY, 2, 2 * spanY),
-        QRect(midX - spanX, ring.top() - 6, 2 * spanX, 2),   QRect(midX - spanX, ring.bottom() + 5, 2 * spanX, 2),
-    };
-    for (const QRect &beyond : outside)
-        EXPECT_EQ(countNear(image, beyond, ink, 30), 0) << "beyond at " << beyond.x() << "," << beyond.y();
-}
+using KeypadDrawingTest = ModelFamilyFixture;
 
 // The outline of a highlighted area lies where its model's rule puts it: the base grows
 // an area by a tenth of its width and half its height and moves it up 20 and right 5;
@@ -138,8 +115,9 @@ TEST_F(KeypadDrawingTest, CapsShowTheCapColourThroughThePicture)
     load(QStringLiteral("BEXOL-6"));
     EXPECT_EQ(render(QStringLiteral("BEXOL-6")).pixelColor(50, 55), QColor(200, 200, 196));
     const QImage printed = print(QStringLiteral("BEXOL-6"));
-    EXPECT_EQ(printed.pixelColor(10, 300), QColor(Qt::white));
-    EXPECT_EQ(printed.pixelColor(25, 55), QColor(Qt::black)); // a cap's outline
+    // Read back from the PDF: near the colours, not exact.
+    EXPECT_EQ(countNear(printed, QRect(10, 300, 1, 1), Qt::white, 8), 1);
+    EXPECT_EQ(countNear(printed, QRect(25, 55, 1, 1), Qt::black, 24), 1); // a cap's outline
 }
 
 } // namespace

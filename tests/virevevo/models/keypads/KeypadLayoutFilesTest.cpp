@@ -1,9 +1,6 @@
-#include "KeypadFixture.h"
-#include "LayoutShellFake.h"
+#include "ModelFamilyFixture.h"
 
 #include "virevevo/document/NewPanelDialog.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -18,25 +15,7 @@ public:
     SNewPanelChoice answer;
 };
 
-class KeypadLayoutFilesTest : public KeypadFixture
-{
-protected:
-    void prepareSave()
-    {
-        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
-        doc->SetLayoutFileShell(&shell);
-        shell.picture = QImage(20, 20, QImage::Format_RGB32);
-        shell.picture.fill(Qt::gray);
-        SOrderInfo &order = doc->m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-        order.DealerOrderNumber = QStringLiteral("NW-7");
-        order.Quantity = 1;
-    }
-
-    FakeLayoutShell shell;
-    QTemporaryDir folder;
-};
+using KeypadLayoutFilesTest = ModelFamilyFixture;
 
 // The legends are saved with the layout and come back with it, whatever the file held.
 TEST_F(KeypadLayoutFilesTest, Bexol5KeepsItsLegendsThroughSaveAndOpen)

@@ -1,4 +1,4 @@
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "platform/Registry.h"
 #include "virevevo/panel/ProgramBitmaps.h"
@@ -7,7 +7,7 @@
 
 namespace {
 
-using KeypadModelsTest = KeypadFixture;
+using KeypadModelsTest = ModelFamilyFixture;
 
 struct Model
 {

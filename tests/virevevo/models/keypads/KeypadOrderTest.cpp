@@ -1,8 +1,8 @@
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 namespace {
 
-using KeypadOrderTest = KeypadFixture;
+using KeypadOrderTest = ModelFamilyFixture;
 
 // BEXOL-3 orders its long caps (1 to 4) and its small caps (5 to 8) as two parts named
 // from the two halves of its model id; excluded caps and caps out of the layout are not

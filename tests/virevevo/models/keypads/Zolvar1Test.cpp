@@ -1,6 +1,7 @@
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "virevevo/models/keypads/PanelZolvar1.h"
+#include "virevevo/panel/PanelCapability.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -9,7 +10,7 @@ namespace {
 
 // The sample's handheld: finish 7901 white (picture 510), 7902 black (507), 7903 drawn
 // from its metafile.
-class Zolvar1Test : public KeypadFixture
+class Zolvar1Test : public ModelFamilyFixture
 {
 protected:
     CPanelZolvar1 &zolvar(int finishId = 0)
@@ -47,8 +48,8 @@ TEST_F(Zolvar1Test, PictureByBezelColourPrintedAs507WithItsRedInTheBackgroundCol
 
     // Paper: picture 507 whatever the finish, its red white; the screen picture stays.
     const QImage paper = print(QStringLiteral("ZOLVAR-1-white"));
-    EXPECT_EQ(paper.pixelColor(Window), QColor(Qt::white));
-    EXPECT_EQ(paper.pixelColor(Housing), QColor(60, 60, 64));
+    EXPECT_EQ(countNear(paper, QRect(Window, QSize(1, 1)), Qt::white, 8), 1);
+    EXPECT_EQ(countNear(paper, QRect(Housing, QSize(1, 1)), QColor(60, 60, 64), 8), 1);
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 510);
     EXPECT_TRUE(doc->GetShowAreas());
 
@@ -69,14 +70,14 @@ TEST_F(Zolvar1Test, AFinishWithAMetafileIsDrawnFromIt)
     EXPECT_GT(countNear(screen, QRect(35, 80, 20, 20), QColor(128, 128, 128), 10), 300);
     EXPECT_EQ(countNear(screen, screen.rect(), QGuiApplication::palette().color(QPalette::Dark), 0), 0);
     const QImage paper = print(QStringLiteral("ZOLVAR-1-metafile"));
-    EXPECT_EQ(paper.pixelColor(Housing), QColor(Qt::white));
+    EXPECT_EQ(countNear(paper, QRect(Housing, QSize(1, 1)), Qt::white, 8), 1);
 }
 
-// Reached as the automation and the frame reach it: through the family's operations.
+// Reached as the automation reaches it: through the panel's exclusion sets.
 TEST_F(Zolvar1Test, ToggleAlternateAreasInvertsTheOddOrTheEvenKeys)
 {
-    auto *family = dynamic_cast<IPanelFamilyOperations *>(&zolvar());
-    ASSERT_NE(family, nullptr);
+    auto *sets = As<IExclusionSets>(&zolvar());
+    ASSERT_NE(sets, nullptr);
     struct Case
     {
         int number;
@@ -89,11 +90,11 @@ TEST_F(Zolvar1Test, ToggleAlternateAreasInvertsTheOddOrTheEvenKeys)
         {4, {}},
     };
     for (const Case &c : cases) {
-        family->ToggleAlternateAreas(c.number);
+        sets->ToggleExclusionSet(c.number);
         EXPECT_EQ(excluded(), c.excluded) << c.number;
     }
     area(2).IsHidden = 7; // any state but 0 counts as excluded
-    family->ToggleAlternateAreas(2);
+    sets->ToggleExclusionSet(2);
     EXPECT_EQ(excluded(), (std::vector<int>{4, 6, 8, 10}));
 }
 

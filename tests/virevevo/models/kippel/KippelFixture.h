@@ -1,9 +1,9 @@
 #pragma once
 
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 // A model of the sample made as a new layout is, in one of its group's finishes.
-class KippelFixture : public KeypadFixture
+class KippelFixture : public ModelFamilyFixture
 {
 protected:
     CPanelVirevevo &loadFinish(const QString &model, int finishId)

@@ -1,4 +1,4 @@
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "virevevo/models/kippel/KippelModels.h"
 
@@ -6,7 +6,7 @@
 
 namespace {
 
-using KippelGeometryTest = KeypadFixture;
+using KippelGeometryTest = ModelFamilyFixture;
 
 TEST(KippelBaseGeometry, CapsAndBarsUprightAndSideways)
 {

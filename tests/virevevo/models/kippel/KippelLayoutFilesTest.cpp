@@ -1,4 +1,4 @@
-#include "KeypadFixture.h"
+#include "ModelFamilyFixture.h"
 #include "LayoutShellFake.h"
 #include "PdfTools.h"
 #include "ScriptedPrinterDialogs.h"
@@ -28,7 +28,7 @@ public:
 
 // The family's models on the sample as the program makes, shows, saves, opens and
 // prints them.
-class KippelLayoutFilesTest : public KeypadFixture
+class KippelLayoutFilesTest : public ModelFamilyFixture
 {
 protected:
     void prepareSave()

@@ -11,8 +11,8 @@
 
 namespace {
 
-using KippelModelsTest = KeypadFixture;
-using RadovaModelsTest = KeypadFixture;
+using KippelModelsTest = ModelFamilyFixture;
+using RadovaModelsTest = ModelFamilyFixture;
 using SivernModelTest = KippelFixture;
 
 struct Model

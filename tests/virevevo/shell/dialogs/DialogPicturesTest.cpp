@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "TestPictures.h"
 
 #include "virevevo/panel/TextFaces.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
@@ -30,9 +31,7 @@ protected:
             for (int x = 0; x < picture.width(); x += 3)
                 colours.insert(picture.pixel(x, y));
         EXPECT_GT(colours.size(), 3u) << name.toStdString();
-        const QString folder = QDir::temp().filePath(QStringLiteral("dovizero-dialogs"));
-        QDir().mkpath(folder);
-        EXPECT_TRUE(picture.save(QDir(folder).filePath(name + QStringLiteral(".png"))));
+        keepTestPicture(picture, QStringLiteral("dialog-") + name);
     }
 
     ScriptedDialogRunner runner;

@@ -1,4 +1,4 @@
-#include "virevevo/shell/app/AppOutputs.h"
+#include "virevevo/shell/frame/AppOutputs.h"
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/output/ShippingLabelCommand.h"

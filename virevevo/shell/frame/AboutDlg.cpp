@@ -1,4 +1,4 @@
-#include "virevevo/shell/app/AboutDlg.h"
+#include "virevevo/shell/frame/AboutDlg.h"
 
 #include "virevevo/document/InstalledVersions.h"
 #include "virevevo/document/ProgramVersion.h"

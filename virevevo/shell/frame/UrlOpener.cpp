@@ -1,4 +1,4 @@
-#include "virevevo/shell/app/UrlOpener.h"
+#include "virevevo/shell/frame/UrlOpener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include <QString>
 
 class CPanelDocument;
-class CVirevevoApp;
+class IFrameHost;
 class IUrlOpener;
 struct SOrderInfo;
 
@@ -24,6 +24,6 @@ QString Link(const QString &orderAddress, const SOrderInfo &order, const QString
 bool CanSend(bool initialized, const CPanelDocument *doc);
 // Opens the message for the application's document; tells the user when no mail program
 // could be started. Nothing happens without a document.
-void Send(CVirevevoApp &app, IUrlOpener &opener);
+void Send(IFrameHost &app, IUrlOpener &opener);
 
 } // namespace EngravingRequest

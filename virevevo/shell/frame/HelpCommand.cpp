@@ -1,14 +1,14 @@
-#include "virevevo/shell/app/HelpCommand.h"
+#include "virevevo/shell/frame/HelpCommand.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/app/UrlOpener.h"
-#include "virevevo/shell/app/VirevevoApp.h"
+#include "virevevo/shell/frame/FrameHost.h"
+#include "virevevo/shell/frame/UrlOpener.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
-void ShowHelpContents(CVirevevoApp &app, IUrlOpener &opener)
+void ShowHelpContents(IFrameHost &app, IUrlOpener &opener)
 {
     const CVirevevoDoc *doc = app.GetActiveDocument();
     if (!doc)

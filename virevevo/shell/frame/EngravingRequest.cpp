@@ -1,11 +1,11 @@
-#include "virevevo/shell/app/EngravingRequest.h"
+#include "virevevo/shell/frame/EngravingRequest.h"
 
 #include "platform/Registry.h"
+#include "virevevo/document/ProgramVersion.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/shell/app/UrlOpener.h"
-#include "virevevo/document/ProgramVersion.h"
-#include "virevevo/shell/app/VirevevoApp.h"
+#include "virevevo/shell/frame/FrameHost.h"
+#include "virevevo/shell/frame/UrlOpener.h"
 
 #include <QUrl>
 
@@ -55,7 +55,7 @@ bool CanSend(bool initialized, const CPanelDocument *doc)
     return !initialized || (doc && !doc->IsPaperCutFinish());
 }
 
-void Send(CVirevevoApp &app, IUrlOpener &opener)
+void Send(IFrameHost &app, IUrlOpener &opener)
 {
     const CVirevevoDoc *doc = app.GetActiveDocument();
     if (!doc || !app.GetMainFrame())

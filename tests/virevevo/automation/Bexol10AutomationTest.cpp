@@ -1,0 +1,112 @@
+#include "AutomationFixture.h"
+
+#include "virevevo/automation/AutomationMethods.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+namespace {
+
+// A host driving the two-column keypad of the sample: the switches it is told of and
+// may refuse, the column exclusion and the bill of materials.
+class Bexol10AutomationTest : public AutomationTest
+{
+protected:
+    CAutomationMethods &methods() { return server->Methods(); }
+
+    // A new BEXOL-10 layout whose areas carry the cues "in<n>" and "out<n>", n the area's
+    // number in the device database.
+    CPanelVirevevo &newKeypad()
+    {
+        EXPECT_TRUE(methods().ProjectNew(QStringLiteral("BEXOL-10 Keypad")));
+        CPanelVirevevo &panel = *doc->m_pPanel;
+        for (std::size_t i = 1; i < panel.m_ppAreas.size(); ++i) {
+            CAreaVirevevo &area = *panel.m_ppAreas[i];
+            area.InputCue = QStringLiteral("in%1").arg(area.PanelButtonNumber);
+            area.OutputCue = QStringLiteral("out%1").arg(area.PanelButtonNumber);
+        }
+        return panel;
+    }
+
+    static QString cues(int first, int last)
+    {
+        QStringList pairs;
+        for (int n = first; n <= last; ++n)
+            pairs << QStringLiteral("in%1:out%1").arg(n);
+        return pairs.join(QLatin1Char(','));
+    }
+
+    // What the sink heard besides the modified layout.
+    static QStringList announced(const ScriptedSink &sink)
+    {
+        QStringList names = sink.events();
+        names.removeAll(QStringLiteral("OnDocumentModified"));
+        return names;
+    }
+
+    QList<int> positions() const
+    {
+        QList<int> numbers;
+        for (const CAreaVirevevo &area : doc->m_pPanel->ButtonAreas())
+            numbers << area.PanelButtonNumber;
+        return numbers;
+    }
+};
+
+TEST_F(Bexol10AutomationTest, SwitchingAColumnTellsTheHostWhichCapsLeaveAndArrive)
+{
+    serve(true);
+    CPanelVirevevo &panel = newKeypad();
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    for (int i = 1; i <= 6; ++i)
+        panel.Area(i)->TextLine1 = QStringLiteral("KEY");
+
+    methods().SwitchParts(QStringLiteral("left"), 3);
+    ASSERT_EQ(announced(sink), QStringList({"OnRemoveProgrammableCues", "OnAreaListChanged"}));
+    EXPECT_EQ(sink.received[0].args, QVariantList({cues(1, 6), "Switching Buttons"}));
+    EXPECT_EQ(sink.received[1].args, QVariantList({cues(13, 15), "Switching Buttons"}));
+    EXPECT_EQ(doc->m_PanelInfo.NumButtons, 9);
+    EXPECT_EQ(positions(), QList<int>({13, 14, 15, 7, 8, 9, 10, 11, 12}));
+    for (std::size_t i = 1; i < panel.m_ppAreas.size(); ++i) {
+        const CAreaVirevevo &area = *panel.m_ppAreas[i];
+        if (area.PanelButtonNumber <= 6) {
+            EXPECT_TRUE(area.TextLine1.isEmpty()) << area.PanelButtonNumber;
+            EXPECT_EQ(area.IsHidden, 0) << area.PanelButtonNumber;
+        }
+    }
+
+    // The type the column has: nothing to tell, but the layout is marked modified.
+    sink.received.clear();
+    doc->SetModifiedFlag(false);
+    methods().SwitchParts(QStringLiteral("LEFT"), 3);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(announced(sink).isEmpty());
+
+    // A host that refuses the removal and the offered action keeps the configuration.
+    sink.received.clear();
+    sink.answer = 1;
+    methods().SwitchParts(QStringLiteral("right"), 2);
+    EXPECT_EQ(announced(sink), QStringList({"OnRemoveProgrammableCues", "OnConfigurationLayoutChanged"}));
+    EXPECT_EQ(sink.received[1].args, QVariantList({"SwitchParts"}));
+    EXPECT_EQ(panel.GetConfigurationCode(), 36);
+    EXPECT_EQ(positions(), QList<int>({13, 14, 15, 7, 8, 9, 10, 11, 12}));
+
+    // One that refuses the removal but takes the action lets it go ahead.
+    sink.answers.insert(QStringLiteral("OnConfigurationLayoutChanged"), 0);
+    methods().SwitchParts(QStringLiteral("right"), 2);
+    EXPECT_EQ(panel.GetConfigurationCode(), 32);
+}
+
+TEST_F(Bexol10AutomationTest, ExclusionAndTheBillOfMaterialsGoByColumn)
+{
+    serve(false);
+    newKeypad();
+    methods().SwitchParts(QStringLiteral("left"), 3);
+    EXPECT_EQ(automation(QStringLiteral("GetBOMItems")).toString(), QStringLiteral("BX10-1:1, BX10-2:1"));
+    EXPECT_TRUE(automation(QStringLiteral("ToggleExcluded"), {4}).toBool());
+    for (int i = 1; i <= 9; ++i)
+        EXPECT_EQ(doc->m_pPanel->Area(i)->IsHidden, i >= 4 ? 1 : 0) << i;
+    EXPECT_EQ(automation(QStringLiteral("GetBOMItems")).toString(), QStringLiteral("BX10-2:1"));
+    EXPECT_TRUE(automation(QStringLiteral("ToggleExcluded"), {2}).toBool());
+    EXPECT_EQ(automation(QStringLiteral("GetBOMItems")).toString(), QString());
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ModelFamilyFixture.h"
+
+#include "virevevo/document/ShellViewOptions.h"
+
+// The View options the main window would hand the document, set by the test.
+class TouchViewOptions : public IShellViewOptions
+{
+public:
+    bool ShowAreas() const override { return areas; }
+    bool ShowText() const override { return text; }
+    bool ShowLines() const override { return false; }
+
+    bool areas = true;
+    bool text = true;
+};
+
+// A touch-panel bezel of the sample device database, made as a new layout is, and drawn
+// as the view draws it.
+class TouchFixture : public ModelFamilyFixture
+{
+protected:
+    // The model in its group's default finish, or in `finishId`, as the new-panel dialog
+    // chooses it.
+    CPanelVirevevo &loadTouch(const QString &model, int finishId = 0)
+    {
+        load(model);
+        if (finishId != 0) {
+            SPanelInfo info = doc->m_PanelInfo;
+            EXPECT_TRUE(doc->SelectFinishById(&info, finishId)) << finishId;
+            doc->LoadBezelFinishDetails(&info);
+            doc->m_PanelInfo = info;
+            EXPECT_EQ(doc->CreatePanelByType(info.ClassID), PanelFactory::Result::Created);
+            EXPECT_TRUE(doc->m_pPanel->InitNewLayout());
+        }
+        doc->SetViewOptions(&options);
+        return *doc->m_pPanel;
+    }
+
+    // An image of the panel's size in display units, filled with `background`, that `draw`
+    // paints on as the screen does.
+    template <class Draw>
+    QImage paint(const QColor &background, Draw draw)
+    {
+        const SPanelInfo &info = doc->m_PanelInfo;
+        QImage image(info.PanelWidth / 10, info.PanelHeight / 10, QImage::Format_RGB32);
+        image.fill(background);
+        {
+            QPainter painter(&image);
+            PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+            draw(dc);
+        }
+        return image;
+    }
+
+    TouchViewOptions options;
+};

@@ -1,0 +1,88 @@
+#include "virevevo/models/bexol10/PanelBexol10.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/PanelDocument.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int CapCharsPerLine = 7;
+const QColor CapEdge(128, 128, 128);
+
+// The printer's whole page in the current mapping.
+RECT pageInLogicalUnits(const PaintContext &dc)
+{
+    const QPaintDevice &device = *dc.painter().device();
+    const POINT topLeft = dc.toLogical({0, 0});
+    const POINT bottomRight = dc.toLogical({device.width(), device.height()});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+} // namespace
+
+// The picture, then the caps over it; the outlines and bars of the keypad base are not
+// drawn here.
+void CPanelBexol10::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update)
+{
+    DrawFaceplateMetafile(dc);
+    DrawButtonCaps(dc, doc, update);
+}
+
+void CPanelBexol10::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, RECT update)
+{
+    QPainter &painter = dc.painter();
+    painter.save();
+    painter.setPen(QPen(CapEdge, 0));
+    painter.setBrush(doc.m_rgbCap.toQColor());
+    for (const CAreaVirevevo &area : ButtonAreas()) {
+        RECT cap = area.Rect;
+        ScaleRectForDisplay(&cap);
+        if (cap.intersects(update))
+            painter.drawRect(dc.deviceRect(cap));
+    }
+    painter.restore();
+}
+
+void CPanelBexol10::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    // Paper always shows the black keypad's picture.
+    const int picture = doc.m_PanelInfo.PanelImageResId;
+    if (dc.isPrinting())
+        doc.m_PanelInfo.PanelImageResId = Bexol10Bitmaps::Black;
+    if (page == 1) {
+        DrawFaceplateMetafile(dc);
+        DrawButtonOutlines(dc, doc);
+    }
+    if (page == pageCount)
+        PrintOrderForm(dc, doc, page);
+    doc.m_PanelInfo.PanelImageResId = picture;
+}
+
+void CPanelBexol10::DrawButtonOutlines(PaintContext &dc, const CPanelDocument &doc)
+{
+    QPainter &painter = dc.painter();
+    painter.save();
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    for (const CAreaVirevevo &area : ButtonAreas())
+        painter.drawRect(dc.deviceRect(area.Rect));
+    painter.restore();
+    if (doc.GetShowText())
+        DrawAreasText(dc, pageInLogicalUnits(dc));
+    dc.setMapping(previous);
+}
+
+int CPanelBexol10::GetMaxCharsPerLine(int areaIndex) const
+{
+    const CAreaVirevevo *area = Area(areaIndex);
+    return area && area->IsButton ? CapCharsPerLine : 0;
+}
+
+// The panel base's allowance, not the keypad base's narrower one.
+int CPanelBexol10::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const
+{
+    return CPanelVirevevo::GetSpaceAllowance(area, dc);
+}

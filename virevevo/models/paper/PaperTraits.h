@@ -1,0 +1,95 @@
+#pragma once
+
+#include "virevevo/models/paper/PaperBitmaps.h"
+
+#include <string_view>
+
+// One row of the paper-insert panels' table: what a paper model is, as data. A model
+// class is its row and a constructor; only the insert whose picture follows the bezel
+// colour overrides anything.
+struct PaperTraits
+{
+    // The class name the factory registers the class under.
+    std::u16string_view className;
+    // The model's own last area index: the panel never has fewer areas.
+    int lastIndex = 0;
+    // The picture written into the document; 0 leaves the document's.
+    int screenPicture = 0;
+    // The printer's picture; 0 prints the document's.
+    int printPicture = 0;
+    int lineGap = 80;
+    // The fixture offsets are read under `offsetPrefix` + "OFFSETX" and "OFFSETY".
+    std::u16string_view offsetPrefix = u"Skovel";
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+namespace PaperTable {
+
+inline constexpr PaperTraits Grid4X2{
+    .className = u"CPanel4X2",
+    .lastIndex = 6,
+    .screenPicture = PaperBitmaps::Grid4X2,
+    .printPicture = PaperBitmaps::Grid4X2,
+    .lineGap = 40,
+    .offsetPrefix = u"4X2",
+};
+
+inline constexpr PaperTraits Grid5X1{
+    .className = u"CPanel5X1",
+    .lastIndex = 6,
+    .screenPicture = PaperBitmaps::Grid5X1,
+    .printPicture = PaperBitmaps::Grid5X1,
+    .offsetPrefix = u"5X1",
+};
+
+inline constexpr PaperTraits Grid7X2{
+    .className = u"CPanel7X2",
+    .lastIndex = 9,
+    .screenPicture = PaperBitmaps::Grid7X2,
+    .printPicture = PaperBitmaps::Grid7X2,
+    .lineGap = 40,
+    .offsetPrefix = u"7X2",
+};
+
+inline constexpr PaperTraits Grid8X8{
+    .className = u"CPanel8X8",
+    .lastIndex = 16,
+    .screenPicture = PaperBitmaps::Grid8X8,
+    .printPicture = PaperBitmaps::Grid8X8,
+    .offsetPrefix = u"8X8",
+};
+
+inline constexpr PaperTraits Sopel1{
+    .className = u"CPanelSopel1",
+    .lastIndex = 6,
+    .screenPicture = PaperBitmaps::Sopel1,
+    .printPicture = PaperBitmaps::Sopel1,
+    .offsetPrefix = u"4X2",
+};
+
+inline constexpr PaperTraits Sopel{
+    .className = u"CPanelSopel",
+    .lastIndex = 12,
+    .screenPicture = PaperBitmaps::Sopel,
+    .printPicture = PaperBitmaps::Sopel,
+    .offsetPrefix = u"4X2",
+};
+
+inline constexpr PaperTraits Lumova1{
+    .className = u"CPanelLumova1",
+    .lastIndex = 6,
+    .screenPicture = PaperBitmaps::Lumova1,
+    .printPicture = PaperBitmaps::Lumova1,
+    .offsetPrefix = u"LUMOVA1",
+};
+
+// Its picture follows the bezel colour (PaperModels.h); paper shows the document's.
+inline constexpr PaperTraits Tarnel1{
+    .className = u"CPanelTarnel1",
+    .lastIndex = 21,
+    .lineGap = 40,
+};
+
+} // namespace PaperTable
+#pragma GCC diagnostic pop

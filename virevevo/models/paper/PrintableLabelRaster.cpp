@@ -1,0 +1,113 @@
+#include "virevevo/models/paper/PanelPrintableBase.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/PanelDocument.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString NotEngraveable = QStringLiteral("This is not an engraveable bezel!");
+
+// The whole page in the current mapping.
+RECT clipBox(const PaintContext &dc)
+{
+    const QPaintDevice &device = *dc.painter().device();
+    const POINT topLeft = dc.toLogical({0, 0});
+    const POINT bottomRight = dc.toLogical({device.width(), device.height()});
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+} // namespace
+
+void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    if (!doc.m_PanelInfo.IsEngraveLabel) {
+        doc.ShowWarning(NotEngraveable);
+        return;
+    }
+    if (!doc.GetShowText() || !LoadLabelButtons()) {
+        ReleaseLabelButtons();
+        return;
+    }
+    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
+    const RECT clip = clipBox(dc);
+    const QImage strip = RenderLabelRaster(dc, clip.right - clip.left);
+    ReleaseLabelButtons();
+    if (!strip.isNull()) {
+        // The strip at the clip box's top left, at its own size.
+        const QRectF target = dc.deviceRect({clip.left, clip.top, clip.left + strip.width(), clip.top + strip.height()});
+        QPainter &painter = dc.painter();
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(target, strip);
+        painter.restore();
+    }
+    dc.setMapping(previous);
+}
+
+bool CPanelPrintableBase::LoadEngraveableLabel()
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    // Nothing of an earlier output's label may stand in for this finish's.
+    m_label = {};
+    switch (ReadEngraveableLabel(doc, doc.m_PanelInfo.BezelFinishId, &m_label)) {
+    case LabelLookup::Found:
+        return true;
+    case LabelLookup::NoLabel:
+        doc.ShowWarning(NotEngraveable);
+        return false;
+    case LabelLookup::Failed:
+        break;
+    }
+    m_label = {};
+    return false;
+}
+
+bool CPanelPrintableBase::LoadLabelButtons()
+{
+    m_ppLabelAreas.clear();
+    if (!LoadEngraveableLabel())
+        return false;
+    std::vector<SButtonRow> rows;
+    if (!GetActiveVirevevoDoc()->GetButtonRows(&rows, m_label.ButtonGroupId))
+        return false;
+    // The label's buttons take the panel's areas in the order of their numbers, however
+    // the database returned them; rows beyond the panel's areas are left out.
+    std::stable_sort(rows.begin(), rows.end(), [](const SButtonRow &a, const SButtonRow &b) {
+        return a.m_PanelButtonNumber < b.m_PanelButtonNumber;
+    });
+    const int last = LastAreaIndex();
+    m_ppLabelAreas.resize(static_cast<std::size_t>(last) + 1);
+    for (int k = 1; k <= std::min<int>(last, static_cast<int>(rows.size())); ++k) {
+        const SButtonRow &row = rows[static_cast<std::size_t>(k - 1)];
+        auto area = std::make_unique<CAreaVirevevo>(*Area(k));
+        area->Rect = {row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
+        m_ppLabelAreas[static_cast<std::size_t>(k)] = std::move(area);
+    }
+    return true;
+}
+
+QImage CPanelPrintableBase::RenderLabelRaster(const PaintContext &printer, int width)
+{
+    const int height = static_cast<int>(static_cast<double>(m_label.Height) * printer.dpiY() / 1000.0);
+    if (width <= 0 || height <= 0)
+        return {};
+    QImage strip(width, height, QImage::Format_RGB32);
+    strip.setDotsPerMeterX(static_cast<int>(std::lround(printer.dpiX() / 0.0254)));
+    strip.setDotsPerMeterY(static_cast<int>(std::lround(printer.dpiY() / 0.0254)));
+    strip.fill(Qt::white);
+    {
+        QPainter painter(&strip);
+        PaintContext dc(painter, PaintContext::Device::Printer, printer.dpiX(), printer.dpiY());
+        dc.setMapping(PaintContext::Mapping::HiEnglish);
+        m_bLabelRaster = true;
+        DrawAreasText(dc, clipBox(dc));
+        m_bLabelRaster = false;
+    }
+    return strip;
+}

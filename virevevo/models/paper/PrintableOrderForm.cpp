@@ -1,0 +1,120 @@
+#include "virevevo/models/paper/PanelPrintableBase.h"
+
+#include "platform/painting/GdiFont.h"
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/PanelDocument.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int FormPointSize = 10;
+// The page origin the view sets before a print, in the printer's pixels.
+constexpr int OriginX = 475;
+constexpr int OriginY = 150;
+constexpr int FormLeft = 100;
+
+// The form's rows counted upwards from its lowest, in the printer's pixels.
+class FormBlock
+{
+public:
+    FormBlock(QPainter &painter, const QFont &font, int bottom, int right, int lineHeight)
+        : m_painter(painter)
+        , m_font(font)
+        , m_bottom(bottom)
+        , m_right(right)
+        , m_h(lineHeight)
+    {
+    }
+
+    // `rows` lines tall with its lowest line `row` rows above the block's lowest.
+    QRect rect(int row, int rows = 1) const
+    {
+        const int bottom = m_bottom - row * m_h;
+        return QRect(QPoint(FormLeft, bottom - rows * m_h), QPoint(m_right - 1, bottom - 1));
+    }
+
+    void draw(int row, const QString &text, int rows = 1, int flags = 0)
+    {
+        m_painter.save();
+        m_painter.setFont(m_font);
+        m_painter.setPen(Qt::black);
+        const QRect r = rect(row, rows);
+        m_painter.setClipRect(r, Qt::IntersectClip);
+        m_painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | flags, text);
+        m_painter.restore();
+    }
+
+private:
+    QPainter &m_painter;
+    QFont m_font;
+    int m_bottom;
+    int m_right;
+    int m_h;
+};
+
+int countedButtons(const CPanelVirevevo &panel)
+{
+    int count = 0;
+    for (const CAreaVirevevo &area : panel.ButtonAreas())
+        count += area.IsButton && area.IsVisible && area.IsHidden == 0 ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+void CPanelPrintableBase::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int /*page*/)
+{
+    const SPanelInfo &info = doc.m_PanelInfo;
+    const SOrderInfo &order = doc.m_OrderInfo;
+    const PaintContext::Mapping previousMapping = dc.setMapping(PaintContext::Mapping::Text);
+    QPainter &painter = dc.painter();
+    const QPaintDevice &device = *painter.device();
+
+    QFont font = GdiFont(info.DefaultLogFont1);
+    font.setPixelSize(static_cast<int>(std::lround(FormPointSize * dc.dpiY() / 72.0)));
+    const QFontMetricsF metrics(font, &device);
+    // A line is as high as the font, whatever the date's text.
+    const int h = static_cast<int>(std::ceil(metrics.height()));
+
+    // The block ends where a page of this height puts it; its lowest row is n rows up.
+    const int a = device.height() - OriginY;
+    const int u = a + 4 * a / 7 - a / 8;
+    const int right = 8 * (device.width() - OriginX) / 9;
+    const int n = info.FirstLineOrderInfoBlockTop;
+    FormBlock form(painter, font, u - n * h, right, h);
+
+    int row = 0;
+    if (!order.DateSaved.isEmpty())
+        form.draw(row, order.DateSaved);
+    form.draw(++row, QStringLiteral("Dovizero Version ") + doc.ProgramVersion());
+    if (!doc.IsEmbedded())
+        form.draw(++row, info.FilePath);
+    // An empty row, then the comment two rows tall.
+    row += 2;
+    form.draw(row, QStringLiteral("Comments: ") + order.OrderDescription, 2, Qt::TextWordWrap);
+    row += 2;
+    const int parts = doc.IsOrderedAsWholePanel() ? 0 : order.Quantity * countedButtons(*this);
+    form.draw(row, QStringLiteral("Total Number of Parts: %1").arg(parts));
+    form.draw(++row, QStringLiteral("Layout Quantity: %1").arg(order.Quantity));
+    form.draw(++row, QStringLiteral("Dealer Order #: ") + order.DealerOrderNumber);
+    form.draw(++row, QStringLiteral("Talvorin Order #: ") + order.TalvorinOrderNumber);
+    ++row;
+    for (const QString *line : {&order.DealerAddressLine3, &order.DealerAddressLine2, &order.DealerAddressLine1,
+                                &order.DealerName}) {
+        if (!line->trimmed().isEmpty())
+            form.draw(++row, *line);
+    }
+    ++row;
+    QString name = info.PanelName;
+    int panelId = 0;
+    GetActiveVirevevoDoc()->GetNewPanelNameAndId(&name, &panelId);
+    const QString title = name + QStringLiteral(" - ") + info.BezelFinishName + QStringLiteral(" (") + info.ModelId
+                          + QLatin1Char(')');
+    if (!title.trimmed().isEmpty())
+        form.draw(++row, title);
+    dc.setMapping(previousMapping);
+}

@@ -1,0 +1,146 @@
+#include "virevevo/models/touch/TouchPanels.h"
+
+#include "virevevo/panel/FixtureOffsets.h"
+#include "virevevo/panel/FontSizeChooser.h"
+#include "virevevo/panel/PanelDocument.h"
+
+namespace {
+
+QString toQString(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The picture of the first row naming `finish`, else `otherwise`.
+int pictureForFinish(std::span<const FinishPicture> rows, const QString &finish, int otherwise)
+{
+    for (const FinishPicture &row : rows) {
+        if (toQString(row.finish) == finish)
+            return row.picture;
+    }
+    return otherwise;
+}
+
+} // namespace
+
+CPanelTouchBase::CPanelTouchBase(const PanelContext &context, const TouchTraits &traits)
+    : CPanelVirevevo(context)
+    , m_traits(traits)
+{
+    m_nDefaultTextHeight = traits.defaultTextHeight;
+    switch (traits.areaKind) {
+    case AreaKind::Merin3:
+        CreateModelAreas<CAreaMerin3>(traits.lastIndex);
+        break;
+    case AreaKind::Voskar1:
+        CreateModelAreas<CAreaVoskar1>(traits.lastIndex);
+        break;
+    case AreaKind::Plain:
+        if (traits.lastIndex > 0) {
+            CreateModelAreas<CAreaVirevevo>(traits.lastIndex);
+        } else {
+            // A layout opened from a file may not name its button count in the panel
+            // information; the saved layout's count stands in.
+            const int numButtons = Doc().m_PanelInfo.NumButtons;
+            CreateAreas<CAreaVirevevo>(numButtons != 0 ? numButtons : Doc().LoadedButtonCount());
+        }
+        break;
+    }
+}
+
+QString CPanelTouchBase::GetPanelClassName() const
+{
+    return toQString(m_traits.className);
+}
+
+int CPanelTouchBase::GetMaxCharsPerLine(int areaIndex) const
+{
+    const CAreaVirevevo *area = Area(areaIndex);
+    if (m_traits.capChars > 0 && area && area->IsButton)
+        return m_traits.capChars;
+    if (m_traits.wideFirst > 0 && areaIndex >= m_traits.wideFirst && areaIndex <= TouchText::WideLastIndex)
+        return TouchText::WideChars;
+    return m_traits.textChars;
+}
+
+int CPanelTouchBase::GetMaxTextHeight(int areaIndex) const
+{
+    if (m_traits.wideFirst > 0 && areaIndex >= m_traits.wideFirst && areaIndex <= TouchText::WideLastIndex)
+        return TouchText::WideHeight;
+    return CPanelVirevevo::GetMaxTextHeight(areaIndex);
+}
+
+int CPanelTouchBase::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const
+{
+    if (m_traits.spaceBlanks > 0)
+        return MeasuredSpaces(area, dc, m_traits.spaceBlanks);
+    return CPanelVirevevo::GetSpaceAllowance(area, dc);
+}
+
+int CPanelTouchBase::SetInputDlgLineCount(const CAreaVirevevo &area) const
+{
+    return m_traits.dialogLines ? *m_traits.dialogLines : CPanelVirevevo::SetInputDlgLineCount(area);
+}
+
+IFontSizeChooser *CPanelTouchBase::SetNumberComboRange(IFontSizeChooser *chooser)
+{
+    if (!m_traits.fontSizes)
+        return CPanelVirevevo::SetNumberComboRange(chooser);
+    chooser->SetSizeRange(m_traits.fontSizes->first, m_traits.fontSizes->second);
+    return chooser;
+}
+
+void CPanelTouchBase::LoadFixtureOffsets()
+{
+    if (m_traits.offsetX.empty())
+        CPanelVirevevo::LoadFixtureOffsets();
+    else if (m_traits.readsFaceplateOffsets)
+        ReadLaserOffsets(toQString(m_traits.offsetX), toQString(m_traits.offsetY), QString(), QString());
+    else
+        FixtureOffsets::ReadButtonOffsets(*this, toQString(m_traits.offsetX), toQString(m_traits.offsetY));
+}
+
+void CPanelTouchBase::SetPanelBitmapId()
+{
+    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
+    int picture = pictureForFinish(m_traits.finishPictures, info.BezelFinishName, m_traits.screenPicture);
+    if (m_traits.laserModePicture != 0 && InLaserMode())
+        picture = m_traits.laserModePicture;
+    info.PanelImageResId = picture;
+}
+
+int CPanelTouchBase::GetPanelImageId() const
+{
+    return pictureForFinish(m_traits.printFinishPictures, Doc().m_PanelInfo.BezelFinishName, m_traits.printPicture);
+}
+
+QColor CPanelTouchBase::GetTextColor(bool printing) const
+{
+    if (printing && m_traits.blackPrintText)
+        return Qt::black;
+    return CPanelVirevevo::GetTextColor(printing);
+}
+
+bool CPanelTouchBase::InLaserMode() const
+{
+    const int mode = Doc().m_nMode;
+    return mode == EngravingMode::LaserVectors || mode == EngravingMode::LaserBoth;
+}
+
+// The last ten areas of some models serve only the laser modes.
+int CPanelTouchBase::LastReachableAreaIndex() const
+{
+    constexpr int LaserOnlyAreas = 10;
+    if (m_traits.lastTenInLaserModesOnly && !InLaserMode())
+        return std::max(LastAreaIndex() - LaserOnlyAreas, 0);
+    return LastAreaIndex();
+}
+
+void CPanelLorvex6::SetPanelBitmapId()
+{
+    CPanelTouchBase::SetPanelBitmapId();
+    if (!Doc().m_PanelInfo.BezelFinishName.contains(QStringLiteral("Only BL")) || !Area(LastBlankedArea))
+        return;
+    for (int i = FirstBlankedArea; i <= LastBlankedArea; ++i)
+        Area(i)->IsVisible = 0;
+}

@@ -1,0 +1,52 @@
+#include "virevevo/models/touch/PanelTouchBase.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PrintPages.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int RasterWeight = 700;
+constexpr int SmallHeight = 80;
+constexpr int RaisedHeight = 90;
+
+struct SavedFonts
+{
+    LOGFONT first;
+    LOGFONT second;
+};
+
+void embolden(LOGFONT &font)
+{
+    font.lfWeight = RasterWeight;
+    if (font.lfHeight == SmallHeight)
+        font.lfHeight = RaisedHeight;
+}
+
+} // namespace
+
+void CPanelTouchBase::PrintLaserRasters(PaintContext &dc)
+{
+    if (!m_traits.sendsRasters || !Doc().GetShowText())
+        return;
+    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    std::vector<SavedFonts> saved;
+    for (CAreaVirevevo &area : ButtonAreas()) {
+        saved.push_back({area.LogFont1, area.LogFont2});
+        embolden(area.LogFont1);
+        embolden(area.LogFont2);
+    }
+    DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
+    auto fonts = saved.begin();
+    for (CAreaVirevevo &area : ButtonAreas()) {
+        // Only the weight and height were changed; the rest of each font is the area's.
+        area.LogFont1.lfWeight = fonts->first.lfWeight;
+        area.LogFont1.lfHeight = fonts->first.lfHeight;
+        area.LogFont2.lfWeight = fonts->second.lfWeight;
+        area.LogFont2.lfHeight = fonts->second.lfHeight;
+        ++fonts;
+    }
+    dc.setMapping(previous);
+}

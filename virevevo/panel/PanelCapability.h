@@ -1,0 +1,29 @@
+#pragma once
+
+#include <concepts>
+#include <type_traits>
+
+class CPanelVirevevo;
+
+// What only some model families can do is not a virtual of CPanelVirevevo but a
+// capability: a small interface in its own header here (ConfigurablePositions.h,
+// ColouredCapCombining.h, CombiningKeypad.h, CombinableButtons.h, GroupTitles.h,
+// ExclusionSets.h, TwoColumnPanel.h) with no defaults, which the family's panel class
+// derives from beside its base:
+//     class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad
+// A caller asks `As<ICombiningKeypad>(panel)` and treats null as "this model has no such
+// feature": the menu rule greys the command, the automation answers its failure value.
+// A family that needs a new capability adds its header and nothing else; what every
+// panel does stays a virtual of CPanelVirevevo.
+//
+// The cross cast walks the class's type information, which costs little next to a
+// command, a menu update or an automation call, the only places that ask, and it needs
+// no list of capability ids to keep in step with the headers. A null panel has no
+// capability.
+template <class Capability, class Panel>
+    requires std::derived_from<std::remove_const_t<Panel>, CPanelVirevevo>
+auto *As(Panel *panel)
+{
+    using Result = std::conditional_t<std::is_const_v<Panel>, const Capability, Capability>;
+    return dynamic_cast<Result *>(panel);
+}

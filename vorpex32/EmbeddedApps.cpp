@@ -1,0 +1,171 @@
+// Reading the embedded applications: in the old format every panel column of the
+// fallback file's "Embedded Apps" at once, in the new format one panel's rows of
+// "PanelDef.mdb" at a time, found by the panel's ID.
+#include "vorpex32/Vorpex32App.h"
+
+#include "vorpex32/DefinitionRecordset.h"
+#include "vorpex32/FieldValues.h"
+
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const QString kAppName = QStringLiteral("App Name");
+const QString kHelpId = QStringLiteral("Help ID");
+
+// Whether a column of "Embedded Apps" is a panel's.
+bool isPanelColumn(const QString &name)
+{
+    return !name.contains(QLatin1String("Applications Name")) && !name.contains(QLatin1String("Width"))
+           && !name.contains(QLatin1String("Height"));
+}
+
+// Calls `row` for each row of `table` that belongs to the panel with the ID `id`.
+void readPanelIdRows(CDaoDatabase &database, DaoName table, int id,
+                     const std::function<void(const CDefinitionRecordset &)> &row)
+{
+    CDefinitionRecordset rows(&database);
+    rows.OpenPanelRows(table, id, "PANEL NAME");
+    for (; !rows.IsEOF(); rows.MoveNext())
+        row(rows);
+}
+
+} // namespace
+
+int CVorpex32App::GetEmbeddedAppCode(const QString &name)
+{
+    static const QHash<QString, int> codes = {
+        {QStringLiteral("Microsoft Internet Explorer"), 0},
+        {QStringLiteral("Windows Media Player"), 1},
+        {QStringLiteral("WordPad"), 2},
+        {QStringLiteral("Adobe Reader"), 3},
+        {QStringLiteral("Glimra Notebook"), 7},
+        {QStringLiteral("Keyboard"), 10},
+        {QStringLiteral("Macromedia Flash"), 12},
+        {QStringLiteral("Calibration"), 13},
+        {QStringLiteral("Microsoft Inbox"), 14},
+        {QStringLiteral("PowerPoint Viewer"), 16},
+        {QStringLiteral("Microsoft Word Viewer"), 17},
+        {QStringLiteral("Microsoft Excel Viewer"), 18},
+        {QStringLiteral("NetMeeting"), 19},
+        {QStringLiteral("Remote Desktop"), 21},
+        {QStringLiteral("Real Player"), 22},
+        {QStringLiteral("MJPEG Viewer"), 23},
+        {QStringLiteral("Microsoft Picture Manager"), 24},
+        {QStringLiteral("Skype"), 26},
+    };
+    return codes.value(name, -1);
+}
+
+int CVorpex32App::EnsureEmbeddedApps(const QString &panel)
+{
+    const QString name = panel.isEmpty() ? m_strCurrentPanel : panel;
+    if (name.isEmpty())
+        return 0;
+    if (m_bNewFormat) {
+        // A panel is read again only while nothing of it is held.
+        if (!HasMapEntry(m_pEmbeddedAppsDataMap, name) && !HasMapEntry(m_pEmbeddedAppsListMap, name))
+            LoadEmbeddedApps(name);
+    } else if (!m_pEmbeddedAppsMap) {
+        LoadEmbeddedApps(name);
+    }
+    return 1;
+}
+
+int CVorpex32App::LoadEmbeddedApps(const QString &name)
+{
+    if (m_bNewFormat) {
+        LoadEmbeddedAppsNew(name);
+        return 1;
+    }
+    const std::unique_ptr<CDaoDatabase> database = OpenFallbackDatabase(1);
+    if (!database || !TableExists(*database, QStringLiteral("Embedded Apps")))
+        return 0;
+    try {
+        CDefinitionRecordset table(database.get());
+        table.Open(CDaoRecordset::dbOpenTable, DaoName("Embedded Apps"));
+        return ReadEmbeddedApps(table);
+    } catch (const CDaoException &) {
+        return 0;
+    }
+}
+
+int CVorpex32App::ReadEmbeddedApps(CDefinitionRecordset &table)
+{
+    // The rows' applications are read once; then each panel column says which it offers.
+    // A table longer than the usual 27 rows gives every row a slot of its own.
+    const int name = table.FieldIndex(QStringLiteral("Applications Name"));
+    const int width = table.FieldIndex(QStringLiteral("Width"));
+    const int height = table.FieldIndex(QStringLiteral("Height"));
+    const int helpId = table.FieldIndex(kHelpId);
+    CEmbeddedAppsProp rows(std::max(CEmbeddedAppsProp::kMinSlots, table.GetRecordCount()));
+    for (int row = 0; !table.IsEOF(); table.MoveNext(), ++row) {
+        rows.m_anApp[size_t(row)] = GetEmbeddedAppCode(table.GetFieldValue(name).toString());
+        rows.m_anWidth[size_t(row)] = ShortValue(table.GetFieldValue(width));
+        rows.m_anHeight[size_t(row)] = ShortValue(table.GetFieldValue(height));
+        rows.m_anHelpId[size_t(row)] = ShortValue(table.GetFieldValue(helpId));
+    }
+    auto apps = std::make_unique<EmbeddedAppsMap>();
+    for (int column = 0; column < table.GetFieldCount(); ++column) {
+        const QString panel = table.GetFieldName(column);
+        if (!isPanelColumn(panel))
+            continue;
+        auto entry = std::make_unique<CEmbeddedAppsProp>(rows.SlotCount());
+        entry->m_strPanel = panel;
+        table.MoveFirst();
+        for (size_t slot = 0; !table.IsEOF(); table.MoveNext(), ++slot) {
+            if (!IsTrueValue(table.GetFieldValue(column)))
+                continue;
+            entry->m_anApp[slot] = rows.m_anApp[slot];
+            entry->m_anWidth[slot] = rows.m_anWidth[slot];
+            entry->m_anHeight[slot] = rows.m_anHeight[slot];
+            entry->m_anHelpId[slot] = rows.m_anHelpId[slot];
+        }
+        (*apps)[panel] = std::move(entry);
+    }
+    m_pEmbeddedAppsMap = std::move(apps);
+    return 1;
+}
+
+void CVorpex32App::LoadEmbeddedAppsNew(const QString &name)
+{
+    const std::unique_ptr<CDaoDatabase> database = OpenRegistryDatabase();
+    if (!database || !TableExists(*database, QStringLiteral("Embedded App Properties Map"))
+        || !TableExists(*database, QStringLiteral("Embedded Apps List")))
+        return;
+    const QString panel = name.isEmpty() ? m_strCurrentPanel : name;
+    const int id = GetPanelValue(panel.toUtf8().constData(), PanelValue::PanelID);
+    if (!m_pEmbeddedAppsDataMap)
+        m_pEmbeddedAppsDataMap = std::make_unique<EmbeddedAppsDataMap>();
+    if (!m_pEmbeddedAppsListMap)
+        m_pEmbeddedAppsListMap = std::make_unique<EmbeddedAppsListMap>();
+    try {
+        auto properties = std::make_unique<CEmbeddedAppsData>();
+        properties->m_strPanel = panel;
+        readPanelIdRows(*database, "Embedded App Properties Map", id, [&properties](const CDefinitionRecordset &row) {
+            properties->m_pnApps.push_back(ShortValue(row.FieldValue(kAppName)));
+            properties->m_pnProps.push_back(ShortValue(row.FieldValue(QStringLiteral("Properties"))));
+        });
+        if (!properties->m_pnApps.empty())
+            (*m_pEmbeddedAppsDataMap)[panel] = std::move(properties);
+
+        auto list = std::make_unique<CEmbeddedAppsSetting>();
+        list->m_strPanel = panel;
+        readPanelIdRows(*database, "Embedded Apps List", id, [&list](const CDefinitionRecordset &row) {
+            list->m_pnApps.push_back(ShortValue(row.FieldValue(kAppName)));
+            list->m_pnMaxWidth.push_back(ShortValue(row.FieldValue(QStringLiteral("Max Width"))));
+            list->m_pnMaxHeight.push_back(ShortValue(row.FieldValue(QStringLiteral("Max Height"))));
+            list->m_pnHelpId.push_back(ShortValue(row.FieldValue(kHelpId)));
+        });
+        if (!list->m_pnApps.empty())
+            (*m_pEmbeddedAppsListMap)[panel] = std::move(list);
+    } catch (const CDaoException &) {
+        // What was read stands; the rest is read at the next question.
+    }
+}

@@ -5,6 +5,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/SnapshotImage.h"
+#include "virevevo/panel/SnapshotState.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,11 @@ bool CVirevevoDoc::ExportBitmap(const QString *baseName)
 {
     const QString path = (baseName ? *baseName : m_PanelInfo.FilePath) + QStringLiteral(".jpg");
     m_bExporting = true;
-    const QImage picture = m_pLayoutShell && m_pPanel ? m_pLayoutShell->CapturePanel() : QImage();
+    QImage picture;
+    if (m_pLayoutShell && m_pPanel) {
+        const SnapshotState::Scope snapshot(this);
+        picture = m_pLayoutShell->CapturePanel();
+    }
     m_bExporting = false;
     const QByteArray jpeg = EncodeSnapshotJpeg(picture);
     QSaveFile file(path);

@@ -1,6 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/InlayHatch.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelRender.h"
 #include "virevevo/panel/ProgramBitmaps.h"
@@ -52,18 +53,26 @@ void CPanelVirevevo::DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &d
     RECT panel{0, 0, info.PanelWidth, -info.PanelHeight};
     ScaleRectForDisplay(&panel);
     dc.fillSolidRect(panel, doc.m_rgbBezel.toQColor());
-
+    if (DrawHatchedInlay(dc, *this, doc))
+        return;
     RECT inlay{InlayInset, -InlayInset, info.PanelWidth - InlayInset, InlayInset - info.PanelHeight};
     ScaleRectForDisplay(&inlay);
+    dc.fillSolidRect(inlay, doc.m_rgbInlay.toQColor());
+}
+
+bool DrawHatchedInlay(PaintContext &dc, const CPanelVirevevo &panel, const CPanelDocument &doc)
+{
+    const SPanelInfo &info = doc.m_PanelInfo;
     const int group = info.InlayColorGroupId;
-    if ((group != HatchedInlayGroup && group != CrossHatchedInlayGroup) || doc.IsEmbedded()) {
-        dc.fillSolidRect(inlay, doc.m_rgbInlay.toQColor());
-        return;
-    }
+    if ((group != HatchedInlayGroup && group != CrossHatchedInlayGroup) || doc.IsEmbedded())
+        return false;
+    RECT inlay{InlayInset, -InlayInset, info.PanelWidth - InlayInset, InlayInset - info.PanelHeight};
+    panel.ScaleRectForDisplay(&inlay);
     if (group == HatchedInlayGroup)
         drawHatchedInlay(dc, inlay, Qt::FDiagPattern, HatchGrey, Qt::white);
     else
         drawHatchedInlay(dc, inlay, Qt::DiagCrossPattern, CrossHatchRed, CrossHatchRed);
+    return true;
 }
 
 void CPanelVirevevo::DrawBitmapResource(PaintContext &dc, CPanelDocument &doc)

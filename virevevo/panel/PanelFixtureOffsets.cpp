@@ -1,3 +1,4 @@
+#include "virevevo/panel/FixtureOffsets.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/Registry.h"

@@ -4,16 +4,6 @@
 
 namespace {
 
-// y grows upwards, so the height h is negative: taking h / d off the top raises it and
-// adding it to the bottom lowers it.
-RECT grownOutline(const RECT &a, const OutlineGrowth &g)
-{
-    const int w = a.right - a.left;
-    const int h = a.bottom - a.top;
-    return {a.left + g.shiftX - w / g.widthDivisor, a.top + g.shiftY - h / g.heightDivisor,
-            a.right + w / g.widthDivisor + g.shiftX, a.bottom + h / g.heightDivisor + g.shiftY};
-}
-
 // The bar in layout units; the thickness is added in display units afterwards.
 RECT barInLayoutUnits(const RECT &a, const IndicatorBar &bar)
 {
@@ -24,11 +14,26 @@ RECT barInLayoutUnits(const RECT &a, const IndicatorBar &bar)
         const int half = (bottom - top) / 2;
         return {left, top + half - bar.halfLength, left, bottom + bar.halfLength - half};
     }
-    const int half = (a.right - a.left) / 2;
-    return {a.left + half - bar.halfLength, a.top + bar.from, a.right + bar.halfLength - half, a.top + bar.to};
+    const int right = a.right + bar.widenRight;
+    const int half = (right - a.left) / 2;
+    return {a.left + half - bar.halfLength, a.top + bar.from, right + bar.halfLength - half, a.top + bar.to};
+}
+
+int part(int size, int divisor)
+{
+    return divisor != 0 ? size / divisor : 0;
 }
 
 } // namespace
+
+// y grows upwards, so the height h is negative: taking h / d off the top raises it and
+// adding it to the bottom lowers it.
+RECT KeypadRow::GrownOutline(const RECT &a, const OutlineGrowth &g)
+{
+    const int dx = part(a.right - a.left, g.widthDivisor);
+    const int dy = part(a.bottom - a.top, g.heightDivisor);
+    return {a.left + g.shiftX - dx, a.top + g.shiftY - dy, a.right + dx + g.shiftX, a.bottom + dy + g.shiftY};
+}
 
 void CPanelBexolBase::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update)
 {
@@ -44,7 +49,7 @@ void CPanelBexolBase::DrawAreaOutlines(PaintContext &dc, const CPanelDocument & 
     const KeypadTraits &t = Row();
     for (const auto &[index, area] : ModelAreas(LastAreaIndex())) {
         const bool later = t.laterOutlineFrom > 0 && index >= t.laterOutlineFrom;
-        RECT outline = grownOutline(area.Rect, later ? t.laterOutline : t.outline);
+        RECT outline = KeypadRow::GrownOutline(area.Rect, later ? t.laterOutline : t.outline);
         ScaleRectForDisplay(&outline);
         area.DrawOutline(dc, outline);
     }

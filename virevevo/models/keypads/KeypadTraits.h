@@ -6,8 +6,8 @@
 #include <string_view>
 
 // How a cap's outline grows around its area: each side moves out by the area's size
-// divided by `widthDivisor` (`heightDivisor`), and the whole outline moves by `shiftX` to
-// the right and `shiftY` up (layout units).
+// divided by `widthDivisor` (`heightDivisor`; 0 for none), and the whole outline moves by
+// `shiftX` to the right and `shiftY` up (layout units).
 struct OutlineGrowth
 {
     int shiftX = 5;
@@ -38,6 +38,8 @@ struct IndicatorBar
     // The bar's thickness in display units from its first edge (downwards over a cap,
     // leftwards beside one); 0 leaves the bar between `from` and `to`.
     int thickness = 4;
+    // Over the cap: the bar is centred on the cap widened by this much at its right.
+    int widenRight = 0;
 };
 
 // One row of the keypads' table: what a keypad model is, as data. A model class is its

@@ -46,4 +46,6 @@ namespace KeypadRow {
 bool ReadOffsets(CPanelVirevevo &panel, const KeypadTraits &traits);
 // The row's dialog line count, else the panel base's rule.
 int DialogLines(const CPanelVirevevo &panel, const KeypadTraits &traits, const CAreaVirevevo &area);
+// The area's outline grown as `growth` says, in layout units.
+RECT GrownOutline(const RECT &area, const OutlineGrowth &growth);
 } // namespace KeypadRow

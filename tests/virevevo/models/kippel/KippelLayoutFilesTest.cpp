@@ -1,0 +1,247 @@
+#include "ModelFamilyFixture.h"
+#include "LayoutShellFake.h"
+#include "PdfTools.h"
+#include "ScriptedPrinterDialogs.h"
+
+#include "virevevo/document/NewPanelDialog.h"
+#include "virevevo/models/kippel/KippelModels.h"
+#include "virevevo/output/PanelPrintController.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/SnapshotState.h"
+#include "virevevo/panel/TextFaces.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+namespace {
+
+class ChosenModelDialog : public INewPanelDialog
+{
+public:
+    bool exec(const QString &, int, SNewPanelChoice *choice) override
+    {
+        *choice = answer;
+        return true;
+    }
+    SNewPanelChoice answer;
+};
+
+// The family's models on the sample as the program makes, shows, saves, opens and
+// prints them.
+class KippelLayoutFilesTest : public ModelFamilyFixture
+{
+protected:
+    void prepareSave()
+    {
+        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+        doc->SetLayoutFileShell(&shell);
+        shell.picture = QImage(20, 20, QImage::Format_RGB32);
+        shell.picture.fill(Qt::gray);
+        SOrderInfo &order = doc->m_OrderInfo;
+        order.DealerName = QStringLiteral("Northwind");
+        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+        order.DealerOrderNumber = QStringLiteral("NW-39");
+        order.Quantity = 1;
+    }
+
+    // A new layout of the model, chosen in the new-panel dialog.
+    void newLayout(const QString &model, int finishGroup, int finishId = 0)
+    {
+        open();
+        doc->SetPanelView(&view);
+        ChosenModelDialog dialog;
+        doc->SetNewPanelDialog(&dialog);
+        SPanelInfo &info = dialog.answer.panelInfo;
+        info.PanelName = model;
+        info.BezelFinishGroupId = finishGroup;
+        doc->FillFinishFromGroup(&info);
+        if (finishId != 0) {
+            ASSERT_TRUE(doc->SelectFinishById(&info, finishId));
+        }
+        ASSERT_TRUE(doc->LoadPanelDefinition(&info));
+        doc->NewLayout();
+        doc->SetNewPanelDialog(nullptr);
+        ASSERT_TRUE(doc->m_pPanel);
+        prepareSave();
+    }
+
+    QString saveAndReopen(const QString &name)
+    {
+        const QString path = folder.filePath(name);
+        EXPECT_TRUE(doc->SaveLayout(path)) << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(doc->OpenLayoutFile(path));
+        return path;
+    }
+
+    FakeLayoutShell shell;
+    QTemporaryDir folder;
+};
+
+struct Offered
+{
+    const char *name;
+    const char *listed;
+    int finishGroup;
+    const char *className;
+};
+
+const Offered Models[] = {
+    {"KIPPEL-1", "KIPPEL-1 Keypad", 122, "CPanelKippel1"},  {"KIPPEL-2", "KIPPEL-2 Keypad", 123, "CPanelKippel2"},
+    {"KIPPEL-3", "KIPPEL-3 Keypad", 124, "CPanelKippel3"},  {"KIPPEL-4", "KIPPEL-4 Keypad", 125, "CPanelKippel4"},
+    {"KIPPEL-5", "KIPPEL-5 Keypad", 121, "CPanelKippel5"},  {"KIPPEL-6", "KIPPEL-6 Sources", 126, "CPanelKippel6"},
+    {"KIPPEL-7", "KIPPEL-7 Numeric", 127, "CPanelKippel7"}, {"RADOVA-6", "RADOVA-6 Sources", 164, "CPanelRadova6"},
+    {"RADOVA-7", "RADOVA-7 Numeric", 165, "CPanelRadova7"}, {"RADOVA-1", "RADOVA-1 Wall", 158, "CPanelRadova1"},
+    {"RADOVA-2", "RADOVA-2 Wall", 163, "CPanelRadova2"},    {"RADOVA-3", "RADOVA-3 Wall", 160, "CPanelRadova3"},
+    {"RADOVA-4", "RADOVA-4 Wall", 161, "CPanelRadova4"},    {"RADOVA-5", "RADOVA-5 Wall", 162, "CPanelRadova5"},
+    {"SIVERN-1", "SIVERN-1 Module", 131, "CPanelSivern"},   {"SIVERN-2", "SIVERN-2 Module", 131, "CPanelSivern"},
+    {"SIVERN-3", "SIVERN-3 Module", 131, "CPanelSivern"},
+};
+
+// The new-panel dialog lists every model, and a new layout of it is made by its class.
+TEST_F(KippelLayoutFilesTest, EachModelIsOfferedAndMadeAsANewLayout)
+{
+    open();
+    QStringList offered;
+    doc->BuildNewPanelModelList(&offered, 0);
+    for (const Offered &m : Models) {
+        SCOPED_TRACE(m.name);
+        EXPECT_TRUE(offered.contains(QString::fromLatin1(m.listed)));
+        EXPECT_FALSE(ModelTests::IsHiddenInModelList(QString::fromLatin1(m.listed)));
+        newLayout(QString::fromLatin1(m.name), m.finishGroup);
+        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
+        EXPECT_EQ(doc->m_PanelInfo.PanelName, m.name);
+    }
+}
+
+// KIPPEL-6's legends are its text from the start, cannot be typed over, stay through
+// any setter and drawing, are saved, and come back whatever the file held.
+TEST_F(KippelLayoutFilesTest, Kippel6KeepsItsLegendsThroughTypingSaveAndOpen)
+{
+    newLayout(QStringLiteral("KIPPEL-6"), 126);
+    EXPECT_EQ(area(3).TextLine1, "SOURCE 3");
+    EXPECT_EQ(area(7).TextLine1, "ON/OFF");
+    EXPECT_EQ(area(10).TextLine1, "K");
+    EXPECT_EQ(area(10).TextLine2, "VOL");
+    EXPECT_EQ(area(10).NumTextLines, 2);
+    EXPECT_EQ(area(10).IsVertical, 1);
+    EXPECT_EQ(area(12).LogFont2.lfFaceName, TextFaces::Transport);
+    EXPECT_EQ(area(12).LogFont1.lfFaceName, TextFaces::Arial);
+    EXPECT_EQ(area(9).LogFont1.lfHeight, 120);
+    EXPECT_EQ(area(9).LogFont1.lfWeight, 800);
+
+    // Typing is refused; a setter's text does not stay.
+    panel().EditAreaText(3);
+    panel().ShowInputDialog(3);
+    EXPECT_TRUE(view.dialogs.isEmpty());
+    area(3).TextLine1 = QStringLiteral("TV");
+    panel().SetTextEvent.raise();
+    EXPECT_EQ(area(3).TextLine1, "SOURCE 3");
+
+    // Drawing changes nothing, and the transport letters are drawn in our face: the
+    // volume-up key shows ink.
+    area(4).TextLine1 = QStringLiteral("AUX");
+    const QImage image = render();
+    EXPECT_EQ(area(4).TextLine1, "AUX");
+    const CAreaVirevevo &volumeUp = area(11);
+    const QRect key(volumeUp.Rect.left / 10, -volumeUp.Rect.top / 10, (volumeUp.Rect.right - volumeUp.Rect.left) / 10,
+                    (volumeUp.Rect.top - volumeUp.Rect.bottom) / 10);
+    EXPECT_GT(countNear(image, key, Qt::black, 60), 20);
+    panel().SetTextEvent.raise();
+
+    const QString path = saveAndReopen(QStringLiteral("Sources.egr"));
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 LIKE 'SOURCE _'"), 6);
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 = 'MUTE'"), 1);
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelKippel6");
+    EXPECT_EQ(area(3).TextLine1, "SOURCE 3");
+
+    execute(path, "UPDATE RequestedButton SET TextLine1 = 'OOPS'; UPDATE Logfont SET lfHeight = 90");
+    ASSERT_TRUE(doc->OpenLayoutFile(path));
+    EXPECT_EQ(area(3).TextLine1, "SOURCE 3");
+    EXPECT_EQ(area(3).LogFont1.lfHeight, 80);
+    EXPECT_EQ(area(11).LogFont1.lfFaceName, TextFaces::Transport);
+}
+
+TEST_F(KippelLayoutFilesTest, KeypadLegendsShortAndLong)
+{
+    struct Legends
+    {
+        const char *model;
+        int finishGroup;
+        const char *first, *second;
+    };
+    for (const Legends &l : {Legends{"KIPPEL-7", 127, "CLR", "ENT"}, Legends{"RADOVA-7", 165, "CLEAR", "ENTER"}}) {
+        SCOPED_TRACE(l.model);
+        newLayout(QString::fromLatin1(l.model), l.finishGroup);
+        EXPECT_EQ(area(1).TextLine1, l.first);
+        EXPECT_EQ(area(2).TextLine1, l.second);
+        EXPECT_EQ(area(3).TextLine1, "1");
+        EXPECT_EQ(area(11).TextLine1, "9");
+        EXPECT_EQ(area(12).TextLine1, "0");
+        EXPECT_EQ(area(12).LogFont1.lfHeight, 120);
+    }
+}
+
+// The JPEG snapshot is taken with the document's snapshot under way, which leaves the
+// selection pen out of it; before and after, the pen shows.
+TEST_F(KippelLayoutFilesTest, TheSnapshotIsTakenWithTheSnapshotUnderWay)
+{
+    class ProbingShell : public FakeLayoutShell
+    {
+    public:
+        QImage CapturePanel() override
+        {
+            underWay = SnapshotState::InProgress(*doc);
+            return FakeLayoutShell::CapturePanel();
+        }
+        const CPanelDocument *doc = nullptr;
+        bool underWay = false;
+    };
+    newLayout(QStringLiteral("KIPPEL-3"), 124);
+    ProbingShell probe;
+    probe.doc = doc.get();
+    probe.picture = shell.picture;
+    doc->SetLayoutFileShell(&probe);
+    const QString base = folder.filePath(QStringLiteral("Snapshot"));
+    ASSERT_TRUE(doc->ExportBitmap(&base));
+    EXPECT_TRUE(probe.underWay);
+    EXPECT_FALSE(SnapshotState::InProgress(*doc));
+}
+
+// A SIVERN-2 layout whose finish gives it buttons opens, draws, saves and opens again.
+TEST_F(KippelLayoutFilesTest, Sivern2WithButtonsSavesAndReopens)
+{
+    newLayout(QStringLiteral("SIVERN-2"), 131, 13102);
+    EXPECT_EQ(doc->m_PanelInfo.NumButtons, 3);
+    render();
+    saveAndReopen(QStringLiteral("Module.egr"));
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelSivern");
+    EXPECT_EQ(panel().m_ppAreas.size(), 1u);
+    EXPECT_EQ(panel().LastAreaIndex(), 0);
+    render();
+}
+
+// A KIPPEL-3 layout prints its plate, its text and the order form, and its text comes
+// back from the saved file.
+TEST_F(KippelLayoutFilesTest, Kippel3PrintsItsTextAndOrderFormAfterSaveAndReopen)
+{
+    newLayout(QStringLiteral("KIPPEL-3"), 124);
+    area(1).TextLine1 = QStringLiteral("LIGHTS");
+    area(2).TextLine1 = QStringLiteral("SHADES");
+    saveAndReopen(QStringLiteral("Kitchen.egr"));
+    EXPECT_EQ(area(1).TextLine1, "LIGHTS");
+
+    ScriptedPrinterDialogs dialogs;
+    PanelPrintController controller(*doc, dialogs);
+    QPrinter &printer = controller.Printer();
+    printer.setFullPage(true);
+    const QString pdf = folder.filePath(QStringLiteral("Kitchen.pdf"));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setResolution(600);
+    ASSERT_TRUE(controller.PrintPanel());
+    const QString text = pdfText(pdf);
+    for (const char *line : {"LIGHTS", "SHADES", "Dealer Order #: NW-39", "KIPPEL-3 Keypad"})
+        EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
+}
+
+} // namespace

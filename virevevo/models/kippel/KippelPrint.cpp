@@ -1,0 +1,49 @@
+#include "virevevo/models/kippel/KippelPaint.h"
+#include "virevevo/models/kippel/PanelKippelBase.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/PanelDocument.h"
+
+namespace {
+
+constexpr int PaperCapCorner = 50;
+constexpr int MarkInset = 30;
+
+} // namespace
+
+void CPanelKippelBase::DrawButtonOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)
+{
+    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    for (const CAreaVirevevo &area : ButtonAreas()) {
+        const RECT &a = area.Rect;
+        const RECT cap = CapRect(a);
+        KippelPaint::roundRect(dc, cap, PaperCapCorner, Qt::NoBrush, Qt::black);
+        // The bar's frame stands at the top whichever way the keypad is mounted.
+        dc.drawClosedOutline(IndicatorBarRect(cap, false), Qt::black, 0);
+        if (area.IsHidden)
+            DrawExcludedMark(dc, {a.left, a.top + MarkInset, a.right, a.bottom - MarkInset});
+    }
+    dc.setMapping(previous);
+}
+
+void CPanelKippelBase::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
+{
+    const CPanelDocument &doc = Doc();
+    if (page == 1) {
+        DrawPanel(dc, doc, RECT{});
+        DrawButtonOutlines(dc, doc);
+        const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+        if (doc.GetShowAreas()) {
+            for (const CAreaVirevevo &area : ButtonAreas()) {
+                if (area.IsVisible && area.IsButton)
+                    DrawPolyline(dc, area.Rect, Qt::black, 0);
+            }
+        }
+        // On paper the whole layout is drawn, whatever rectangle is given.
+        if (doc.GetShowText())
+            DrawAreasText(dc, RECT{});
+        dc.setMapping(previous);
+    }
+    if (page == pageCount)
+        PrintOrderForm(dc, doc, page);
+}

@@ -1,0 +1,14 @@
+#include "virevevo/models/kippel/RadovaModels.h"
+
+#include "virevevo/panel/PanelDocument.h"
+
+void CPanelRadova1::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT /*update*/)
+{
+    DrawFaceplateMetafile(dc);
+    DrawAreaOutlines(dc, doc);
+}
+
+void CPanelRadova1::SetPanelBitmapId()
+{
+    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.screenPicture;
+}

@@ -48,7 +48,8 @@ endfunction()
 # The test programs share one header set, compiled once by a target of its own with
 # the same options as theirs (tests/CMakeLists.txt compiles tests with -Og -g1).
 function(dovizero_add_test_pch)
-  file(WRITE ${CMAKE_BINARY_DIR}/generated/TestPchMain.cpp "int main() { return 0; }\n")
+  # Written only when it changes, so that a configure leaves its object as it is.
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/generated/TestPchMain.cpp CONTENT "int main() { return 0; }\n")
   add_executable(dovizero_test_pch ${CMAKE_BINARY_DIR}/generated/TestPchMain.cpp)
   target_link_libraries(dovizero_test_pch PRIVATE Qt6::Gui GTest::gtest)
   target_compile_options(dovizero_test_pch PRIVATE -Og -g1)

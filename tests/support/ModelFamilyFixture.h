@@ -65,8 +65,7 @@ protected:
             int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE Panel_Name = '%1'", model));
         doc->FillFinishFromGroup(&info);
         if (finishId != 0) {
-            info.BezelFinishId = finishId;
-            info.BezelColorId = int(query("SELECT BezelColorId FROM BezelFinishes WHERE BezelFinishId = %1", finishId));
+            EXPECT_TRUE(doc->SelectFinishById(&info, finishId)) << finishId;
             doc->LoadBezelFinishDetails(&info);
         }
         EXPECT_TRUE(doc->LoadPanelDefinition(&info)) << model.toStdString();

@@ -1,4 +1,4 @@
-#include "KippelFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "virevevo/panel/SnapshotState.h"
 
@@ -18,12 +18,12 @@ const QColor Almond(239, 222, 205);
 const QColor Inlay(128, 128, 128);
 const QColor Hatch(150, 0, 0);
 
-class KippelDrawingTest : public KippelFixture
+class KippelDrawingTest : public ModelFamilyFixture
 {
 protected:
     void loadKippel3(int finish = 12401)
     {
-        loadFinish(QStringLiteral("KIPPEL-3"), finish);
+        load(QStringLiteral("KIPPEL-3"), finish);
         doc->m_PanelInfo.IndicatorIntensity = 100;
     }
 

@@ -1,4 +1,4 @@
-#include "KippelFixture.h"
+#include "ModelFamilyFixture.h"
 
 #include "platform/Registry.h"
 #include "virevevo/models/kippel/KippelModels.h"
@@ -13,7 +13,7 @@ namespace {
 
 using KippelModelsTest = ModelFamilyFixture;
 using RadovaModelsTest = ModelFamilyFixture;
-using SivernModelTest = KippelFixture;
+using SivernModelTest = ModelFamilyFixture;
 
 struct Model
 {
@@ -144,7 +144,7 @@ TEST_F(RadovaModelsTest, DialogLinesAndTextLimitsOfTheKeypadBase)
 TEST_F(SivernModelTest, KeepsOnlyTheSpareAreaWhateverTheDatabaseGives)
 {
     for (const int finish : {13101, 13102}) {
-        loadFinish(QStringLiteral("SIVERN-2"), finish);
+        load(QStringLiteral("SIVERN-2"), finish);
         EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelSivern");
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, finish == 13101 ? 0 : 3);
         EXPECT_EQ(panel().m_ppAreas.size(), 1u);

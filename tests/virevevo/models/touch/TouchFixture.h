@@ -25,15 +25,7 @@ protected:
     // chooses it.
     CPanelVirevevo &loadTouch(const QString &model, int finishId = 0)
     {
-        load(model);
-        if (finishId != 0) {
-            SPanelInfo info = doc->m_PanelInfo;
-            EXPECT_TRUE(doc->SelectFinishById(&info, finishId)) << finishId;
-            doc->LoadBezelFinishDetails(&info);
-            doc->m_PanelInfo = info;
-            EXPECT_EQ(doc->CreatePanelByType(info.ClassID), PanelFactory::Result::Created);
-            EXPECT_TRUE(doc->m_pPanel->InitNewLayout());
-        }
+        load(model, finishId);
         doc->SetViewOptions(&options);
         return *doc->m_pPanel;
     }

@@ -73,8 +73,8 @@ CREATE TABLE "BezelFinishes" (
 );
 
 CREATE TABLE "Buttons" (
-  "ButtonId" INTEGER PRIMARY KEY,
-  "ButtonGroupId" INTEGER,
+  "ButtonId" INTEGER NOT NULL,
+  "ButtonGroupId" INTEGER NOT NULL,
   "PanelButtonNumber" INTEGER,
   "TabOrder" INTEGER,
   "ButtonLayoutOrder" REAL DEFAULT -1,
@@ -120,7 +120,10 @@ CREATE TABLE "Buttons" (
   "DefaultFieldTwo" TEXT,
   "IsSpacer" INTEGER DEFAULT 0,
   "ButtonType" INTEGER DEFAULT 0,
-  "ShinglePos" INTEGER DEFAULT 1
+  "ShinglePos" INTEGER DEFAULT 1,
+  -- A button id tells the kind of area (above 450 a text area), so each button group
+  -- numbers its own areas: the id is unique within its group only.
+  PRIMARY KEY ("ButtonGroupId", "ButtonId")
 );
 
 CREATE VIEW "qryButtons" AS

@@ -3,10 +3,10 @@
 // writing and reading the same rows of the same template by itself.
 //   build/bin/orbel_bench
 #include "BuildPaths.h"
+#include "EmbeddedHost.h"
 #include "SampleDeviceDatabase.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/PanelRender.h"
@@ -26,14 +26,6 @@
 #include <vector>
 
 namespace {
-
-// Saves ask no order dialog: the host embeds the document and takes every event.
-class EmbeddedHost : public IDocumentHost
-{
-public:
-    bool isEmbedded() const override { return true; }
-    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
-};
 
 // A new BEXOL-7 layout with a text on each shown cap.
 struct Keypad

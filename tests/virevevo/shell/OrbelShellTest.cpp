@@ -39,7 +39,9 @@ TEST_F(OrbelShellTest, TheKeypadIsChosenSavedAndOpenedAgain)
             EXPECT_GE(offered.ModelCombo()->findText(QString::fromLatin1(model)), 0) << model;
     }
 
-    doc.m_pPanel->Area(19)->TextLine1 = QStringLiteral("PORCH");
+    // Every cap has a text: a blank one would be warned of before the save.
+    for (const int id : {1, 19, 37, 55, 73, 85})
+        doc.m_pPanel->Area(id)->TextLine1 = QStringLiteral("PORCH");
     doc.m_OrderInfo.DealerName = QStringLiteral("Northwind");
     doc.m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
     doc.m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-7");

@@ -193,6 +193,16 @@ TEST_F(OrbelAutomationTest, WithoutAHostTheChangesAreMadeSilently)
     EXPECT_TRUE(methods().UncombineButtonArea(25));
     EXPECT_EQ(heights(keypad), (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(keypad.Position(4).ProgramConfigType, 2);
+
+    // The engraving-only combine of the pair the user selected.
+    for (const int id : {55, 73}) {
+        RECT r = keypad.Area(id)->Rect;
+        keypad.ScaleRectForDisplay(&r);
+        keypad.OnButtonUp(0x8, (r.left + r.right) / 2, (r.top + r.bottom) / 2, nullptr);
+    }
+    EXPECT_TRUE(methods().CombineEngravableAreas());
+    EXPECT_EQ(heights(keypad), (std::array<int, 6>{1, 1, 1, 2, 0, 1}));
+    EXPECT_FALSE(methods().CombineEngravableAreas()) << "nothing is selected in pairs any more";
     EXPECT_TRUE(announced(sink).isEmpty());
 }
 

@@ -111,8 +111,10 @@ TEST_F(OrbelDrawingTest, ThePrintedPageHasNoScreenMarks)
     EXPECT_TRUE(pdfText(printPdf()).contains(QStringLiteral("LOBBY")));
 }
 
+using Bexol8DrawingTest = OrbelDrawingTest;
+
 // The taller housing: caps 425 tall and 10 apart, each framed twice, no profiles.
-TEST_F(OrbelDrawingTest, Bexol8CapsAreTallerAndFramedTwice)
+TEST_F(Bexol8DrawingTest, CapsAreTallerAndFramedTwice)
 {
     loadOrbel(QStringLiteral("BEXOL-8"));
     setHeights({1, 1, 1, 1, 1, 1});

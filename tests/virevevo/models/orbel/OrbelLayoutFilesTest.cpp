@@ -30,6 +30,13 @@ protected:
         area(55).TextLine1 = QStringLiteral("HALL");
     }
 
+    QString configurationOf()
+    {
+        QString cues, configuration, third;
+        orbel().GetCurrentConfiguration(cues, configuration, third);
+        return cues + QLatin1Char('|') + configuration;
+    }
+
     std::vector<std::array<int, 5>> positions()
     {
         std::vector<std::array<int, 5>> all;
@@ -51,6 +58,7 @@ TEST_F(OrbelLayoutFilesTest, SavedPositionsComeBackWithTheLayout)
         editPositions();
         const auto saved = positions();
         const std::vector<int> shown = visibleIds();
+        const QString configuration = configurationOf();
         const QString path = saveAndReopen(QStringLiteral("%1.egr").arg(QLatin1String(model)));
         EXPECT_EQ(scalar(path, "SELECT count(*) FROM OrbelFields"), 6);
         EXPECT_EQ(scalar(path, "SELECT Height FROM OrbelFields WHERE PhysicalButtonNumber = 2"), 0);
@@ -60,6 +68,7 @@ TEST_F(OrbelLayoutFilesTest, SavedPositionsComeBackWithTheLayout)
         EXPECT_EQ(area(7).TextLine1, "LOBBY");
         EXPECT_EQ(area(7).TabOrder, 1);
         EXPECT_EQ(orbel().GetConfigurationCode(), 36666);
+        EXPECT_EQ(configurationOf(), configuration);
     }
 }
 

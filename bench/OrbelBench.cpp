@@ -5,6 +5,7 @@
 #include "BuildPaths.h"
 #include "EmbeddedHost.h"
 #include "SampleDeviceDatabase.h"
+#include "SqliteRows.h"
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
@@ -133,22 +134,8 @@ void runRows(sqlite3 *db, const char *sql, const std::vector<std::vector<QVarian
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
     for (const std::vector<QVariant> &row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const int index = int(i) + 1;
-            if (row[i].typeId() == QMetaType::QString) {
-                const QByteArray text = row[i].toString().toUtf8();
-                sqlite3_bind_text(stmt, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-            } else if (row[i].typeId() == QMetaType::QByteArray) {
-                const QByteArray bytes = row[i].toByteArray();
-                sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-            } else {
-                sqlite3_bind_int64(stmt, index, row[i].toLongLong());
-            }
-        }
-        while (sqlite3_step(stmt) == SQLITE_ROW) {
-            for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-        }
+        bindValues(stmt, row);
+        readAll(stmt);
         sqlite3_reset(stmt);
     }
     sqlite3_finalize(stmt);

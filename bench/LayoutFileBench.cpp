@@ -5,8 +5,9 @@
 //   build/bin/layout_file_bench
 #include "BenchPanel.h"
 #include "BuildPaths.h"
+#include "EmbeddedHost.h"
 #include "SampleDeviceDatabase.h"
-#include "virevevo/document/DocumentHost.h"
+#include "SqliteRows.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
@@ -25,13 +26,6 @@
 namespace {
 
 constexpr int kAreas = 240;
-
-class EmbeddedHost : public IDocumentHost
-{
-public:
-    bool isEmbedded() const override { return true; }
-    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
-};
 
 // A document on the sample device database, in a registry of its own, holding a
 // KORVAN-1 layout of 240 areas with text.
@@ -99,22 +93,8 @@ void run(sqlite3 *db, const char *sql, std::initializer_list<QVariant> values = 
 {
     sqlite3_stmt *stmt = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    int index = 1;
-    for (const QVariant &value : values) {
-        if (value.typeId() == QMetaType::QString) {
-            const QByteArray text = value.toString().toUtf8();
-            sqlite3_bind_text(stmt, index++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        } else if (value.typeId() == QMetaType::QByteArray) {
-            const QByteArray bytes = value.toByteArray();
-            sqlite3_bind_blob(stmt, index++, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        } else {
-            sqlite3_bind_int64(stmt, index++, value.toLongLong());
-        }
-    }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
-    }
+    bindValues(stmt, values);
+    readAll(stmt);
     sqlite3_finalize(stmt);
 }
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-// The finish's row of part numbers; false without one or without a readable database.
+// The finish's row of part numbers; false without one or without a readable database,
+// whose error is shown as a warning.
 bool readFinishPartIds(const CVirevevoDoc &doc, int finishId, SFinishPartIds *ids)
 {
     CDaoDatabase *db = doc.m_pDeviceDb ? doc.m_pDeviceDb->InitDb(0, 0, 1, "") : nullptr;
@@ -20,9 +21,11 @@ bool readFinishPartIds(const CVirevevoDoc &doc, int finishId, SFinishPartIds *id
         row.OpenWhere("BezelFinishId", finishId);
         if (row.IsEOF())
             return false;
-        *ids = {row.m_SingleButtonID, row.m_DoubleButtonID, row.m_TripleButtonID};
+        *ids = {row.m_SingleButtonID, row.m_DoubleButtonID, row.m_TripleButtonID,
+                row.m_SingleSpaceID,  row.m_DoubleSpaceID,  row.m_TripleSpaceID};
         return true;
-    } catch (const CDaoException &) {
+    } catch (const CDaoException &e) {
+        doc.ShowWarning(e.description());
         return false;
     }
 }

@@ -16,6 +16,11 @@ public:
     virtual bool IsEngravableProgrammingArea(int areaId) const = 0;
     // 0 single, 1 left and right, 2 left, right and centre; 0 for an invalid id.
     virtual int GetProgramConfigType(int areaId) const = 0;
+    // The first area the position (1..6) shows on the front or the programming face;
+    // 0 when the two flags are equal or the position shows none.
+    virtual int GetPositionAreaId(int position, bool front, bool back) const = 0;
+    // 1..3 for the top of a button that many positions tall, 0 for a covered position.
+    virtual int GetPositionHeight(int position) const = 0;
 
     // Each of these offers the action to the host, changes the position and reports it.
     virtual void SetProgramConfigType(int areaId, int type) = 0;

@@ -1,7 +1,12 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/OrderText.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelDocument.h"
+
+#include <vector>
 
 namespace {
 
@@ -20,9 +25,29 @@ void CPanelVirevevo::GetOrderWarnings()
 
     int blank = 0;
     int withText = 0;
-    for (const CAreaVirevevo &area : ButtonAreas()) {
-        if (!OrderText::IsCountedButton(area))
-            continue;
+    std::vector<const CAreaVirevevo *> examined;
+    const auto *keypad = As<IConfigurablePositions>(this);
+    if (keypad && ModelTests::IsConfigurableKeypad(doc.m_PanelInfo)) {
+        // The configurable keypad's buttons are its positions: a covered position is no
+        // button, and a spacer is charged as a blank one unless excluded.
+        for (int position = 1; position <= 6; ++position) {
+            const int id = keypad->GetPositionAreaId(position, true, false);
+            const CAreaVirevevo *area = Area(id);
+            if (id == 0 || !area || keypad->GetPositionHeight(position) == 0 || GetAreaState(id) != 0)
+                continue;
+            if (keypad->IsSpacer(id))
+                ++blank;
+            else if (OrderText::IsCountedButton(*area))
+                examined.push_back(area);
+        }
+    } else {
+        for (const CAreaVirevevo &area : ButtonAreas()) {
+            if (OrderText::IsCountedButton(area))
+                examined.push_back(&area);
+        }
+    }
+    for (const CAreaVirevevo *counted : examined) {
+        const CAreaVirevevo &area = *counted;
         const QString first = withoutBlanks(area.TextLine1);
         const QString second = withoutBlanks(area.TextLine2);
         if (!first.isEmpty() || !second.isEmpty())

@@ -40,6 +40,8 @@ public:
     bool IsNormalShingle(int) const override { return false; }
     bool IsEngravableProgrammingArea(int) const override { return true; }
     int GetProgramConfigType(int) const override { return 2; }
+    int GetPositionAreaId(int, bool, bool) const override { return 0; }
+    int GetPositionHeight(int) const override { return 0; }
     void SetProgramConfigType(int areaId, int type) override
     {
         calls << QStringLiteral("SetProgramConfigType %1 %2").arg(areaId).arg(type);

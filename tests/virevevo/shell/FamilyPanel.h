@@ -58,6 +58,8 @@ public:
     bool IsNormalShingle(int) const override { return normalShingle; }
     bool IsEngravableProgrammingArea(int) const override { return false; }
     int GetProgramConfigType(int) const override { return 0; }
+    int GetPositionAreaId(int, bool, bool) const override { return 0; }
+    int GetPositionHeight(int) const override { return 0; }
     void SetProgramConfigType(int, int) override {}
     void SetDigitalFeedback(int, bool) override {}
     bool IsLongCap(const CAreaVirevevo &) const override { return false; }

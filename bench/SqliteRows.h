@@ -1,0 +1,38 @@
+#pragma once
+
+// What the SQLite baselines share: binding a row of values to a statement and reading
+// everything a statement gives.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <span>
+
+// Binds the values from parameter 1 on: texts, blobs and, for anything else, integers.
+inline void bindValues(sqlite3_stmt *stmt, std::span<const QVariant> values)
+{
+    int index = 1;
+    for (const QVariant &value : values) {
+        if (value.typeId() == QMetaType::QString) {
+            const QByteArray text = value.toString().toUtf8();
+            sqlite3_bind_text(stmt, index++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        } else if (value.typeId() == QMetaType::QByteArray) {
+            const QByteArray bytes = value.toByteArray();
+            sqlite3_bind_blob(stmt, index++, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(stmt, index++, value.toLongLong());
+        }
+    }
+}
+
+// Runs the statement to its end, reading every column of every row it gives.
+inline void readAll(sqlite3_stmt *stmt)
+{
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        for (int c = 0; c < sqlite3_column_count(stmt); ++c)
+            benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+    }
+}

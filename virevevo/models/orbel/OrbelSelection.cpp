@@ -1,0 +1,127 @@
+#include "virevevo/models/orbel/PanelOrbel.h"
+
+#include "virevevo/panel/PanelDocument.h"
+
+namespace {
+
+// The mouse flag of a held Ctrl key.
+constexpr unsigned CtrlKey = 0x8;
+
+} // namespace
+
+// A plain click selects one cap; a Ctrl-click adds a second cap only when the two can be
+// combined, and otherwise starts over with the cap clicked. Only the face the mode shows
+// is hit.
+void CPanelOrbel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const POINT p{x, y};
+    RECT panel{0, 0, doc.m_PanelInfo.PanelWidth, -doc.m_PanelInfo.PanelHeight};
+    ScaleRectForDisplay(&panel);
+    bool hit = false;
+    if (panel.contains(p)) {
+        const int offset = doc.m_nMode == EngravingMode::LaserVectors || doc.m_nMode == EngravingMode::LaserBoth
+                               ? FaceAreas
+                               : 0;
+        for (int i = 1; i <= LastAreaIndex() / 2; ++i) {
+            const int id = i + offset;
+            CAreaVirevevo &area = *Area(id);
+            RECT r = area.Rect;
+            ScaleRectForDisplay(&r);
+            if (!area.IsVisible || !r.contains(p) || !area.IsCountedInMode())
+                continue;
+            hit = true;
+            doc.m_nSelectedArea = id;
+            if ((flags & CtrlKey) != 0 && m_nSelectCount < 2) {
+                if (!area.IsSelected) {
+                    ++m_nSelectCount;
+                    area.IsSelected = 1;
+                    RefreshArea(id, dc);
+                    if (!CanCombineSelection()) {
+                        ClearMultiSelection(dc);
+                        doc.m_nSelectedArea = id;
+                        m_nSelectCount = 1;
+                        area.IsSelected = 1;
+                        RefreshArea(id, dc);
+                    }
+                } else {
+                    --m_nSelectCount;
+                    area.IsSelected = 0;
+                    RefreshArea(id, dc);
+                }
+            } else {
+                m_nSelectCount = 1;
+                ClearMultiSelection(dc);
+                area.IsSelected = 1;
+                RefreshArea(id, dc);
+            }
+        }
+    }
+    if (!hit) {
+        ClearMultiSelection(dc);
+        doc.m_nSelectedArea = 0;
+        m_nSelectCount = 0;
+    }
+}
+
+// A spacer carries no text; the text editor refuses the caps the layout does not show.
+void CPanelOrbel::OnDoubleClick(unsigned /*flags*/, int x, int y)
+{
+    const POINT p{x, y};
+    for (const auto &[id, area] : ModelAreas(AreaCount)) {
+        RECT r = area.Rect;
+        ScaleRectForDisplay(&r);
+        if (r.contains(p) && !area.IsHidden && !area.IsObsolete && !IsSpacer(id))
+            EditAreaText(id);
+    }
+}
+
+bool CPanelOrbel::CanCombinePositions(int upperId, int lowerId) const
+{
+    const int a = GetPositionOfArea(upperId);
+    const int b = GetPositionOfArea(lowerId);
+    if (a == 0 || b == 0)
+        return false;
+    const int ha = Position(a).Height;
+    const int hb = Position(b).Height;
+    return ha + hb <= 3 && ((ha == 1 && b == a + 1) || (ha == 2 && b == a + 2));
+}
+
+bool CPanelOrbel::CanCombineSelection() const
+{
+    if (m_nSelectCount != 2)
+        return false;
+    int first = 0, second = 0;
+    GetSelectedPair(&first, &second);
+    return CanCombinePositions(first, second);
+}
+
+bool CPanelOrbel::CanCombineButtons(int upper, int lower) const
+{
+    return IsButtonIndex(upper) && IsButtonIndex(lower) && CanCombinePositions(upper, lower);
+}
+
+bool CPanelOrbel::CanUncombineSelection() const
+{
+    return m_nSelectCount == 1 && CanUncombineButton(Doc().m_nSelectedArea);
+}
+
+bool CPanelOrbel::CanUncombineButton(int areaId) const
+{
+    return IsButtonIndex(areaId) && GetPositionHeight(GetPositionOfArea(areaId)) > 1;
+}
+
+void CPanelOrbel::RefreshArea(int areaId, PaintContext *dc) const
+{
+    InvalidateArea(areaId, dc);
+}
+
+void CPanelOrbel::ClearMultiSelection(PaintContext *dc)
+{
+    for (const auto &[id, area] : ModelAreas(AreaCount)) {
+        if (!area.IsSelected)
+            continue;
+        area.IsSelected = 0;
+        RefreshArea(id, dc);
+    }
+}

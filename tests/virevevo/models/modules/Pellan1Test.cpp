@@ -49,6 +49,7 @@ TEST_F(Pellan1, TheButtonSwitchesPagesCaptionPlaceAndMarker)
     EXPECT_GT(markerRed(shown, CPanelPellan1::FirstPage), 100);
     EXPECT_EQ(markerRed(shown, CPanelPellan1::SecondPage), 0);
 
+    keepTestPicture(window->grab().toImage(), QStringLiteral("pellan1-window"));
     modeButton()->click();
     EXPECT_EQ(modeButton()->text(), QStringLiteral("1"));
     expectAbout(modeButton()->geometry(), QRect(QPoint(200, 415), QPoint(224, 439)));

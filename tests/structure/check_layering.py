@@ -20,7 +20,8 @@ FAMILY_PREFIX = "dovizero_family_"
 # The families the tree has today; one missing from the graph means the check no longer
 # sees how the families are added.
 KNOWN_FAMILIES = ["dovizero_family_Bexol10", "dovizero_family_Keypads", "dovizero_family_Kippel",
-                  "dovizero_family_Orbel", "dovizero_family_Paper", "dovizero_family_Plus", "dovizero_family_Touch"]
+                  "dovizero_family_Modules", "dovizero_family_Orbel", "dovizero_family_Paper",
+                  "dovizero_family_Plus", "dovizero_family_Touch"]
 
 # The folders whose files may include from one another: a folder's files include from
 # their own folder and from the folders listed. A file is in the longest folder listed
@@ -48,7 +49,7 @@ INCLUDE_TABLE = {
     "virevevo/shell/dialogs": _MODEL_CORE | {"virevevo/document"},
     "virevevo/shell/textdialogs": _MODEL_CORE | {"virevevo/document", "virevevo/shell/dialogs"},
     "virevevo/shell/view": _MODEL_CORE | {"virevevo/document", "virevevo/shell/commands",
-                                          "virevevo/shell/dialogs"},
+                                          "virevevo/shell/dialogs", "virevevo/shell/textdialogs"},
     # The main window reaches the application that made it only through IFrameHost.
     "virevevo/shell/frame": _MODEL_CORE | {"virevevo/document", "virevevo/output", "virevevo/automation",
                                            "virevevo/shell/commands", "virevevo/shell/view"},

@@ -2,6 +2,7 @@
 
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationShell.h"
+#include "virevevo/automation/ExtentRules.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ConfigurablePositions.h"
@@ -11,9 +12,6 @@
 #include <QtMath>
 
 namespace {
-
-// HIMETRIC units (hundredths of a millimetre) per inch.
-constexpr int kHimetricPerInch = 2540;
 
 IAutomationShell &windowlessShell()
 {
@@ -67,14 +65,12 @@ void CAutomationMethods::GetEmbeddedItem()
 
 SIZE CAutomationMethods::HimetricToDevice(SIZE s) const
 {
-    return {qRound(double(s.cx) * m_pShell->LogPixelsX() / kHimetricPerInch),
-            qRound(double(s.cy) * m_pShell->LogPixelsY() / kHimetricPerInch)};
+    return ExtentRules::HimetricToDevice(s, *m_pShell);
 }
 
 SIZE CAutomationMethods::DeviceToHimetric(SIZE s) const
 {
-    return {qRound(double(s.cx) * kHimetricPerInch / m_pShell->LogPixelsX()),
-            qRound(double(s.cy) * kHimetricPerInch / m_pShell->LogPixelsY())};
+    return ExtentRules::DeviceToHimetric(s, *m_pShell);
 }
 
 SIZE CAutomationMethods::Extent() const

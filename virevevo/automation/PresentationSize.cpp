@@ -1,6 +1,7 @@
 #include "virevevo/automation/AutomationMethods.h"
 
 #include "virevevo/automation/AutomationShell.h"
+#include "virevevo/automation/ExtentRules.h"
 #include "virevevo/document/VirevevoDoc.h"
 
 // The panel's size in display units is its size in thousandths of an inch times the
@@ -14,19 +15,11 @@ int displayUnits(std::int32_t mils)
     return int(float(mils) * kDisplayFactor);
 }
 
-bool isBottomStrip(const CVirevevoDoc &doc)
-{
-    return doc.m_PanelInfo.HasPanelLayout && doc.m_LayoutControl.Placement == QLatin1String("Bottom");
-}
-
 } // namespace
 
 int CAutomationMethods::LayoutStripExtra(int chooserHeight) const
 {
-    if (!isBottomStrip(m_doc))
-        return 0;
-    const int label = m_pShell->LabelStripHeight();
-    return m_doc.m_LayoutControl.Visible ? label + chooserHeight + 10 : label + 10;
+    return ExtentRules::LayoutStripExtra(m_doc, *m_pShell, chooserHeight);
 }
 
 void CAutomationMethods::StoreExtent(SIZE device)
@@ -78,17 +71,7 @@ bool CAutomationMethods::SetWidth(int width, bool keepProportions)
 {
     if (!Ready())
         return true;
-    const SPanelInfo &info = m_doc.m_PanelInfo;
-    SIZE device = HimetricToDevice(m_doc.m_sizeExtent);
-    device.cx = width;
-    if (keepProportions && info.PanelWidth > 0) {
-        int extra = info.LocalModeCheckBoxVisible == 1 ? m_pShell->BehaviorLegendHeight() + 10 : 0;
-        extra += LayoutStripExtra(m_pShell->ChooserBoxHeight());
-        const float ratio = (float(extra) + float(info.PanelHeight) * kDisplayFactor)
-                            / (float(info.PanelWidth) * kDisplayFactor);
-        device.cy = int(float(width) * ratio);
-    }
-    StoreExtent(device);
+    StoreExtent(ExtentRules::ForWidth(m_doc, *m_pShell, width, keepProportions));
     return true;
 }
 

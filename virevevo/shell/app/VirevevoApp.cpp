@@ -3,6 +3,7 @@
 #include "platform/QtFileChooser.h"
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationServer.h"
+#include "virevevo/automation/ExtentRules.h"
 #include "platform/QtMessageService.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
@@ -95,6 +96,18 @@ void CVirevevoApp::CreateDocumentFrame()
     });
     m_pDoc->OnNewDocument();
     m_pMainFrame = std::make_unique<CMainFrame>(*this, *m_pDoc);
+    // A panel that places a mode push-button sizes the extent to its width: through the
+    // automation when it serves the document, else by the same rule on the view.
+    m_pMainFrame->GetActiveView().SetWidthRule([this](int width, bool keepProportions) {
+        if (m_pAutomationServer) {
+            m_pAutomationServer->Methods().SetWidth(width, keepProportions);
+            return;
+        }
+        if (!m_pAutomationShell)
+            m_pAutomationShell = std::make_unique<CAppAutomationShell>(*this);
+        const SIZE device = ExtentRules::ForWidth(*m_pDoc, *m_pAutomationShell, width, keepProportions);
+        m_pDoc->m_sizeExtent = ExtentRules::DeviceToHimetric(device, *m_pAutomationShell);
+    });
     m_pOrderInfoPrompt = std::make_unique<COrderInfoPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
     m_pDoc->SetOrderInfoDialog(m_pOrderInfoPrompt.get());
     m_pExcludeWarningPrompt = std::make_unique<CExcludeWarningPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());

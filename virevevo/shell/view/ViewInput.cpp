@@ -6,6 +6,8 @@
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
+#include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
+#include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 #include "virevevo/shell/view/ViewExclusion.h"
 #include "virevevo/shell/view/VirevevoView.h"
 #include "virevevo/shell/view/VirtualKeys.h"
@@ -386,4 +388,22 @@ QString CViewInput::AreaToolTipText(int index) const
 std::optional<SButtonTextEdit> CViewInput::RunButtonTextDialog(int areaIndex)
 {
     return RunButtonInputDialog(m_doc, areaIndex, m_view.window(), *m_pRunner, *m_pSound);
+}
+
+std::optional<SAreaTextAnswer> CViewInput::RunAreaTextDialog(int areaIndex, bool multiLine)
+{
+    CPanelVirevevo *panel = Panel();
+    if (!panel || !panel->IsButtonIndex(areaIndex))
+        return std::nullopt;
+    const auto run = [&](auto &dialog) -> std::optional<SAreaTextAnswer> {
+        if (m_pRunner->run(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
+    };
+    if (multiLine) {
+        CMultiLineAreaTextDialog dialog(*panel, areaIndex, *m_pSound, m_view.window());
+        return run(dialog);
+    }
+    CPaperAreaTextDialog dialog(*panel, areaIndex, *m_pSound, m_view.window());
+    return run(dialog);
 }

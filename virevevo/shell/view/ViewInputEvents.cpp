@@ -33,6 +33,11 @@ std::optional<SButtonTextEdit> CVirevevoView::RunButtonTextDialog(int areaIndex)
     return m_pInput->RunButtonTextDialog(areaIndex);
 }
 
+std::optional<SAreaTextAnswer> CVirevevoView::RunAreaTextDialog(int areaIndex, bool multiLine)
+{
+    return m_pInput->RunAreaTextDialog(areaIndex, multiLine);
+}
+
 void CVirevevoView::SetToolTipTiming(int /*initialMs*/, int /*reshowMs*/, int autoPopMs, int /*maxWidth*/)
 {
     m_pInput->SetToolTipTiming(autoPopMs);

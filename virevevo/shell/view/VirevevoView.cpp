@@ -240,10 +240,12 @@ void CVirevevoView::resizeEvent(QResizeEvent *event)
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
     PlaceLayoutView();
+    PlaceModeButton();
 }
 
 void CVirevevoView::scrollContentsBy(int /*dx*/, int /*dy*/)
 {
     PlaceLayoutView();
+    PlaceModeButton();
     viewport()->update();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virevevo/panel/AreaTextDialogs.h"
+#include "virevevo/panel/ModePanel.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/shell/view/PanelLayoutView.h"
 #include "virevevo/shell/view/ViewGeometry.h"
@@ -7,6 +9,11 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPointer>
+
+#include <functional>
+
+class QPushButton;
 
 #include <memory>
 
@@ -21,7 +28,7 @@ class QPainter;
 // the window in modes 12 to 14), paints the panel off-screen and copies the result to
 // the window, lays out the legend and the chooser strip, and captures the panel into
 // images for the snapshot and the JPEG export.
-class CVirevevoView : public QAbstractScrollArea, public IPanelView
+class CVirevevoView : public QAbstractScrollArea, public IPanelView, public IModeButtonView, public IAreaTextDialogs
 {
     Q_OBJECT
 
@@ -47,7 +54,7 @@ public:
     // The canvas in display units (the scroll size, or the size scaled to the window).
     SIZE CanvasSize() const { return m_sizeTotal; }
     POINT ClientToPanelPoint(int x, int y) const;
-    RECT PanelRectToDevice(const RECT &r) const;
+    RECT PanelRectToDevice(const RECT &r) const override;
 
     // ---- Painting ----
     // Paints the canvas region `deviceClip` (viewport pixels) into `target` through one
@@ -75,7 +82,18 @@ public:
     void UpdateAllViews() override;
     void RaiseShowOptionEvents() override;
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override;
+    std::optional<SAreaTextAnswer> RunAreaTextDialog(int areaIndex, bool multiLine) override;
     void SetToolTipTiming(int initialMs, int reshowMs, int autoPopMs, int maxWidth) override;
+
+    // ---- The mode push-button (ViewModeButton.cpp) ----
+    std::unique_ptr<IModeButton> CreateModeButton(const QString &caption, const RECT &rect, int pointTenths) override;
+    void OnSetModeButton() override;
+    void ReleaseButtonAt(POINT point) override;
+    void SetWidth(int width, bool keepProportions) override;
+    // The application's rule of the automation's SetWidth; without one the extent stays.
+    void SetWidthRule(std::function<void(int, bool)> rule) { m_widthRule = std::move(rule); }
+    // The push-button a panel placed; null while there is none.
+    QPushButton *ModeButton() const;
 
     // ---- Input (ViewInput.cpp, ViewInputEvents.cpp) ----
     CViewInput &Input() { return *m_pInput; }
@@ -108,6 +126,8 @@ private:
     SIZE ShownCanvasSize() const;
     void UpdateScrollBars();
     void PlaceLayoutView();
+    // The mode push-button follows the canvas as it scrolls.
+    void PlaceModeButton();
     void CreateLayoutView();
     // The whole panel at display scale in an image of its size, filled with the workspace
     // colour first; nothing of the panel while none is chosen. Wherever the window is
@@ -129,5 +149,8 @@ private:
     PanelLayoutViewFactory m_layoutViewFactory;
     std::unique_ptr<IPanelLayoutView> m_pLayoutView;
     QImage m_backBuffer;
+    QPointer<QPushButton> m_pModeButton;
+    RECT m_modeButtonRect{};
+    std::function<void(int, bool)> m_widthRule;
     std::unique_ptr<CViewInput> m_pInput;
 };

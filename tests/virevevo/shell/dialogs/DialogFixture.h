@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -55,6 +56,17 @@ inline SOrderInfo completeOrder()
     order.OrderDescription = QStringLiteral("Engrave as shown.");
     order.Quantity = 2;
     return order;
+}
+
+// The user of the order dialog types the complete order's required entries and presses OK.
+inline void enterCompleteOrder(QDialog &dialog)
+{
+    const SOrderInfo order = completeOrder();
+    dialog.findChild<QLineEdit *>(QStringLiteral("dealerName"))->setText(order.DealerName);
+    dialog.findChild<QLineEdit *>(QStringLiteral("address1"))->setText(order.DealerAddressLine1);
+    dialog.findChild<QLineEdit *>(QStringLiteral("dealerOrder"))->setText(order.DealerOrderNumber);
+    dialog.findChild<QLineEdit *>(QStringLiteral("quantity"))->setText(QString::number(order.Quantity));
+    dialog.accept();
 }
 
 // A document whose current panel has plain areas, with its messages recorded.

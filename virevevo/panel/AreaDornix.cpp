@@ -1,0 +1,6 @@
+#include "virevevo/panel/AreaDornix.h"
+
+bool CAreaDornix::IsBlank() const
+{
+    return IsVisible != 0;
+}

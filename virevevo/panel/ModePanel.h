@@ -1,0 +1,138 @@
+#pragma once
+
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include <QString>
+
+#include <memory>
+
+// The view's mode push-button that a panel placed on it: the panel holds it, the view
+// owns its window, which goes with the handle or with the view.
+class IModeButton
+{
+public:
+    virtual ~IModeButton() = default;
+
+    virtual void SetCaption(const QString &caption) = 0;
+};
+
+// What the view does for the panels with a mode push-button (the two-mode panels and
+// the two-page panel). The shell's view implements it beside IPanelView; a panel asks its
+// view for it (ModeButtonView) and works without one: no button, the rest the same.
+class IModeButtonView
+{
+public:
+    virtual ~IModeButtonView() = default;
+
+    // Places the view's one push-button with `caption` over `rect` (pixels of the panel's
+    // canvas, unscrolled), its text `pointTenths` tenths of a point high; a button made
+    // before goes. Its clicks run OnSetModeButton.
+    virtual std::unique_ptr<IModeButton> CreateModeButton(const QString &caption, const RECT &rect,
+                                                          int pointTenths) = 0;
+    // Display units to the pixels of the canvas at the document's extent.
+    virtual RECT PanelRectToDevice(const RECT &rect) const = 0;
+    // The handler of command 301, as a click on the push-button runs it.
+    virtual void OnSetModeButton() = 0;
+    // A release of the left button at a point of the panel (display units), as if the
+    // user had released the mouse there.
+    virtual void ReleaseButtonAt(POINT point) = 0;
+    // The automation's SetWidth: the extent becomes `width` pixels wide and, with
+    // `keepProportions`, as high as the panel's proportions make it.
+    virtual void SetWidth(int width, bool keepProportions) = 0;
+};
+
+// The panel's view as a mode-button view; null without one.
+IModeButtonView *ModeButtonView(const CPanelVirevevo &panel);
+
+// The push-button with which a panel switches its display mode or page.
+class CModePushButton
+{
+public:
+    explicit CModePushButton(CPanelVirevevo &panel)
+        : m_panel(panel)
+    {
+    }
+
+    bool Exists() const { return m_button != nullptr; }
+    // Unless the button exists: the extent becomes the panel's width (unless embedded)
+    // and the button is made with `caption` over `layoutRect`, its text at 20 points.
+    // False when it existed already.
+    bool Create(const QString &caption, RECT layoutRect);
+    // The button made anew at the view's current scale: `caption` over `layoutRect` in
+    // the view's pixels, its text at 12 points scaled to the document's extent. Nothing
+    // while there is no button.
+    void Position(const QString &caption, RECT layoutRect);
+    void SetCaption(const QString &caption);
+
+private:
+    // The height of area 1's first font set to `tenths` tenths of a point, scaled to
+    // the extent when `scaled`.
+    int FontTenths(int tenths, bool scaled) const;
+
+    CPanelVirevevo &m_panel;
+    std::unique_ptr<IModeButton> m_button;
+};
+
+// What the panels with a mode or page switch ask of the view.
+namespace ModeDisplay {
+
+// The whole view repaints: the picture, the indicators and every cap, not only the
+// areas whose selection changed.
+void RepaintWholeView(const CPanelVirevevo &panel);
+// After a switch, a selected area that went out with its mode or page is released at
+// its centre, so that the area that took its place becomes the selection.
+void ReleaseSelectionIfTakenOut(const CPanelVirevevo &panel);
+
+} // namespace ModeDisplay
+
+// The panels that switch what they show with the view's push-button (command 301):
+// the two display modes of the two-mode panels, the two pages of the two-page panel.
+class CModeSwitchPanel : public CPanelVirevevo
+{
+public:
+    explicit CModeSwitchPanel(const PanelContext &context);
+
+    // Shows the picture and the areas of the current mode or page and repaints the
+    // whole view.
+    virtual void RefreshModeDisplay() = 0;
+    // Selecting an area that is taken out (a non-zero area state: a cap of the other
+    // mode or page) runs the view's command 301, as a click on the push-button does.
+    void OnAreaSelected(int areaIndex) override;
+
+protected:
+    CModePushButton m_modeButton;
+};
+
+// The panels with the two display modes, adjust and preset, and the view's push-button
+// that switches them: the touch panel with two modes and the lighting wall boxes. A
+// model gives the button's place and its own picture and area sets for each mode
+// (SetPanelBitmapId, ApplyModeVisibility); a click on a cap, or a key, repaints the
+// whole view. The mode is not saved: every new or opened layout starts in adjust mode.
+class CTwoModePanel : public CModeSwitchPanel
+{
+public:
+    static constexpr int AdjustMode = 24;
+    static constexpr int PresetMode = 23;
+
+    // `modeButtonRect` in layout units.
+    CTwoModePanel(const PanelContext &context, RECT modeButtonRect);
+
+    int Mode() const { return m_nMode; }
+    // The caption of the button in `mode`: the mode it leads to.
+    static QString ModeButtonCaption(int mode);
+    // The caption the button is first made with.
+    static QString NewModeButtonCaption();
+
+    void CreateModeButton() override;
+    void PositionModeButton() override;
+    void ToggleMode() override;
+    void RefreshModeDisplay() override;
+    void OnButtonUp(unsigned flags, int x, int y, PaintContext *dc) override;
+    void OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc) override;
+
+protected:
+    int m_nMode = AdjustMode;
+
+private:
+    RECT m_modeButtonRect;
+};

@@ -22,32 +22,17 @@ bool CPanelMirlet::HostAgrees(bool combining, const QVariantList &leaving)
                                                    combining ? CombiningCaption : UncombiningCaption);
 }
 
-void CPanelMirlet::ShowLongCap(int longCap, int first, int second)
+void CPanelMirlet::ShowPosition(int longCap, bool longCapShown)
 {
-    for (const int small : {first, second}) {
-        CAreaVirevevo &area = *Area(small);
-        area.IsVisible = 0;
-        area.IsSelected = 0;
-        area.IsHidden = 1;
-    }
-    CAreaVirevevo &area = *Area(longCap);
-    area.IsVisible = 1;
-    area.IsSelected = 1;
-    area.IsHidden = 0;
-}
-
-void CPanelMirlet::ShowSmallCaps(int longCap)
-{
-    for (const int small : {longCap + 1, longCap + 2}) {
-        CAreaVirevevo &area = *Area(small);
-        area.IsVisible = 1;
-        area.IsSelected = 0;
-        area.IsHidden = 0;
-    }
-    CAreaVirevevo &area = *Area(longCap);
-    area.IsVisible = 0;
-    area.IsSelected = 0;
-    area.IsHidden = 1;
+    const auto show = [](CAreaVirevevo &area, bool shown, bool picked) {
+        area.IsVisible = shown ? 1 : 0;
+        area.IsHidden = shown ? 0 : 1;
+        area.IsSelected = picked ? 1 : 0;
+    };
+    // A new long cap stays picked.
+    show(*Area(longCap), longCapShown, longCapShown);
+    show(*Area(longCap + 1), !longCapShown, false);
+    show(*Area(longCap + 2), !longCapShown, false);
 }
 
 void CPanelMirlet::AfterChange(int picks, const QVariantList &arriving, const QString &caption)
@@ -66,7 +51,7 @@ void CPanelMirlet::Combine(int first, int second, int longCap, bool withHost)
 {
     if (withHost && !HostAgrees(true, {first, second}))
         return;
-    ShowLongCap(longCap, first, second);
+    ShowPosition(longCap, true);
     AfterChange(1, withHost ? QVariantList{longCap} : QVariantList{}, CombiningCaption);
 }
 
@@ -74,7 +59,7 @@ void CPanelMirlet::Uncombine(int longCap)
 {
     if (!HostAgrees(false, {longCap}))
         return;
-    ShowSmallCaps(longCap);
+    ShowPosition(longCap, false);
     AfterChange(0, {longCap + 1, longCap + 2}, UncombiningCaption);
 }
 

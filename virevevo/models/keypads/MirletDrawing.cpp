@@ -2,9 +2,8 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelPixels.h"
 #include "virevevo/panel/PrintPages.h"
-
-#include <QPainter>
 
 namespace {
 
@@ -68,16 +67,7 @@ void CPanelMirlet::DrawCapPicture(PaintContext &dc, const RECT &longCap, bool is
         const double y = printerScale(dc.dpiY());
         target = {int(target.left * x), int(target.top * y), int(target.right * x), int(target.bottom * y)};
     }
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
-    const QRectF device = dc.deviceRect(target);
-    dc.setMapping(previous);
-
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.resetTransform();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(device, bitmap);
-    painter.restore();
+    PanelPixels::DrawBitmap(dc, bitmap, PanelPixels::DeviceRect(dc, target));
 }
 
 void CPanelMirlet::DrawAreaOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)

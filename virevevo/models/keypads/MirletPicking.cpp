@@ -1,7 +1,7 @@
 #include "virevevo/models/keypads/PanelMirlet.h"
 
-#include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelPixels.h"
 
 #include <algorithm>
 #include <tuple>
@@ -27,14 +27,7 @@ void CPanelMirlet::Repaint(int index, PaintContext *dc) const
         return;
     RECT r = Area(index)->Rect;
     ScaleRectForDisplay(&r);
-    POINT topLeft{r.left, r.top};
-    POINT bottomRight{r.right, r.bottom};
-    if (dc) {
-        topLeft = dc->toDevice(topLeft);
-        bottomRight = dc->toDevice(bottomRight);
-    }
-    view->InvalidateDeviceRect({topLeft.x - RepaintMargin, topLeft.y - RepaintMargin, bottomRight.x + RepaintMargin,
-                                bottomRight.y + RepaintMargin});
+    PanelPixels::Invalidate(*view, r, dc, RepaintMargin);
 }
 
 void CPanelMirlet::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)

@@ -102,15 +102,15 @@ private:
     // Redraws area `index` and a margin around it, in which its outline and picture lie.
     void Repaint(int index, PaintContext *dc) const;
 
-    // The three flags of one position: its long cap shown and picked, or its small caps.
-    void ShowLongCap(int longCap, int first, int second);
-    void ShowSmallCaps(int longCap);
+    // The three flags of the position of `longCap`: its long cap shown and picked, or
+    // its small caps shown.
+    void ShowPosition(int longCap, bool longCapShown);
     // Asks the host for a change: its own event on the caps that leave, else the layout
     // question, then the cues of those caps. False when the host refused. Without a host
     // every question answers yes.
     bool HostAgrees(bool combining, const QVariantList &leaving);
-    // The small caps `first` and `second` give way to `longCap`; `withHost` asks the
-    // host first and tells it afterwards.
+    // The small caps `first` and `second` give way to their position's `longCap`;
+    // `withHost` asks the host first and tells it afterwards.
     void Combine(int first, int second, int longCap, bool withHost);
     void Uncombine(int longCap);
     // What follows every change: no selection, the picks, the document modified, the

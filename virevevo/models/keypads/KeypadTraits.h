@@ -158,7 +158,12 @@ inline constexpr KeypadTraits Mirlet{
     .lastIndex = 32,
     .screenPicture = KeypadBitmaps::Mirlet,
     .printPicture = KeypadBitmaps::Mirlet,
-    .bar = {.placement = BarPlacement::OverCap, .halfLength = 110, .from = 30, .to = 30, .thickness = 4, .widenRight = 15},
+    .bar = {.placement = BarPlacement::OverCap,
+            .halfLength = 110,
+            .from = 30,
+            .to = 30,
+            .thickness = 4,
+            .widenRight = 15},
 };
 
 } // namespace KeypadTable

@@ -33,7 +33,7 @@ TEST_F(MirletDrawingTest, EachPositionShowsItsLongCapOrItsPairOfSmallCaps)
 {
     area(1).TextLine1 = QStringLiteral("HALL");
     area(8).TextLine1 = QStringLiteral("UP");
-    area(9).TextLine1 = QStringLiteral("DOWN");
+    area(9).TextLine1 = QStringLiteral("DN");
     render(QStringLiteral("HULVAN-9"));
 
     const QImage longCaps = render(QStringLiteral("HULVAN-9-bare"), false);

@@ -9,7 +9,8 @@
 namespace {
 
 // One grid of a picture as one button group of the sample: its first button id (kept
-// below 451 for caps) and the number of its first button.
+// below 451 for caps), the number of its first button and the step from one button's
+// id and number to the next's.
 struct SampleGroup
 {
     int groupId;
@@ -17,6 +18,7 @@ struct SampleGroup
     int firstNumber;
     int picture;
     int grid;
+    int step = 1;
 };
 
 using namespace KeypadBitmaps;
@@ -32,6 +34,12 @@ constexpr SampleGroup Groups[] = {
     {.groupId = 159, .firstId = 81, .firstNumber = 1, .picture = Oppal1, .grid = 0},
     {.groupId = 104, .firstId = 311, .firstNumber = 1, .picture = Orbix, .grid = 0},
     {.groupId = 130, .firstId = 351, .firstNumber = 1, .picture = Zolvar1, .grid = 0},
+    // The combining keypad numbers its positions in threes: long cap, left and right
+    // small cap; its text areas are of the second kind.
+    {.groupId = 520, .firstId = 1, .firstNumber = 1, .picture = Mirlet, .grid = 0, .step = 3},
+    {.groupId = 520, .firstId = 2, .firstNumber = 2, .picture = Mirlet, .grid = 1, .step = 3},
+    {.groupId = 520, .firstId = 3, .firstNumber = 3, .picture = Mirlet, .grid = 2, .step = 3},
+    {.groupId = 520, .firstId = 451, .firstNumber = 31, .picture = Mirlet, .grid = 3},
 };
 
 } // namespace
@@ -50,7 +58,8 @@ int main(int argc, char *argv[])
     std::fprintf(out, "-- Written by dovizero-keypadcaps from the keypad pictures' cap grids.\n"
                       "CREATE TEMP TABLE \"KeypadCaps\" (\"GroupId\" INTEGER, \"FirstId\" INTEGER,\n"
                       "  \"Count\" INTEGER, \"Columns\" INTEGER, \"Left\" INTEGER, \"Top\" INTEGER,\n"
-                      "  \"Width\" INTEGER, \"Height\" INTEGER, \"PitchX\" INTEGER, \"PitchY\" INTEGER, \"FirstNumber\" INTEGER);\n"
+                      "  \"Width\" INTEGER, \"Height\" INTEGER, \"PitchX\" INTEGER, \"PitchY\" INTEGER, \"FirstNumber\" INTEGER,\n"
+                      "  \"Step\" INTEGER);\n"
                       "INSERT INTO \"KeypadCaps\" VALUES\n");
     const char *separator = "";
     for (const SampleGroup &group : Groups) {
@@ -61,9 +70,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         const CapGrid &g = grids[std::size_t(group.grid)];
-        std::fprintf(out, "%s  (%d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d)", separator, group.groupId, group.firstId,
-                     g.columns * g.rows, g.columns, g.left, g.top, g.width, g.height, g.pitchX, g.pitchY,
-                     group.firstNumber);
+        std::fprintf(out, "%s  (%d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d, %d)", separator, group.groupId,
+                     group.firstId, g.columns * g.rows, g.columns, g.left, g.top, g.width, g.height, g.pitchX, g.pitchY,
+                     group.firstNumber, group.step);
         separator = ",\n";
     }
     std::fprintf(out, ";\n");

@@ -14,7 +14,8 @@ VALUES
   ('HULVAN-1', 'HULVAN-1 Keypad',  32, '', 'All', 'All', 32, -1, 0, -1, 132, 'Six-button keypad with side indicators',   1750, 4500, 0),
   ('OPPAL-1',  'OPPAL-1 Keypad',   59, '', 'All', 'All', 59, -1, 0, -1, 159, 'Sixteen-button keypad',                    4100, 3300, 0),
   ('BEXOL-6',  'BEXOL-6 Keypad',   4,  '', 'All', 'All', 4,  -1, 0, -1, 104, 'Thirty-two-button keypad',                 2950, 4100, 0),
-  ('ZOLVAR-1', 'ZOLVAR-1 Handheld', 30, '', 'All', 'All', 30, -1, 0, -1, 130, 'Handheld keypad, ten keys in two sets',  1600, 3600, -1);
+  ('ZOLVAR-1', 'ZOLVAR-1 Handheld', 30, '', 'All', 'All', 30, -1, 0, -1, 130, 'Handheld keypad, ten keys in two sets',  1600, 3600, -1),
+  ('HULVAN-9', 'HULVAN-9 Keypad',  12, '', 'All', 'All', 520, -1, 0, -1, 520, 'Ten long caps, each splits into two small caps', 1750, 5100, 0);
 
 INSERT INTO "BezelFinishes"
   ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",
@@ -35,7 +36,10 @@ VALUES
   (7901, 'White',    'White',    NULL, NULL, 'ZV1-W KEYS', 'ZV1-W KEYS', 130, 0, 3, 2, 3, 130, -1, 10, 2, 2, 4, 5, 5, 2, 'White handheld'),
   (7902, 'Black',    'Black',    NULL, NULL, 'ZV1-B KEYS', 'ZV1-B KEYS', 130, 0, 3, 2, 3, 130, 0,  10, 1, 1, 4, 6, 5, 2, 'Black handheld'),
   (7903, 'Graphite', 'Graphite', 'zolvar1-graphite.emf', 'zolvar1-graphite-print.emf', 'ZV1-G KEYS', 'ZV1-G KEYS',
-   130, 0, 3, 2, 3, 130, 0, 10, 1, 1, 4, 6, 5, 2, 'Graphite handheld, drawn face');
+   130, 0, 3, 2, 3, 130, 0, 10, 1, 1, 4, 6, 5, 2, 'Graphite handheld, drawn face'),
+  -- HULVAN-9's finish id stays below 32768: a layout file keeps it as a 16-bit integer.
+  (5201,  'Black',   'Black',    NULL, NULL, 'LONGCAP-9 (10)/ SMALLCAP-9 (20)', 'LONGCAP-9 (10)/ SMALLCAP-9 (20)',
+   520, 0, 3, 2, 3, 520, -1, 32, 1, 1, 3, 5, 5, 2, 'Black keypad, almond caps');
 
 -- Grids of caps: the temporary table "KeypadCaps" is written by the build from the
 -- grids the keypad pictures are drawn from (data/device/WriteKeypadCaps.cpp).
@@ -45,14 +49,25 @@ WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 31)
 INSERT INTO "Buttons"
   ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",
    "ButtonNameInReport", "ArialFontHeightMM", "TalvorinFontHeightMM", "LineHeightIN")
-SELECT c."FirstId" + n.i, c."GroupId", c."FirstNumber" + n.i, c."FirstNumber" + n.i,
+SELECT c."FirstId" + n.i * c."Step", c."GroupId", c."FirstNumber" + n.i * c."Step", c."FirstNumber" + n.i * c."Step",
        c."Left" + (n.i % c."Columns") * c."PitchX", -(c."Top" + (n.i / c."Columns") * c."PitchY"),
        c."Left" + (n.i % c."Columns") * c."PitchX" + c."Width", -(c."Top" + (n.i / c."Columns") * c."PitchY" + c."Height"),
-       'Button ' || (c."FirstNumber" + n.i), 3.0, 3.5, 0.15
+       'Button ' || (c."FirstNumber" + n.i * c."Step"), 3.0, 3.5, 0.15
 FROM "KeypadCaps" c JOIN n ON n.i < c."Count";
 
 -- BEXOL-1's last two places are label windows, not caps; the second takes two lines.
-UPDATE "Buttons" SET "IsButton" = 0, "MaxTextLines" = 1, "ButtonNameInReport" = 'Label 1' WHERE "ButtonId" = 11;
-UPDATE "Buttons" SET "IsButton" = 0, "ButtonId" = 451, "ButtonNameInReport" = 'Label 2' WHERE "ButtonId" = 12;
+UPDATE "Buttons" SET "IsButton" = 0, "MaxTextLines" = 1, "ButtonNameInReport" = 'Label 1'
+  WHERE "ButtonGroupId" = 107 AND "ButtonId" = 11;
+UPDATE "Buttons" SET "IsButton" = 0, "ButtonId" = 451, "ButtonNameInReport" = 'Label 2'
+  WHERE "ButtonGroupId" = 107 AND "ButtonId" = 12;
+
+-- HULVAN-9 starts with its long caps shown, but for its third position, which shows
+-- its two small caps; its areas 31 and 32 are text areas of one line.
+UPDATE "Buttons" SET "InitiallyVisible" = CASE WHEN "PanelButtonNumber" % 3 = 1 THEN -1 ELSE 0 END
+  WHERE "ButtonGroupId" = 520 AND "PanelButtonNumber" <= 30 AND "PanelButtonNumber" NOT BETWEEN 7 AND 9;
+UPDATE "Buttons" SET "InitiallyVisible" = CASE WHEN "PanelButtonNumber" % 3 = 1 THEN 0 ELSE -1 END
+  WHERE "ButtonGroupId" = 520 AND "PanelButtonNumber" BETWEEN 7 AND 9;
+UPDATE "Buttons" SET "IsButton" = 0, "MaxTextLines" = 1, "ButtonNameInReport" = 'Label ' || ("PanelButtonNumber" - 30)
+  WHERE "ButtonGroupId" = 520 AND "PanelButtonNumber" > 30;
 
 DROP TABLE "KeypadCaps";

@@ -103,6 +103,16 @@ bool FireConfigurationChanged(CPanelDocument &doc)
     return doc.FirePanelEvent(ConfigurationChanged, {});
 }
 
+bool FireCombine(CPanelDocument &doc, int firstArea, int secondArea)
+{
+    return doc.FirePanelEvent(Combine, {firstArea, secondArea});
+}
+
+bool FireUnCombine(CPanelDocument &doc, int area)
+{
+    return doc.FirePanelEvent(UnCombine, {area});
+}
+
 bool FireConfigurationLayoutChanged(CPanelDocument &doc, const QString &action)
 {
     return doc.FirePanelEvent(ConfigurationLayoutChanged, {action});

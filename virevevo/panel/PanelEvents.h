@@ -79,6 +79,9 @@ bool FireTextChanged(CPanelDocument &doc, const QString &line1, const QString &l
 bool FireBezelChanged(CPanelDocument &doc);
 bool FireBezelChangedID(CPanelDocument &doc);
 bool FireConfigurationChanged(CPanelDocument &doc);
+// The areas by their index: the two caps about to be combined, the one about to be split.
+bool FireCombine(CPanelDocument &doc, int firstArea, int secondArea);
+bool FireUnCombine(CPanelDocument &doc, int area);
 // `action` names the editing action about to be made, for the host's consent.
 bool FireConfigurationLayoutChanged(CPanelDocument &doc, const QString &action);
 bool FirePanelLayoutChanged(CPanelDocument &doc);

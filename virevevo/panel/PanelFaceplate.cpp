@@ -4,6 +4,7 @@
 #include "platform/pictures/PictureCache.h"
 #include "platform/pictures/PlainFileName.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelPixels.h"
 #include "virevevo/panel/ProgramBitmaps.h"
 #include "virevevo/panel/TextPlacement.h"
 
@@ -124,16 +125,14 @@ void CPanelVirevevo::PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, co
         ScaleRectForDisplay(&target);
     }
     // Bitmaps are painted in device pixels whatever the mapping.
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
-    const QRectF device = dc.deviceRect(target);
-    dc.setMapping(previous);
-
+    const QRectF device = PanelPixels::DeviceRect(dc, target);
+    if (!transparent.isValid() || dc.isPrinting()) {
+        PanelPixels::DrawBitmap(dc, bitmap, device);
+        return;
+    }
     QPainter &painter = dc.painter();
     painter.save();
     painter.resetTransform();
-    if (transparent.isValid() && !dc.isPrinting())
-        ProgramBitmaps::paintTransparent(painter, bitmap, device, transparent);
-    else
-        painter.drawImage(device, bitmap);
+    ProgramBitmaps::paintTransparent(painter, bitmap, device, transparent);
     painter.restore();
 }

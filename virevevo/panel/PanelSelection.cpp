@@ -4,6 +4,7 @@
 #include "virevevo/panel/AreaReach.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
+#include "virevevo/panel/PanelPixels.h"
 
 #include <cmath>
 #include <cstdint>
@@ -26,14 +27,7 @@ void CPanelVirevevo::InvalidateArea(int areaIndex, PaintContext *dc) const
         return;
     RECT r = area->Rect;
     ScaleRectForDisplay(&r);
-    POINT topLeft{r.left, r.top};
-    POINT bottomRight{r.right, r.bottom};
-    if (dc) {
-        topLeft = dc->toDevice(topLeft);
-        bottomRight = dc->toDevice(bottomRight);
-    }
-    m_context.view->InvalidateDeviceRect({topLeft.x - InvalidateMargin, topLeft.y - InvalidateMargin,
-                                          bottomRight.x + InvalidateMargin, bottomRight.y + InvalidateMargin});
+    PanelPixels::Invalidate(*m_context.view, r, dc, InvalidateMargin);
 }
 
 void CPanelVirevevo::OnButtonUp(unsigned /*flags*/, int x, int y, PaintContext *dc)

@@ -61,14 +61,18 @@ void CPanelBexolBase::DrawAnalogFeedback(PaintContext &dc, const CPanelDocument 
     if (bar.placement == BarPlacement::None)
         return;
     for (const CAreaVirevevo &area : ButtonAreas()) {
-        if (area.AnalogFeedback < 1 || area.AnalogFeedback > 100)
-            continue;
-        RECT shown = barInLayoutUnits(area.Rect, bar);
-        ScaleRectForDisplay(&shown);
-        if (bar.thickness > 0 && bar.placement == BarPlacement::LeftOfCap)
-            shown.right = shown.left - bar.thickness;
-        else if (bar.thickness > 0)
-            shown.bottom = shown.top - bar.thickness;
-        area.FillShade(dc, shown);
+        if (area.AnalogFeedback >= 1 && area.AnalogFeedback <= 100)
+            area.FillShade(dc, KeypadRow::ShownBar(*this, area.Rect, bar));
     }
+}
+
+RECT KeypadRow::ShownBar(const CPanelVirevevo &panel, const RECT &area, const IndicatorBar &bar)
+{
+    RECT shown = barInLayoutUnits(area, bar);
+    panel.ScaleRectForDisplay(&shown);
+    if (bar.thickness > 0 && bar.placement == BarPlacement::LeftOfCap)
+        shown.right = shown.left - bar.thickness;
+    else if (bar.thickness > 0)
+        shown.bottom = shown.top - bar.thickness;
+    return shown;
 }

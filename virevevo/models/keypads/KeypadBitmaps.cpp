@@ -110,13 +110,15 @@ QImage draw(int id)
         if (k.id == id)
             return drawPicture(k);
     }
-    return {};
+    return drawCombining(id);
 }
 
 void registerAll()
 {
     for (const KeypadPicture &k : pictures())
         ProgramBitmaps::registerBitmap(k.id, [id = k.id] { return draw(id); });
+    for (const int id : {Mirlet, MirletLongCap, MirletSmallCaps})
+        ProgramBitmaps::registerBitmap(id, [id] { return drawCombining(id); });
 }
 
 } // namespace KeypadBitmaps

@@ -19,9 +19,16 @@ constexpr int Orbix = 356;
 constexpr int OrbixPrint = 357;
 constexpr int Zolvar1 = 507;
 constexpr int Zolvar1White = 510;
+// The combining keypad: its housing, and the pictures of a position's long cap and of
+// its pair of small caps, which go over the housing (MirletBitmaps.cpp).
+constexpr int Mirlet = 337;
+constexpr int MirletLongCap = 338;
+constexpr int MirletSmallCaps = 318;
 
 // The picture of that id; null for an id that is not a keypad's.
 QImage draw(int id);
+// The combining keypad's pictures; null for another id.
+QImage drawCombining(int id);
 
 // Registers every picture above with the program's bitmaps.
 void registerAll();

@@ -39,6 +39,15 @@ inline constexpr CapGrid ThirtyTwoKeys[] = {
 inline constexpr CapGrid HandheldKeys[] = {
     {.columns = 2, .rows = 5, .left = 250, .top = 700, .width = 500, .height = 400, .pitchX = 600, .pitchY = 550}};
 
+// The combining keypad's ten positions, two a row: each position's long cap, its left
+// and right small caps, then the two text areas above them. A position's cap pictures
+// stand around its long cap (MirletDrawing.cpp).
+inline constexpr CapGrid CombiningKeys[] = {
+    {.columns = 2, .rows = 5, .left = 295, .top = 685, .width = 435, .height = 556, .pitchX = 750, .pitchY = 900},
+    {.columns = 2, .rows = 5, .left = 295, .top = 778, .width = 200, .height = 370, .pitchX = 750, .pitchY = 900},
+    {.columns = 2, .rows = 5, .left = 530, .top = 778, .width = 200, .height = 370, .pitchX = 750, .pitchY = 900},
+    {.columns = 2, .rows = 1, .left = 165, .top = 150, .width = 695, .height = 250, .pitchX = 750, .pitchY = 0}};
+
 struct PictureGrids
 {
     int id;
@@ -49,6 +58,7 @@ inline constexpr PictureGrids AllPictureGrids[] = {
     {Bexol1, TwelveKeys},      {Bexol2, SixKeys},          {Bexol3, LongAndSmallKeys},
     {Bexol12, SixWideKeys},    {Oppal1, SixteenKeys},      {Orbix, ThirtyTwoKeys},
     {OrbixPrint, ThirtyTwoKeys}, {Zolvar1, HandheldKeys}, {Zolvar1White, HandheldKeys},
+    {Mirlet, CombiningKeys},
 };
 
 // The cap grids of the picture `id`, in order; none for an id that is not a keypad's.

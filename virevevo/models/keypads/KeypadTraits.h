@@ -151,5 +151,20 @@ inline constexpr KeypadTraits Zolvar1{
     .bar = {.placement = BarPlacement::None},
 };
 
+// HULVAN-9 and its kin: ten positions of a long cap or two small ones, then text areas
+// 31 and 32; the bars over the caps are centred on a cap widened at its right.
+inline constexpr KeypadTraits Mirlet{
+    .className = u"CPanelMirlet",
+    .lastIndex = 32,
+    .screenPicture = KeypadBitmaps::Mirlet,
+    .printPicture = KeypadBitmaps::Mirlet,
+    .bar = {.placement = BarPlacement::OverCap,
+            .halfLength = 110,
+            .from = 30,
+            .to = 30,
+            .thickness = 4,
+            .widenRight = 15},
+};
+
 } // namespace KeypadTable
 #pragma GCC diagnostic pop

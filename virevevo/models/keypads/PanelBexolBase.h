@@ -48,4 +48,6 @@ bool ReadOffsets(CPanelVirevevo &panel, const KeypadTraits &traits);
 int DialogLines(const CPanelVirevevo &panel, const KeypadTraits &traits, const CAreaVirevevo &area);
 // The area's outline grown as `growth` says, in layout units.
 RECT GrownOutline(const RECT &area, const OutlineGrowth &growth);
+// The row's bar at a cap, in display units.
+RECT ShownBar(const CPanelVirevevo &panel, const RECT &area, const IndicatorBar &bar);
 } // namespace KeypadRow

@@ -1,0 +1,138 @@
+#include "virevevo/models/keypads/PanelMirlet.h"
+
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelPixels.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace {
+
+// Device pixels repainted around a cap: its outline and picture reach beyond it.
+constexpr int RepaintMargin = 10;
+
+} // namespace
+
+CPanelMirlet::CPanelMirlet(const PanelContext &context)
+    : CPanelBexolBase(context, Traits)
+{
+    // The rows' tests are the area class's own.
+    CreateModelAreas<CAreaMirletCap>(Traits.lastIndex);
+}
+
+void CPanelMirlet::Repaint(int index, PaintContext *dc) const
+{
+    IPanelView *view = Context().view;
+    if (!view || !IsButtonIndex(index))
+        return;
+    RECT r = Area(index)->Rect;
+    ScaleRectForDisplay(&r);
+    PanelPixels::Invalidate(*view, r, dc, RepaintMargin);
+}
+
+void CPanelMirlet::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const POINT p{x, y};
+    RECT panel{0, 0, doc.m_PanelInfo.PanelWidth, -doc.m_PanelInfo.PanelHeight};
+    ScaleRectForDisplay(&panel);
+    bool hit = false;
+    // Every cap under the point counts, not only the first.
+    for (int i = 1; panel.contains(p) && i <= LastAreaIndex(); ++i) {
+        CAreaVirevevo &area = *Area(i);
+        RECT r = area.Rect;
+        ScaleRectForDisplay(&r);
+        if (!r.contains(p) || !area.IsVisible)
+            continue;
+        hit = true;
+        if (flags & ControlKey) {
+            if (!area.IsSelected) {
+                area.IsSelected = 1;
+                doc.m_nSelectedArea = i;
+                ++m_nPickCount;
+            } else {
+                area.IsSelected = 0;
+                --m_nPickCount;
+            }
+            Repaint(i, dc);
+        } else {
+            m_nPickCount = 1;
+            ClearPicks(dc);
+            const int previous = doc.m_nSelectedArea;
+            doc.m_nSelectedArea = i;
+            area.IsSelected = 1;
+            Repaint(i, dc);
+            if (previous != 0)
+                Repaint(previous, dc);
+        }
+    }
+    if (hit)
+        return;
+    ClearPicks(dc);
+    doc.m_nSelectedArea = 0;
+    m_nPickCount = 0;
+}
+
+void CPanelMirlet::ClearPicks(PaintContext *dc)
+{
+    for (int i = 1; i <= LastAreaIndex(); ++i) {
+        if (Area(i)->IsSelected) {
+            Area(i)->IsSelected = 0;
+            Repaint(i, dc);
+        }
+    }
+}
+
+void CPanelMirlet::GetPickedPair(int *first, int *second) const
+{
+    for (int k = 1; k <= LastAreaIndex(); ++k) {
+        if (Area(k)->IsSelected) {
+            std::tie(*first, *second) = SmallPairOf(k);
+            return;
+        }
+    }
+}
+
+bool CPanelMirlet::IsRowNeighbourPair(int first, int second) const
+{
+    const CAreaMirlet *a = IsButtonIndex(first) ? RowArea(first) : nullptr;
+    const CAreaMirlet *b = IsButtonIndex(second) ? RowArea(second) : nullptr;
+    // Both must stand in the rows: the text areas after them are no position's.
+    return a && b && a->IsNotFirstInRow() && b->IsNotFirstInRow() && a->IsAdjacentToThirdColumn(b->PanelButtonNumber);
+}
+
+bool CPanelMirlet::CanCombineSelection() const
+{
+    const int selected = GetActiveVirevevoDoc()->m_nSelectedArea;
+    if (m_nPickCount == 2) {
+        int first = 0, second = 0;
+        GetPickedPair(&first, &second);
+        return IsRowNeighbourPair(first, second) && Area(first)->IsSelected && Area(second)->IsSelected
+               && (selected == first || selected == second);
+    }
+    if (m_nPickCount == 1) {
+        const CAreaMirlet *area = IsButtonIndex(selected) ? RowArea(selected) : nullptr;
+        return area && area->IsSelected && area->IsButton && area->IsNotFirstInRow();
+    }
+    return false;
+}
+
+bool CPanelMirlet::CanUncombineSelection() const
+{
+    const int selected = GetActiveVirevevoDoc()->m_nSelectedArea;
+    return m_nPickCount == 1 && IsButtonIndex(selected) && RowArea(selected)->IsFirstInRow();
+}
+
+bool CPanelMirlet::CanCombineButtons(int first, int second) const
+{
+    if (!IsButtonIndex(first) || !IsButtonIndex(second))
+        return false;
+    // The later of the two names the position.
+    const auto [left, right] = SmallPairOf(std::max(first, second));
+    return IsRowNeighbourPair(left, right) && std::min(first, second) == left && std::max(first, second) == right;
+}
+
+bool CPanelMirlet::CanUncombineButton(int areaIndex) const
+{
+    return IsButtonIndex(areaIndex) && RowArea(areaIndex)->IsFirstInRow();
+}

@@ -6,7 +6,7 @@
 #include "BenchPanel.h"
 #include "BuildPaths.h"
 #include "SampleDeviceDatabase.h"
-#include "virevevo/document/DocumentHost.h"
+#include "EmbeddedHost.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
@@ -25,13 +25,6 @@
 namespace {
 
 constexpr int kAreas = 240;
-
-class EmbeddedHost : public IDocumentHost
-{
-public:
-    bool isEmbedded() const override { return true; }
-    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
-};
 
 // A document on the sample device database, in a registry of its own, holding a
 // KORVAN-1 layout of 240 areas with text.

@@ -144,7 +144,7 @@ void readAll(sqlite3 *db, const char *sql)
 void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
 {
     Keypad keypad;
-    const CPanelVistrel1 &panel = keypad.panel();
+    CPanelVistrel1 &panel = keypad.panel();
     const QByteArray jpeg = EncodeSnapshotJpeg(CapturePanelOffscreen(panel, *keypad.doc));
     const QString path = keypad.dir.filePath(QStringLiteral("Raw.egr"));
     sqlite3 *device = nullptr;

@@ -62,14 +62,6 @@ SELECT 200 + i, 20, i, i, 400, -(400 + (i - 1) * 600), 2350, -(900 + (i - 1) * 6
        'Position ' || i, 1, 1, CASE WHEN i = 6 THEN -1 ELSE 0 END
 FROM n;
 
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4)
-INSERT INTO "VISTREL2-Buttons"
-  ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",
-   "ButtonNameInReport", "ArialFontHeightMM", "TalvorinFontHeightMM", "LineHeightIN")
-SELECT 300 + i, 30, i, i, 400, -(500 + (i - 1) * 900), 2350, -(1300 + (i - 1) * 900),
-       'Cap ' || i, 2.5, 3.0, 0.125
-FROM n;
-
 INSERT INTO "NewProgrammableButtons"
   ("PanelName", "InputCue", "OutputCue", "ButtonNumber", "LocalLogic", "ButtonModelExclusions", "ButtonName", "DefaultButtonModel", "PanelId")
 VALUES

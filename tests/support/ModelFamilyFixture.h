@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // A view that counts the text dialogs the panel asks for and the repaints it requests.
 class FamilyView : public IPanelView
 {
@@ -28,11 +30,13 @@ public:
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override
     {
         dialogs << areaIndex;
-        return std::nullopt;
+        return answer ? answer(areaIndex) : std::nullopt;
     }
     void InvalidateDeviceRect(const RECT &rect) override { invalidated.push_back(rect); }
     void UpdateAllViews() override { ++updates; }
 
+    // The user's answer to the text dialog: Cancel while none is scripted.
+    std::function<std::optional<SButtonTextEdit>(int)> answer;
     QList<int> dialogs;
     std::vector<RECT> invalidated;
     int updates = 0;

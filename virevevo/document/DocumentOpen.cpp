@@ -330,20 +330,24 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
         area.EnlargeTo = row.m_EnlargeTo;
         panel.HasPrintableText(&area);
     });
-    if (!*buttons) {
-        std::vector<SButtonRow> read;
-        if (!GetButtonRows(&read, m_PanelInfo.ButtonGroupId)) {
-            WarningMessageBox(Messages(), kDatabaseTooOld, false);
-            throw LoadFailure{};
+    auto *model = As<ISavedModelRows>(&panel);
+    const bool ownGeometry = model && model->RestoresOwnGeometry();
+    if (!ownGeometry) {
+        if (!*buttons) {
+            std::vector<SButtonRow> read;
+            if (!GetButtonRows(&read, m_PanelInfo.ButtonGroupId)) {
+                WarningMessageBox(Messages(), kDatabaseTooOld, false);
+                throw LoadFailure{};
+            }
+            *buttons = std::move(read);
         }
-        *buttons = std::move(read);
+        AppendMissingAreas(rows, **buttons);
+        RestoreAreaGeometry(**buttons);
     }
-    AppendMissingAreas(rows, **buttons);
-    RestoreAreaGeometry(**buttons);
     panel.LoadProgrammableButtons();
 
     // A model that keeps more of its areas reads its own rows after the common ones.
-    if (auto *model = As<ISavedModelRows>(&panel)) {
+    if (model) {
         model->LoadInLayoutFlags(inLayout);
         if (model->SavesCapColumns()) {
             for (const SSavedCapRow &cap : reader.ReadCapRows())
@@ -351,6 +355,8 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
         }
         if (model->KeepsPhysicalButtons())
             model->LoadPhysicalButtons(reader.ReadPhysicalButtons());
+        if (ownGeometry)
+            model->RestoreOwnGeometry();
     }
 }
 

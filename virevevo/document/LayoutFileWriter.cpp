@@ -52,11 +52,12 @@ bool savesFixedFontHeight(const SPanelInfo &info)
 }
 
 // The columns every panel saves for an area. Texts of an area outside the current
-// layout are not kept.
+// layout are kept only for a model that asks for them.
 void fillAreaColumns(SSavedAreaColumns &row, SCutPathColumns &cut, const CAreaVirevevo &area, int positionCode,
-                     bool excluded)
+                     bool excluded, bool keepTexts)
 {
     const bool inLayout = area.IsVisible != 0;
+    const bool withText = inLayout || keepTexts;
     row.m_PanelButtonNumber = std::int16_t(area.PanelButtonNumber);
     row.m_ButtonGroupId = std::int16_t(area.ButtonGroupId);
     row.m_TabOrder = std::int16_t(area.TabOrder);
@@ -65,9 +66,9 @@ void fillAreaColumns(SSavedAreaColumns &row, SCutPathColumns &cut, const CAreaVi
     row.m_XBottomRight = std::int16_t(area.Rect.right);
     row.m_YBottomRight = std::int16_t(area.Rect.bottom);
     row.m_NumTextLines = std::int16_t(area.NumTextLines);
-    row.m_TextLine1 = inLayout ? area.TextLine1 : QString();
-    row.m_TextLine2 = inLayout ? area.TextLine2 : QString();
-    row.m_ButtonNameInReport = inLayout ? area.ButtonNameInReport : QString();
+    row.m_TextLine1 = withText ? area.TextLine1 : QString();
+    row.m_TextLine2 = withText ? area.TextLine2 : QString();
+    row.m_ButtonNameInReport = withText ? area.ButtonNameInReport : QString();
     row.m_Justification = std::int16_t(positionCode);
     row.m_CapColorId = std::int16_t(area.CapColorId);
     row.m_TextColorId = std::int16_t(area.TextColorId);
@@ -241,11 +242,13 @@ void LayoutFileWriter::SaveRequestedButtons(CDaoDatabase &db)
 template <class Row, class FillModelColumns>
 void LayoutFileWriter::SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillModelColumns)
 {
+    const ISavedModelRows *model = As<ISavedModelRows>(&m_panel);
+    const bool keepTexts = model && model->KeepsTextsOutOfLayout();
     Row row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("RequestedButton"));
     for (const SavedArea &saved : SavedAreas()) {
         row.AddNew();
-        fillAreaColumns(row, row, *saved.area, m_panel.GetPositionCode(*saved.area), saved.excluded);
+        fillAreaColumns(row, row, *saved.area, m_panel.GetPositionCode(*saved.area), saved.excluded, keepTexts);
         fillModelColumns(row, saved.index);
         row.Update();
     }

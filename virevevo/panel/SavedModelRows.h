@@ -64,6 +64,14 @@ public:
     virtual SSavedCapRow SaveCapRow(int /*areaIndex*/) const { return {}; }
     // Called for every saved row, after the common columns were read into the areas.
     virtual void LoadCapRow(const SSavedCapRow & /*row*/) {}
+    // True when the model places its saved areas itself from a table of its own: the
+    // finish's button rows are then not read, and RestoreOwnGeometry runs after the cap
+    // rows.
+    virtual bool RestoresOwnGeometry() const { return false; }
+    virtual void RestoreOwnGeometry() {}
+    // True when the texts of areas outside the layout are saved too (they come back
+    // when the area is shown again); otherwise they are blanked.
+    virtual bool KeepsTextsOutOfLayout() const { return false; }
 
     // The rows of the physical button positions; none for a model without them.
     virtual std::vector<SSavedPhysicalButton> SavePhysicalButtons() const { return {}; }

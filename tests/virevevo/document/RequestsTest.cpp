@@ -71,7 +71,7 @@ TEST_F(RequestsTest, DeviceRequestsReadColoursAreasAndProgrammableButtons)
     EXPECT_EQ(doc->GetColors(&colors, 6), 1);
     EXPECT_EQ(recordAt<CRecset_GetColors>(colors, 0).m_Name, "Red Text");
     EXPECT_EQ(doc->GetVistrelAreas(&areas), 1);
-    EXPECT_EQ(areas.size(), 4u);
+    EXPECT_EQ(areas.size(), 41u);
     EXPECT_EQ(doc->GetProgButtons(&programmable, 101), 1);
     EXPECT_EQ(programmable.size(), 2u);
     // A panel without programmable buttons is no error.

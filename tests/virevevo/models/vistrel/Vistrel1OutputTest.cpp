@@ -1,0 +1,129 @@
+#include "Vistrel1Fixture.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Vistrel1Laser = Vistrel1Fixture;
+
+const QColor Black(0, 0, 0);
+const QColor White(255, 255, 255);
+
+// The page of a 600 dpi engraver, a pixel a dot.
+struct LaserPage
+{
+    QImage image{1800, 2900, QImage::Format_RGB32};
+    template <class Pass>
+    const QImage &print(Pass &&pass)
+    {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PaintContext dc(painter, PaintContext::Device::Printer, 600, 600);
+        pass(dc);
+        return image;
+    }
+};
+
+// The faceplate's corner lands 0.5 inch right of and 0.75 inch below the page's; each
+// product is rounded to single precision before it is truncated.
+TEST_F(Vistrel1Laser, FaceplatePointsInPrinterPixels)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    QPainter painter(&image);
+    const PaintContext dc(painter, PaintContext::Device::Printer, 600, 600);
+    struct Case
+    {
+        POINT in;
+        POINT out;
+    };
+    for (const Case &c : {Case{{0, 0}, {300, 450}}, Case{{2335, -3760}, {1701, 2706}}, Case{{-295, 0}, {123, 450}}}) {
+        POINT p = c.in;
+        CPanelVistrel1::ToLaserPoint(dc, &p);
+        EXPECT_EQ(p, c.out) << c.in.x << ", " << c.in.y;
+    }
+    RECT r{230, -400, 610, -740};
+    CPanelVistrel1::ToLaserRect(dc, &r);
+    EXPECT_EQ(r, (RECT{438, 690, 666, 894}));
+}
+
+// The vectors: the faceplate's 2.335 x 3.760 inch frame and the cut paths of the caps in
+// the layout, none for a hidden cap.
+TEST_F(Vistrel1Laser, VectorsCutTheShownCapsAndTheFaceplate)
+{
+    CPanelVistrel1 &p = loadVistrel();
+    cap(92).IsVisible = 0;
+    LaserPage page;
+    const QImage &image = page.print([&](PaintContext &dc) { p.PrintLaserVectors(dc); });
+    keepTestPicture(image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), QStringLiteral("vistrel1-laser-vectors"));
+    EXPECT_GE(countNear(image, QRect(320, 449, 1360, 3), Black, 60), 1360);
+    EXPECT_GE(countNear(image, QRect(320, 2705, 1360, 3), Black, 60), 1360);
+    EXPECT_GE(countNear(image, QRect(299, 480, 3, 2200), Black, 60), 2200);
+    EXPECT_GE(countNear(image, QRect(1700, 480, 3, 2200), Black, 60), 2200);
+    // Cap 91's cut path spans 438..666 by 690..894; cap 92's would start at 891.
+    EXPECT_GE(countNear(image, QRect(436, 760, 5, 60), Black, 60), 60);
+    EXPECT_EQ(countNear(image, QRect(889, 760, 5, 60), Black, 60), 0);
+    EXPECT_EQ(countNear(image, QRect(460, 700, 180, 180), Black, 60), 0);
+}
+
+// The rasters: division lines 3 and 6 pixels wide, and a white box behind a text over
+// them; the derived text area's box hides its top line where the text stands.
+TEST_F(Vistrel1Laser, RastersDrawLinesWithBoxesBehindTheTexts)
+{
+    CPanelVistrel1 &p = loadVistrel();
+    cap(91).IsVisible = 0;
+    CAreaVistrel1 &spare = cap(169);
+    spare.IsVisible = 1;
+    spare.TextLine1 = QStringLiteral("SPARE");
+    spare.FamilyValues = {1, 0, 0, 0};
+    cap(2).FamilyValues = {0, 1, 1, 0};
+    LaserPage page;
+    const QImage &image = page.print([&](PaintContext &dc) { p.PrintLaserRasters(dc); });
+    keepTestPicture(image.scaled(image.size() / 4, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), QStringLiteral("vistrel1-laser-rasters"));
+    // Area 169's top line at y 726 from x 388 to 715: black beside the box, white in it.
+    EXPECT_GE(countNear(image, QRect(400, 724, 30, 5), Black, 60), 3 * 30);
+    EXPECT_EQ(countNear(image, QRect(490, 724, 120, 5), Black, 60), 0);
+    // Area 2 (915..1435 wide) over cap 92: its right side 6 wide at x 1176, its bottom
+    // line 3 high at y 942 (under the cap's bottom, -720 - 100).
+    EXPECT_GE(countNear(image, QRect(1172, 600, 8, 200), Black, 60), 6 * 200);
+    EXPECT_EQ(countNear(image, QRect(1160, 600, 4, 200), Black, 60), 0);
+    EXPECT_GE(countNear(image, QRect(850, 939, 200, 7), Black, 60), 3 * 200);
+    // The text itself is drawn.
+    EXPECT_GT(countNear(image, QRect(400, 760, 300, 70), Black, 60), 100);
+}
+
+using Vistrel1Print = Vistrel1Fixture;
+
+// The page counts the caps in the layout by colour and length under the report's labels,
+// a line only for a colour that has caps; with every View option off it still carries
+// the caps' outlines, the report and the order form.
+TEST_F(Vistrel1Print, ThePageCarriesTheCapColourReportAndTheOrderForm)
+{
+    CPanelVistrel1 &p = loadVistrel();
+    cap(91).CapColor = cap(92).CapColor = {0, 0, 0};
+    cap(94).CapColor = {20, 99, 177};
+    // Counted nowhere, and not at all.
+    cap(95).CapColor = {1, 2, 3};
+    cap(97).IsVisible = 0;
+    // One long cap, in the light grey of the others.
+    p.CombineButtons(93, 96);
+    doc->m_OrderInfo.DealerName = QStringLiteral("Northwind");
+    const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+    printPdfPage(pdf, [&](PaintContext &dc) { p.DrawPanelPrint(dc, 1, 1); });
+    // The report's columns, read without the blanks between them.
+    const QString text = pdfText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ButtonCapColorReport:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Black:2short0long"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Blue:1short0long"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Light-Gray:8short1long"))) << text.toStdString();
+    for (const char *absent : {"Red:", "Yellow:", "Ivory:", "Blue-Gray:"})
+        EXPECT_FALSE(text.contains(QLatin1String(absent))) << absent;
+    EXPECT_TRUE(text.contains(QStringLiteral("Northwind")));
+
+    const QImage page = rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
+    keepTestPicture(page, QStringLiteral("vistrel1-print"));
+    // Cap 91's left side at x 38 (a pixel ten layout units), no texts' outlines.
+    EXPECT_GE(countNear(page, QRect(37, 192, 3, 16), Black, 120), 12);
+    EXPECT_EQ(countNear(page, QRect(28, 160, 3, 16), Black, 120), 0);
+}
+
+} // namespace

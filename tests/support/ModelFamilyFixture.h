@@ -58,7 +58,7 @@ protected:
     // the test's own).
     CPanelVirevevo &loadInto(const QString &model, int finishId = 0)
     {
-        doc->SetPanelView(&view);
+        doc->SetPanelView(panelView);
         SPanelInfo info;
         info.PanelName = model;
         info.BezelFinishGroupId =
@@ -70,7 +70,10 @@ protected:
         }
         EXPECT_TRUE(doc->LoadPanelDefinition(&info)) << model.toStdString();
         doc->m_PanelInfo = info;
-        EXPECT_EQ(doc->CreatePanelByType(info.ClassID), PanelFactory::Result::Created) << model.toStdString();
+        // A model without a class id of its own is made by its name, as the document does.
+        const PanelFactory::Result made =
+            info.ClassID > 0 ? doc->CreatePanelByType(info.ClassID) : doc->CreatePanelByModelName(model);
+        EXPECT_EQ(made, PanelFactory::Result::Created) << model.toStdString();
         EXPECT_TRUE(doc->m_pPanel->InitNewLayout());
         return *doc->m_pPanel;
     }
@@ -148,6 +151,8 @@ protected:
     }
 
     FamilyView view;
+    // The view the panel is made with: `view` unless the test hands the document its own.
+    IPanelView *panelView = &view;
     FakeLayoutShell shell;
     QTemporaryDir folder;
 };

@@ -405,6 +405,7 @@ void CVirevevoDoc::RestoreAreaGeometry(const std::vector<SButtonRow> &buttons)
         area.CutPath = {row.m_CutPathLeft, row.m_CutPathTop, row.m_CutPathRight, row.m_CutPathBottom};
         panel.MirrorAreaRect(&area);
         area.MaxTextLines = row.m_MaxTextLines;
+        area.InitiallyVisible = row.m_InitiallyVisible;
         area.IsObsolete = row.m_IsObsolete;
         area.ButtonId = row.m_ButtonId;
         if (area.IsObsolete)

@@ -1,0 +1,80 @@
+#include "ModulesFixture.h"
+
+#include "virevevo/panel/ModePanel.h"
+
+namespace {
+
+using Lorvex12 = ModulesFixture;
+
+constexpr int kBlackFinish = 551;
+constexpr int kAlmondFinish = 552;
+
+int mode(CPanelVirevevo &panel)
+{
+    return dynamic_cast<CTwoModePanel &>(panel).Mode();
+}
+
+TEST_F(Lorvex12, TheButtonNamesTheOtherModeAndAClickSwitchesToIt)
+{
+    loadOnView(QStringLiteral("LORVEX-1"));
+    ASSERT_TRUE(modeButton());
+    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Preset Mode"));
+    expectAbout(modeButton()->geometry(), QRect(70, 355, 130, 25));
+    EXPECT_EQ(mode(panel()), CTwoModePanel::AdjustMode);
+
+    modeButton()->click();
+    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Adjust Mode"));
+    EXPECT_EQ(mode(panel()), CTwoModePanel::PresetMode);
+    // Placed anew at the view's scale, it keeps the mode's caption.
+    window->RefreshButtonArea();
+    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Adjust Mode"));
+    modeButton()->click();
+    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Preset Mode"));
+    // Its zones and its picture are the same in both modes.
+    EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 448);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_EQ(area(i).IsVisible, 1) << i;
+}
+
+TEST_F(Lorvex12, SelectingATakenOutZoneActsAsAClickOnTheButton)
+{
+    loadOnView(QStringLiteral("LORVEX-1"));
+    panel().OnAreaSelected(2);
+    EXPECT_EQ(mode(panel()), CTwoModePanel::AdjustMode);
+    area(2).IsHidden = 1;
+    panel().OnAreaSelected(2);
+    EXPECT_EQ(mode(panel()), CTwoModePanel::PresetMode);
+    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Adjust Mode"));
+}
+
+TEST_F(Lorvex12, ACapClickOrAKeyRepaintsTheWholeView)
+{
+    load(QStringLiteral("LORVEX-1"));
+    const int before = view.updates;
+    panel().OnButtonUp(0, 50, 100, nullptr);
+    panel().OnKeyDown('A', 1, 0, nullptr);
+    EXPECT_EQ(view.updates, before + 2);
+}
+
+// The picture's lines stand out from the bezel: black lines with white left out on a
+// light bezel, white lines with black left out on a black one.
+TEST_F(Lorvex12, ThePictureLeavesOutWhiteOrOnABlackBezelBlack)
+{
+    const struct
+    {
+        int finish;
+        QColor line;
+        QColor inlay;
+    } finishes[] = {{kAlmondFinish, Qt::black, QColor(239, 222, 205)}, {kBlackFinish, Qt::white, Qt::black}};
+    for (const auto &f : finishes) {
+        SCOPED_TRACE(f.finish);
+        load(QStringLiteral("LORVEX-1"), f.finish);
+        const QImage shown = render(QStringLiteral("lorvex1-%1").arg(f.finish));
+        // The screen's frame is a line of the picture; inside it, away from the zones,
+        // the inlay shows through.
+        EXPECT_GE(countNear(shown, QRect(14, 150, 3, 20), f.line, 60), 20);
+        EXPECT_EQ(countNear(shown, QRect(130, 180, 10, 10), f.inlay, 10), 100);
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "virevevo/models/modules/ModulePlusPanels.h"
+
+#include "virevevo/panel/AreaTextDialogs.h"
+#include "virevevo/panel/PanelDocument.h"
+
+#include <optional>
+
+void CPanelJarvel::EditAreaText(int areaIndex)
+{
+    if (!IsButtonIndex(areaIndex))
+        return;
+    CAreaVirevevo &area = *Area(areaIndex);
+    CPanelDocument &doc = *m_pDoc;
+    if (doc.m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))
+        return;
+    if (!IsEngravableTextAllowed(areaIndex))
+        return;
+
+    // The view marks the area whose text is being edited while its dialog is open.
+    doc.m_nEditedArea = areaIndex;
+    if (m_pView)
+        m_pView->UpdateAllViews();
+    const QString before = area.TextLine1;
+    auto *dialogs = dynamic_cast<IAreaTextDialogs *>(m_pView);
+    const std::optional<SAreaTextAnswer> answer =
+        dialogs ? dialogs->RunAreaTextDialog(areaIndex, area.MaxTextLines > 1) : std::nullopt;
+    if (answer) {
+        doc.SetModifiedFlag(true);
+        if (answer->accepted && answer->text != before) {
+            area.TextLine1 = answer->text;
+            SetTextEvent.raise();
+        }
+    }
+    doc.m_nEditedArea = 0;
+    if (m_pView)
+        m_pView->UpdateAllViews();
+}

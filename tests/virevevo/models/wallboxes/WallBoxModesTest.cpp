@@ -34,9 +34,10 @@ public:
         sizes << pointTenths;
         return std::make_unique<Button>(*this);
     }
+    // The canvas lies `offset` from the window's corner.
     RECT PanelRectToDevice(const RECT &rect) const override
     {
-        return {rect.left + 5, rect.top + 7, rect.right + 5, rect.bottom + 7};
+        return {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
     }
     void OnSetModeButton() override
     {
@@ -56,6 +57,7 @@ public:
     }
 
     CVirevevoDoc *doc = nullptr;
+    POINT offset{5, 7};
     int buttons = 0;
     int made = 0;
     int commands = 0;
@@ -268,6 +270,13 @@ TEST_F(Dornix2RunSetTest, EmbeddedTheButtonSwitchesCaptionIndicatorAndCuesAndBac
     EXPECT_EQ(doc->m_nSelectedArea, 2);
     const QImage set = render(QStringLiteral("DORNIX-2-set"), false);
     EXPECT_EQ(countNear(set, QRect(122, 384, 16, 4), Qt::black, 40), 64);
+
+    // The button follows the view as it moves, with the caption of the mode.
+    modeView->offset = {35, 47};
+    panel().PositionModeButton();
+    EXPECT_EQ(modeView->place, (RECT{85, 470, 245, 494}));
+    EXPECT_EQ(modeView->caption, "To Run Mode");
+    EXPECT_EQ(modeView->buttons, 1);
 
     modeView->OnSetModeButton();
     EXPECT_EQ(dornix.Mode(), RunSetMode::Run);

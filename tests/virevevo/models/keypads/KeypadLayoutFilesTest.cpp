@@ -1,19 +1,8 @@
 #include "ModelFamilyFixture.h"
+#include "ChosenModelDialog.h"
 
-#include "virevevo/document/NewPanelDialog.h"
 
 namespace {
-
-class ChosenModelDialog : public INewPanelDialog
-{
-public:
-    bool exec(const QString &, int, SNewPanelChoice *choice) override
-    {
-        *choice = answer;
-        return true;
-    }
-    SNewPanelChoice answer;
-};
 
 using KeypadLayoutFilesTest = ModelFamilyFixture;
 

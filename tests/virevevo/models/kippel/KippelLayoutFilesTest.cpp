@@ -1,9 +1,9 @@
 #include "ModelFamilyFixture.h"
+#include "ChosenModelDialog.h"
 #include "LayoutShellFake.h"
 #include "PdfTools.h"
 #include "ScriptedPrinterDialogs.h"
 
-#include "virevevo/document/NewPanelDialog.h"
 #include "virevevo/models/kippel/KippelModels.h"
 #include "virevevo/output/PanelPrintController.h"
 #include "virevevo/panel/ModelTests.h"
@@ -14,17 +14,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-class ChosenModelDialog : public INewPanelDialog
-{
-public:
-    bool exec(const QString &, int, SNewPanelChoice *choice) override
-    {
-        *choice = answer;
-        return true;
-    }
-    SNewPanelChoice answer;
-};
 
 // The family's models on the sample as the program makes, shows, saves, opens and
 // prints them.

@@ -1,0 +1,93 @@
+#include "ModelFamilyFixture.h"
+
+#include "virevevo/models/wallboxes/DornixFaceplate.h"
+#include "virevevo/models/wallboxes/WallBoxBitmaps.h"
+#include "virevevo/models/wallboxes/WallBoxModels.h"
+#include "virevevo/panel/ProgramBitmaps.h"
+
+namespace {
+
+using WallBoxModelsTest = ModelFamilyFixture;
+
+struct Model
+{
+    const char *name;
+    // 0 for a class made only by its model name.
+    int classId;
+    const char *className;
+    int buttons;
+    int adjustPicture;
+    // The picture after one toggle: the preset picture of a two-mode box, else the same.
+    int toggledPicture;
+    int printPicture;
+};
+
+const Model Models[] = {
+    {"DORNIX-1", 47, "CPanelDornix1", 6, 224, 222, 218},    {"DORNIX-21", 48, "CPanelDornix21", 5, 328, 327, 329},
+    {"DORNIX-22", 49, "CPanelDornix22", 5, 328, 327, 329},  {"DORNIX-23", 67, "CPanelDornix23", 3, 326, 325, 218},
+    {"DORNIX-24", 68, "CPanelDornix24", 3, 326, 325, 218},  {"DORNIX-27", 70, "CPanelDornix27", 3, 334, 333, 334},
+    {"DORNIX-28", 71, "CPanelDornix28", 3, 334, 333, 334},  {"DORNIX-17", 66, "CPanelDornix17", 7, 320, 321, 320},
+    {"DORNIX-18", 69, "CPanelDornix18", 5, 322, 323, 322},  {"DORNIX-25", 51, "CPanelDornix25", 4, 330, 330, 330},
+    {"DORNIX-26", 53, "CPanelDornix26", 4, 330, 330, 330},  {"DORNIX-7", 0, "CPanelDornix7", 3, 219, 219, 219},
+    {"DORNIX-8", 50, "CPanelDornix8", 3, 223, 223, 218},    {"DORNIX-9", 52, "CPanelDornix9", 3, 223, 223, 218},
+    {"DORNIX-10", 0, "CPanelDornix10", 3, 221, 221, 218},   {"DORNIX-2", 19, "CPanelDornix2", 4, 176, 176, 176},
+    {"DORNIX-11", 18, "CPanelDornix33", 4, 176, 176, 176},
+};
+
+// Every class is made by its model name and, where it has one, by its class id, with an
+// area for each of its buttons; its pictures follow the mode on the screen, and paper
+// takes its print picture. The pictures are ours; the drawn faceplates have none.
+TEST_F(WallBoxModelsTest, EachClassIsMadeWithItsButtonsAndPicturesPerModeAndForPrint)
+{
+    for (const Model &m : Models) {
+        SCOPED_TRACE(m.name);
+        load(QString::fromLatin1(m.name));
+        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
+        EXPECT_EQ(doc->m_PanelInfo.NumButtons, m.buttons);
+        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(m.buttons + 1));
+        EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, m.adjustPicture);
+        EXPECT_EQ(panel().GetPanelImageId(), m.printPicture);
+        for (const int picture : {m.adjustPicture, m.toggledPicture, m.printPicture})
+            EXPECT_EQ(ProgramBitmaps::byId(picture).isNull(), picture == 176) << picture;
+
+        panel().ToggleMode();
+        EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, m.toggledPicture);
+        EXPECT_EQ(panel().GetPanelImageId(), m.printPicture == 219 ? m.toggledPicture : m.printPicture);
+        panel().ToggleMode();
+        EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, m.adjustPicture);
+
+        if (m.classId != 0) {
+            EXPECT_EQ(doc->CreatePanelByType(m.classId), PanelFactory::Result::Created);
+            EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
+        }
+        EXPECT_EQ(doc->CreatePanelByModelName(QString::fromLatin1(m.name)), PanelFactory::Result::Created);
+        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
+    }
+}
+
+// The sample's areas stand on the caps and strips the screen pictures draw, in both
+// modes; strips are the areas outside the tab order.
+TEST_F(WallBoxModelsTest, TheSampleAreasStandWhereThePicturesDrawThem)
+{
+    for (const Model &m : Models) {
+        if (m.adjustPicture == 176)
+            continue;
+        SCOPED_TRACE(m.name);
+        load(QString::fromLatin1(m.name));
+        for (const int picture : {m.adjustPicture, m.toggledPicture}) {
+            const std::span<const WallBoxBitmaps::CapPlace> places = WallBoxBitmaps::capPlaces(picture);
+            ASSERT_EQ(places.size(), std::size_t(m.buttons)) << picture;
+            for (int i = 1; i <= m.buttons; ++i) {
+                const WallBoxBitmaps::CapPlace &place = places[std::size_t(i - 1)];
+                EXPECT_EQ(area(i).Rect, (RECT{WallBoxBitmaps::CapLeft, -place.top, WallBoxBitmaps::CapRight,
+                                              -place.bottom}))
+                    << i;
+                const bool strip = place.bottom - place.top == WallBoxBitmaps::StripHeight;
+                EXPECT_EQ(area(i).TabOrder < 0, strip) << i;
+            }
+        }
+        EXPECT_EQ(panel().GetLineGap(), 80);
+    }
+}
+
+} // namespace

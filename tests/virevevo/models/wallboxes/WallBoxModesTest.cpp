@@ -1,0 +1,288 @@
+#include "ModelFamilyFixture.h"
+#include "ChosenModelDialog.h"
+
+#include "virevevo/models/wallboxes/DornixFaceplate.h"
+#include "virevevo/models/wallboxes/PanelWallBox.h"
+#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/ModelTests.h"
+
+namespace {
+
+// A view with the mode push-button's services, as the shell's view offers them: the
+// button's caption, place and size, command 301 run as the view's handler runs it, a
+// release of the mouse given to the panel, and the widths asked for.
+class ModeButtonTestView : public FamilyView, public IModeButtonView
+{
+public:
+    class Button : public IModeButton
+    {
+    public:
+        explicit Button(ModeButtonTestView &view) : m_view(view) {}
+        ~Button() override { --m_view.buttons; }
+        void SetCaption(const QString &caption) override { m_view.caption = caption; }
+
+    private:
+        ModeButtonTestView &m_view;
+    };
+
+    std::unique_ptr<IModeButton> CreateModeButton(const QString &text, const RECT &rect, int pointTenths) override
+    {
+        ++buttons;
+        ++made;
+        caption = text;
+        place = rect;
+        sizes << pointTenths;
+        return std::make_unique<Button>(*this);
+    }
+    // The canvas lies `offset` from the window's corner.
+    RECT PanelRectToDevice(const RECT &rect) const override
+    {
+        return {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
+    }
+    void OnSetModeButton() override
+    {
+        ++commands;
+        if (ModelTests::HasModeButton(doc->m_PanelInfo.PanelName))
+            doc->m_pPanel->ToggleMode();
+    }
+    void ReleaseButtonAt(POINT point) override
+    {
+        releases.push_back(point);
+        doc->m_pPanel->OnButtonUp(0, point.x, point.y, nullptr);
+    }
+    void SetWidth(int width, bool keepProportions) override
+    {
+        EXPECT_TRUE(keepProportions);
+        widths << width;
+    }
+
+    CVirevevoDoc *doc = nullptr;
+    POINT offset{5, 7};
+    int buttons = 0;
+    int made = 0;
+    int commands = 0;
+    QString caption;
+    RECT place;
+    QList<int> sizes;
+    std::vector<POINT> releases;
+    QList<int> widths;
+};
+
+// The wall boxes as the program makes them: a new layout chosen in the new-panel dialog,
+// on a view with the mode push-button, embedded in a host or on its own.
+class WallBoxModesTest : public ModelFamilyFixture
+{
+protected:
+    // The panel and its button go before the view.
+    ~WallBoxModesTest() override { doc.reset(); }
+
+    void newLayout(const char *model, bool embedded, int finishId = 0)
+    {
+        open();
+        host.embedded = embedded;
+        modeView = std::make_unique<ModeButtonTestView>();
+        modeView->doc = doc.get();
+        doc->SetPanelView(modeView.get());
+        ChosenModelDialog dialog;
+        SPanelInfo &info = dialog.answer.panelInfo;
+        info.PanelName = QString::fromLatin1(model);
+        info.BezelFinishGroupId = int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE "
+                                            "Panel_Name = '%1'",
+                                            info.PanelName));
+        doc->FillFinishFromGroup(&info);
+        if (finishId != 0) {
+            ASSERT_TRUE(doc->SelectFinishById(&info, finishId));
+        }
+        ASSERT_TRUE(doc->LoadPanelDefinition(&info));
+        doc->SetNewPanelDialog(&dialog);
+        doc->NewLayout();
+        doc->SetNewPanelDialog(nullptr);
+        ASSERT_TRUE(doc->m_pPanel);
+        // The programming mode of a host, in which a blank cap counts.
+        if (embedded)
+            doc->m_nMode = EngravingMode::LaserVectors;
+    }
+
+    int mode() { return static_cast<CTwoModePanel &>(panel()).Mode(); }
+    // The areas a click at their centre selects, of 1..N.
+    QList<int> selectable()
+    {
+        QList<int> found;
+        for (int i = 1; i <= panel().LastAreaIndex(); ++i) {
+            if (clickOn(i) == i)
+                found << i;
+        }
+        doc->m_nSelectedArea = 0;
+        return found;
+    }
+    int clickOn(int i)
+    {
+        RECT r = area(i).Rect;
+        panel().ScaleRectForDisplay(&r);
+        panel().OnButtonUp(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2, nullptr);
+        return doc->m_nSelectedArea;
+    }
+
+    std::unique_ptr<ModeButtonTestView> modeView;
+};
+
+using Dornix1Test = WallBoxModesTest;
+using Dornix2RunSetTest = WallBoxModesTest;
+
+// Every class's model is offered in the new-panel dialog and made as a new layout.
+TEST_F(WallBoxModesTest, EachClassIsOfferedAndMadeAsANewLayout)
+{
+    open();
+    QStringList offered;
+    doc->BuildNewPanelModelList(&offered, 0);
+    for (const char *model : {"DORNIX-1", "DORNIX-21", "DORNIX-22", "DORNIX-23", "DORNIX-24", "DORNIX-27",
+                              "DORNIX-28", "DORNIX-17", "DORNIX-18", "DORNIX-25", "DORNIX-26", "DORNIX-7", "DORNIX-8",
+                              "DORNIX-9", "DORNIX-10", "DORNIX-2", "DORNIX-11"}) {
+        SCOPED_TRACE(model);
+        const QString name = QString::fromLatin1(model);
+        EXPECT_TRUE(offered.contains(name + QStringLiteral(" Wall Box")));
+        newLayout(model, false);
+        EXPECT_EQ(doc->m_PanelInfo.PanelName, name);
+        EXPECT_EQ(PanelFactory::ClassNameForModelName(name), PanelFactory::RegisteredClassName(panel()));
+        // Only the two-mode boxes place the button.
+        EXPECT_EQ(modeView->buttons, ModelTests::HasModeButton(name) && name != QLatin1String("DORNIX-2") ? 1 : 0);
+    }
+}
+
+// A new DORNIX-1 starts in adjust mode: its picture, the caption that leads to preset
+// mode, made large and placed at the view's scale, and the adjust caps 5 and 6 the ones
+// a click selects; command 301 switches to preset mode, its picture and caps 3 and 4.
+TEST_F(Dornix1Test, StartsInAdjustModeAndTheButtonSwitchesPictureCaptionAndCaps)
+{
+    newLayout("DORNIX-1", true);
+    EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
+    EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 224);
+    EXPECT_EQ(modeView->buttons, 1);
+    EXPECT_EQ(modeView->made, 2);
+    EXPECT_EQ(modeView->caption, "To Preset Mode");
+    EXPECT_EQ(modeView->place, (RECT{70, 362, 210, 387}));
+    EXPECT_EQ(modeView->sizes.front(), 200);
+    EXPECT_TRUE(modeView->widths.isEmpty()); // embedded: the host sizes the item
+    EXPECT_EQ(selectable(), (QList<int>{1, 2, 5, 6}));
+    EXPECT_EQ(area(3).IsHidden, 1);
+
+    modeView->OnSetModeButton();
+    EXPECT_EQ(mode(), CTwoModePanel::PresetMode);
+    EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 222);
+    EXPECT_EQ(panel().GetPanelImageId(), 218);
+    EXPECT_EQ(modeView->caption, "To Adjust Mode");
+    EXPECT_EQ(selectable(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(area(5).IsHidden, 1);
+    EXPECT_TRUE(modeView->releases.empty()); // nothing was selected
+
+    // A selected cap of the set left hands the selection to the cap at its place.
+    EXPECT_EQ(clickOn(4), 4);
+    modeView->OnSetModeButton();
+    ASSERT_EQ(modeView->releases.size(), 1u);
+    EXPECT_EQ(doc->m_nSelectedArea, 6);
+    // Caps 1 and 2 keep their flags in both modes.
+    EXPECT_EQ(std::pair(area(1).IsVisible, area(2).IsHidden), std::pair(1, 0));
+}
+
+// Standalone the view takes the plate's width once and a click selects nothing, as
+// these boxes count no area in the plain mode.
+TEST_F(Dornix1Test, StandaloneTheViewTakesThePlatesWidth)
+{
+    newLayout("DORNIX-1", false);
+    EXPECT_EQ(modeView->widths, QList<int>{275});
+    EXPECT_TRUE(selectable().isEmpty());
+}
+
+// The automation selecting a cap of the other mode switches to that mode; one of the
+// current mode does not.
+TEST_F(Dornix1Test, SelectingACapOfTheOtherModeSwitches)
+{
+    newLayout("DORNIX-1", true);
+    panel().OnAreaSelected(5);
+    EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
+    panel().OnAreaSelected(3);
+    EXPECT_EQ(mode(), CTwoModePanel::PresetMode);
+    EXPECT_EQ(modeView->commands, 1);
+}
+
+// A layout saved in preset mode opens in adjust mode.
+TEST_F(Dornix1Test, ALayoutSavedInPresetModeOpensInAdjustMode)
+{
+    newLayout("DORNIX-1", true);
+    modeView->OnSetModeButton();
+    ASSERT_EQ(mode(), CTwoModePanel::PresetMode);
+    host.embedded = false;
+    saveAndReopen(QStringLiteral("Dornix1.egr"));
+    EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
+    EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 224);
+    EXPECT_EQ(modeView->caption, "To Preset Mode");
+    EXPECT_EQ(area(3).IsHidden, 1);
+}
+
+// DORNIX-25 keeps its mode without a button, and command 301 leaves it alone.
+TEST_F(WallBoxModesTest, Dornix25HasNoButtonAndIgnoresTheCommand)
+{
+    newLayout("DORNIX-25", true);
+    EXPECT_EQ(modeView->made, 0);
+    modeView->OnSetModeButton();
+    EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
+    EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 330);
+}
+
+// Standalone DORNIX-2 has no button, starts in run mode and has the view take its width.
+TEST_F(Dornix2RunSetTest, StandaloneNoButtonRunModeOneWidth)
+{
+    newLayout("DORNIX-2", false);
+    EXPECT_EQ(modeView->made, 0);
+    EXPECT_EQ(static_cast<CPanelDornix2 &>(panel()).Mode(), RunSetMode::Run);
+    EXPECT_EQ(modeView->widths, QList<int>{260});
+}
+
+// Embedded, the button switches caption, slider and cues, and back: the cues come back
+// as the database gave them, also the one that names both modes. The selected cap is
+// clicked again and stays selected.
+TEST_F(Dornix2RunSetTest, EmbeddedTheButtonSwitchesCaptionIndicatorAndCuesAndBack)
+{
+    newLayout("DORNIX-2", true, 6453);
+    auto &dornix = static_cast<CPanelDornix2 &>(panel());
+    EXPECT_EQ(modeView->caption, "To Set Mode");
+    EXPECT_EQ(modeView->sizes, (QList<int>{140, 140}));
+    EXPECT_EQ(modeView->place, (RECT{55, 430, 215, 454}));
+    EXPECT_TRUE(modeView->widths.isEmpty());
+    EXPECT_EQ(dornix.Mode(), RunSetMode::Run);
+    const QStringList run{"LOAD1 RUN", "LOAD2 RUN", "SCENE RUNSET", "OFF"};
+    const auto cues = [&] {
+        QStringList found;
+        for (int i = 1; i <= 4; ++i)
+            found << area(i).OutputCue;
+        return found;
+    };
+    ASSERT_EQ(cues(), run);
+
+    doc->m_nSelectedArea = 2;
+    modeView->OnSetModeButton();
+    EXPECT_EQ(dornix.Mode(), RunSetMode::Set);
+    EXPECT_EQ(modeView->caption, "To Run Mode");
+    EXPECT_EQ(cues(), (QStringList{"LOAD1 SET", "LOAD2 SET", "SCENE SETSET", "OFF"}));
+    ASSERT_EQ(modeView->releases.size(), 1u);
+    EXPECT_EQ(modeView->releases.front().x, 130);
+    EXPECT_EQ(modeView->releases.front().y, 132);
+    EXPECT_EQ(doc->m_nSelectedArea, 2);
+    const QImage set = render(QStringLiteral("DORNIX-2-set"), false);
+    EXPECT_EQ(countNear(set, QRect(122, 384, 16, 4), Qt::black, 40), 64);
+
+    // The button follows the view as it moves, with the caption of the mode.
+    modeView->offset = {35, 47};
+    panel().PositionModeButton();
+    EXPECT_EQ(modeView->place, (RECT{85, 470, 245, 494}));
+    EXPECT_EQ(modeView->caption, "To Run Mode");
+    EXPECT_EQ(modeView->buttons, 1);
+
+    modeView->OnSetModeButton();
+    EXPECT_EQ(dornix.Mode(), RunSetMode::Run);
+    EXPECT_EQ(modeView->caption, "To Set Mode");
+    EXPECT_EQ(cues(), run);
+    EXPECT_EQ(countNear(render(QString(), false), QRect(94, 384, 14, 4), Qt::black, 40), 56);
+}
+
+} // namespace

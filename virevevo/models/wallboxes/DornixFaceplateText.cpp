@@ -1,0 +1,64 @@
+#include "virevevo/models/wallboxes/DornixFaceplate.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PrintPages.h"
+#include "virevevo/panel/SnapshotState.h"
+
+namespace {
+
+// Where the engraver's fixture holds the plate: the rasters' texts move by this much.
+constexpr int FixtureShiftX = 1530;
+constexpr int FixtureShiftY = -1750;
+
+void shift(RECT &r, int dx, int dy)
+{
+    r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+// Moves every area's texts onto the engraver's fixture for the life of the scope.
+class FixtureShift
+{
+public:
+    explicit FixtureShift(CPanelVirevevo &panel) : m_panel(panel) { move(FixtureShiftX, FixtureShiftY); }
+    ~FixtureShift() { move(-FixtureShiftX, -FixtureShiftY); }
+    FixtureShift(const FixtureShift &) = delete;
+    FixtureShift &operator=(const FixtureShift &) = delete;
+
+private:
+    void move(int dx, int dy)
+    {
+        for (CAreaVirevevo &area : m_panel.ButtonAreas()) {
+            shift(area.Rect, dx, dy);
+            shift(area.UpperRect, dx, dy);
+            shift(area.LowerRect, dx, dy);
+        }
+    }
+    CPanelVirevevo &m_panel;
+};
+
+} // namespace
+
+QColor CPanelDornixFaceplate::GetTextColor(bool printing) const
+{
+    if (printing || (ExportsAsPaper() && SnapshotState::InProgress(Doc())))
+        return Qt::black;
+    return Doc().m_rgbText.toQColor();
+}
+
+void CPanelDornixFaceplate::PrintLaserRasters(PaintContext &dc)
+{
+    const CPanelDocument &doc = Doc();
+    if (doc.m_rgbInlay != RgbColor{0, 0, 0}) {
+        doc.ShowImageMessage(BlackOnlyMessage);
+        return;
+    }
+    if (!doc.GetShowText())
+        return;
+    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    {
+        const FixtureShift onFixture(*this);
+        DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
+    }
+    dc.setMapping(previous);
+}

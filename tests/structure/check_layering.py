@@ -48,7 +48,7 @@ INCLUDE_TABLE = {
     "virevevo/shell/dialogs": _MODEL_CORE | {"virevevo/document"},
     "virevevo/shell/textdialogs": _MODEL_CORE | {"virevevo/document", "virevevo/shell/dialogs"},
     "virevevo/shell/view": _MODEL_CORE | {"virevevo/document", "virevevo/shell/commands",
-                                          "virevevo/shell/dialogs"},
+                                          "virevevo/shell/dialogs", "virevevo/shell/textdialogs"},
     # The main window reaches the application that made it only through IFrameHost.
     "virevevo/shell/frame": _MODEL_CORE | {"virevevo/document", "virevevo/output", "virevevo/automation",
                                            "virevevo/shell/commands", "virevevo/shell/view"},

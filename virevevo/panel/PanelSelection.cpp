@@ -21,10 +21,15 @@ constexpr double ScreenDpi = 96.0;
 
 void CPanelVirevevo::InvalidateArea(int areaIndex, PaintContext *dc) const
 {
-    const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr;
-    if (!area || !m_context.view)
+    if (const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr)
+        InvalidateArea(*area, dc, InvalidateMargin);
+}
+
+void CPanelVirevevo::InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const
+{
+    if (!m_context.view)
         return;
-    RECT r = area->Rect;
+    RECT r = area.Rect;
     ScaleRectForDisplay(&r);
     POINT topLeft{r.left, r.top};
     POINT bottomRight{r.right, r.bottom};
@@ -32,8 +37,8 @@ void CPanelVirevevo::InvalidateArea(int areaIndex, PaintContext *dc) const
         topLeft = dc->toDevice(topLeft);
         bottomRight = dc->toDevice(bottomRight);
     }
-    m_context.view->InvalidateDeviceRect({topLeft.x - InvalidateMargin, topLeft.y - InvalidateMargin,
-                                          bottomRight.x + InvalidateMargin, bottomRight.y + InvalidateMargin});
+    m_context.view->InvalidateDeviceRect(
+        {topLeft.x - margin, topLeft.y - margin, bottomRight.x + margin, bottomRight.y + margin});
 }
 
 void CPanelVirevevo::OnButtonUp(unsigned /*flags*/, int x, int y, PaintContext *dc)

@@ -5,7 +5,9 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/AreaTextAnswer.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
+#include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 #include "virevevo/shell/view/ViewExclusion.h"
 #include "virevevo/shell/view/VirevevoView.h"
 #include "virevevo/shell/view/VirtualKeys.h"
@@ -14,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QToolTip>
 
@@ -237,8 +240,15 @@ void CViewInput::OnRButtonDown(unsigned flags, QPoint client)
 void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
 {
     CPanelVirevevo *panel = Panel();
-    if (panel)
+    if (panel) {
+        panel->m_bRightClick = true;
         panel->m_bKeyDown = false;
+    }
+    // The menu's command may have replaced the panel: the one current then is told.
+    const auto rightClickEnds = qScopeGuard([this] {
+        if (CPanelVirevevo *current = Panel())
+            current->m_bRightClick = false;
+    });
     const POINT p = ToPanel(client);
     if (panel) {
         const int hit = KeepsMultiSelection(m_doc.m_PanelInfo) ? FindAreaAtPoint(flags, p) : 0;
@@ -386,4 +396,15 @@ QString CViewInput::AreaToolTipText(int index) const
 std::optional<SButtonTextEdit> CViewInput::RunButtonTextDialog(int areaIndex)
 {
     return RunButtonInputDialog(m_doc, areaIndex, m_view.window(), *m_pRunner, *m_pSound);
+}
+
+std::optional<SAreaTextAnswer> CViewInput::RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex)
+{
+    CPanelVirevevo *panel = Panel();
+    if (!panel)
+        return std::nullopt;
+    CPaperAreaTextDialog dialog(*panel, area, areaIndex, *m_pSound, m_view.window());
+    if (m_pRunner->run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/painting/RectTypes.h"
+#include "virevevo/panel/AreaTextAnswer.h"
 #include "virevevo/panel/ButtonTextEdit.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/shell/commands/CommandTable.h"
@@ -87,6 +88,7 @@ public:
     void SetToolTipTiming(int autoPopMs) { m_nToolTipAutoPopMs = autoPopMs; }
 
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex);
+    std::optional<SAreaTextAnswer> RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex);
 
 private:
     CPanelVirevevo *Panel() const;

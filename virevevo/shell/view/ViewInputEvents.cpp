@@ -33,6 +33,11 @@ std::optional<SButtonTextEdit> CVirevevoView::RunButtonTextDialog(int areaIndex)
     return m_pInput->RunButtonTextDialog(areaIndex);
 }
 
+std::optional<SAreaTextAnswer> CVirevevoView::RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex)
+{
+    return m_pInput->RunPaperAreaTextDialog(area, areaIndex);
+}
+
 void CVirevevoView::SetToolTipTiming(int /*initialMs*/, int /*reshowMs*/, int autoPopMs, int /*maxWidth*/)
 {
     m_pInput->SetToolTipTiming(autoPopMs);

@@ -75,6 +75,7 @@ public:
     void UpdateAllViews() override;
     void RaiseShowOptionEvents() override;
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override;
+    std::optional<SAreaTextAnswer> RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex) override;
     void SetToolTipTiming(int initialMs, int reshowMs, int autoPopMs, int maxWidth) override;
 
     // ---- Input (ViewInput.cpp, ViewInputEvents.cpp) ----

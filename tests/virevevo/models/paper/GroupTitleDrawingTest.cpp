@@ -86,8 +86,7 @@ TEST_F(TitledNiskel, APrintedTitleHasItsRealSize)
     // Title 1: x 250..3550, y 400..699 thousandths, 0.6 pixel each; its line at 550.
     EXPECT_GT(countNear(sheet, QRect(160, 326, 150, 8), Qt::black, 60), 600);
     EXPECT_GT(countNear(sheet, QRect(900, 240, 480, 180), Bezel, 30), 5000);
-    const QRect text = inkBox(sheet, QRect(900, 240, 480, 180));
-    EXPECT_GT(text.height(), 40);
+    EXPECT_GT(countNear(sheet, QRect(900, 240, 480, 180), Qt::black, 90), 500);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -55,6 +56,21 @@ inline SOrderInfo completeOrder()
     order.OrderDescription = QStringLiteral("Engrave as shown.");
     order.Quantity = 2;
     return order;
+}
+
+// The user's part of File Save: the order dialog filled in with a complete order, and
+// the warning that blank buttons are charged too accepted.
+inline void answerSaveDialogs(ScriptedDialogRunner &orderRunner, ScriptedDialogRunner &warningRunner)
+{
+    warningRunner.user = [](QDialog &d) { d.accept(); };
+    orderRunner.user = [](QDialog &d) {
+        const SOrderInfo order = completeOrder();
+        d.findChild<QLineEdit *>(QStringLiteral("dealerName"))->setText(order.DealerName);
+        d.findChild<QLineEdit *>(QStringLiteral("address1"))->setText(order.DealerAddressLine1);
+        d.findChild<QLineEdit *>(QStringLiteral("dealerOrder"))->setText(order.DealerOrderNumber);
+        d.findChild<QLineEdit *>(QStringLiteral("quantity"))->setText(QString::number(order.Quantity));
+        d.accept();
+    };
 }
 
 // A document whose current panel has plain areas, with its messages recorded.

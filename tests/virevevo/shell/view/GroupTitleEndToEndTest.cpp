@@ -59,15 +59,7 @@ protected:
         doc().SetOrderInfoDialog(&orderPrompt);
         CExcludeWarningPrompt warningPrompt(doc(), warningRunner, app.GetMainFrame());
         doc().SetExcludeWarningDialog(&warningPrompt);
-        warningRunner.user = [](QDialog &d) { d.accept(); };
-        orderRunner.user = [](QDialog &d) {
-            const SOrderInfo order = completeOrder();
-            d.findChild<QLineEdit *>(QStringLiteral("dealerName"))->setText(order.DealerName);
-            d.findChild<QLineEdit *>(QStringLiteral("address1"))->setText(order.DealerAddressLine1);
-            d.findChild<QLineEdit *>(QStringLiteral("dealerOrder"))->setText(order.DealerOrderNumber);
-            d.findChild<QLineEdit *>(QStringLiteral("quantity"))->setText(QString::number(order.Quantity));
-            d.accept();
-        };
+        answerSaveDialogs(orderRunner, warningRunner);
         files.saveAnswer = path;
         doc().OnFileSave();
         doc().SetOrderInfoDialog(nullptr);

@@ -55,15 +55,7 @@ TEST_P(TouchPanelsEndToEnd, TheBezelIsSavedAndReopenedAsItsClassWithItsTexts)
     // The other buttons stay blank: saving warns that blank buttons are charged too.
     CExcludeWarningPrompt warningPrompt(doc, warningRunner, app.GetMainFrame());
     doc.SetExcludeWarningDialog(&warningPrompt);
-    warningRunner.user = [](QDialog &d) { d.accept(); };
-    orderRunner.user = [](QDialog &d) {
-        const SOrderInfo order = completeOrder();
-        d.findChild<QLineEdit *>(QStringLiteral("dealerName"))->setText(order.DealerName);
-        d.findChild<QLineEdit *>(QStringLiteral("address1"))->setText(order.DealerAddressLine1);
-        d.findChild<QLineEdit *>(QStringLiteral("dealerOrder"))->setText(order.DealerOrderNumber);
-        d.findChild<QLineEdit *>(QStringLiteral("quantity"))->setText(QString::number(order.Quantity));
-        d.accept();
-    };
+    answerSaveDialogs(orderRunner, warningRunner);
     files.saveAnswer = path;
     doc.OnFileSave();
     ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString() << " order dialogs "

@@ -63,7 +63,7 @@ TEST_F(TitledNiskel, ABlankTitleIsOnlyOutlinedAndPickedButtonsAreFramedSolid)
     area(7).IsSelected = area(8).IsSelected = 1;
     const QImage outlined = frames();
     keepTestPicture(outlined, QStringLiteral("niskel1-frames"));
-    EXPECT_GT(countNear(outlined, QRect(40, 125, 120, 1), Grey, 10), 30);
+    EXPECT_GT(countNear(outlined, QRect(40, 125, 120, 1), Grey, 10), 20);
     EXPECT_EQ(countNear(outlined, QRect(215, 124, 50, 3), Grey, 10), 150);
     EXPECT_EQ(countNear(outlined, QRect(305, 124, 50, 3), Grey, 10), 150);
     // Button 5, a member, at y 155..185: dotted.

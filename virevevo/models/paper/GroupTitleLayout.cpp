@@ -207,11 +207,12 @@ void CPaperGroupTitlePanelBase::BuildGroupTitles()
     for (int k = lastButton + 1; m_nTitleRows > 0 && k <= lastButton + m_nTitleRows; ++k) {
         CAreaVirevevo &row = *Area(k);
         if (!row.IsVisible) {
-            // Past the last button there is no group to read, and no later row can
-            // gather members either.
-            if (b <= lastButton)
-                key = Area(b)->CombineGroupId + RunLength;
+            // The next row starts in the group of the button after the run. Past the
+            // last button there is no group to read, and no later row can gather
+            // members either.
             b += RunLength;
+            if (b <= lastButton)
+                key = Area(b)->CombineGroupId;
             continue;
         }
         SPaperGroupTitle &working = doc.m_CurrentGroupTitle;
@@ -236,7 +237,8 @@ void CPaperGroupTitlePanelBase::BuildGroupTitles()
         }
         if (!working.m_areaIds.empty()) {
             BuildTitleArea(working);
-            doc.m_lstGroupTitles.push_back(working);
+            if (working.m_pArea)
+                doc.m_lstGroupTitles.push_back(working);
         }
         ClearGroupSelection();
     }

@@ -29,15 +29,10 @@ int titleRowsOf(int classId)
     }
 }
 
-QString toQString(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 const NamedPicture *pictureOf(const PaperTraits &traits, const QString &model)
 {
     const auto found = std::find_if(traits.picturesByName.begin(), traits.picturesByName.end(),
-                                    [&](const NamedPicture &p) { return toQString(p.model) == model; });
+                                    [&](const NamedPicture &p) { return TraitText(p.model) == model; });
     return found == traits.picturesByName.end() ? nullptr : &*found;
 }
 

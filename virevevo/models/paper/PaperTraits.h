@@ -2,8 +2,16 @@
 
 #include "virevevo/models/paper/PaperBitmaps.h"
 
+#include <QString>
+
 #include <span>
 #include <string_view>
+
+// A name of the table as the program's text.
+inline QString TraitText(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 // A picture chosen by the model's name; 0 leaves the document's (screen) or prints none.
 struct NamedPicture

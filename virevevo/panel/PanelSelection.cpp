@@ -22,12 +22,17 @@ constexpr double ScreenDpi = 96.0;
 
 void CPanelVirevevo::InvalidateArea(int areaIndex, PaintContext *dc) const
 {
-    const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr;
-    if (!area || !m_context.view)
+    if (const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr)
+        InvalidateArea(*area, dc, InvalidateMargin);
+}
+
+void CPanelVirevevo::InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const
+{
+    if (!m_context.view)
         return;
-    RECT r = area->Rect;
+    RECT r = area.Rect;
     ScaleRectForDisplay(&r);
-    PanelPixels::Invalidate(*m_context.view, r, dc, InvalidateMargin);
+    PanelPixels::Invalidate(*m_context.view, r, dc, margin);
 }
 
 void CPanelVirevevo::OnButtonUp(unsigned /*flags*/, int x, int y, PaintContext *dc)

@@ -1,5 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/AreaTextAnswer.h"
 #include "virevevo/panel/ButtonTextEdit.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
@@ -19,6 +20,11 @@ bool numbersSecondBankFrom91(const SPanelInfo &info)
 } // namespace
 
 std::optional<SButtonTextEdit> IPanelView::RunButtonTextDialog(int /*areaIndex*/)
+{
+    return std::nullopt;
+}
+
+std::optional<SAreaTextAnswer> IPanelView::RunPaperAreaTextDialog(CAreaVirevevo & /*area*/, int /*areaIndex*/)
 {
     return std::nullopt;
 }

@@ -195,6 +195,9 @@ public:
     // Whether `areaIndex` names a button area (1..N); host-supplied indexes are checked.
     bool IsButtonIndex(int areaIndex) const;
     void InvalidateArea(int areaIndex, PaintContext *dc) const;
+    // Any area, also one outside the area array (a group title), its display rectangle
+    // grown by `margin` device pixels on every side.
+    void InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const;
 
     // ---- Id lists (PanelIdLists.cpp) ----
     virtual int FindStringInList(const QStringList &strings, const QString &s) const;
@@ -428,6 +431,9 @@ public:
     QString m_strTemplateVersion;
     std::vector<int> m_vecSelection;
     bool m_bKeyDown = false;
+    // Set by the view while it handles a right button release, so that a click that
+    // opens the context menu keeps the selection the menu acts on.
+    bool m_bRightClick = false;
     // Set once the faceplate picture has been played.
     bool m_bFaceplatePlayed = false;
     // The bezel picture currently loaded, screen or print; null until one is.

@@ -6,11 +6,6 @@ namespace {
 
 const QString PrintableKind = QStringLiteral("PRINTABLE");
 
-QString toQString(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 } // namespace
 
 CPanelPrintableBase::CPanelPrintableBase(const PanelContext &context, const PaperTraits &traits)
@@ -36,7 +31,7 @@ void CPanelPrintableBase::EnterPrintableMode()
 
 void CPanelPrintableBase::LoadFixtureOffsets()
 {
-    const QString prefix = toQString(m_traits.offsetPrefix);
+    const QString prefix = TraitText(m_traits.offsetPrefix);
     ReadLaserOffsets(prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"), QString(), QString());
 }
 

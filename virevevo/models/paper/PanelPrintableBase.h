@@ -70,9 +70,23 @@ public:
     // Null where the label has no button for the area.
     CAreaVirevevo *LabelArea(int index) const;
 
-private:
-    // The caption of a finish with an engraved label, in the panel's bottom strip.
+protected:
+    // The outlines' colour: black, white on black caps, silver for a real-size model when
+    // asked, the device database's area colour when it has one.
+    QColor FrameColour(bool silverForRealSize) const;
+    // The repaint rectangle grown by the margin every outline test allows.
+    static RECT FrameBounds(RECT update);
+    // The area's outline, solid or dotted, when it meets `bounds` and counts in the mode.
+    void DrawFrame(PaintContext &dc, const CAreaVirevevo &area, const RECT &bounds, const QColor &colour,
+                   bool solid) const;
+    // The texts of areas 1..lastIndex, from the label areas while the label raster is
+    // drawn, with the cross of an excluded or obsolete area.
+    void DrawLabelTexts(PaintContext &dc, RECT update, int lastIndex);
+    // The caption of a finish with an engraved label, in the panel's bottom strip; never
+    // on the label itself.
     void DrawEngravedLabelCaption(PaintContext &dc);
+
+private:
 
     const PaperTraits &m_traits;
     // Set only while the label raster is drawn.

@@ -14,6 +14,18 @@ constexpr int Grid7X2 = 434;
 constexpr int Grid8X8 = 436;
 constexpr int Sopel = 440;
 constexpr int Sopel1 = 443;
+constexpr int Niskel1 = 472;
+constexpr int Niskel2 = 473;
+constexpr int Niskel4 = 474;
+constexpr int Veltor = 483;
+constexpr int Hulvan7 = 489;
+constexpr int Hulvan6 = 490;
+constexpr int Ivrel1 = 499;
+constexpr int Lumova6 = 500;
+constexpr int Lumova5 = 501;
+constexpr int Lumova4 = 502;
+constexpr int Lumova2 = 503;
+constexpr int Lumova3 = 504;
 constexpr int Lumova1 = 505;
 
 // Registers every picture above with the program's bitmaps.

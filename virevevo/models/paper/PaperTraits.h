@@ -2,7 +2,24 @@
 
 #include "virevevo/models/paper/PaperBitmaps.h"
 
+#include <QString>
+
+#include <span>
 #include <string_view>
+
+// A name of the table as the program's text.
+inline QString TraitText(std::u16string_view s)
+{
+    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A picture chosen by the model's name; 0 leaves the document's (screen) or prints none.
+struct NamedPicture
+{
+    std::u16string_view model;
+    int picture = 0;
+    int printPicture = 0;
+};
 
 // One row of the paper-insert panels' table: what a paper model is, as data. A model
 // class is its row and a constructor; only the insert whose picture follows the bezel
@@ -20,6 +37,9 @@ struct PaperTraits
     int lineGap = 80;
     // The fixture offsets are read under `offsetPrefix` + "OFFSETX" and "OFFSETY".
     std::u16string_view offsetPrefix = u"Skovel";
+    // Pictures by model name, the first match winning, for a class that serves several
+    // models; a name it does not list keeps the document's picture and prints none.
+    std::span<const NamedPicture> picturesByName;
 };
 
 #pragma GCC diagnostic push
@@ -89,6 +109,51 @@ inline constexpr PaperTraits Tarnel1{
     .className = u"CPanelTarnel1",
     .lastIndex = 21,
     .lineGap = 40,
+};
+
+// Table A: the group-title panel of its own and the switchers' inserts.
+inline constexpr NamedPicture SwitcherPictures[] = {
+    {u"HULVAN-7", PaperBitmaps::Hulvan7, PaperBitmaps::Hulvan7},
+    {u"LUMOVA-2", PaperBitmaps::Lumova2, PaperBitmaps::Lumova2},
+    {u"LUMOVA-3", PaperBitmaps::Lumova3, PaperBitmaps::Lumova3},
+    {u"LUMOVA-4", PaperBitmaps::Lumova4, PaperBitmaps::Lumova4},
+    {u"LUMOVA-5", PaperBitmaps::Lumova5, PaperBitmaps::Lumova5},
+    {u"LUMOVA-6", PaperBitmaps::Lumova6, PaperBitmaps::Lumova6},
+};
+
+// Tables B and C: the matrix units' inserts. LUMOVA-1's picture shows on the screen but
+// is never printed by this class.
+inline constexpr NamedPicture MatrixPictures[] = {
+    {u"IVREL-3", PaperBitmaps::Ivrel1, PaperBitmaps::Ivrel1},
+    {u"IVREL-1", PaperBitmaps::Ivrel1, PaperBitmaps::Ivrel1},
+    {u"HULVAN-6", PaperBitmaps::Hulvan6, PaperBitmaps::Hulvan6},
+    {u"NISKEL-1", PaperBitmaps::Niskel1, PaperBitmaps::Niskel1},
+    {u"NISKEL-2", PaperBitmaps::Niskel2, PaperBitmaps::Niskel2},
+    {u"NISKEL-4", PaperBitmaps::Niskel4, PaperBitmaps::Niskel4},
+    {u"VELTOR", PaperBitmaps::Veltor, PaperBitmaps::Veltor},
+    {u"LUMOVA-1", PaperBitmaps::Lumova1, 0},
+};
+
+// The group-title panels: their areas are the document's buttons, title rows included.
+inline constexpr PaperTraits GroupTitleBase{
+    .className = u"CPaperGroupTitlePanelBase",
+    .lineGap = 40,
+    .offsetPrefix = u"4X2",
+    .picturesByName = SwitcherPictures,
+};
+
+inline constexpr PaperTraits Niskel7{
+    .className = u"CPanelNiskel7",
+    .lineGap = 40,
+    .offsetPrefix = u"4X2",
+    .picturesByName = SwitcherPictures,
+};
+
+inline constexpr PaperTraits Niskel6{
+    .className = u"CPanelNiskel6",
+    .lineGap = 40,
+    .offsetPrefix = u"4X2",
+    .picturesByName = MatrixPictures,
 };
 
 } // namespace PaperTable

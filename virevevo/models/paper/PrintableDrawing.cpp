@@ -60,27 +60,45 @@ void CPanelPrintableBase::DrawPanel(PaintContext &dc, const CPanelDocument & /*d
     DrawFaceplateMetafile(dc);
 }
 
-void CPanelPrintableBase::DrawAreaFrames(PaintContext &dc, RECT update)
+QColor CPanelPrintableBase::FrameColour(bool silverForRealSize) const
 {
     const CPanelDocument &doc = Doc();
     QColor colour = doc.m_rgbCap == RgbColor{0, 0, 0} ? QColor(Qt::white) : QColor(Qt::black);
+    if (silverForRealSize && IsRealSizeModel())
+        colour = QColor(192, 192, 192);
     if (doc.CompareDeviceDbVersion(AreaColourVersion) > 0)
         colour = doc.m_rgbArea.toQColor();
+    return colour;
+}
+
+RECT CPanelPrintableBase::FrameBounds(RECT update)
+{
+    return {update.left - UpdateMargin, update.top - UpdateMargin, update.right + UpdateMargin,
+            update.bottom + UpdateMargin};
+}
+
+void CPanelPrintableBase::DrawFrame(PaintContext &dc, const CAreaVirevevo &area, const RECT &bounds,
+                                    const QColor &colour, bool solid) const
+{
+    RECT shown = area.Rect;
+    ScaleRectForDisplay(&shown);
+    if (!shown.intersects(bounds) || area.IsObsolete || !area.IsCountedInMode())
+        return;
+    if (solid)
+        dc.drawClosedOutline(shown, colour, SelectedFrameWidth);
+    else
+        drawDottedOutline(dc, shown, colour);
+}
+
+void CPanelPrintableBase::DrawAreaFrames(PaintContext &dc, RECT update)
+{
+    const CPanelDocument &doc = Doc();
     if (!doc.GetShowAreas())
         return;
-
-    const RECT bounds{update.left - UpdateMargin, update.top - UpdateMargin, update.right + UpdateMargin,
-                      update.bottom + UpdateMargin};
-    for (const auto &[index, area] : ModelAreas(LastAreaIndex())) {
-        RECT shown = area.Rect;
-        ScaleRectForDisplay(&shown);
-        if (!shown.intersects(bounds) || area.IsObsolete || !area.IsCountedInMode())
-            continue;
-        if (index == doc.m_nSelectedArea)
-            dc.drawClosedOutline(shown, colour, SelectedFrameWidth);
-        else
-            drawDottedOutline(dc, shown, colour);
-    }
+    const QColor colour = FrameColour(false);
+    const RECT bounds = FrameBounds(update);
+    for (const auto &[index, area] : ModelAreas(LastAreaIndex()))
+        DrawFrame(dc, area, bounds, colour, index == doc.m_nSelectedArea);
 }
 
 QColor CPanelPrintableBase::GetTextColor(bool /*printing*/) const
@@ -90,10 +108,17 @@ QColor CPanelPrintableBase::GetTextColor(bool /*printing*/) const
 
 void CPanelPrintableBase::DrawAreasText(PaintContext &dc, RECT update)
 {
+    const QColor previousText = dc.setTextColor(GetTextColor(dc.isPrinting()));
+    DrawLabelTexts(dc, update, LastAreaIndex());
+    DrawEngravedLabelCaption(dc);
+    dc.setTextColor(previousText);
+}
+
+void CPanelPrintableBase::DrawLabelTexts(PaintContext &dc, RECT update, int lastIndex)
+{
     const CPanelDocument &doc = Doc();
     const bool printing = dc.isPrinting();
-    const QColor previousText = dc.setTextColor(GetTextColor(printing));
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
+    for (int i = 1; i <= lastIndex; ++i) {
         const CAreaVirevevo *source = m_bLabelRaster ? LabelArea(i) : Area(i);
         if (!source)
             continue;
@@ -117,9 +142,6 @@ void CPanelPrintableBase::DrawAreasText(PaintContext &dc, RECT update)
                                   r.right + ExcludedMarkInflation, r.bottom - ExcludedMarkInflation});
         }
     }
-    if (doc.m_PanelInfo.IsEngraveLabel && !m_bLabelRaster)
-        DrawEngravedLabelCaption(dc);
-    dc.setTextColor(previousText);
 }
 
 // On the screen the strip is in display units; on paper the page is in layout units
@@ -127,6 +149,8 @@ void CPanelPrintableBase::DrawAreasText(PaintContext &dc, RECT update)
 void CPanelPrintableBase::DrawEngravedLabelCaption(PaintContext &dc)
 {
     const SPanelInfo &info = Doc().m_PanelInfo;
+    if (!info.IsEngraveLabel || m_bLabelRaster)
+        return;
     RECT strip{0, CaptionHeight - info.PanelHeight, info.PanelWidth, -info.PanelHeight};
     if (dc.mapping() != PaintContext::Mapping::HiEnglish)
         ScaleRectForDisplay(&strip);

@@ -5,6 +5,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/AreaTextAnswer.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QToolTip>
 
@@ -239,8 +241,15 @@ void CViewInput::OnRButtonDown(unsigned flags, QPoint client)
 void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
 {
     CPanelVirevevo *panel = Panel();
-    if (panel)
+    if (panel) {
+        panel->m_bRightClick = true;
         panel->m_bKeyDown = false;
+    }
+    // The menu's command may have replaced the panel: the one current then is told.
+    const auto rightClickEnds = qScopeGuard([this] {
+        if (CPanelVirevevo *current = Panel())
+            current->m_bRightClick = false;
+    });
     const POINT p = ToPanel(client);
     if (panel) {
         const int hit = KeepsMultiSelection(m_doc.m_PanelInfo) ? FindAreaAtPoint(flags, p) : 0;
@@ -395,15 +404,21 @@ std::optional<SAreaTextAnswer> CViewInput::RunAreaTextDialog(int areaIndex, bool
     CPanelVirevevo *panel = Panel();
     if (!panel || !panel->IsButtonIndex(areaIndex))
         return std::nullopt;
-    const auto run = [&](auto &dialog) -> std::optional<SAreaTextAnswer> {
-        if (m_pRunner->run(dialog) != QDialog::Accepted)
-            return std::nullopt;
-        return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
-    };
-    if (multiLine) {
-        CMultiLineAreaTextDialog dialog(*panel, areaIndex, *m_pSound, m_view.window());
-        return run(dialog);
-    }
-    CPaperAreaTextDialog dialog(*panel, areaIndex, *m_pSound, m_view.window());
-    return run(dialog);
+    if (!multiLine)
+        return RunPaperAreaTextDialog(*panel->Area(areaIndex), areaIndex);
+    CMultiLineAreaTextDialog dialog(*panel, areaIndex, *m_pSound, m_view.window());
+    if (m_pRunner->run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
+}
+
+std::optional<SAreaTextAnswer> CViewInput::RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex)
+{
+    CPanelVirevevo *panel = Panel();
+    if (!panel)
+        return std::nullopt;
+    CPaperAreaTextDialog dialog(*panel, area, areaIndex, *m_pSound, m_view.window());
+    if (m_pRunner->run(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
 }

@@ -89,6 +89,7 @@ public:
 
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex);
     std::optional<SAreaTextAnswer> RunAreaTextDialog(int areaIndex, bool multiLine);
+    std::optional<SAreaTextAnswer> RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex);
 
 private:
     CPanelVirevevo *Panel() const;

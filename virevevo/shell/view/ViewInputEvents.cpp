@@ -38,6 +38,11 @@ std::optional<SAreaTextAnswer> CVirevevoView::RunAreaTextDialog(int areaIndex, b
     return m_pInput->RunAreaTextDialog(areaIndex, multiLine);
 }
 
+std::optional<SAreaTextAnswer> CVirevevoView::RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex)
+{
+    return m_pInput->RunPaperAreaTextDialog(area, areaIndex);
+}
+
 void CVirevevoView::SetToolTipTiming(int /*initialMs*/, int /*reshowMs*/, int autoPopMs, int /*maxWidth*/)
 {
     m_pInput->SetToolTipTiming(autoPopMs);

@@ -69,6 +69,14 @@ inline void enterCompleteOrder(QDialog &dialog)
     dialog.accept();
 }
 
+// The user's part of File Save: the order dialog filled in with a complete order, and
+// the warning that blank buttons are charged too accepted.
+inline void answerSaveDialogs(ScriptedDialogRunner &orderRunner, ScriptedDialogRunner &warningRunner)
+{
+    warningRunner.user = [](QDialog &d) { d.accept(); };
+    orderRunner.user = enterCompleteOrder;
+}
+
 // A document whose current panel has plain areas, with its messages recorded.
 class DialogFixture : public ::testing::Test
 {

@@ -55,8 +55,7 @@ TEST_P(TouchPanelsEndToEnd, TheBezelIsSavedAndReopenedAsItsClassWithItsTexts)
     // The other buttons stay blank: saving warns that blank buttons are charged too.
     CExcludeWarningPrompt warningPrompt(doc, warningRunner, app.GetMainFrame());
     doc.SetExcludeWarningDialog(&warningPrompt);
-    warningRunner.user = [](QDialog &d) { d.accept(); };
-    orderRunner.user = enterCompleteOrder;
+    answerSaveDialogs(orderRunner, warningRunner);
     files.saveAnswer = path;
     doc.OnFileSave();
     ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString() << " order dialogs "

@@ -1,0 +1,92 @@
+#include "GroupTitleFixture.h"
+
+namespace {
+
+using GroupTitlePanelDrawing = GroupTitleFixture;
+
+const QColor Bezel(0, 120, 255);
+const QColor Grey(128, 128, 128);
+
+// NISKEL-1 from a file without titles: "ZONE 1" over the first row, "ZONE 2" over the
+// second row's first two buttons, on a blue bezel that shows where the text's box is.
+class TitledNiskel : public GroupTitlePanelDrawing
+{
+protected:
+    void SetUp() override
+    {
+        openWithoutTitleTable(QStringLiteral("NISKEL-1"));
+        doc->m_rgbBezel = {Bezel.red(), Bezel.green(), Bezel.blue()};
+    }
+
+    QImage printed(int dpi)
+    {
+        QImage sheet = page(dpi);
+        QPainter painter(&sheet);
+        PaintContext dc(painter, PaintContext::Device::Printer, dpi, dpi);
+        dc.setMapping(PaintContext::Mapping::HiEnglish);
+        panel().DrawAreasText(dc, RECT{0, 0, 8500, -11000});
+        return sheet;
+    }
+};
+
+// On the screen a title is its text in capitals on a box of the bezel colour, over a
+// line across the title; the text is trimmed for drawing only.
+TEST_F(TitledNiskel, ATitleIsDrawnInCapitalsOnABoxOverALine)
+{
+    CAreaVirevevo &first = *title(0).m_pArea;
+    first.TextLine1 = QStringLiteral("  zone 1 ");
+    const QImage typed = render(QStringLiteral("niskel1-titles"));
+    EXPECT_EQ(first.TextLine1, "  zone 1 ");
+    first.TextLine1 = QStringLiteral("ZONE 1");
+    EXPECT_EQ(render(), typed);
+
+    // Title 1 spans x 25..355 and y 40..70: the line runs through its middle, the box
+    // hides it behind the text.
+    EXPECT_GT(countNear(typed, QRect(28, 54, 60, 3), Qt::black, 60), 50);
+    EXPECT_GT(countNear(typed, QRect(150, 41, 80, 28), Bezel, 30), 600);
+    EXPECT_GT(countNear(typed, QRect(150, 41, 80, 28), Qt::black, 90), 40);
+    EXPECT_EQ(countNear(typed, QRect(28, 42, 60, 8), Bezel, 30), 0);
+}
+
+// A blank title draws nothing but its outline, and that only while Show Areas is on;
+// picked buttons are framed solid, the others dotted.
+TEST_F(TitledNiskel, ABlankTitleIsOnlyOutlinedAndPickedButtonsAreFramedSolid)
+{
+    title(1).m_pArea->TextLine1 = QStringLiteral("   ");
+    const QImage shown = render(QStringLiteral("niskel1-blank-title"));
+    // Title 2 spans x 25..195 and y 125..155.
+    EXPECT_EQ(countNear(shown, QRect(30, 127, 160, 26), Bezel, 30), 0);
+    EXPECT_EQ(countNear(shown, QRect(30, 138, 160, 5), Qt::black, 90), 0);
+
+    PaperViewOptions options;
+    doc->SetViewOptions(&options);
+    area(7).IsSelected = area(8).IsSelected = 1;
+    const QImage outlined = frames();
+    keepTestPicture(outlined, QStringLiteral("niskel1-frames"));
+    EXPECT_GT(countNear(outlined, QRect(40, 125, 120, 1), Grey, 10), 20);
+    EXPECT_EQ(countNear(outlined, QRect(215, 124, 50, 3), Grey, 10), 150);
+    EXPECT_EQ(countNear(outlined, QRect(305, 124, 50, 3), Grey, 10), 150);
+    // Button 5, a member, at y 155..185: dotted.
+    const int dotted = countNear(outlined, QRect(35, 184, 50, 3), Grey, 10);
+    EXPECT_GT(dotted, 10);
+    EXPECT_LT(dotted, 60);
+    options.areas = false;
+    EXPECT_EQ(countNear(frames(), QRect(0, 0, 400, 300), Qt::white, 0), 400 * 300);
+}
+
+// On a 600-dpi printer the title has the panel's real size: capitals on the box, the
+// line beside it.
+TEST_F(TitledNiskel, APrintedTitleHasItsRealSize)
+{
+    title(0).m_pArea->TextLine1 = QStringLiteral("zone 1");
+    const QImage sheet = printed(600);
+    keepTestPicture(sheet.copy(0, 0, 2400, 1800), QStringLiteral("niskel1-titles-600dpi"));
+    title(0).m_pArea->TextLine1 = QStringLiteral("ZONE 1");
+    EXPECT_EQ(printed(600), sheet);
+    // Title 1: x 250..3550, y 400..699 thousandths, 0.6 pixel each; its line at 550.
+    EXPECT_GT(countNear(sheet, QRect(160, 326, 150, 8), Qt::black, 60), 600);
+    EXPECT_GT(countNear(sheet, QRect(900, 240, 480, 180), Bezel, 30), 5000);
+    EXPECT_GT(countNear(sheet, QRect(900, 240, 480, 180), Qt::black, 90), 500);
+}
+
+} // namespace

@@ -24,6 +24,7 @@ VALUES
   ('COMBO-590', 'COMBO-590 Strip', 100, '1,2,3', 'All', 'All', 590, -1, 0, -1, 590,
    'Strip of combinable and split keys', 3700, 3300, 0, 0, NULL);
 
+-- A finish id is read as a 16-bit number: it stays below 32768.
 INSERT INTO "BezelFinishes"
   ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",
    "ModelId", "New ModelId", "BezelFinishGroupId", "InlayColorGroupId", "BezelTextColorGroupId",
@@ -31,7 +32,7 @@ INSERT INTO "BezelFinishes"
    "BezelColorId", "InlayColorId", "CapColorId", "TextColorId", "PrintTextColorId", "AreaColorId",
    "Display Description")
 VALUES
-  (59001, 'Black', 'Black Strip', 'combo590-black.png', 'combo590-black-print.png', 'CB590 (BK)', 'CB590-N (BK)',
+  (5901, 'Black', 'Black Strip', 'combo590-black.png', 'combo590-black-print.png', 'CB590 (BK)', 'CB590-N (BK)',
    590, 0, 3, 2, 3, 590, -1, 12, 1, 1, 3, 5, 5, 2, 'Black strip');
 
 INSERT INTO "Buttons"
@@ -76,15 +77,15 @@ INSERT INTO "BezelPartAreaImages"
    "PartImageFileName", "PrintPartImageFileName", "PartImageLeft", "PartImageTop", "PartImageWidth", "PartImageHeight",
    "LayoutRepresentation", "GroupedAreaId", "IsAreaGrouped", "ZOrder")
 VALUES
-  (59001, 59001, 'CB590-3', 'CB5-3', 'Triple key', 0,   'combo590-key3.png', 'combo590-key3-print.png', 250, 300, 3200, 800, '3', '595', -1, 2),
-  (59002, 59001, 'CB590-1', 'CB5-1', 'Single key', 591, 'combo590-key1.png', 'combo590-key1-print.png', 250, 300, 1000, 800, '1', '', 0, 1),
-  (59003, 59001, 'CB590-1', 'CB5-1', 'Single key', 592, 'combo590-key1.png', 'combo590-key1-print.png', 1350, 300, 1000, 800, '1', '', 0, 1),
-  (59004, 59001, 'CB590-1', 'CB5-1', 'Single key', 593, 'combo590-key1.png', 'combo590-key1-print.png', 2450, 300, 1000, 800, '1', '', 0, 1),
-  (59005, 59001, 'CB590-2', 'CB5-2', 'Double key', 594, 'combo590-key2.png', 'combo590-key2-print.png', 250, 300, 2100, 800, '2', '', 0, 1),
-  (59006, 59001, 'CB590-1', 'CB5-1', 'Single key', 596, 'combo590-key1.png', 'combo590-key1-print.png', 250, 1250, 1000, 800, '1', '', 0, 1),
-  (59007, 59001, 'CB590-1', 'CB5-1', 'Single key', 597, 'combo590-key1.png', 'combo590-key1-print.png', 1350, 1250, 1000, 800, '1', '', 0, 1),
-  (59008, 59001, 'CB590-1', 'CB5-1', 'Single key', 598, 'combo590-key1.png', 'combo590-key1-print.png', 2450, 1250, 1000, 800, '1', '', 0, 1),
-  (59009, 59001, 'CB590-2', 'CB5-2', 'Double key', 599, 'combo590-key2.png', 'combo590-key2-print.png', 250, 1250, 2100, 800, '2', '', 0, 1),
-  (59010, 59001, 'CB590-W', 'CB5-W', 'Long key',   600, 'combo590-keyw.png', 'combo590-keyw-print.png', 250, 2200, 3200, 800, '4', '', 0, 1),
-  (59011, 59001, 'CB590-H', 'CB5-H', 'Half key',   601, 'combo590-keyh.png', 'combo590-keyh-print.png', 250, 2200, 1550, 800, '5', '', 0, 1),
-  (59012, 59001, 'CB590-H', 'CB5-H', 'Half key',   602, 'combo590-keyh.png', 'combo590-keyh-print.png', 1900, 2200, 1550, 800, '5', '', 0, 1);
+  (59001, 5901, 'CB590-3', 'CB5-3', 'Triple key', 0,   'combo590-key3.png', 'combo590-key3-print.png', 250, 300, 3200, 800, '3', '595', -1, 2),
+  (59002, 5901, 'CB590-1', 'CB5-1', 'Single key', 591, 'combo590-key1.png', 'combo590-key1-print.png', 250, 300, 1000, 800, '1', '', 0, 1),
+  (59003, 5901, 'CB590-1', 'CB5-1', 'Single key', 592, 'combo590-key1.png', 'combo590-key1-print.png', 1350, 300, 1000, 800, '1', '', 0, 1),
+  (59004, 5901, 'CB590-1', 'CB5-1', 'Single key', 593, 'combo590-key1.png', 'combo590-key1-print.png', 2450, 300, 1000, 800, '1', '', 0, 1),
+  (59005, 5901, 'CB590-2', 'CB5-2', 'Double key', 594, 'combo590-key2.png', 'combo590-key2-print.png', 250, 300, 2100, 800, '2', '', 0, 1),
+  (59006, 5901, 'CB590-1', 'CB5-1', 'Single key', 596, 'combo590-key1.png', 'combo590-key1-print.png', 250, 1250, 1000, 800, '1', '', 0, 1),
+  (59007, 5901, 'CB590-1', 'CB5-1', 'Single key', 597, 'combo590-key1.png', 'combo590-key1-print.png', 1350, 1250, 1000, 800, '1', '', 0, 1),
+  (59008, 5901, 'CB590-1', 'CB5-1', 'Single key', 598, 'combo590-key1.png', 'combo590-key1-print.png', 2450, 1250, 1000, 800, '1', '', 0, 1),
+  (59009, 5901, 'CB590-2', 'CB5-2', 'Double key', 599, 'combo590-key2.png', 'combo590-key2-print.png', 250, 1250, 2100, 800, '2', '', 0, 1),
+  (59010, 5901, 'CB590-W', 'CB5-W', 'Long key',   600, 'combo590-keyw.png', 'combo590-keyw-print.png', 250, 2200, 3200, 800, '4', '', 0, 1),
+  (59011, 5901, 'CB590-H', 'CB5-H', 'Half key',   601, 'combo590-keyh.png', 'combo590-keyh-print.png', 250, 2200, 1550, 800, '5', '', 0, 1),
+  (59012, 5901, 'CB590-H', 'CB5-H', 'Half key',   602, 'combo590-keyh.png', 'combo590-keyh-print.png', 1900, 2200, 1550, 800, '5', '', 0, 1);

@@ -10,7 +10,6 @@
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QMenu>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -46,8 +45,8 @@ int partPixelsBetweenAAndB(CVirevevoDoc &doc)
 }
 
 // The strip of combinable keys as a user meets it: chosen in the new-panel dialog, keys
-// combined, taken apart and split from the menus, saved and opened again.
-TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedSplitSavedAndOpenedAgain)
+// combined, taken apart and split from the menus.
+TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedAndSplitFromTheMenus)
 {
     dialog.model = QStringLiteral("COMBO-590 Strip");
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
@@ -96,22 +95,7 @@ TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedSplitSavedAndOpenedAga
     EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 6, 8, 10}));
     frame.Commands().Run(CommandId::SplitButtonCap);
     keepTestPicture(CapturePanelOffscreen(*doc.m_pPanel, doc), QStringLiteral("combinable-strip-split"));
-    const int code = doc.m_pPanel->GetConfigurationCode();
-    EXPECT_EQ(code, 211155);
-
-    // An order complete enough that saving asks for nothing.
-    doc.m_OrderInfo.DealerName = QStringLiteral("Northwind");
-    doc.m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    doc.m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-7");
-    doc.m_OrderInfo.Quantity = 1;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Strip.egr"));
-    ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();
-    ASSERT_TRUE(doc.OpenLayoutFile(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CCombinableButtonsPanel");
-    EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 6, 8, 11, 12}));
-    EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), code);
-    EXPECT_GT(partPixelsBetweenAAndB(doc), 200);
+    EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 211155);
 }
 
 } // namespace

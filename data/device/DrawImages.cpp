@@ -161,7 +161,10 @@ void drawFinishes(const Database &db, const QString &folder)
         const int width = sqlite3_column_int(s, sideways ? 3 : 2);
         const int height = sqlite3_column_int(s, sideways ? 2 : 3);
         std::vector<QRect> caps;
-        db.each("SELECT XTopLeft, YTopLeft, XBottomRight, YBottomRight FROM Buttons WHERE ButtonGroupId = ?",
+        // The caps a new layout starts with: a combined key drawn under its singles would
+        // show between them.
+        db.each("SELECT XTopLeft, YTopLeft, XBottomRight, YBottomRight FROM Buttons"
+                " WHERE ButtonGroupId = ? AND InitiallyVisible <> 0",
                 [&](sqlite3_stmt *b) {
                     caps.push_back(unitsDown(sqlite3_column_int(b, 0), sqlite3_column_int(b, 1),
                                           sqlite3_column_int(b, 2), sqlite3_column_int(b, 3)));

@@ -1,0 +1,101 @@
+#include "AppFixture.h"
+#include "CaptureProbes.h"
+#include "TestPictures.h"
+
+#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/panel/PanelFactory.h"
+#include "virevevo/shell/commands/CommandIds.h"
+#include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/ViewContextMenu.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QMenu>
+
+namespace {
+
+using CombinableButtonsPanelShellTest = AppTest;
+
+// The sample draws part pictures in a light blue-grey over a black bezel.
+const QColor PartShape(180, 190, 205);
+
+std::vector<int> shown(const CVirevevoDoc &doc)
+{
+    std::vector<int> indexes;
+    for (int i = 1; i <= doc.m_pPanel->LastAreaIndex(); ++i) {
+        if (doc.m_pPanel->Area(i)->IsVisible)
+            indexes.push_back(i);
+    }
+    return indexes;
+}
+
+// A click in the middle of area i of the strip, Ctrl held when asked.
+void click(CVirevevoDoc &doc, int i, unsigned flags = 0)
+{
+    CPanelVirevevo &panel = *doc.m_pPanel;
+    RECT r = panel.Area(i)->Rect;
+    panel.ScaleRectForDisplay(&r);
+    panel.OnButtonUp(flags, (r.left + r.right) / 2, (r.top + r.bottom) / 2, nullptr);
+}
+
+// The gap between keys a and b, which only the double a+b covers.
+int partPixelsBetweenAAndB(CVirevevoDoc &doc)
+{
+    const QImage picture = CapturePanelOffscreen(*doc.m_pPanel, doc);
+    return countNear(picture, QRect(127, 45, 6, 50), PartShape, 12);
+}
+
+// The strip of combinable keys as a user meets it: chosen in the new-panel dialog, keys
+// combined, taken apart and split from the menus.
+TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedAndSplitFromTheMenus)
+{
+    dialog.model = QStringLiteral("COMBO-590 Strip");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    ASSERT_TRUE(doc.m_pPanel);
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CCombinableButtonsPanel");
+    {
+        CNewFaceDlg offered(doc, false, app.FileChooser());
+        ASSERT_TRUE(offered.OnInitDialog());
+        for (const char *model : {"COMBO-100 Combi", "COMBO-590 Strip"})
+            EXPECT_GE(offered.ModelCombo()->findText(QString::fromLatin1(model)), 0) << model;
+    }
+
+    CMainFrame &frame = *app.GetMainFrame();
+    CVirevevoView &view = frame.GetActiveView();
+    // The menu as a right click on the selection opens it.
+    const auto run = [&](const char *text) {
+        const std::unique_ptr<QMenu> menu =
+            ViewContextMenu::Build({false, true}, {&view.Input().Commands(), &frame.Commands()}, &frame);
+        QAction *found = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text() == QLatin1String(text))
+                found = action;
+        }
+        ASSERT_NE(found, nullptr) << text;
+        EXPECT_TRUE(found->isEnabled()) << text;
+        found->trigger();
+    };
+
+    EXPECT_EQ(partPixelsBetweenAAndB(doc), 0);
+    click(doc, 1);
+    click(doc, 2, 0x0008);
+    run("Combine &Button Caps");
+    EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 8, 9, 10}));
+    EXPECT_GT(partPixelsBetweenAAndB(doc), 200);
+    keepTestPicture(CapturePanelOffscreen(*doc.m_pPanel, doc), QStringLiteral("combinable-strip-combined"));
+
+    // d+e taken apart shows d alone; the long key splits and joins from the split command.
+    click(doc, 9);
+    run("&Uncombine Button Caps");
+    EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 6, 8, 10}));
+    click(doc, 10);
+    frame.Commands().Run(CommandId::SplitButtonCap);
+    EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 6, 8, 11, 12}));
+    frame.Commands().Run(CommandId::SplitButtonCap);
+    EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 6, 8, 10}));
+    frame.Commands().Run(CommandId::SplitButtonCap);
+    keepTestPicture(CapturePanelOffscreen(*doc.m_pPanel, doc), QStringLiteral("combinable-strip-split"));
+    EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 211155);
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "virevevo/models/combinable/CombinableButtonsPanel.h"
+#include "virevevo/panel/PanelFactory.h"
+
+void RegisterCombinablePanelFamily()
+{
+    PanelFactory::RegisterPanelClasses<CCombinableButtonsPanel>();
+}

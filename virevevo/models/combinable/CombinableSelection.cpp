@@ -1,0 +1,118 @@
+#include "virevevo/models/combinable/CombinableButtonsPanel.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/IdList.h"
+#include "virevevo/panel/PanelDocument.h"
+
+#include <algorithm>
+
+CCombinableButtonsPanel::CCombinableButtonsPanel(const PanelContext &context) : CPanelVirevevoPlus(context) {}
+
+CCombinableButtonsPanel::~CCombinableButtonsPanel() = default;
+
+SCombinableButtonInfo CCombinableButtonsPanel::GetButtonRecord(int buttonId) const
+{
+    const std::list<SCombinableButtonInfo> &records = Doc().m_lstCombinableButtons;
+    const auto record = std::find_if(records.cbegin(), records.cend(), [buttonId](const SCombinableButtonInfo &r) {
+        return r.VisibleButtonAreaId == buttonId;
+    });
+    return record != records.cend() ? *record : SCombinableButtonInfo{};
+}
+
+void CCombinableButtonsPanel::ClearSelection()
+{
+    for (int i = 1; i <= LastAreaIndex(); ++i) {
+        Area(i)->IsSelected = 0;
+        InvalidateArea(i, nullptr);
+    }
+}
+
+void CCombinableButtonsPanel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const int most = MaxOfList(ParseAllowedSpaces(doc.m_PanelInfo.CombinableSpacesAllowed));
+    POINT p{x, y};
+    if (y < 0 && dc)
+        p = dc->toDevice(p);
+
+    RECT panelRect{0, 0, doc.m_PanelInfo.PanelWidth, -doc.m_PanelInfo.PanelHeight};
+    ScaleRectForDisplay(&panelRect);
+    int hit = 0;
+    if (panelRect.contains(p)) {
+        for (int i = 1; i <= LastAreaIndex() && hit == 0; ++i) {
+            const CAreaVirevevo &area = *Area(i);
+            RECT r = area.Rect;
+            ScaleRectForDisplay(&r);
+            if (area.IsVisible && r.contains(p) && area.IsCountedInMode())
+                hit = i;
+        }
+    }
+    if (hit == 0) {
+        ClearSelection();
+        doc.m_nSelectedArea = 0;
+        m_nSelectedCount = 0;
+        m_nSelectedSpaces = 0;
+        LeftButtonUpEvent.raise();
+        return;
+    }
+
+    CAreaVirevevo &area = *Area(hit);
+    const int spaces = RecordOf(&area).SpacesTaken;
+    doc.m_nSelectedArea = hit;
+    if ((flags & ControlKeyFlag) != 0 && m_nSelectedSpaces < most) {
+        if (area.IsSelected) {
+            --m_nSelectedCount;
+            m_nSelectedSpaces -= spaces;
+            area.IsSelected = 0;
+        } else {
+            ++m_nSelectedCount;
+            m_nSelectedSpaces += spaces;
+            area.IsSelected = 1;
+            if (!CanCombineSelection() && m_nSelectedSpaces > most) {
+                ClearSelection();
+                doc.m_nSelectedArea = hit;
+                m_nSelectedCount = 1;
+                m_nSelectedSpaces = spaces;
+                area.IsSelected = 1;
+            }
+        }
+    } else {
+        m_nSelectedCount = 1;
+        m_nSelectedSpaces = spaces;
+        ClearSelection();
+        area.IsSelected = 1;
+    }
+    InvalidateArea(hit, dc);
+    LeftButtonUpEvent.raise();
+}
+
+int CCombinableButtonsPanel::GetConfigurationCode() const
+{
+    std::vector<const CAreaVirevevo *> shown;
+    for (const CAreaVirevevo &area : ButtonAreas()) {
+        if (area.IsVisible)
+            shown.push_back(&area);
+    }
+    std::stable_sort(shown.begin(), shown.end(), [](const CAreaVirevevo *a, const CAreaVirevevo *b) {
+        return a->ButtonLayoutOrder < b->ButtonLayoutOrder;
+    });
+    QString digits;
+    for (const CAreaVirevevo *area : shown)
+        digits += FindPartRecord(area->ButtonId).LayoutRepresentation;
+    // Read as the C library reads a number, but a code past the range of an int stops at
+    // its end instead of wrapping.
+    return IdList::ToInt(digits);
+}
+
+SBezelPartAreaImage CCombinableButtonsPanel::FindPartRecord(int buttonId) const
+{
+    const std::list<SBezelPartAreaImage> &parts = Doc().m_lstPartAreaImages;
+    const auto single = std::find_if(parts.cbegin(), parts.cend(),
+                                     [buttonId](const SBezelPartAreaImage &p) { return p.SingleAreaId == buttonId; });
+    if (single != parts.cend())
+        return *single;
+    const auto grouped = std::find_if(parts.crbegin(), parts.crend(), [&](const SBezelPartAreaImage &p) {
+        return p.IsAreaGrouped && ListHasValue(ParseIds({p.GroupedAreaid}), buttonId);
+    });
+    return grouped != parts.crend() ? *grouped : SBezelPartAreaImage{};
+}

@@ -19,7 +19,6 @@ MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts",
 FAMILY_PREFIX = "dovizero_family_"
 # The families the tree has today; one missing from the graph means the check no longer
 # sees how the families are added.
-<<<<<<< HEAD
 KNOWN_FAMILIES = ["dovizero_family_Bexol10", "dovizero_family_Combinable", "dovizero_family_Keypads",
                   "dovizero_family_Kippel", "dovizero_family_Modules", "dovizero_family_Orbel",
                   "dovizero_family_Paper", "dovizero_family_Plus", "dovizero_family_Touch",

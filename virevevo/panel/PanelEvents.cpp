@@ -123,16 +123,6 @@ bool FirePanelLayoutChanged(CPanelDocument &doc)
     return doc.FirePanelEvent(PanelLayoutChanged, {});
 }
 
-bool FireCombine(CPanelDocument &doc, int firstArea, int secondArea)
-{
-    return doc.FirePanelEvent(Combine, {firstArea, secondArea});
-}
-
-bool FireUnCombine(CPanelDocument &doc, int area)
-{
-    return doc.FirePanelEvent(UnCombine, {area});
-}
-
 bool FireRemoveProgrammableCues(CPanelDocument &doc, const QVariantList &areaIndexes, int count,
                                 const QString &caption)
 {

@@ -85,10 +85,6 @@ bool FireUnCombine(CPanelDocument &doc, int area);
 // `action` names the editing action about to be made, for the host's consent.
 bool FireConfigurationLayoutChanged(CPanelDocument &doc, const QString &action);
 bool FirePanelLayoutChanged(CPanelDocument &doc);
-// The areas by their index, for the host's consent: two about to be combined, one about
-// to be taken apart.
-bool FireCombine(CPanelDocument &doc, int firstArea, int secondArea);
-bool FireUnCombine(CPanelDocument &doc, int area);
 // The areas by their index; the host hears of the first `count`.
 bool FireRemoveProgrammableCues(CPanelDocument &doc, const QVariantList &areaIndexes, int count,
                                 const QString &caption);

@@ -99,7 +99,7 @@ TEST_F(RequestsTest, ButtonsOfAGroupAreDetachedCopies)
     open();
     CRecordList buttons;
     EXPECT_EQ(doc->GetButtons(&buttons, 50), 1);
-    ASSERT_EQ(buttons.size(), 8u);
+    ASSERT_EQ(buttons.size(), 9u);
     const auto &third = recordAt<PanelButtonRecset>(buttons, 2);
     EXPECT_EQ(third.m_ButtonId, 503);
     EXPECT_EQ(third.m_XTopLeft, 300);

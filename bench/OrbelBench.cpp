@@ -3,8 +3,7 @@
 // writing and reading the same rows of the same template by itself.
 //   build/bin/orbel_bench
 #include "BuildPaths.h"
-#include "EmbeddedHost.h"
-#include "SampleDeviceDatabase.h"
+#include "SampleLayout.h"
 #include "SqliteRows.h"
 
 #include "platform/painting/PaintContext.h"
@@ -29,41 +28,16 @@
 namespace {
 
 // A new BEXOL-7 layout with a text on each shown cap.
-struct Keypad
+struct Keypad : SampleLayout
 {
     Keypad()
+        : SampleLayout(QStringLiteral("BEXOL-7"), 20, QStringLiteral("Keypad.egr"))
     {
-        UseSampleDeviceDatabase(registry);
-        RegisterAllPanelFamilies();
-        doc = std::make_unique<CVirevevoDoc>(&host);
-        doc->m_strProgramFolder = QStringLiteral(DOVIZERO_PROGRAM_DIR "/");
-        SPanelInfo info;
-        info.PanelName = QStringLiteral("BEXOL-7");
-        info.BezelFinishGroupId = 20;
-        doc->FillFinishFromGroup(&info);
-        doc->LoadPanelDefinition(&info);
-        doc->m_PanelInfo = info;
-        doc->CreatePanelByType(info.ClassID);
-        doc->m_pPanel->InitNewLayout();
         for (CAreaVirevevo &area : doc->m_pPanel->ButtonAreas()) {
             if (area.IsVisible)
                 area.TextLine1 = QStringLiteral("Scene %1").arg(area.PanelButtonNumber);
         }
-        path = dir.filePath(QStringLiteral("Keypad.egr"));
     }
-
-    QImage canvas() const
-    {
-        QImage image(doc->m_PanelInfo.PanelWidth / 10, doc->m_PanelInfo.PanelHeight / 10, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        return image;
-    }
-
-    QTemporaryDir registry;
-    QTemporaryDir dir;
-    EmbeddedHost host;
-    std::unique_ptr<CVirevevoDoc> doc;
-    QString path;
 };
 
 void BM_OrbelRepaint(benchmark::State &state)

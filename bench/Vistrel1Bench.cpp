@@ -4,9 +4,8 @@
 // same template and reading them back with the device table, the snapshot's bytes
 // stored as they are.
 //   build/bin/vistrel1_bench
-#include "SampleDeviceDatabase.h"
+#include "SampleLayout.h"
 #include "platform/painting/PaintContext.h"
-#include "EmbeddedHost.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
@@ -27,22 +26,11 @@ namespace {
 
 // A new VISTREL-1 layout of the sample, every text area with two lines of text and
 // every division line drawn.
-struct Keypad
+struct Keypad : SampleLayout
 {
     Keypad()
+        : SampleLayout(QStringLiteral("VISTREL-1"), 610, QStringLiteral("Caps.egr"))
     {
-        UseSampleDeviceDatabase(registry);
-        RegisterAllPanelFamilies();
-        doc = std::make_unique<CVirevevoDoc>(&host);
-        doc->m_strProgramFolder = QStringLiteral(DOVIZERO_PROGRAM_DIR "/");
-        SPanelInfo info;
-        info.PanelName = QStringLiteral("VISTREL-1");
-        info.BezelFinishGroupId = 610;
-        doc->FillFinishFromGroup(&info);
-        doc->LoadPanelDefinition(&info);
-        doc->m_PanelInfo = info;
-        doc->CreatePanelByType(info.ClassID);
-        doc->m_pPanel->InitNewLayout();
         for (CAreaVirevevo &area : doc->m_pPanel->ButtonAreas()) {
             if (area.IsButton)
                 continue;
@@ -50,19 +38,13 @@ struct Keypad
             area.TextLine2 = QStringLiteral("Lights");
             area.FamilyValues = {1, 1, 1, 1};
         }
-        image = QImage(info.PanelWidth / 10, info.PanelHeight / 10, QImage::Format_RGB32);
-        path = dir.filePath(QStringLiteral("Caps.egr"));
+        image = canvas();
         doc->m_OrderInfo.DealerName = QStringLiteral("Northwind");
     }
 
     CPanelVistrel1 &panel() const { return static_cast<CPanelVistrel1 &>(*doc->m_pPanel); }
 
-    QTemporaryDir registry;
-    QTemporaryDir dir;
-    EmbeddedHost host;
-    std::unique_ptr<CVirevevoDoc> doc;
     QImage image;
-    QString path;
 };
 
 void BM_Vistrel1Repaint(benchmark::State &state)

@@ -145,10 +145,6 @@ void BM_SqliteWriteBaseline(benchmark::State &state)
         sqlite3_stmt *font = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO Logfont VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &font,
                            nullptr);
-        const auto bindText = [](sqlite3_stmt *stmt, int index, const QString &text) {
-            const QByteArray utf8 = text.toUtf8();
-            sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        };
         const CPanelVirevevo &panel = *layout.doc->m_pPanel;
         for (int i = 1; i <= kAreas; ++i) {
             const CAreaVirevevo &a = *panel.Area(i);

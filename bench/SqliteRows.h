@@ -5,11 +5,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QString>
 #include <QVariant>
 
 #include <sqlite3.h>
 
 #include <span>
+
+// Binds a text as UTF-8, copied so that the temporary may go.
+inline void bindText(sqlite3_stmt *stmt, int index, const QString &text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
 
 // Binds the values from parameter 1 on: texts, blobs and, for anything else, integers.
 inline void bindValues(sqlite3_stmt *stmt, std::span<const QVariant> values)
@@ -17,8 +25,7 @@ inline void bindValues(sqlite3_stmt *stmt, std::span<const QVariant> values)
     int index = 1;
     for (const QVariant &value : values) {
         if (value.typeId() == QMetaType::QString) {
-            const QByteArray text = value.toString().toUtf8();
-            sqlite3_bind_text(stmt, index++, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            bindText(stmt, index++, value.toString());
         } else if (value.typeId() == QMetaType::QByteArray) {
             const QByteArray bytes = value.toByteArray();
             sqlite3_bind_blob(stmt, index++, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);

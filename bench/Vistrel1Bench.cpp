@@ -5,6 +5,7 @@
 // stored as they are.
 //   build/bin/vistrel1_bench
 #include "SampleLayout.h"
+#include "SqliteRows.h"
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
@@ -152,10 +153,6 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
         sqlite3_stmt *font = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO Logfont VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &font,
                            nullptr);
-        const auto text = [](sqlite3_stmt *stmt, int index, const QString &value) {
-            const QByteArray utf8 = value.toUtf8();
-            sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        };
         for (const auto &[index, area] : panel.ModelAreas<CAreaVistrel1>(CPanelVistrel1::Traits.lastIndex)) {
             const RECT &r = area.Rect;
             const RECT &c = area.HitRect;
@@ -172,9 +169,9 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
             int column = 1;
             for (const int number : numbers)
                 sqlite3_bind_int(row, column++, number);
-            text(row, column++, area.TextLine1);
-            text(row, column++, area.TextLine2);
-            text(row, column, area.ButtonNameInReport);
+            bindText(row, column++, area.TextLine1);
+            bindText(row, column++, area.TextLine2);
+            bindText(row, column, area.ButtonNameInReport);
             sqlite3_step(row);
             sqlite3_reset(row);
             int line = 1;
@@ -185,7 +182,7 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
                 column = 1;
                 for (const int field : fields)
                     sqlite3_bind_int(font, column++, field);
-                text(font, column, f->lfFaceName);
+                bindText(font, column, f->lfFaceName);
                 sqlite3_step(font);
                 sqlite3_reset(font);
             }

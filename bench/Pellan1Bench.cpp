@@ -3,7 +3,7 @@
 // into an image after each switch, beside a bare QPainter drawing the picture, the
 // marker, the caps' rectangles and the same strings.
 #include "BuildPaths.h"
-#include "SampleDeviceDatabase.h"
+#include "SampleLayout.h"
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
@@ -25,39 +25,16 @@
 namespace {
 
 // A new PELLAN-1 layout, made as the new-panel dialog makes it, every area given a text.
-struct PagesLayout
+struct PagesLayout : SampleLayout
 {
     PagesLayout()
+        : SampleLayout(QStringLiteral("PELLAN-1"), 544, QStringLiteral("Pages.egr"))
     {
-        UseSampleDeviceDatabase(registry);
-        RegisterAllPanelFamilies();
-        // Made once the registry names the sample: the document finds its database as it starts.
-        document = std::make_unique<CVirevevoDoc>();
-        CVirevevoDoc &doc = *document;
-        SPanelInfo info;
-        info.PanelName = QStringLiteral("PELLAN-1");
-        info.BezelFinishGroupId = 544;
-        doc.FillFinishFromGroup(&info);
-        doc.LoadPanelDefinition(&info);
-        doc.m_PanelInfo = info;
-        doc.CreatePanelByModelName(info.PanelName);
-        panel().InitNewLayout();
         for (int i = 1; i <= panel().LastAreaIndex(); ++i)
             panel().Area(i)->TextLine1 = QStringLiteral("KEY %1").arg(i);
     }
 
-    CVirevevoDoc &doc() { return *document; }
-    CPanelVirevevo &panel() { return *document->m_pPanel; }
-    QImage canvas() const
-    {
-        const SPanelInfo &info = document->m_PanelInfo;
-        QImage image(info.PanelWidth / 10, info.PanelHeight / 10, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        return image;
-    }
-
-    QTemporaryDir registry;
-    std::unique_ptr<CVirevevoDoc> document;
+    CPanelVirevevo &panel() { return *doc->m_pPanel; }
 };
 
 void BM_Pellan1SwitchAndDraw(benchmark::State &state)
@@ -67,10 +44,10 @@ void BM_Pellan1SwitchAndDraw(benchmark::State &state)
     QPainter painter(&image);
     PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
     const RenderTarget target =
-        RenderTarget::of(RenderTarget::Kind::Picture, dc, {0, 0, image.width(), image.height()}, layout.doc());
+        RenderTarget::of(RenderTarget::Kind::Picture, dc, {0, 0, image.width(), image.height()}, *layout.doc);
     for (auto _ : state) {
         layout.panel().ToggleMode();
-        RenderPanel(layout.panel(), layout.doc(), target);
+        RenderPanel(layout.panel(), *layout.doc, target);
     }
     state.counters["areas"] = layout.panel().LastAreaIndex();
 }
@@ -79,7 +56,7 @@ void BM_Pellan1SwitchAndDraw(benchmark::State &state)
 void BM_Pellan1SwitchAndDrawBaseline(benchmark::State &state)
 {
     PagesLayout layout;
-    const QImage picture = ProgramBitmaps::byId(layout.doc().m_PanelInfo.PanelImageResId);
+    const QImage picture = ProgramBitmaps::byId(layout.doc->m_PanelInfo.PanelImageResId);
     struct Place
     {
         QRect rect;

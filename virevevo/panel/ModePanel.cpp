@@ -1,5 +1,6 @@
 #include "virevevo/panel/ModePanel.h"
 
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
@@ -85,6 +86,14 @@ void ReleaseSelectionIfTakenOut(const CPanelVirevevo &panel)
     view->ReleaseButtonAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
+void RunModeCommand(CPanelVirevevo &panel)
+{
+    if (IModeButtonView *view = ModeButtonView(panel))
+        view->OnSetModeButton();
+    else if (ModelTests::HasModeButton(panel.GetActiveVirevevoDoc()->m_PanelInfo.PanelName))
+        panel.ToggleMode();
+}
+
 } // namespace ModeDisplay
 
 // ---- CModeSwitchPanel ----
@@ -98,9 +107,8 @@ CModeSwitchPanel::CModeSwitchPanel(const PanelContext &context)
 void CModeSwitchPanel::OnAreaSelected(int areaIndex)
 {
     const CAreaVirevevo *area = Area(areaIndex);
-    IModeButtonView *view = ModeButtonView(*this);
-    if (area && area->IsHidden != 0 && view)
-        view->OnSetModeButton();
+    if (area && area->IsHidden != 0)
+        ModeDisplay::RunModeCommand(*this);
 }
 
 // ---- CTwoModePanel ----

@@ -33,8 +33,9 @@ public:
     virtual RECT PanelRectToDevice(const RECT &rect) const = 0;
     // The handler of command 301, as a click on the push-button runs it.
     virtual void OnSetModeButton() = 0;
-    // A release of the left button at a point of the panel (display units), as if the
-    // user had released the mouse there.
+    // A press or a release of the left button at a point of the panel (display units),
+    // as if the user had pressed or released the mouse there.
+    virtual void PressButtonAt(POINT point) = 0;
     virtual void ReleaseButtonAt(POINT point) = 0;
     // The automation's SetWidth: the extent becomes `width` pixels wide and, with
     // `keepProportions`, as high as the panel's proportions make it.
@@ -82,6 +83,9 @@ void RepaintWholeView(const CPanelVirevevo &panel);
 // After a switch, a selected area that went out with its mode or page is released at
 // its centre, so that the area that took its place becomes the selection.
 void ReleaseSelectionIfTakenOut(const CPanelVirevevo &panel);
+// Command 301 as a click on the push-button runs it: the view's handler; without a view
+// the panel switches itself as that handler would, with no button to caption.
+void RunModeCommand(CPanelVirevevo &panel);
 
 } // namespace ModeDisplay
 

@@ -78,12 +78,14 @@ void CPanelDornix2::ToggleMode()
     if (cuesNameTheMode(doc.m_PanelInfo))
         RewriteCues();
     RefreshModeDisplay();
-    // A click at the selected cap's centre, which keeps it selected; with none selected,
-    // at the spare area's.
+    // A click, press then release, at the selected cap's centre, which keeps it selected;
+    // with none selected, at the spare area's.
     if (IModeButtonView *view = ModeButtonView(*this)) {
         RECT r = Area(IsButtonIndex(doc.m_nSelectedArea) ? doc.m_nSelectedArea : 0)->Rect;
         ScaleRectForDisplay(&r);
-        view->ReleaseButtonAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+        const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        view->PressButtonAt(centre);
+        view->ReleaseButtonAt(centre);
     }
 }
 
@@ -107,9 +109,8 @@ void CPanelDornix2::RewriteCues()
 void CPanelDornix2::OnAreaSelected(int areaIndex)
 {
     const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr;
-    IModeButtonView *view = ModeButtonView(*this);
-    if (area && area->IsHidden != 0 && view)
-        view->OnSetModeButton();
+    if (area && area->IsHidden != 0)
+        ModeDisplay::RunModeCommand(*this);
 }
 
 void CPanelDornix2::RefreshModeDisplay()

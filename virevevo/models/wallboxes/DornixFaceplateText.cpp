@@ -37,6 +37,17 @@ private:
     CPanelVirevevo &m_panel;
 };
 
+// The program's warning box, shown also while the program runs embedded: standalone it
+// is the document's warning, embedded the box the document shows there for a missing
+// image, the same warning without the program's caption.
+void showWarningAlsoEmbedded(const CPanelDocument &doc, const QString &text)
+{
+    if (doc.IsEmbedded())
+        doc.ShowImageMessage(text);
+    else
+        doc.ShowWarning(text);
+}
+
 } // namespace
 
 QColor CPanelDornixFaceplate::GetTextColor(bool printing) const
@@ -50,7 +61,7 @@ void CPanelDornixFaceplate::PrintLaserRasters(PaintContext &dc)
 {
     const CPanelDocument &doc = Doc();
     if (doc.m_rgbInlay != RgbColor{0, 0, 0}) {
-        doc.ShowImageMessage(BlackOnlyMessage);
+        showWarningAlsoEmbedded(doc, BlackOnlyMessage);
         return;
     }
     if (!doc.GetShowText())

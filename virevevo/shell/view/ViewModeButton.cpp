@@ -85,10 +85,14 @@ void CVirevevoView::OnSetModeButton()
     m_pInput->OnSetModeButton();
 }
 
+void CVirevevoView::PressButtonAt(POINT point)
+{
+    m_pInput->OnLButtonDown(0, CanvasTransform().map(QPointF(point.x, point.y)).toPoint());
+}
+
 void CVirevevoView::ReleaseButtonAt(POINT point)
 {
-    const QPointF client = CanvasTransform().map(QPointF(point.x, point.y));
-    m_pInput->OnLButtonUp(0, client.toPoint());
+    m_pInput->OnLButtonUp(0, CanvasTransform().map(QPointF(point.x, point.y)).toPoint());
 }
 
 void CVirevevoView::SetWidth(int width, bool keepProportions)

@@ -89,6 +89,7 @@ public:
     // ---- The mode push-button (ViewModeButton.cpp) ----
     std::unique_ptr<IModeButton> CreateModeButton(const QString &caption, const RECT &rect, int pointTenths) override;
     void OnSetModeButton() override;
+    void PressButtonAt(POINT point) override;
     void ReleaseButtonAt(POINT point) override;
     void SetWidth(int width, bool keepProportions) override;
     // The application's rule of the automation's SetWidth; without one the extent stays.

@@ -143,20 +143,28 @@ TEST_F(Dornix33Test, APlateWithoutASliderForItsFinishes)
 }
 
 // The engraver's rasters are for a black plate only: any other is refused with the
-// message, even embedded, and nothing is drawn. A black plate's texts move onto the
-// fixture for the rasters alone: the next print is where it was.
+// warning, standalone with the program's caption and embedded without, and nothing is
+// drawn. A black plate's texts move onto the fixture for the rasters alone: the next
+// print is where it was.
 TEST_F(DornixFaceplateTest, RastersOnlyForABlackPlateAndTheirShiftDoesNotLast)
 {
     for (const char *model : {"DORNIX-2", "DORNIX-11"}) {
-        SCOPED_TRACE(model);
         load(QString::fromLatin1(model), QLatin1String(model) == QLatin1String("DORNIX-2") ? 6452 : 6462);
         writeOnFirstCap("LOAD");
-        host.embedded = true;
-        const QImage refused = rasters();
-        host.embedded = false;
-        EXPECT_EQ(shownTexts().count(CPanelDornixFaceplate::BlackOnlyMessage), 1);
-        EXPECT_EQ(countNear(refused, refused.rect(), Qt::white, 8), everyPixel(refused.rect()));
-        messages.shown.clear();
+        for (const bool embedded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << model << (embedded ? " embedded" : " standalone"));
+            host.embedded = embedded;
+            const QImage refused = rasters();
+            host.embedded = false;
+            ASSERT_EQ(messages.shown.size(), 1u);
+            const ScriptedMessageService::Shown &box = messages.shown.front();
+            EXPECT_EQ(box.text, CPanelDornixFaceplate::BlackOnlyMessage);
+            EXPECT_EQ(box.icon, MessageIcon::Warning);
+            EXPECT_EQ(box.buttons, MessageButtons::Ok);
+            EXPECT_EQ(box.caption, embedded ? QString() : QStringLiteral("Dovizero"));
+            EXPECT_EQ(countNear(refused, refused.rect(), Qt::white, 8), everyPixel(refused.rect()));
+            messages.shown.clear();
+        }
     }
 
     load(QStringLiteral("DORNIX-2"), 6451);

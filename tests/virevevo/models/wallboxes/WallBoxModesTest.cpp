@@ -1,72 +1,12 @@
 #include "ModelFamilyFixture.h"
 #include "ChosenModelDialog.h"
+#include "ModeButtonTestView.h"
 
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 #include "virevevo/models/wallboxes/PanelWallBox.h"
-#include "virevevo/panel/ModePanel.h"
 #include "virevevo/panel/ModelTests.h"
 
 namespace {
-
-// A view with the mode push-button's services, as the shell's view offers them: the
-// button's caption, place and size, command 301 run as the view's handler runs it, a
-// release of the mouse given to the panel, and the widths asked for.
-class ModeButtonTestView : public FamilyView, public IModeButtonView
-{
-public:
-    class Button : public IModeButton
-    {
-    public:
-        explicit Button(ModeButtonTestView &view) : m_view(view) {}
-        ~Button() override { --m_view.buttons; }
-        void SetCaption(const QString &caption) override { m_view.caption = caption; }
-
-    private:
-        ModeButtonTestView &m_view;
-    };
-
-    std::unique_ptr<IModeButton> CreateModeButton(const QString &text, const RECT &rect, int pointTenths) override
-    {
-        ++buttons;
-        ++made;
-        caption = text;
-        place = rect;
-        sizes << pointTenths;
-        return std::make_unique<Button>(*this);
-    }
-    // The canvas lies `offset` from the window's corner.
-    RECT PanelRectToDevice(const RECT &rect) const override
-    {
-        return {rect.left + offset.x, rect.top + offset.y, rect.right + offset.x, rect.bottom + offset.y};
-    }
-    void OnSetModeButton() override
-    {
-        ++commands;
-        if (ModelTests::HasModeButton(doc->m_PanelInfo.PanelName))
-            doc->m_pPanel->ToggleMode();
-    }
-    void ReleaseButtonAt(POINT point) override
-    {
-        releases.push_back(point);
-        doc->m_pPanel->OnButtonUp(0, point.x, point.y, nullptr);
-    }
-    void SetWidth(int width, bool keepProportions) override
-    {
-        EXPECT_TRUE(keepProportions);
-        widths << width;
-    }
-
-    CVirevevoDoc *doc = nullptr;
-    POINT offset{5, 7};
-    int buttons = 0;
-    int made = 0;
-    int commands = 0;
-    QString caption;
-    RECT place;
-    QList<int> sizes;
-    std::vector<POINT> releases;
-    QList<int> widths;
-};
 
 // The wall boxes as the program makes them: a new layout chosen in the new-panel dialog,
 // on a view with the mode push-button, embedded in a host or on its own.
@@ -264,9 +204,8 @@ TEST_F(Dornix2RunSetTest, EmbeddedTheButtonSwitchesCaptionIndicatorAndCuesAndBac
     EXPECT_EQ(dornix.Mode(), RunSetMode::Set);
     EXPECT_EQ(modeView->caption, "To Run Mode");
     EXPECT_EQ(cues(), (QStringList{"LOAD1 SET", "LOAD2 SET", "SCENE SETSET", "OFF"}));
-    ASSERT_EQ(modeView->releases.size(), 1u);
-    EXPECT_EQ(modeView->releases.front().x, 130);
-    EXPECT_EQ(modeView->releases.front().y, 132);
+    // The click is a press and then a release at the cap's centre.
+    EXPECT_EQ(modeView->mouse, (QStringList{"press 130 132", "release 130 132"}));
     EXPECT_EQ(doc->m_nSelectedArea, 2);
     const QImage set = render(QStringLiteral("DORNIX-2-set"), false);
     EXPECT_EQ(countNear(set, QRect(122, 384, 16, 4), Qt::black, 40), 64);

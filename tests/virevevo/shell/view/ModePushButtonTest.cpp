@@ -139,6 +139,21 @@ TEST_F(ModePushButton, SelectingACapOfTheOtherModeSwitchesToIt)
     EXPECT_EQ(button()->text(), QStringLiteral("To Adjust Mode"));
 }
 
+// The click a panel simulates on its cap: the press reaches the cap under the point
+// first and marks it pressed, the release then selects it, as the mouse's own would.
+TEST_F(ModePushButton, ASimulatedPressAndReleaseReachThePanelInOrder)
+{
+    panel().CreateModeButton();
+    RECT r = area(3).Rect;
+    panel().ScaleRectForDisplay(&r);
+    const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    view.PressButtonAt(centre);
+    EXPECT_EQ(area(3).DigitalFeedback, 1);
+    EXPECT_EQ(doc.m_nSelectedArea, 0);
+    view.ReleaseButtonAt(centre);
+    EXPECT_EQ(doc.m_nSelectedArea, 3);
+}
+
 TEST_F(ModePushButton, FollowsTheScrolledCanvasAndGoesWithItsPanel)
 {
     panel().CreateModeButton();

@@ -145,11 +145,13 @@ TEST_F(Dornix1Test, SelectingACapOfTheOtherModeSwitches)
     EXPECT_EQ(modeView->commands, 1);
 }
 
-// A layout saved in preset mode opens in adjust mode.
+// A layout saved in preset mode opens in adjust mode, with the texts of both modes.
 TEST_F(Dornix1Test, ALayoutSavedInPresetModeOpensInAdjustMode)
 {
     newLayout("DORNIX-1", true);
+    area(5).TextLine1 = QStringLiteral("LOBBY");
     modeView->OnSetModeButton();
+    area(3).TextLine1 = QStringLiteral("PATIO");
     ASSERT_EQ(mode(), CTwoModePanel::PresetMode);
     host.embedded = false;
     saveAndReopen(QStringLiteral("Dornix1.egr"));
@@ -157,6 +159,8 @@ TEST_F(Dornix1Test, ALayoutSavedInPresetModeOpensInAdjustMode)
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 224);
     EXPECT_EQ(modeView->caption, "To Preset Mode");
     EXPECT_EQ(area(3).IsHidden, 1);
+    EXPECT_EQ(area(5).TextLine1, QStringLiteral("LOBBY"));
+    EXPECT_EQ(area(3).TextLine1, QStringLiteral("PATIO"));
 }
 
 // DORNIX-25 keeps its mode without a button, and command 301 leaves it alone.

@@ -1,12 +1,9 @@
-#include "../AppFixture.h"
-#include "../dialogs/DialogFixture.h"
+#include "UserFileSave.h"
 
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/commands/CommandIds.h"
-#include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
-#include "virevevo/shell/dialogs/OrderInfoDlg.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/ViewInput.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -53,21 +50,9 @@ protected:
                           QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
     }
 
-    void save(const QString &path)
-    {
-        COrderInfoPrompt orderPrompt(doc(), orderRunner, app.GetMainFrame());
-        doc().SetOrderInfoDialog(&orderPrompt);
-        CExcludeWarningPrompt warningPrompt(doc(), warningRunner, app.GetMainFrame());
-        doc().SetExcludeWarningDialog(&warningPrompt);
-        answerSaveDialogs(orderRunner, warningRunner);
-        files.saveAnswer = path;
-        doc().OnFileSave();
-        doc().SetOrderInfoDialog(nullptr);
-        doc().SetExcludeWarningDialog(nullptr);
-    }
+    void save(const QString &path) { saveAsUser(app, files, path); }
 
-    ScriptedDialogRunner orderRunner;
-    ScriptedDialogRunner warningRunner;
+    UserFileSave saveAsUser;
     ScriptedDialogRunner textRunner;
     CountingErrorSound sound;
 };

@@ -1,12 +1,8 @@
-#include "../AppFixture.h"
-#include "../dialogs/DialogFixture.h"
+#include "UserFileSave.h"
 
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
-#include "virevevo/shell/dialogs/OrderInfoDlg.h"
-#include "virevevo/shell/frame/MainFrame.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -27,8 +23,7 @@ QStringList textsOf(const CPanelVirevevo &panel)
 class TouchPanelsEndToEnd : public AppTest, public ::testing::WithParamInterface<const char *>
 {
 protected:
-    ScriptedDialogRunner orderRunner;
-    ScriptedDialogRunner warningRunner;
+    UserFileSave saveAsUser;
 };
 
 TEST_P(TouchPanelsEndToEnd, TheBezelIsSavedAndReopenedAsItsClassWithItsTexts)
@@ -50,16 +45,11 @@ TEST_P(TouchPanelsEndToEnd, TheBezelIsSavedAndReopenedAsItsClassWithItsTexts)
     const QStringList texts = textsOf(*doc.m_pPanel);
     doc.SetModifiedFlag(true);
 
-    COrderInfoPrompt orderPrompt(doc, orderRunner, app.GetMainFrame());
-    doc.SetOrderInfoDialog(&orderPrompt);
     // The other buttons stay blank: saving warns that blank buttons are charged too.
-    CExcludeWarningPrompt warningPrompt(doc, warningRunner, app.GetMainFrame());
-    doc.SetExcludeWarningDialog(&warningPrompt);
-    answerSaveDialogs(orderRunner, warningRunner);
-    files.saveAnswer = path;
-    doc.OnFileSave();
+    saveAsUser(app, files, path);
     ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString() << " order dialogs "
-                                         << orderRunner.runs << " warnings " << warningRunner.runs;
+                                         << saveAsUser.orderRunner.runs << " warnings "
+                                         << saveAsUser.warningRunner.runs;
     EXPECT_FALSE(doc.IsModified());
 
     doc.m_pPanel->Area(1)->TextLine1.clear();

@@ -1,23 +1,12 @@
 #pragma once
 
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// Where the build put the sample data and the program's own files.
-inline QString sampleDir()
-{
-    return QStringLiteral(DOVIZERO_SAMPLE_DIR);
-}
-
-inline QString programDir()
-{
-    return QStringLiteral(DOVIZERO_PROGRAM_DIR);
-}
 
 inline QString sampleDeviceDatabase()
 {

@@ -23,6 +23,13 @@ inline QString layoutTemplate()
     return programDir() + QStringLiteral("/EngravedPanel.mdb");
 }
 
+// A file's whole contents, or nothing when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A private registry for one test: nothing the test writes reaches the user's settings.
 class TemporaryRegistry
 {

@@ -4,7 +4,7 @@
 // The open also reads the device database, and so does its baseline.
 //   build/bin/layout_file_bench
 #include "BenchPanel.h"
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "EmbeddedHost.h"
 #include "SampleDeviceDatabase.h"
 #include "SqliteRows.h"
@@ -38,7 +38,7 @@ struct Layout
             return std::make_unique<BenchPanel>(context);
         });
         doc = std::make_unique<CVirevevoDoc>(&host);
-        doc->m_strProgramFolder = QStringLiteral(DOVIZERO_PROGRAM_DIR "/");
+        doc->m_strProgramFolder = programDir() + QStringLiteral("/");
         SPanelInfo &info = doc->m_PanelInfo;
         info.ModelId = QStringLiteral("KV1-B");
         info.PanelName = QStringLiteral("KORVAN-1");
@@ -123,7 +123,7 @@ void BM_SqliteWriteBaseline(benchmark::State &state)
     const QString path = dir.filePath(QStringLiteral("Raw.egr"));
     for (auto _ : state) {
         QFile::remove(path);
-        QFile::copy(QStringLiteral(DOVIZERO_PROGRAM_DIR "/EngravedPanel.mdb"), path);
+        QFile::copy(programDir() + QStringLiteral("/EngravedPanel.mdb"), path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);
@@ -200,7 +200,7 @@ void BM_SqliteReadBaseline(benchmark::State &state)
     layout.doc->SaveLayout(layout.path);
     // The program keeps the device database open from one layout to the next.
     sqlite3 *device = nullptr;
-    sqlite3_open_v2(DOVIZERO_SAMPLE_DIR "/Database/ZizadiviRed.mdb", &device, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QFile::encodeName(sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb")).constData(), &device, SQLITE_OPEN_READONLY, nullptr);
     for (auto _ : state) {
         sqlite3 *db = nullptr;
         sqlite3_open_v2(QFile::encodeName(layout.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);

@@ -2,7 +2,7 @@
 // same shapes and strings into the same image, and a save and reopen beside SQLite
 // writing and reading the same rows of the same template by itself.
 //   build/bin/orbel_bench
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "SampleLayout.h"
 #include "SqliteRows.h"
 
@@ -153,11 +153,11 @@ void BM_OrbelSaveAndReopenSqliteBaseline(benchmark::State &state)
         sqlite3_close(saved);
     }
     sqlite3 *device = nullptr;
-    sqlite3_open_v2(DOVIZERO_SAMPLE_DIR "/Database/ZizadiviRed.mdb", &device, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QFile::encodeName(sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb")).constData(), &device, SQLITE_OPEN_READONLY, nullptr);
     const QString path = k.dir.filePath(QStringLiteral("Raw.egr"));
     for (auto _ : state) {
         QFile::remove(path);
-        QFile::copy(QStringLiteral(DOVIZERO_PROGRAM_DIR "/EngravedPanel.mdb"), path);
+        QFile::copy(programDir() + QStringLiteral("/EngravedPanel.mdb"), path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);

@@ -1,6 +1,6 @@
 // What drawing a whole panel costs beside Qt drawing the same rectangles and strings:
 // the view draws the panel and its texts on every repaint.
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "BenchPanel.h"
 
 #include "platform/painting/PaintContext.h"
@@ -41,7 +41,7 @@ struct ImagePanel : PanelOf<CPanelVirevevoPlus>
         : PanelOf<CPanelVirevevoPlus>(AreaCount, Columns)
     {
         colourPanel(*this);
-        doc.m_strImagesFolder = QStringLiteral(DOVIZERO_SAMPLE_DIR "/Database/Images/Dovizero/");
+        doc.m_strImagesFolder = sampleDir() + QStringLiteral("/Database/Images/Dovizero/");
         doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-black.png");
         doc.m_PanelInfo.BezelPrintImageFileName = QStringLiteral("korvan1-black-print.png");
         doc.m_nSelectedArea = 1;

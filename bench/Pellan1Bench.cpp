@@ -2,7 +2,6 @@
 // PELLAN-1 layout of the sample device database (83 areas, its texts filled in) drawn
 // into an image after each switch, beside a bare QPainter drawing the picture, the
 // marker, the caps' rectangles and the same strings.
-#include "BuildPaths.h"
 #include "SampleLayout.h"
 
 #include "platform/painting/PaintContext.h"

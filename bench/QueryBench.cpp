@@ -1,6 +1,6 @@
 // How long opening a layout's areas takes through the query library: every open of
 // a layout file runs these requests.
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/SavedAreaRecordsets.h"
 #include "mervoq/VirevevoQueryHolder.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString kLayout = QStringLiteral(DOVIZERO_SAMPLE_DIR "/Projects/Sample.egr");
+const QString kLayout = sampleDir() + QStringLiteral("/Projects/Sample.egr");
 
 template <class Record>
 void readSavedRows(benchmark::State &state, CBaseDbQuery::Request<CVirevevoQueryHolder> request)

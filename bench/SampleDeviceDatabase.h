@@ -2,7 +2,7 @@
 
 // The benchmarks that open layouts read the sample device database, named in a registry
 // of their own so that a run never touches the user's settings.
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "platform/Registry.h"
 #include "virevevo/document/RegistryPaths.h"
 
@@ -12,6 +12,6 @@ inline void UseSampleDeviceDatabase(const QTemporaryDir &registry)
 {
     qputenv("DOVIZERO_REGISTRY_DIR", registry.path().toUtf8());
     RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase);
-    key.setValue(QStringLiteral("TalvorinDBPath"), QStringLiteral(DOVIZERO_SAMPLE_DIR "/Database"));
+    key.setValue(QStringLiteral("TalvorinDBPath"), sampleDir() + QStringLiteral("/Database"));
     key.setValue(QStringLiteral("Version"), QStringLiteral("20.00.000"));
 }

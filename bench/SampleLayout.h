@@ -3,7 +3,7 @@
 // The benchmarks of one model start where a dealer does: a new layout of the model of the
 // sample device database on one of its finish groups, made as the new-panel dialog makes
 // it, held by an embedding host so that a save asks nothing.
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "EmbeddedHost.h"
 #include "SampleDeviceDatabase.h"
 
@@ -23,7 +23,7 @@ struct SampleLayout
         UseSampleDeviceDatabase(registry);
         RegisterAllPanelFamilies();
         doc = std::make_unique<CVirevevoDoc>(&host);
-        doc->m_strProgramFolder = QStringLiteral(DOVIZERO_PROGRAM_DIR "/");
+        doc->m_strProgramFolder = programDir() + QStringLiteral("/");
         SPanelInfo info;
         info.PanelName = panelName;
         info.BezelFinishGroupId = finishGroupId;

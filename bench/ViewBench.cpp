@@ -1,7 +1,7 @@
 // What one full repaint of the panel view costs beside the panel's own DrawPanel into an
 // image of the same size: the difference is the view's off-screen image, its workspace
 // fill, text and frame passes and the copy to the window.
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "OffscreenPlatform.h"
 #include "SampleDeviceDatabase.h"
 
@@ -42,7 +42,7 @@ struct SampleRun
         UseSampleDeviceDatabase(registry);
         RegisterAllPanelFamilies();
         app.SetMessageService(&messages);
-        app.InitInstance({QStringLiteral("dovizero"), QStringLiteral(DOVIZERO_SAMPLE_DIR "/Projects/Sample.egr")});
+        app.InitInstance({QStringLiteral("dovizero"), sampleDir() + QStringLiteral("/Projects/Sample.egr")});
     }
 
     CVirevevoView &view() { return app.GetMainFrame()->GetActiveView(); }

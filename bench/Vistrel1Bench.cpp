@@ -131,10 +131,10 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
     const QByteArray jpeg = EncodeSnapshotJpeg(CapturePanelOffscreen(panel, *keypad.doc));
     const QString path = keypad.dir.filePath(QStringLiteral("Raw.egr"));
     sqlite3 *device = nullptr;
-    sqlite3_open_v2(DOVIZERO_SAMPLE_DIR "/Database/ZizadiviRed.mdb", &device, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(QFile::encodeName(sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb")).constData(), &device, SQLITE_OPEN_READONLY, nullptr);
     for (auto _ : state) {
         QFile::remove(path);
-        QFile::copy(QStringLiteral(DOVIZERO_PROGRAM_DIR "/EngravedPanel.mdb"), path);
+        QFile::copy(programDir() + QStringLiteral("/EngravedPanel.mdb"), path);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         sqlite3 *db = nullptr;
         sqlite3_open(QFile::encodeName(path).constData(), &db);

@@ -8,7 +8,7 @@
 // resolution question, beside SQLite reading the same tables; and the first question
 // about a panel's embedded applications in both formats (the old format's from a
 // generated fallback file of as many panel columns), beside SQLite reading the rows.
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 #include "platform/Registry.h"
 #include "vorpex32/Vorpex32.h"
 #include "vorpex32/Vorpex32App.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString kFolder = QStringLiteral(DOVIZERO_SAMPLE_DIR "/PanelDefinitions/New");
+const QString kFolder = sampleDir() + QStringLiteral("/PanelDefinitions/New");
 const QByteArray kDatabase = (kFolder + QStringLiteral("/PanelDef.mdb")).toUtf8();
 const char kPanel[] = "LORVEX-1";
 const char kRowQuery[] = "SELECT * FROM \"Panel Definitions\" WHERE \"Panel_Name\" = ?1";

@@ -57,7 +57,7 @@ const CDaoColumnTable &logfontColumns()
     return table;
 }
 
-const CDaoColumnTable &orbelAreaColumns()
+const CDaoColumnTable &savedOrbelAreaColumns()
 {
     using R = CRecSet_AreasOrbel;
     static constexpr DaoColumn<R> columns[] = {
@@ -93,7 +93,7 @@ CRecset_Logfont::CRecset_Logfont(CDaoDatabase *database)
 }
 
 CRecSet_AreasOrbel::CRecSet_AreasOrbel(CDaoDatabase *database)
-    : CRecset_BaseDao(database, orbelAreaColumns())
+    : CRecset_BaseDao(database, savedOrbelAreaColumns())
 {
 }
 

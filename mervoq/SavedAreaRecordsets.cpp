@@ -63,7 +63,7 @@ const CDaoColumnTable &requestedButtonColumns()
     return table;
 }
 
-const CDaoColumnTable &vistrelAreaColumns()
+const CDaoColumnTable &savedVistrelAreaColumns()
 {
     using R = CRecset_AreasVistrel1;
     static constexpr DaoColumn<R> drawLines[] = {
@@ -97,7 +97,7 @@ CRecset_RequestedButton::CRecset_RequestedButton(CDaoDatabase *database, const C
 }
 
 CRecset_AreasVistrel1::CRecset_AreasVistrel1(CDaoDatabase *database)
-    : CRecset_RequestedButton(database, vistrelAreaColumns())
+    : CRecset_RequestedButton(database, savedVistrelAreaColumns())
 {
 }
 

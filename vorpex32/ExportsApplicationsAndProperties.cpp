@@ -6,105 +6,100 @@
 
 namespace {
 
-CVorpex32App &app()
-{
-    return CVorpex32App::instance();
-}
-
 // The current panel's name, as the forms without a panel pass it.
 QString current()
 {
-    return app().CurrentPanel();
+    return CVorpex32App::instance().CurrentPanel();
 }
 
 } // namespace
 
 int pnlGetFirstEmbedApp(void)
 {
-    return app().GetFirstEmbedApp(current());
+    return CVorpex32App::instance().GetFirstEmbedApp(current());
 }
 
 int pnlGetFirstEmbedAppForPanel(const char *panel)
 {
-    return app().GetFirstEmbedApp(NameArgument(panel));
+    return CVorpex32App::instance().GetFirstEmbedApp(NameArgument(panel));
 }
 
 int pnlGetNextEmbedApp(void)
 {
-    return app().GetNextEmbedApp(current());
+    return CVorpex32App::instance().GetNextEmbedApp(current());
 }
 
 int pnlGetNextEmbedAppForPanel(const char *panel)
 {
-    return app().GetNextEmbedApp(NameArgument(panel));
+    return CVorpex32App::instance().GetNextEmbedApp(NameArgument(panel));
 }
 
 int pnlIsValidEmbedApp(int embedApp)
 {
-    return app().IsValidEmbedApp(current(), embedApp);
+    return CVorpex32App::instance().IsValidEmbedApp(current(), embedApp);
 }
 
 int pnlIsValidEmbedAppForPanel(const char *panel, int embedApp)
 {
-    return app().IsValidEmbedApp(NameArgument(panel), embedApp);
+    return CVorpex32App::instance().IsValidEmbedApp(NameArgument(panel), embedApp);
 }
 
 int pnlGetEmbeddedAppWidth(int embedApp)
 {
-    return app().GetEmbeddedAppWidth(current(), embedApp);
+    return CVorpex32App::instance().GetEmbeddedAppWidth(current(), embedApp);
 }
 
 int pnlGetEmbeddedAppWidthForPanel(const char *panel, int embedApp)
 {
-    return app().GetEmbeddedAppWidth(NameArgument(panel), embedApp);
+    return CVorpex32App::instance().GetEmbeddedAppWidth(NameArgument(panel), embedApp);
 }
 
 int pnlGetEmbeddedAppHeight(int embedApp)
 {
-    return app().GetEmbeddedAppHeight(current(), embedApp);
+    return CVorpex32App::instance().GetEmbeddedAppHeight(current(), embedApp);
 }
 
 int pnlGetEmbeddedAppHeightForPanel(const char *panel, int embedApp)
 {
-    return app().GetEmbeddedAppHeight(NameArgument(panel), embedApp);
+    return CVorpex32App::instance().GetEmbeddedAppHeight(NameArgument(panel), embedApp);
 }
 
 int pnlGetEmbeddedAppHelpID(int embedApp)
 {
-    return app().GetEmbeddedAppHelpID(current(), embedApp);
+    return CVorpex32App::instance().GetEmbeddedAppHelpID(current(), embedApp);
 }
 
 int pnlGetEmbeddedAppHelpIDForPanel(const char *panel, int embedApp)
 {
-    return app().GetEmbeddedAppHelpID(NameArgument(panel), embedApp);
+    return CVorpex32App::instance().GetEmbeddedAppHelpID(NameArgument(panel), embedApp);
 }
 
 int pnlGetEmbeddedAppProps(int embedApp, char *buf, int len, const char *panel)
 {
-    return app().GetEmbeddedAppProps(embedApp, buf, len, NameArgument(panel));
+    return CVorpex32App::instance().GetEmbeddedAppProps(embedApp, buf, len, NameArgument(panel));
 }
 
 int pnlGetPropValue(int objectCode, int propId)
 {
-    return app().GetPropValue(objectCode, propId);
+    return CVorpex32App::instance().GetPropValue(objectCode, propId);
 }
 
 int pnlGetPropSignal(int propId, const char *panel)
 {
-    return app().GetPropSignal(propId, NameArgument(panel));
+    return CVorpex32App::instance().GetPropSignal(propId, NameArgument(panel));
 }
 
 int pnlGetPropIO(int propId, const char *panel)
 {
-    return app().GetPropIO(propId, NameArgument(panel));
+    return CVorpex32App::instance().GetPropIO(propId, NameArgument(panel));
 }
 
 int pnlGetPropDescription(int propId, char *buf, int len, const char *panel)
 {
-    return app().GetPropDescription(propId, buf, len, NameArgument(panel));
+    return CVorpex32App::instance().GetPropDescription(propId, buf, len, NameArgument(panel));
 }
 
 int pnlGetObjProps(int objectId, int flag, char *buf, int len, int belongsTo, const char *panel)
 {
-    return app().GetObjProps(objectId, flag, buf, len, belongsTo, NameArgument(panel));
+    return CVorpex32App::instance().GetObjProps(objectId, flag, buf, len, belongsTo, NameArgument(panel));
 }

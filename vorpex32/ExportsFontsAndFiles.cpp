@@ -5,68 +5,59 @@
 #include "vorpex32/TextBuffer.h"
 #include "vorpex32/Vorpex32App.h"
 
-namespace {
-
-CVorpex32App &app()
-{
-    return CVorpex32App::instance();
-}
-
-} // namespace
-
 int pnlIsFontInSystem(const char *fontName)
 {
-    return app().IsFontInSystem(NameArgument(fontName));
+    return CVorpex32App::instance().IsFontInSystem(NameArgument(fontName));
 }
 
 int pnlGetFirstFontName(char *buf, int len)
 {
-    return app().GetNextFontName(buf, len, 0);
+    return CVorpex32App::instance().GetNextFontName(buf, len, 0);
 }
 
 int pnlGetNextFontName(char *buf, int len, int index)
 {
-    return app().GetNextFontName(buf, len, index);
+    return CVorpex32App::instance().GetNextFontName(buf, len, index);
 }
 
 int pnlGetProjectHelpID(void)
 {
-    return app().GetHelpId(CHelpID::Project);
+    return CVorpex32App::instance().GetHelpId(CHelpID::Project);
 }
 
 int pnlGetProjectPropHelpID(void)
 {
-    return app().GetHelpId(CHelpID::ProjectProperties);
+    return CVorpex32App::instance().GetHelpId(CHelpID::ProjectProperties);
 }
 
 int pnlGetPagePropHelpID(void)
 {
-    return app().GetHelpId(CHelpID::PageProperties);
+    return CVorpex32App::instance().GetHelpId(CHelpID::PageProperties);
 }
 
 int pnlGetPopupWinHelpID(void)
 {
-    return app().GetHelpId(CHelpID::PopupWindowProperties);
+    return CVorpex32App::instance().GetHelpId(CHelpID::PopupWindowProperties);
 }
 
 int pnlGetSubpapePropHelpID(void)
 {
-    return app().GetHelpId(CHelpID::SubpageProperties);
+    return CVorpex32App::instance().GetHelpId(CHelpID::SubpageProperties);
 }
 
 int pnlGetObjectsHelpID(void)
 {
-    return app().GetHelpId(CHelpID::Objects);
+    return CVorpex32App::instance().GetHelpId(CHelpID::Objects);
 }
 
 int pnlGetSystemHelpID(void)
 {
-    return app().GetHelpId(CHelpID::SystemBarProperties);
+    return CVorpex32App::instance().GetHelpId(CHelpID::SystemBarProperties);
 }
 
 int pnlGetHardButtonMgrPropHelpID(void)
 {
-    return app().GetHelpId(CHelpID::HardButtonsManager);
+    return CVorpex32App::instance().GetHelpId(CHelpID::HardButtonsManager);
 }
 
 int pnlGetDisplayListSize(const char *path)

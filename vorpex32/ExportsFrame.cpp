@@ -7,11 +7,6 @@
 
 namespace {
 
-CVorpex32App &app()
-{
-    return CVorpex32App::instance();
-}
-
 // "None" where older callers asked for a template or a database name.
 int writeNone(char *buf, int len)
 {
@@ -22,54 +17,54 @@ int writeNone(char *buf, int len)
 
 int pnlOpenNewDatabase(const char *folder)
 {
-    return app().OpenNewDatabase(NameArgument(folder));
+    return CVorpex32App::instance().OpenNewDatabase(NameArgument(folder));
 }
 
 int pnlGetLoadPanels(void)
 {
-    return app().LoadPanels();
+    return CVorpex32App::instance().LoadPanels();
 }
 
 int pnlGetVersionNumeric(void)
 {
-    return app().GetVersionNumeric();
+    return CVorpex32App::instance().GetVersionNumeric();
 }
 
 int pnlIsNewFormat(void)
 {
-    return app().IsNewFormat();
+    return CVorpex32App::instance().IsNewFormat();
 }
 
 int pnlGetMaxNumPanels(void)
 {
-    return app().GetMaxNumPanels();
+    return CVorpex32App::instance().GetMaxNumPanels();
 }
 
 int pnlSetCurrentPanelType(const char *name)
 {
-    return app().SetCurrentPanelType(name);
+    return CVorpex32App::instance().SetCurrentPanelType(name);
 }
 
 int pnlGetCurrentPanelType(char *buf, int len)
 {
-    return app().GetCurrentPanelType(buf, len);
+    return CVorpex32App::instance().GetCurrentPanelType(buf, len);
 }
 
 int pnlGetCurrentDisplayType(void)
 {
-    return app().GetDisplayType(QString());
+    return CVorpex32App::instance().GetDisplayType(QString());
 }
 
 int pnlGetDisplayType(const char *name)
 {
     if (!name || !*name)
         return -3;
-    return app().GetDisplayType(QString::fromUtf8(name));
+    return CVorpex32App::instance().GetDisplayType(QString::fromUtf8(name));
 }
 
 int pnlIsHomeVersion(void)
 {
-    return GetHomeVersionClass(app().CurrentPanel());
+    return GetHomeVersionClass(CVorpex32App::instance().CurrentPanel());
 }
 
 int pnlPanelIsHomeVersion(const char *name)
@@ -79,12 +74,12 @@ int pnlPanelIsHomeVersion(const char *name)
 
 int pnlGetFirstSoundDef(char *buf, int len)
 {
-    return app().GetFirstSoundDef(buf, len);
+    return CVorpex32App::instance().GetFirstSoundDef(buf, len);
 }
 
 int pnlGetNextSoundDef(char *buf, int len, int index)
 {
-    return app().GetNextSoundDef(buf, len, index);
+    return CVorpex32App::instance().GetNextSoundDef(buf, len, index);
 }
 
 int pnlGetTemplateProject(char *buf, int len)

@@ -8,11 +8,6 @@
 
 namespace {
 
-CVorpex32App &app()
-{
-    return CVorpex32App::instance();
-}
-
 constexpr int kMother = 0;
 constexpr int kDaughter = 1;
 
@@ -20,65 +15,65 @@ constexpr int kDaughter = 1;
 
 int pnlGetFirstResolution(char *buf, int len, const char *panel)
 {
-    return app().GetFirstResolution(buf, len, NameArgument(panel));
+    return CVorpex32App::instance().GetFirstResolution(buf, len, NameArgument(panel));
 }
 
 int pnlGetNextResolution(char *buf, int len, const char *panel)
 {
-    return app().GetNextResolution(buf, len, NameArgument(panel));
+    return CVorpex32App::instance().GetNextResolution(buf, len, NameArgument(panel));
 }
 
 int pnlGetRefreshRate(const char *resolution, char *buf, int len)
 {
-    return app().GetResolutionText(NameArgument(resolution), 1, buf, len);
+    return CVorpex32App::instance().GetResolutionText(NameArgument(resolution), 1, buf, len);
 }
 
 int pnlGetRealPageSize(const char *resolution, char *buf)
 {
-    return app().GetResolutionText(NameArgument(resolution), 0, buf, INT_MAX);
+    return CVorpex32App::instance().GetResolutionText(NameArgument(resolution), 0, buf, INT_MAX);
 }
 
 int pnlGetVideoSources(void)
 {
-    return app().GetVideoSources();
+    return CVorpex32App::instance().GetVideoSources();
 }
 
 int pnlGetFirstMotherVideoInput(char *buf)
 {
-    return app().GetFirstVideoInput(kMother, buf);
+    return CVorpex32App::instance().GetFirstVideoInput(kMother, buf);
 }
 
 int pnlGetNextMotherVideoInput(char *buf)
 {
-    return app().GetNextVideoInput(kMother, buf);
+    return CVorpex32App::instance().GetNextVideoInput(kMother, buf);
 }
 
 int pnlGetFirstDaughterVideoInput(char *buf)
 {
-    return app().GetFirstVideoInput(kDaughter, buf);
+    return CVorpex32App::instance().GetFirstVideoInput(kDaughter, buf);
 }
 
 int pnlGetNextDaughterVideoInput(char *buf)
 {
-    return app().GetNextVideoInput(kDaughter, buf);
+    return CVorpex32App::instance().GetNextVideoInput(kDaughter, buf);
 }
 
 int pnlGetMotherInputName(int inputValue, char *buf)
 {
-    return app().GetVideoInputName(kMother, inputValue, buf);
+    return CVorpex32App::instance().GetVideoInputName(kMother, inputValue, buf);
 }
 
 int pnlGetDaughterInputName(int inputValue, char *buf)
 {
-    return app().GetVideoInputName(kDaughter, inputValue, buf);
+    return CVorpex32App::instance().GetVideoInputName(kDaughter, inputValue, buf);
 }
 
 int pnlGetMotherInputValue(const char *name)
 {
-    return app().GetVideoInputValue(kMother, NameArgument(name));
+    return CVorpex32App::instance().GetVideoInputValue(kMother, NameArgument(name));
 }
 
 int pnlGetDaughterInputValue(const char *name)
 {
-    return app().GetVideoInputValue(kDaughter, NameArgument(name));
+    return CVorpex32App::instance().GetVideoInputValue(kDaughter, NameArgument(name));
 }

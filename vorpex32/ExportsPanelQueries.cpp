@@ -7,29 +7,24 @@
 
 namespace {
 
-CVorpex32App &app()
-{
-    return CVorpex32App::instance();
-}
-
 int current(PanelValue which)
 {
-    return app().GetPanelValue("", which);
+    return CVorpex32App::instance().GetPanelValue("", which);
 }
 
 int named(const char *name, PanelValue which)
 {
-    return app().GetPanelValue(name, which);
+    return CVorpex32App::instance().GetPanelValue(name, which);
 }
 
 int currentText(PanelText which, char *buf, int len, const TextAnswers &answers)
 {
-    return app().GetPanelText("", which, buf, len, answers);
+    return CVorpex32App::instance().GetPanelText("", which, buf, len, answers);
 }
 
 int namedText(const char *name, PanelText which, char *buf, int len, const TextAnswers &answers)
 {
-    return app().GetPanelText(name, which, buf, len, answers);
+    return CVorpex32App::instance().GetPanelText(name, which, buf, len, answers);
 }
 
 // Most text getters answer 1 when they wrote and 0 otherwise.
@@ -39,22 +34,22 @@ constexpr TextAnswers kWrittenOrNot{1, 0, 0};
 
 int pnlGetMaxPageSize(void)
 {
-    return app().GetMaxPageSize(QString());
+    return CVorpex32App::instance().GetMaxPageSize(QString());
 }
 
 int pnlGetMaxPageSizeForPanel(const char *name)
 {
-    return app().GetMaxPageSize(NameArgument(name));
+    return CVorpex32App::instance().GetMaxPageSize(NameArgument(name));
 }
 
 int pnlGetNextMaxPageSize(void)
 {
-    return app().GetNextMaxPageSize(app().CurrentPanel());
+    return CVorpex32App::instance().GetNextMaxPageSize(CVorpex32App::instance().CurrentPanel());
 }
 
 int pnlGetNextMaxPageSizeForPanel(const char *name)
 {
-    return app().GetNextMaxPageSize(NameArgument(name));
+    return CVorpex32App::instance().GetNextMaxPageSize(NameArgument(name));
 }
 
 int pnlAllowChangePageSize(void)
@@ -339,12 +334,12 @@ int pnlHasKeyClick(void)
 
 int pnlGetFirstObjectID(void)
 {
-    return app().GetFirstObjectID();
+    return CVorpex32App::instance().GetFirstObjectID();
 }
 
 int pnlGetNextObjectID(void)
 {
-    return app().GetNextObjectID();
+    return CVorpex32App::instance().GetNextObjectID();
 }
 
 int pnlGetAlignmentForPanel(const char *name)
@@ -459,35 +454,35 @@ int pnlGetHardKeyImageFileName(char *buf, int len)
 
 int pnlGetFirstPanelType(char *buf, int len)
 {
-    return app().GetFirstPanelType(buf, len);
+    return CVorpex32App::instance().GetFirstPanelType(buf, len);
 }
 
 int pnlGetNextPanelType(char *buf, int len)
 {
-    return app().GetNextPanelType(buf, len);
+    return CVorpex32App::instance().GetNextPanelType(buf, len);
 }
 
 int pnlIsValidPanelType(const char *name)
 {
-    return app().IsValidPanelType(NameArgument(name));
+    return CVorpex32App::instance().IsValidPanelType(NameArgument(name));
 }
 
 int pnlGetShowInTargetListForPanel(const char *name)
 {
-    return app().IsValidPanelType(NameArgument(name));
+    return CVorpex32App::instance().IsValidPanelType(NameArgument(name));
 }
 
 int pnlGetDescriptionForPanel(char *buf, int len, const char *name)
 {
-    return app().GetDescriptionForPanel(buf, len, NameArgument(name));
+    return CVorpex32App::instance().GetDescriptionForPanel(buf, len, NameArgument(name));
 }
 
 int pnlGetTargetAppVersion(const char *name)
 {
-    return app().GetTargetAppVersion(NameArgument(name));
+    return CVorpex32App::instance().GetTargetAppVersion(NameArgument(name));
 }
 
 int pnlGetPanelNameFromID(char *buf, int id)
 {
-    return app().GetPanelNameFromID(buf, id);
+    return CVorpex32App::instance().GetPanelNameFromID(buf, id);
 }

@@ -7,6 +7,9 @@
 // toward zero.
 namespace DisplayUnits {
 
+// Layout drawing is specified for a 96-DPI screen, where a display unit is one pixel.
+inline constexpr double ScreenDpi = 96.0;
+
 inline std::int32_t x(std::int32_t layoutX) { return static_cast<std::int32_t>(layoutX * 0.1); }
 inline std::int32_t y(std::int32_t layoutY) { return static_cast<std::int32_t>(layoutY * -0.1); }
 

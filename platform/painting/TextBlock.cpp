@@ -16,7 +16,7 @@ namespace {
 // advance is exact to 1/6400 of the em, and glyphs still load quickly.
 constexpr qreal LayoutEm = 100;
 constexpr qreal LayoutDpi = 96;
-constexpr qreal PointsPerInch = 72;
+constexpr qreal LayoutPointsPerInch = 72;
 
 const QImage &layoutDevice()
 {
@@ -47,7 +47,7 @@ const QFont &layoutFont(const QFont &font)
     }
     QFont sized = font;
     sized.setHintingPreference(QFont::PreferNoHinting);
-    sized.setPointSizeF(LayoutEm * PointsPerInch / LayoutDpi);
+    sized.setPointSizeF(LayoutEm * LayoutPointsPerInch / LayoutDpi);
     if (kept.size() == KeptFaces)
         kept.erase(kept.begin());
     kept.push_back({font, QFont(sized, &layoutDevice())});

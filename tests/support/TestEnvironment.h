@@ -1,23 +1,12 @@
 #pragma once
 
-#include "BuildPaths.h"
+#include "BuildFolders.h"
 
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-// Where the build put the sample data and the program's own files.
-inline QString sampleDir()
-{
-    return QStringLiteral(DOVIZERO_SAMPLE_DIR);
-}
-
-inline QString programDir()
-{
-    return QStringLiteral(DOVIZERO_PROGRAM_DIR);
-}
 
 inline QString sampleDeviceDatabase()
 {
@@ -32,6 +21,13 @@ inline QString sampleLayout()
 inline QString layoutTemplate()
 {
     return programDir() + QStringLiteral("/EngravedPanel.mdb");
+}
+
+// A file's whole contents, or nothing when it cannot be read.
+inline QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A private registry for one test: nothing the test writes reaches the user's settings.

@@ -19,29 +19,28 @@ namespace {
 // edges, so the ink's bounds are far from the frame: drawing that maps the wrong one
 // onto the target moves every shape.
 constexpr QSize kExtent{3000, 1000};
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-constexpr QRgb kRed = qRgb(0xd0, 0x20, 0x20);
-constexpr QRgb kYellow = qRgb(0xf0, 0xc0, 0x10);
-constexpr QRgb kGreen = qRgb(0x20, 0xa0, 0x40);
-constexpr QRgb kBlue = qRgb(0x20, 0x40, 0xc0);
-constexpr QRgb kMagenta = qRgb(0xc0, 0x20, 0xc0);
-constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kEmfRed = qRgb(0xd0, 0x20, 0x20);
+constexpr QRgb kEmfYellow = qRgb(0xf0, 0xc0, 0x10);
+constexpr QRgb kEmfGreen = qRgb(0x20, 0xa0, 0x40);
+constexpr QRgb kEmfBlue = qRgb(0x20, 0x40, 0xc0);
+constexpr QRgb kEmfMagenta = qRgb(0xc0, 0x20, 0xc0);
+constexpr QRgb kEmfBlack = qRgb(0, 0, 0);
 
 QByteArray shapes()
 {
     EmfWriter emf(kExtent);
-    emf.setBrush(QColor(kRed));
+    emf.setBrush(QColor(kEmfRed));
     emf.drawRectangle({200, 200, 400, 600});
-    emf.setBrush(QColor(kYellow));
+    emf.setBrush(QColor(kEmfYellow));
     emf.drawRoundedRectangle({800, 200, 400, 600}, {200, 200});
-    emf.setBrush(QColor(kGreen));
+    emf.setBrush(QColor(kEmfGreen));
     emf.drawEllipse({1400, 200, 400, 600});
-    emf.setBrush(QColor(kBlue));
+    emf.setBrush(QColor(kEmfBlue));
     emf.drawPolygon(QPolygon({QPoint(2000, 800), QPoint(2400, 800), QPoint(2200, 200)}));
     emf.setNoBrush();
-    emf.setPen(QColor(kMagenta), 20);
+    emf.setPen(QColor(kEmfMagenta), 20);
     emf.drawRectangle({2600, 200, 300, 600});
-    emf.setPen(QColor(kBlack), 40);
+    emf.setPen(QColor(kEmfBlack), 40);
     emf.drawPolyline(QPolygon({QPoint(200, 900), QPoint(2800, 900)}));
     return emf.toByteArray();
 }
@@ -54,18 +53,18 @@ struct Probe
 };
 
 const Probe kProbes[] = {
-    {"rectangle", {400, 500}, kRed},
-    {"rounded rectangle", {1000, 500}, kYellow},
+    {"rectangle", {400, 500}, kEmfRed},
+    {"rounded rectangle", {1000, 500}, kEmfYellow},
     {"outside the rounded corner", {805, 205}, kWhite},
     // The corner is the size of the rounding ellipse, not its radii.
-    {"inside the rounded corner", {835, 235}, kYellow},
-    {"ellipse", {1600, 500}, kGreen},
+    {"inside the rounded corner", {835, 235}, kEmfYellow},
+    {"ellipse", {1600, 500}, kEmfGreen},
     {"outside the ellipse, inside its box", {1412, 212}, kWhite},
-    {"polygon", {2200, 600}, kBlue},
+    {"polygon", {2200, 600}, kEmfBlue},
     {"beside the polygon", {2030, 250}, kWhite},
-    {"unfilled rectangle's outline", {2600, 500}, kMagenta},
+    {"unfilled rectangle's outline", {2600, 500}, kEmfMagenta},
     {"inside the unfilled rectangle", {2750, 500}, kWhite},
-    {"polyline", {1500, 900}, kBlack},
+    {"polyline", {1500, 900}, kEmfBlack},
     {"below the polyline", {1500, 960}, kWhite},
     {"frame margin", {100, 100}, kWhite},
 };
@@ -106,18 +105,18 @@ TEST(EmfRoundTrip, TextAndImagesLoadAndDrawWhereTheyWereDrawn)
 {
     EmfWriter emf(kExtent);
     QImage image(4, 2, QImage::Format_RGB32);
-    image.fill(QColor(kBlue));
-    image.setPixelColor(0, 0, QColor(kRed)); // the top row stays on top
+    image.fill(QColor(kEmfBlue));
+    image.setPixelColor(0, 0, QColor(kEmfRed)); // the top row stays on top
     emf.drawImage({200, 200, 800, 400}, image);
-    emf.setTextColor(QColor(kGreen));
+    emf.setTextColor(QColor(kEmfGreen));
     emf.setFont(QStringLiteral("Arial"), 300, true);
     emf.drawText({1200, 700}, QStringLiteral("MMMM"), {1200, 400, 1600, 400});
 
     const QImage canvas = rendered(Picture::fromEmf(emf.toByteArray()), {300, 100}, {0, 0, 300, 100});
-    EXPECT_TRUE(colourAt(canvas, {25, 25}, kRed));
-    EXPECT_TRUE(colourAt(canvas, {80, 45}, kBlue));
+    EXPECT_TRUE(colourAt(canvas, {25, 25}, kEmfRed));
+    EXPECT_TRUE(colourAt(canvas, {80, 45}, kEmfBlue));
     EXPECT_TRUE(colourAt(canvas, {80, 65}, kWhite)) << "below the image";
-    EXPECT_GT(countNear(canvas, QRect(115, 35, 175, 40), QColor(kGreen), 40), 500)
+    EXPECT_GT(countNear(canvas, QRect(115, 35, 175, 40), QColor(kEmfGreen), 40), 500)
         << "the text's ink above its baseline";
     EXPECT_TRUE(colourAt(canvas, {200, 85}, kWhite)) << "nothing below the baseline";
 }
@@ -129,10 +128,10 @@ TEST(EmfRoundTrip, SaveReplacesTheFileWholeAndReportsFailure)
     QString error;
     ASSERT_TRUE(EmfWriter(kExtent).save(path, &error)) << error.toStdString();
     EmfWriter writer(kExtent);
-    writer.setBrush(QColor(kRed));
+    writer.setBrush(QColor(kEmfRed));
     writer.drawRectangle({0, 0, 3000, 1000});
     ASSERT_TRUE(writer.save(path, &error)) << error.toStdString();
-    EXPECT_TRUE(colourAt(rendered(loadPicture(path), {30, 10}, {0, 0, 30, 10}), {15, 5}, kRed));
+    EXPECT_TRUE(colourAt(rendered(loadPicture(path), {30, 10}, {0, 0, 30, 10}), {15, 5}, kEmfRed));
 
     EXPECT_FALSE(writer.save(dir.filePath(QStringLiteral("no such folder/shapes.emf")), &error));
     EXPECT_FALSE(error.isEmpty());

@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr QRgb kRed = qRgb(0xe0, 0x10, 0x10);
-constexpr QRgb kGreen = qRgb(0x10, 0xc0, 0x20);
-constexpr QRgb kBlue = qRgb(0x10, 0x20, 0xe0);
-
 void writePlain(const QString &path, QRgb colour)
 {
     QImage image(8, 8, QImage::Format_RGB32);

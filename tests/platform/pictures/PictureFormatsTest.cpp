@@ -10,10 +10,6 @@
 
 namespace {
 
-constexpr QRgb kRed = qRgb(0xe0, 0x10, 0x10);
-constexpr QRgb kBlue = qRgb(0x10, 0x20, 0xe0);
-constexpr QRgb kWhite = qRgb(255, 255, 255);
-
 // 40 by 20: the left half red, the right half blue.
 QImage halves()
 {

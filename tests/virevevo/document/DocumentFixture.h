@@ -6,6 +6,7 @@
 #include "PanelFixture.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/PanelFactory.h"
 #include "taskel/RecordAccess.h"
 
 #include "ScriptedMessageService.h"
@@ -15,6 +16,9 @@
 #include <QFileInfo>
 
 #include <memory>
+
+// The touch panel drawn from its picture, the model most document tests open.
+inline const QString kKorvanClass = PanelFactory::ClassNameForId(99);
 
 // A document on a device database registered in a private registry, with scripted
 // message boxes and a host whose embedded state the test sets.

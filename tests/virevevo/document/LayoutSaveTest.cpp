@@ -38,12 +38,6 @@ QByteArray blob(const QString &path, const char *sql)
     return value;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 // A KORVAN-1 layout of the sample device database with texts, fonts, order information

@@ -9,7 +9,6 @@
 
 namespace {
 
-const QString kKorvanClass = PanelFactory::ClassNameForId(99);
 
 // Measures every character as wide as its font is high, so the file does not change
 // with the fonts installed.

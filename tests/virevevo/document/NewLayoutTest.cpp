@@ -11,9 +11,8 @@
 
 namespace {
 
-const QString kKorvanClass = PanelFactory::ClassNameForId(99);
 
-class ScriptedNewPanelDialog : public INewPanelDialog
+class ScriptedModelChoice : public INewPanelDialog
 {
 public:
     bool exec(const QString &caption, int mode, SNewPanelChoice *choice) override
@@ -29,12 +28,6 @@ public:
     QStringList captions;
     QList<int> modes;
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -66,7 +59,7 @@ protected:
     ~NewLayoutTest() override { PanelFactory::UnregisterPanelClass(kKorvanClass); }
 
     FakeLayoutShell shell;
-    ScriptedNewPanelDialog dialog;
+    ScriptedModelChoice dialog;
     QTemporaryDir templates;
 };
 

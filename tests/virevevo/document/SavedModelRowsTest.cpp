@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kKorvanClass = PanelFactory::ClassNameForId(99);
 
 // The cap of area i as a coloured-cap model would keep it.
 SSavedCapRow capOf(int i)

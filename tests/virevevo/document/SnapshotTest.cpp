@@ -7,16 +7,6 @@
 #include <QDir>
 #include <QImage>
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 class SnapshotTest : public DocumentTest
 {
 protected:

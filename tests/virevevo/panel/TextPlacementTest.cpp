@@ -9,7 +9,7 @@ namespace {
 using namespace TextPlacement;
 
 // A row 400 wide and 60 tall, from x 50, y 100.
-const QRectF row(50, 100, 400, 60);
+const QRectF kRow(50, 100, 400, 60);
 
 struct SideBySideCase
 {
@@ -30,7 +30,7 @@ TEST(TextPlacement, SideBySidePairs)
         {.name = "unknown codes", .horz = 3, .vert = 2, .expected = {.x1 = 0, .x2 = 100, .y1 = 0, .y2 = 0}},
     };
     for (const SideBySideCase &c : cases) {
-        const SideBySide place = PlaceSideBySide(c.horz, c.vert, row, 100, 50, 20, 30);
+        const SideBySide place = PlaceSideBySide(c.horz, c.vert, kRow, 100, 50, 20, 30);
         EXPECT_FLOAT_EQ(place.x1, c.expected.x1) << c.name;
         EXPECT_FLOAT_EQ(place.x2, c.expected.x2) << c.name;
         EXPECT_FLOAT_EQ(place.y1, c.expected.y1) << c.name;
@@ -62,7 +62,7 @@ TEST(TextPlacement, StackedLines)
         {.name = "unknown, no line one", .vert = 2, .lineOneEmpty = true, .expected = {.y1 = 0, .y2 = 18}},
     };
     for (const StackedCase &c : cases) {
-        const Stacked place = PlaceStacked(c.vert, row, 10, 12, 8, c.lineOneEmpty);
+        const Stacked place = PlaceStacked(c.vert, kRow, 10, 12, 8, c.lineOneEmpty);
         EXPECT_FLOAT_EQ(place.y1, c.expected.y1) << c.name;
         EXPECT_FLOAT_EQ(place.y2, c.expected.y2) << c.name;
     }

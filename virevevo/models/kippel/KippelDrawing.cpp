@@ -16,8 +16,6 @@ constexpr int PlateCorner = 10;
 constexpr int CapCorner = 5;
 constexpr int PaperPlateCorner = 130;
 const QColor BarGrey(192, 192, 192);
-// The exclusion mark stays this far inside the cap above and below.
-constexpr int MarkInset = 30;
 constexpr int SelectedPenWidth = 3;
 
 } // namespace
@@ -96,7 +94,7 @@ void CPanelKippelBase::DrawButtonCaps(PaintContext &dc, const CPanelDocument &do
         ScaleRectForDisplay(&bar);
         dc.fillSolidRect(bar, BarGrey);
         if (area.IsHidden)
-            DrawExcludedMark(dc, {cap.left, cap.top + MarkInset, cap.right, cap.bottom - MarkInset});
+            DrawExcludedMark(dc, {cap.left, cap.top + KippelPaint::ExcludedMarkInset, cap.right, cap.bottom - KippelPaint::ExcludedMarkInset});
     }
 }
 

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int PaperCapCorner = 50;
-constexpr int MarkInset = 30;
 
 } // namespace
 
@@ -21,7 +20,7 @@ void CPanelKippelBase::DrawButtonOutlines(PaintContext &dc, const CPanelDocument
         // The bar's frame stands at the top whichever way the keypad is mounted.
         dc.drawClosedOutline(IndicatorBarRect(cap, false), Qt::black, 0);
         if (area.IsHidden)
-            DrawExcludedMark(dc, {a.left, a.top + MarkInset, a.right, a.bottom - MarkInset});
+            DrawExcludedMark(dc, {a.left, a.top + KippelPaint::ExcludedMarkInset, a.right, a.bottom - KippelPaint::ExcludedMarkInset});
     }
     dc.setMapping(previous);
 }

@@ -7,11 +7,6 @@ namespace {
 
 const QString LeftCenterRightChange = QStringLiteral("LeftCenterRightChange");
 
-bool isType(int type)
-{
-    return type >= 0 && type <= 2;
-}
-
 } // namespace
 
 QVariantList CPanelOrbel::ShownAreaIds(int position, bool front, bool back) const
@@ -72,7 +67,7 @@ void CPanelOrbel::SetSpacer(int areaId, bool spacer)
 void CPanelOrbel::SetProgramConfigType(int areaId, int type)
 {
     const int p = GetPositionOfArea(areaId);
-    if (p == 0 || !isType(type) || Position(p).ProgramConfigType == type)
+    if (p == 0 || !IsConfigType(type) || Position(p).ProgramConfigType == type)
         return;
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     if (!PanelEvents::FireConfigurationLayoutChanged(doc, LeftCenterRightChange))
@@ -103,7 +98,7 @@ void CPanelOrbel::SetProgramConfigType(int areaId, int type)
 
 void CPanelOrbel::SetEngraveConfigType(int areaId, int type)
 {
-    if (!isType(type))
+    if (!IsConfigType(type))
         return;
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     // The host hears of the request before the area is looked at.

@@ -14,11 +14,6 @@ constexpr int LastPositionFirstId = 85;
 // The first id of the type's group: the whole cap, the left of a pair, the left of a triple.
 constexpr std::array<int, 3> TypeOffset{0, 1, 3};
 
-bool isType(int type)
-{
-    return type >= 0 && type <= 2;
-}
-
 bool isProgrammingMode(int mode)
 {
     return mode == EngravingMode::LaserVectors || mode == EngravingMode::LaserBoth;
@@ -84,7 +79,7 @@ int CPanelOrbel::GetPositionAreaId(int position, bool front, bool back) const
     const int type = front ? p.EngraveConfigType : p.ProgramConfigType;
     // A covered position shows no area; the last position has no taller button.
     const bool shown = position == LastPosition ? p.Height == 1 : p.Height >= 1 && p.Height <= 3;
-    if (!isType(type) || !shown)
+    if (!IsConfigType(type) || !shown)
         return 0;
     const int base = position == LastPosition ? LastPositionFirstId
                                               : IdsPerPosition * (position - 1) + IdsPerHeight * (p.Height - 1) + 1;
@@ -311,8 +306,8 @@ void CPanelOrbel::LoadPhysicalButtons(const std::vector<SSavedPhysicalButton> &r
     for (const SSavedPhysicalButton &row : rows) {
         if (!IsFacePosition(row.PhysicalButtonNumber))
             continue;
-        valid = valid && row.Height >= 0 && row.Height <= 3 && isType(row.EngraveConfigType)
-             && isType(row.ProgramConfigType);
+        valid = valid && row.Height >= 0 && row.Height <= 3 && IsConfigType(row.EngraveConfigType)
+             && IsConfigType(row.ProgramConfigType);
         loaded[static_cast<std::size_t>(row.PhysicalButtonNumber)] = {row.Height, row.IsSpacer ? 1 : 0,
                                                                       row.NormalShingle ? 1 : 0,
                                                                       row.EngraveConfigType, row.ProgramConfigType};

@@ -127,6 +127,8 @@ public:
     static constexpr int Positions = 6;
     static constexpr int FaceAreas = 90;
     static constexpr int AreaCount = 2 * FaceAreas;
+    // A position is engraved and programmed whole (0), as a pair (1) or as a triple (2).
+    static constexpr bool IsConfigType(int type) { return type >= 0 && type <= 2; }
 
     explicit CPanelOrbel(const PanelContext &context, const OrbelTraits &traits = OrbelTable::Orbel);
 

@@ -8,12 +8,6 @@
 
 #include <QPainter>
 
-namespace {
-
-constexpr double kScreenDpi = 96.0;
-
-} // namespace
-
 QImage CVirevevoView::Capture()
 {
     const SIZE size = ViewGeometry::PanelDisplaySize(m_doc, Panel());
@@ -23,7 +17,7 @@ QImage CVirevevoView::Capture()
     image.fill(WorkspaceColor());
     if (m_doc.m_PanelInfo.BezelColorId != 0) {
         QPainter painter(&image);
-        PaintContext dc(painter, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
+        PaintContext dc(painter, PaintContext::Device::Screen, DisplayUnits::ScreenDpi, DisplayUnits::ScreenDpi);
         const RECT whole{0, 0, size.cx, size.cy};
         RenderPanel(*Panel(), m_doc, RenderTarget::of(RenderTarget::Kind::Capture, dc, whole, m_doc));
     }
@@ -66,7 +60,7 @@ void CVirevevoView::DrawPanelOnDC(PaintContext &dc)
     image.fill(Qt::white);
     if (Panel() && info.BezelColorId != 0 && !dc.isPrinting()) {
         QPainter painter(&image);
-        PaintContext memory(painter, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
+        PaintContext memory(painter, PaintContext::Device::Screen, DisplayUnits::ScreenDpi, DisplayUnits::ScreenDpi);
         RenderPanel(*Panel(), m_doc, RenderTarget::of(RenderTarget::Kind::Picture, memory, whole, m_doc));
     }
     QPainter &target = dc.painter();

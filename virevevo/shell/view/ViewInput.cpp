@@ -1,5 +1,6 @@
 #include "virevevo/shell/view/ViewInput.h"
 
+#include "platform/painting/DisplayUnits.h"
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double kScreenDpi = 96.0;
 
 // A right click on these panels keeps a multi-selection it lands on.
 bool KeepsMultiSelection(const SPanelInfo &info)
@@ -88,7 +88,7 @@ void CViewInput::WithDC(const std::function<void(PaintContext &)> &use) const
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     painter.setTransform(m_view.CanvasTransform());
-    PaintContext dc(painter, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
+    PaintContext dc(painter, PaintContext::Device::Screen, DisplayUnits::ScreenDpi, DisplayUnits::ScreenDpi);
     use(dc);
 }
 

@@ -1,5 +1,6 @@
 #include "virevevo/shell/view/VirevevoView.h"
 
+#include "platform/painting/DisplayUnits.h"
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/document/VirevevoDoc.h"
@@ -12,11 +13,9 @@
 
 namespace {
 
-// Layout drawing is specified for a 96-DPI screen, where a display unit is one pixel.
-constexpr double kScreenDpi = 96.0;
 const QColor kLabelStripFill(155, 155, 155);
 constexpr int kLabelTextInset = 5;
-constexpr double kPixelsPerPoint = kScreenDpi / 72.0;
+constexpr double kPixelsPerPoint = DisplayUnits::ScreenDpi / 72.0;
 
 RECT toRect(const QRect &r)
 {
@@ -63,7 +62,7 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
         CPanelVirevevo *panel = Panel();
         const SPanelInfo &info = m_doc.m_PanelInfo;
         if (panel && info.BezelColorId != 0) {
-            PaintContext dc(memory, PaintContext::Device::Screen, kScreenDpi, kScreenDpi);
+            PaintContext dc(memory, PaintContext::Device::Screen, DisplayUnits::ScreenDpi, DisplayUnits::ScreenDpi);
             const RECT logicalClip = toRect(toLogical.mapRect(deviceClip));
             if (ViewGeometry::LegendShown(m_doc))
                 panel->DrawBehaviorLegend(dc, m_doc, m_bScaleToFit);

@@ -74,7 +74,7 @@ struct Offered
     const char *className;
 };
 
-const Offered Models[] = {
+const Offered OfferedModels[] = {
     {"KIPPEL-1", "KIPPEL-1 Keypad", 122, "CPanelKippel1"},  {"KIPPEL-2", "KIPPEL-2 Keypad", 123, "CPanelKippel2"},
     {"KIPPEL-3", "KIPPEL-3 Keypad", 124, "CPanelKippel3"},  {"KIPPEL-4", "KIPPEL-4 Keypad", 125, "CPanelKippel4"},
     {"KIPPEL-5", "KIPPEL-5 Keypad", 121, "CPanelKippel5"},  {"KIPPEL-6", "KIPPEL-6 Sources", 126, "CPanelKippel6"},
@@ -92,7 +92,7 @@ TEST_F(KippelLayoutFilesTest, EachModelIsOfferedAndMadeAsANewLayout)
     open();
     QStringList offered;
     doc->BuildNewPanelModelList(&offered, 0);
-    for (const Offered &m : Models) {
+    for (const Offered &m : OfferedModels) {
         SCOPED_TRACE(m.name);
         EXPECT_TRUE(offered.contains(QString::fromLatin1(m.listed)));
         EXPECT_FALSE(ModelTests::IsHiddenInModelList(QString::fromLatin1(m.listed)));

@@ -5,7 +5,6 @@ namespace {
 using GroupTitlePanelDrawing = GroupTitleFixture;
 
 const QColor Bezel(0, 120, 255);
-const QColor Grey(128, 128, 128);
 
 // NISKEL-1 from a file without titles: "ZONE 1" over the first row, "ZONE 2" over the
 // second row's first two buttons, on a blue bezel that shows where the text's box is.

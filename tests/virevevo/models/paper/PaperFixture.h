@@ -5,6 +5,7 @@
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/models/paper/PanelPrintableBase.h"
 
+#include <QColor>
 #include <QRect>
 
 // The main frame's View options as a test sets them.
@@ -19,6 +20,9 @@ struct PaperViewOptions : IShellViewOptions
 
 // A paper insert of the sample device database, made as a new layout is, and the ways
 // its pictures, texts and outputs are looked at.
+// The grey of frames and lines the drawing tests look for.
+inline const QColor Grey(128, 128, 128);
+
 class PaperFixture : public ModelFamilyFixture
 {
 protected:

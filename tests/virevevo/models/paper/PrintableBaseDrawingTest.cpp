@@ -7,7 +7,6 @@ namespace {
 
 using PrintableBaseDrawingTest = PaperFixture;
 
-const QColor Grey(128, 128, 128);
 
 // HULVAN-4's first label, in display units: its frame's top edge.
 constexpr int FrameTop = 40;

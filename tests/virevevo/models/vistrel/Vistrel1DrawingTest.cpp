@@ -4,8 +4,6 @@ namespace {
 
 using Vistrel1Drawing = Vistrel1Fixture;
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
 const QColor Blue(20, 99, 177);
 const QColor LightGray(177, 170, 152);
 

@@ -19,6 +19,9 @@ struct ViewOptions : IShellViewOptions
 // text areas are 1..15 (three columns of five rows), their caps 91..105; 106..110 are the
 // long caps side by side, 111 and 112 the ones one above the other (text areas 21 and 22),
 // 16 and 17 the long text areas; 169..188 the derived text areas.
+inline const QColor Black(0, 0, 0);
+inline const QColor White(255, 255, 255);
+
 class Vistrel1Fixture : public ModelFamilyFixture
 {
 protected:

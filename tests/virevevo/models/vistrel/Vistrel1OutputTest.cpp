@@ -6,8 +6,6 @@ namespace {
 
 using Vistrel1Laser = Vistrel1Fixture;
 
-const QColor Black(0, 0, 0);
-const QColor White(255, 255, 255);
 
 // The page of a 600 dpi engraver, a pixel a dot.
 struct LaserPage

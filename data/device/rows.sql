@@ -9,7 +9,7 @@ VALUES
   ('BEXOL-7',   'BEXOL-7 Keypad',  5,   '1,2,3', 'All', 'All', 5,   -1, 0, -1, 20, 'Configurable six-button keypad',       2750, 4500, 0, 0, NULL),
   ('VISTREL-1', 'VISTREL-1 Caps',  20,  '1,2,3', 'All', 'All', 20,  -1, 0, -1, 30, 'Keypad with coloured caps',            2750, 4500, 0, 0, NULL),
   ('PAPER-72',  'PAPER-72 Insert', 72,  '1,2,3', 'All', 'All', 72,  -1, 0, -1, 40, 'Paper insert with group titles',       6000, 3000, -1, 0, NULL),
-  ('COMBO-100', 'COMBO-100 Combi', 100, '1,2',   '1,2', 'All', 100, -1, 0, -1, 50, 'Panel with combinable buttons',        3000, 4500, 0, -1, NULL),
+  ('COMBO-100', 'COMBO-100 Combi', 100, '1,2',   '9',   'All', 100, -1, 0, -1, 50, 'Panel with combinable buttons',        3000, 4500, 0, -1, NULL),
   ('HULVAN-7',  'HULVAN-7',        15,  '1,2,3', 'All', 'All', 15,  -1, -1, 0, 60, 'Discontinued wall box',                2750, 4500, 0, 0, NULL),
   -- New layouts of this model start from the hotel layout in the templates folder.
   ('KORVAN-1H', 'KORVAN-1 Hotel', 99,  '1,2,3', 'All', 'All', 102, -1, 0, -1, 10, 'Touch panel, hotel lobby layout',      5200, 4100, 0, 0, 'KorvanHotel.egr');
@@ -117,11 +117,13 @@ SELECT 500 + i, 50, i, i,
 FROM n;
 
 -- Each pair of keys in a row may combine into one wide key; the first of a pair shows.
+-- Only the top pair has its wide key, 509 (the one combined key number the model
+-- allows), which hides while its two keys show.
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
 INSERT INTO "CombinableButtonsVisibility"
   ("VisibleButtonAreaId", "SpacesTaken", "NonVisibleButtonAreaId", "CombinableWithButtonAreaId",
    "InitiallyVisible", "CanSplit", "SplitIntoButtonAreaId", "CanUnsplit", "UnsplitIntoButtonAreaId")
-SELECT 500 + i, 1, '', CAST(CASE WHEN i % 2 = 1 THEN 501 + i ELSE 499 + i END AS TEXT),
+SELECT 500 + i, 1, CASE WHEN i <= 2 THEN '509' ELSE '' END, CAST(CASE WHEN i % 2 = 1 THEN 501 + i ELSE 499 + i END AS TEXT),
        -1, 0, '', 0, -1
 FROM n;
 

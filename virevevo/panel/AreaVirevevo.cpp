@@ -105,6 +105,11 @@ bool CAreaVirevevo::IsCountedInMode() const
     }
 }
 
+bool CAreaMirlet::IsBlank() const
+{
+    return IsVisible != 0;
+}
+
 bool CAreaMirlet::IsFirstInRow() const
 {
     return PanelButtonNumber % 3 == 1 && PanelButtonNumber < 31;

@@ -6,10 +6,8 @@
 
 #include <optional>
 
-class CAreaVirevevo;
 class CPanelDocument;
 class PaintContext;
-struct SAreaTextAnswer;
 struct SButtonTextEdit;
 class IFacePlateTrimDialog;
 class IPanelLayoutChooser;
@@ -38,10 +36,6 @@ public:
     virtual void DrawPanelIntoDC(PaintContext & /*dc*/) {}
     // Runs the button-text dialog on a copy of the area; nothing when it was cancelled.
     virtual std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex);
-    // Runs the one-line area-text dialog of a paper insert on `area`, whose index in the
-    // panel is `areaIndex` (-1 for an area of its own, a group title); nothing when it
-    // was cancelled.
-    virtual std::optional<SAreaTextAnswer> RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex);
 
     // ---- After the layout or the finish changed ----
     // The model's panel changed size or layout strip: the view rebuilds its geometry.

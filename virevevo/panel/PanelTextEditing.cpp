@@ -1,6 +1,5 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/panel/AreaTextAnswer.h"
 #include "virevevo/panel/ButtonTextEdit.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
@@ -20,11 +19,6 @@ bool numbersSecondBankFrom91(const SPanelInfo &info)
 } // namespace
 
 std::optional<SButtonTextEdit> IPanelView::RunButtonTextDialog(int /*areaIndex*/)
-{
-    return std::nullopt;
-}
-
-std::optional<SAreaTextAnswer> IPanelView::RunPaperAreaTextDialog(CAreaVirevevo & /*area*/, int /*areaIndex*/)
 {
     return std::nullopt;
 }

@@ -193,6 +193,19 @@ TEST(AreaMirlet, RowTestsStopBeforeButton31)
     EXPECT_FALSE(a.IsAdjacentToThirdColumn(5));
 }
 
+// A cap of the rows counts as blank while it is in the layout, whatever it carries.
+TEST(AreaMirlet, IsBlankWhileInTheLayout)
+{
+    CAreaMirlet a;
+    a.IsButton = 1;
+    a.TabOrder = 1;
+    a.IsVisible = 0;
+    EXPECT_FALSE(a.IsBlank());
+    a.IsVisible = 1;
+    a.TextLine1 = QStringLiteral("Lights");
+    EXPECT_TRUE(a.IsBlank());
+}
+
 TEST(Document, SettingTheModifiedFlagTellsOnlyAnEmbeddingHost)
 {
     RecordingHost host;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShellFixture.h"
+#include "dialogs/DialogFixture.h"
 
 #include "virevevo/document/NewPanelDialog.h"
 #include "virevevo/shell/app/VirevevoApp.h"
@@ -46,7 +47,8 @@ public:
 };
 
 
-// The application with scripted message boxes and file dialogs, and the driven dialog.
+// The application with scripted message boxes, file dialogs and prompts, and the driven
+// dialog. A prompt the test does not answer is cancelled, so that no test waits on it.
 class AppTest : public ShellTest
 {
 protected:
@@ -55,6 +57,7 @@ protected:
         app.SetMessageService(&messages);
         app.SetFileChooser(&files);
         app.SetNewPanelDialog(&dialog);
+        app.SetDialogRunner(&prompts);
         dialog.app = &app;
     }
 
@@ -63,6 +66,7 @@ protected:
         return app.InitInstance(QStringList{QStringLiteral("dovizero")} + arguments);
     }
 
+    ScriptedDialogRunner prompts;
     CVirevevoApp app;
     DrivenNewPanelDialog dialog;
 };

@@ -9,7 +9,9 @@
 #include "virevevo/shell/view/ViewContextMenu.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
+#include <QFileInfo>
 #include <QMenu>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -45,8 +47,8 @@ int partPixelsBetweenAAndB(CVirevevoDoc &doc)
 }
 
 // The strip of combinable keys as a user meets it: chosen in the new-panel dialog, keys
-// combined, taken apart and split from the menus.
-TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedAndSplitFromTheMenus)
+// combined, taken apart and split from the menus, saved with File Save and opened again.
+TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedSplitSavedAndOpenedAgain)
 {
     dialog.model = QStringLiteral("COMBO-590 Strip");
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
@@ -96,6 +98,30 @@ TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedAndSplitFromTheMenus)
     frame.Commands().Run(CommandId::SplitButtonCap);
     keepTestPicture(CapturePanelOffscreen(*doc.m_pPanel, doc), QStringLiteral("combinable-strip-split"));
     EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 211155);
+
+    // The keys carry no text: saving warns that blank keys are charged, and the user
+    // goes on.
+    doc.m_OrderInfo = completeOrder();
+    prompts.user = [](QDialog &warning) { warning.accept(); };
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Strip.egr"));
+    files.saveAnswer = path;
+    doc.OnFileSave();
+    ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(prompts.runs, 1);
+    EXPECT_FALSE(doc.IsModified());
+
+    // The arrangement comes back: a+b covers a and b, d stands without e, the long key
+    // is in its halves; the records are read again, so a+b still comes apart.
+    ASSERT_TRUE(app.OpenDocumentFile(path)) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CCombinableButtonsPanel");
+    EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 6, 8, 11, 12}));
+    EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 211155);
+    EXPECT_GT(partPixelsBetweenAAndB(doc), 200);
+    keepTestPicture(CapturePanelOffscreen(*doc.m_pPanel, doc), QStringLiteral("combinable-strip-reopened"));
+    click(doc, 4);
+    run("&Uncombine Button Caps");
+    EXPECT_EQ(shown(doc), std::vector<int>({1, 2, 3, 6, 8, 11, 12}));
 }
 
 } // namespace

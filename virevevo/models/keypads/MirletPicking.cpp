@@ -17,7 +17,7 @@ CPanelMirlet::CPanelMirlet(const PanelContext &context)
     : CPanelBexolBase(context, Traits)
 {
     // The rows' tests are the area class's own.
-    CreateModelAreas<CAreaMirletCap>(Traits.lastIndex);
+    CreateModelAreas<CAreaMirlet>(Traits.lastIndex);
 }
 
 void CPanelMirlet::Repaint(int index, PaintContext *dc) const

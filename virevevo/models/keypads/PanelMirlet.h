@@ -7,16 +7,6 @@
 
 #include <utility>
 
-// A cap or text area of the combining keypad: the row tests of CAreaMirlet, and it
-// counts while it is in the layout, since a position shows either its long cap or its
-// two small caps.
-class CAreaMirletCap : public CAreaMirlet
-{
-public:
-    using CAreaMirlet::CAreaMirlet;
-    bool IsBlank() const override { return IsVisible != 0; }
-};
-
 // The combining keypad (HULVAN-9 and its kin): ten button positions in rows of three
 // areas, 3j + 1 the long cap of position j and 3j + 2, 3j + 3 its left and right small
 // caps, then the text areas from 31 on. A position shows either its long cap or both

@@ -23,7 +23,7 @@ void CPanelJarvel::EditAreaText(int areaIndex)
     const QString before = area.TextLine1;
     auto *dialogs = dynamic_cast<IAreaTextDialogs *>(m_pView);
     const std::optional<SAreaTextAnswer> answer =
-        dialogs ? dialogs->RunAreaTextDialog(areaIndex, area.MaxTextLines > 1) : std::nullopt;
+        dialogs ? dialogs->RunAreaTextDialog(area, areaIndex, area.MaxTextLines > 1) : std::nullopt;
     if (answer) {
         doc.SetModifiedFlag(true);
         if (answer->accepted && answer->text != before) {

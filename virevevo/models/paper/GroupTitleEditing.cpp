@@ -1,6 +1,6 @@
 #include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
 
-#include "virevevo/panel/AreaTextAnswer.h"
+#include "virevevo/panel/AreaTextDialogs.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>
@@ -110,7 +110,8 @@ void CPaperGroupTitlePanelBase::EditAreaText(CAreaVirevevo *area)
     IPanelView *view = Context().view;
     if (view)
         view->UpdateAllViews();
-    const std::optional<SAreaTextAnswer> answer = view ? view->RunPaperAreaTextDialog(*area, -1) : std::nullopt;
+    auto *dialogs = dynamic_cast<IAreaTextDialogs *>(view);
+    const std::optional<SAreaTextAnswer> answer = dialogs ? dialogs->RunAreaTextDialog(*area, -1, false) : std::nullopt;
     if (answer) {
         doc.SetModifiedFlag(true);
         if (answer->accepted) {

@@ -108,9 +108,9 @@ void CVirevevoApp::CreateDocumentFrame()
         const SIZE device = ExtentRules::ForWidth(*m_pDoc, *m_pAutomationShell, width, keepProportions);
         m_pDoc->m_sizeExtent = ExtentRules::DeviceToHimetric(device, *m_pAutomationShell);
     });
-    m_pOrderInfoPrompt = std::make_unique<COrderInfoPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
+    m_pOrderInfoPrompt = std::make_unique<COrderInfoPrompt>(*m_pDoc, *m_pDialogRunner, m_pMainFrame.get());
     m_pDoc->SetOrderInfoDialog(m_pOrderInfoPrompt.get());
-    m_pExcludeWarningPrompt = std::make_unique<CExcludeWarningPrompt>(*m_pDoc, m_dialogRunner, m_pMainFrame.get());
+    m_pExcludeWarningPrompt = std::make_unique<CExcludeWarningPrompt>(*m_pDoc, *m_pDialogRunner, m_pMainFrame.get());
     m_pDoc->SetExcludeWarningDialog(m_pExcludeWarningPrompt.get());
     m_pMainFrame->InitialUpdateFrame();
     // A host's run shows no window of its own.

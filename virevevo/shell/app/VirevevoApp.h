@@ -44,6 +44,8 @@ public:
     void SetFileChooser(IFileChooser *files) { m_pFiles = files; }
     void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialogOverride = dialog; }
     void SetLiveUpdateUi(ILiveUpdateUi *ui) { m_pLiveUpdateUi = ui; }
+    // Runs the document's order and blank-button prompts; before InitInstance.
+    void SetDialogRunner(IDialogRunner *runner) { m_pDialogRunner = runner; }
     // Before the first output command.
     void SetOutputWindows(const SOutputWindows &windows) { m_outputWindows = windows; }
 
@@ -125,6 +127,7 @@ private:
     CDocumentShell m_documentShell;
     std::unique_ptr<CNewPanelDialogRunner> m_pNewPanelDialog;
     ModalDialogRunner m_dialogRunner;
+    IDialogRunner *m_pDialogRunner = &m_dialogRunner;
     std::unique_ptr<COrderInfoPrompt> m_pOrderInfoPrompt;
     std::unique_ptr<CExcludeWarningPrompt> m_pExcludeWarningPrompt;
     // The document's host in a host's run; it outlives the document.

@@ -399,26 +399,20 @@ std::optional<SButtonTextEdit> CViewInput::RunButtonTextDialog(int areaIndex)
     return RunButtonInputDialog(m_doc, areaIndex, m_view.window(), *m_pRunner, *m_pSound);
 }
 
-std::optional<SAreaTextAnswer> CViewInput::RunAreaTextDialog(int areaIndex, bool multiLine)
+std::optional<SAreaTextAnswer> CViewInput::RunAreaTextDialog(CAreaVirevevo &area, int areaIndex, bool multiLine)
 {
     CPanelVirevevo *panel = Panel();
-    if (!panel || !panel->IsButtonIndex(areaIndex))
+    if (!panel || (multiLine && !panel->IsButtonIndex(areaIndex)))
         return std::nullopt;
-    if (!multiLine)
-        return RunPaperAreaTextDialog(*panel->Area(areaIndex), areaIndex);
-    CMultiLineAreaTextDialog dialog(*panel, areaIndex, *m_pSound, m_view.window());
-    if (m_pRunner->run(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
-}
-
-std::optional<SAreaTextAnswer> CViewInput::RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex)
-{
-    CPanelVirevevo *panel = Panel();
-    if (!panel)
-        return std::nullopt;
+    const auto answer = [this](auto &dialog) -> std::optional<SAreaTextAnswer> {
+        if (m_pRunner->run(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
+    };
+    if (multiLine) {
+        CMultiLineAreaTextDialog dialog(*panel, areaIndex, *m_pSound, m_view.window());
+        return answer(dialog);
+    }
     CPaperAreaTextDialog dialog(*panel, area, areaIndex, *m_pSound, m_view.window());
-    if (m_pRunner->run(dialog) != QDialog::Accepted)
-        return std::nullopt;
-    return SAreaTextAnswer{dialog.TextAccepted(), dialog.Text()};
+    return answer(dialog);
 }

@@ -88,8 +88,7 @@ public:
     void SetToolTipTiming(int autoPopMs) { m_nToolTipAutoPopMs = autoPopMs; }
 
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex);
-    std::optional<SAreaTextAnswer> RunAreaTextDialog(int areaIndex, bool multiLine);
-    std::optional<SAreaTextAnswer> RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex);
+    std::optional<SAreaTextAnswer> RunAreaTextDialog(CAreaVirevevo &area, int areaIndex, bool multiLine);
 
 private:
     CPanelVirevevo *Panel() const;

@@ -33,14 +33,9 @@ std::optional<SButtonTextEdit> CVirevevoView::RunButtonTextDialog(int areaIndex)
     return m_pInput->RunButtonTextDialog(areaIndex);
 }
 
-std::optional<SAreaTextAnswer> CVirevevoView::RunAreaTextDialog(int areaIndex, bool multiLine)
+std::optional<SAreaTextAnswer> CVirevevoView::RunAreaTextDialog(CAreaVirevevo &area, int areaIndex, bool multiLine)
 {
-    return m_pInput->RunAreaTextDialog(areaIndex, multiLine);
-}
-
-std::optional<SAreaTextAnswer> CVirevevoView::RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex)
-{
-    return m_pInput->RunPaperAreaTextDialog(area, areaIndex);
+    return m_pInput->RunAreaTextDialog(area, areaIndex, multiLine);
 }
 
 void CVirevevoView::SetToolTipTiming(int /*initialMs*/, int /*reshowMs*/, int autoPopMs, int /*maxWidth*/)

@@ -82,8 +82,7 @@ public:
     void UpdateAllViews() override;
     void RaiseShowOptionEvents() override;
     std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override;
-    std::optional<SAreaTextAnswer> RunAreaTextDialog(int areaIndex, bool multiLine) override;
-    std::optional<SAreaTextAnswer> RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex) override;
+    std::optional<SAreaTextAnswer> RunAreaTextDialog(CAreaVirevevo &area, int areaIndex, bool multiLine) override;
     void SetToolTipTiming(int initialMs, int reshowMs, int autoPopMs, int maxWidth) override;
 
     // ---- The mode push-button (ViewModeButton.cpp) ----

@@ -7,9 +7,9 @@ namespace {
 class CombinableButtonsPanelOperationsTest : public CombinableFixture
 {
 protected:
-    CCombinableButtonsPanel &loadCounting()
+    CCombinableButtonsPanel &loadCounting(const char *model = "COMBO-590")
     {
-        CCombinableButtonsPanel &panel = loadStrip();
+        CCombinableButtonsPanel &panel = loadModel(model);
         raised.clear();
         const std::pair<Event<> *, const char *> events[] = {{&panel.CombineButtonsEvent, "combine"},
                                                              {&panel.UncombineButtonsEvent, "uncombine"},
@@ -96,6 +96,32 @@ TEST_F(CombinableButtonsPanelOperationsTest, SplittingAndJoiningTheLongKey)
     panel.UncombineButton(10);
     EXPECT_EQ(shown(), std::vector<int>({1, 2, 3, 8, 9, 11, 12}));
     EXPECT_EQ(raised, QStringList({"split", "unsplit", "split", "uncombine"}));
+}
+
+// COMBO-100's top two keys make its wide key, the one combined key the model allows, and
+// come back when it is taken apart; the other pairs have no wide key to make.
+TEST_F(CombinableButtonsPanelOperationsTest, TheCombisTopKeysMakeItsWideKeyAndComeBack)
+{
+    CCombinableButtonsPanel &panel = loadCounting("COMBO-100");
+    const std::vector<int> keys{1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(shown(), keys);
+    select({3, 4});
+    EXPECT_FALSE(panel.CanCombineSelection());
+
+    select({1, 2});
+    ASSERT_TRUE(panel.CanCombineSelection());
+    EXPECT_TRUE(panel.CanCombineButtons(2, 1));
+    panel.CombineSelectedButtons();
+    EXPECT_EQ(shown(), std::vector<int>({3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(selected(), std::vector<int>({9}));
+    EXPECT_EQ(panel.FindPartRecord(509).LayoutRepresentation, "wide");
+
+    // The wide key splits into the two keys it covered.
+    ASSERT_TRUE(panel.CanUncombineSelection());
+    panel.UncombineButton(9);
+    EXPECT_EQ(shown(), keys);
+    EXPECT_EQ(selected(), std::vector<int>({2}));
+    EXPECT_EQ(raised, QStringList({"combine", "split", "uncombine"}));
 }
 
 // A half and a key of another row cover nothing together: nothing is hidden or selected

@@ -41,7 +41,7 @@ VALUES
 )sql");
         open(copy->folder());
         loadInto(QStringLiteral("COMBO-590"));
-        return strip();
+        return combinable();
     }
 
     std::unique_ptr<ScratchCopy> copy;

@@ -8,19 +8,21 @@
 
 // The sample's strip of combinable keys, made as a new layout is. Its button ids are its
 // area indexes plus 590: keys a, b, c (1-3), a+b (4), a+b+c (5); d, e, f (6-8), d+e (9);
-// the long key W (10) and its halves (11, 12).
+// the long key W (10) and its halves (11, 12). COMBO-100's are its indexes plus 500:
+// two columns of four keys (1-8) and the wide key over the top two (9).
 class CombinableFixture : public ModelFamilyFixture
 {
 protected:
     static constexpr int IdOffset = 590;
     static constexpr unsigned Ctrl = CCombinableButtonsPanel::ControlKeyFlag;
 
-    CCombinableButtonsPanel &loadStrip()
+    CCombinableButtonsPanel &loadStrip() { return loadModel("COMBO-590"); }
+    CCombinableButtonsPanel &loadModel(const char *model)
     {
-        load(QStringLiteral("COMBO-590"));
-        return strip();
+        load(QString::fromLatin1(model));
+        return combinable();
     }
-    CCombinableButtonsPanel &strip() { return dynamic_cast<CCombinableButtonsPanel &>(panel()); }
+    CCombinableButtonsPanel &combinable() { return dynamic_cast<CCombinableButtonsPanel &>(panel()); }
 
     // A click in the middle of area i, in display units; Ctrl held when asked.
     void click(int i, unsigned flags = 0)

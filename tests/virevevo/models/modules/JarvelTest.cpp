@@ -11,7 +11,7 @@ namespace {
 class DialogView : public FamilyView, public IAreaTextDialogs
 {
 public:
-    std::optional<SAreaTextAnswer> RunAreaTextDialog(int areaIndex, bool multiLine) override
+    std::optional<SAreaTextAnswer> RunAreaTextDialog(CAreaVirevevo &, int areaIndex, bool multiLine) override
     {
         runs << qMakePair(areaIndex, multiLine);
         updatesWhileOpen = updates;

@@ -3,17 +3,18 @@
 #include "PaperFixture.h"
 
 #include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
-#include "virevevo/panel/AreaTextAnswer.h"
+#include "virevevo/panel/AreaTextDialogs.h"
 
 #include <optional>
 
 // The area-text dialog as a user answers it: the text typed, and whether the host took it.
 // Like the real dialog it writes the area and tells the panel of a title's new text.
-class TitleDialogView : public FamilyView
+class TitleDialogView : public FamilyView, public IAreaTextDialogs
 {
 public:
-    std::optional<SAreaTextAnswer> RunPaperAreaTextDialog(CAreaVirevevo &area, int areaIndex) override
+    std::optional<SAreaTextAnswer> RunAreaTextDialog(CAreaVirevevo &area, int areaIndex, bool multiLine) override
     {
+        EXPECT_FALSE(multiLine);
         titleDialogs << areaIndex;
         if (!answer)
             return std::nullopt;

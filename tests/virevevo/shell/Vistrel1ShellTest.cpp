@@ -1,8 +1,18 @@
 #include "AppFixture.h"
+#include "dialogs/DialogFixture.h"
+
+#include "ColourPopup.h"
 
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 #include "virevevo/panel/PanelFactory.h"
+#include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -36,6 +46,89 @@ TEST_F(Vistrel1ShellTest, ANewLayoutStartsFromTheTemplate)
     EXPECT_TRUE(panel.Area(91)->IsVisible);
     EXPECT_FALSE(panel.Area(106)->IsVisible);
     EXPECT_EQ(panel.Area(169)->Rect.left, 303);
+}
+
+// Caps picked on the view are coloured from the picker's engraving palette, a grey filler
+// of the palette is refused; combined and hidden from the Options menu, the layout saves
+// and opens again as it was left.
+TEST_F(Vistrel1ShellTest, CapsAreColouredCombinedAndHiddenFromTheMenu)
+{
+    dialog.model = QStringLiteral("VISTREL-1 Caps");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    CMainFrame &frame = *app.GetMainFrame();
+    CVirevevoView &view = frame.GetActiveView();
+    frame.resize(1400, 1000);
+    frame.show();
+    ASSERT_FALSE(view.IsScaleToFit());
+    const auto cap = [&](int i) { return doc.m_pPanel->Area(i); };
+    const auto click = [&](int i, Qt::KeyboardModifiers modifiers = {}) {
+        RECT r = cap(i)->HitRect;
+        doc.m_pPanel->ScaleRectForDisplay(&r);
+        const QRect client = QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, modifiers, client.center());
+    };
+    // The user picks a cell of the popup the command opens, and presses Enter.
+    const auto pickColour = [&](CColourPopup::Cell cell) {
+        bool shown = false;
+        QTimer::singleShot(0, &frame, [&] {
+            auto *popup = frame.findChild<CColourPopup *>();
+            ASSERT_NE(popup, nullptr);
+            shown = true;
+            popup->SelectCell(cell);
+            popup->FinishSelection(CColourPopup::Accept);
+        });
+        frame.Commands().Run(CommandId::OptionsButtonCapColor);
+        EXPECT_TRUE(shown);
+    };
+    const RgbColor red{155, 9, 9};
+    const RgbColor blueGray = cap(97)->CapColor;
+
+    click(97);
+    ASSERT_TRUE(cap(97)->IsSelected);
+    const bool modified = doc.IsModified();
+    pickColour({2, 1});
+    EXPECT_EQ(cap(97)->CapColor, blueGray) << "a grey filler is no cap colour";
+    EXPECT_EQ(doc.IsModified(), modified);
+    click(94);
+    click(95, Qt::ControlModifier);
+    ASSERT_TRUE(cap(94)->IsSelected && cap(95)->IsSelected && !cap(97)->IsSelected);
+    pickColour({0, 0});
+    EXPECT_EQ(cap(94)->CapColor, red);
+    EXPECT_EQ(cap(95)->CapColor, red);
+    EXPECT_EQ(cap(97)->CapColor, blueGray);
+    EXPECT_TRUE(doc.IsModified());
+
+    // Two caps side by side into their long cap, which takes their common colour.
+    frame.Commands().Run(CommandId::OptionsCombineButtonCaps);
+    EXPECT_FALSE(cap(94)->IsVisible || cap(95)->IsVisible);
+    ASSERT_TRUE(cap(107)->IsVisible);
+    EXPECT_EQ(cap(107)->CapColor, red);
+    click(97);
+    frame.Commands().Run(CommandId::OptionsHideButtons);
+    EXPECT_TRUE(cap(97)->IsHidden);
+    EXPECT_TRUE(cap(175)->IsVisible) << "the text area derived from the hidden cap";
+
+    doc.m_OrderInfo = completeOrder();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Coloured.egr"));
+    files.saveAnswer = path;
+    doc.OnFileSave();
+    ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(doc.OpenLayoutFile(path)) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelVistrel1");
+    EXPECT_EQ(cap(107)->CapColor, red);
+    EXPECT_TRUE(cap(107)->IsVisible);
+    EXPECT_FALSE(cap(94)->IsVisible || cap(95)->IsVisible);
+    EXPECT_TRUE(cap(97)->IsHidden);
+    EXPECT_FALSE(cap(97)->IsVisible);
+    EXPECT_TRUE(cap(175)->IsVisible);
+    EXPECT_EQ(cap(97)->CapColor, blueGray);
+
+    // Unhide all brings the cap back and sends its stand-in away.
+    frame.Commands().Run(CommandId::OptionsUnhideAllButtons);
+    EXPECT_TRUE(cap(97)->IsVisible);
+    EXPECT_FALSE(cap(175)->IsVisible);
 }
 
 } // namespace

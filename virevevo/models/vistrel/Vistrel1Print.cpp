@@ -46,7 +46,8 @@ void CPanelVistrel1::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 {
     const CPanelDocument &doc = *GetActiveVirevevoDoc();
     if (page == 1) {
-        DrawFaceplateMetafile(dc);
+        if (doc.GetShowPanel())
+            DrawFaceplateMetafile(dc);
         if (doc.GetShowAreas()) {
             const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
             for (const CAreaVirevevo &area : ButtonAreas()) {

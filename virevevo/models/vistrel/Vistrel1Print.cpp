@@ -1,5 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
+#include "virevevo/models/vistrel/DevicePixels.h"
 #include "virevevo/models/vistrel/MappingScope.h"
 #include "virevevo/panel/CapColorReport.h"
 #include "virevevo/panel/PanelDocument.h"
@@ -84,8 +85,10 @@ void CPanelVistrel1::DrawCapOutlines(PaintContext &dc)
     painter.setBrush(Qt::NoBrush);
     const qreal radius = dc.deviceRect(RECT{0, 0, PrintCornerRadius, PrintCornerRadius}).width();
     for (const CAreaVirevevo &area : ButtonAreas()) {
-        if (area.IsVisible && area.IsButton)
-            painter.drawRoundedRect(dc.deviceRect(area.HitRect), radius, radius);
+        if (area.IsVisible && area.IsButton) {
+            const QRectF cap = dc.deviceRect(area.HitRect);
+            drawInDevicePixels(painter, [&] { painter.drawRoundedRect(cap, radius, radius); });
+        }
     }
 }
 
@@ -101,7 +104,7 @@ void CPanelVistrel1::PrintDivisionLines(PaintContext &dc)
         for (const DivisionLine &line : DivisionLines(index, area)) {
             const POINT a = dc.toDevice(line.from);
             const POINT b = dc.toDevice(line.to);
-            painter.drawLine(a.x, a.y, b.x, b.y);
+            drawInDevicePixels(painter, [&] { painter.drawLine(a.x, a.y, b.x, b.y); });
         }
     }
 }

@@ -199,8 +199,12 @@ TEST_F(Vistrel1SampleOutput, TheSampleLayoutPrintsItsCapColourReport)
     for (const char *legend : {"POWER", "SHADES", "OPEN", "VOLUME", "SPARE", "Northwind Controls", "NW-1077"})
         EXPECT_TRUE(text.contains(QLatin1String(legend))) << legend;
 
+    // The page's origin, 475 by 150 dots, moves the picture and the caps alike: the eye's
+    // window and cap 94's left side (0.38 inch into the panel) lie 79 by 25 pixels further.
     const QImage page = rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
     keepTestPicture(page, QStringLiteral("vistrel1-sample-print"));
+    EXPECT_GT(countNear(page, EyeWindow.translated(79, 25), EyeGlass, 40), EyeWindow.width() * EyeWindow.height() / 2);
+    EXPECT_GE(countNear(page, QRect(116, 286, 3, 22), Black, 120), 18);
 }
 
 // A laser job prints the engraver's output in its own mode and leaves plain print behind:

@@ -1,4 +1,6 @@
 #include "AppFixture.h"
+#include "ImageProbes.h"
+#include "TestPictures.h"
 #include "dialogs/DialogFixture.h"
 
 #include "ColourPopup.h"
@@ -10,6 +12,7 @@
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -129,6 +132,34 @@ TEST_F(Vistrel1ShellTest, CapsAreColouredCombinedAndHiddenFromTheMenu)
     frame.Commands().Run(CommandId::OptionsUnhideAllButtons);
     EXPECT_TRUE(cap(97)->IsVisible);
     EXPECT_FALSE(cap(175)->IsVisible);
+}
+
+// Scrolled down, the window shows each cap in its colour where the cap is, under its text
+// area: what is placed in device pixels is moved by the scroll once.
+TEST_F(Vistrel1ShellTest, AScrolledWindowShowsTheCapsWhereTheyAre)
+{
+    dialog.model = QStringLiteral("VISTREL-1 Caps");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    CMainFrame &frame = *app.GetMainFrame();
+    CVirevevoView &view = frame.GetActiveView();
+    frame.resize(700, 450);
+    frame.show();
+    ASSERT_FALSE(view.IsScaleToFit());
+    view.verticalScrollBar()->setValue(150);
+    const int scrolled = view.verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+    const QImage shot = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    keepTestPicture(shot, QStringLiteral("vistrel1-scrolled-window"));
+    for (const int i : {94, 98, 100}) {
+        SCOPED_TRACE(i);
+        const CAreaVirevevo &cap = *doc.m_pPanel->Area(i);
+        RECT r = cap.HitRect;
+        doc.m_pPanel->ScaleRectForDisplay(&r);
+        const QRect inner = QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized().adjusted(8, 8, -8, -8);
+        EXPECT_GE(countNear(shot, inner.translated(0, -scrolled), cap.CapColor.toQColor(), 30),
+                  inner.width() * inner.height() * 9 / 10);
+    }
 }
 
 } // namespace

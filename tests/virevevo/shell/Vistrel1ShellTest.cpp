@@ -19,14 +19,31 @@
 
 namespace {
 
-using Vistrel1ShellTest = AppTest;
+class Vistrel1ShellTest : public AppTest
+{
+protected:
+    // The program started on a new layout of the keypad; false when it did not start.
+    bool startKeypad()
+    {
+        dialog.model = QStringLiteral("VISTREL-1 Caps");
+        return start();
+    }
+    // The main window shown at `size`, the panel at display scale.
+    CVirevevoView &showWindow(QSize size)
+    {
+        CMainFrame &frame = *app.GetMainFrame();
+        frame.resize(size);
+        frame.show();
+        EXPECT_FALSE(frame.GetActiveView().IsScaleToFit());
+        return frame.GetActiveView();
+    }
+};
 
 // The coloured-cap keypad as a user meets it: offered in the new-panel dialog, and a new
 // layout of it made from its template in the device database's templates folder.
 TEST_F(Vistrel1ShellTest, ANewLayoutStartsFromTheTemplate)
 {
-    dialog.model = QStringLiteral("VISTREL-1 Caps");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(startKeypad()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
     EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelVistrel1");
@@ -56,14 +73,10 @@ TEST_F(Vistrel1ShellTest, ANewLayoutStartsFromTheTemplate)
 // and opens again as it was left.
 TEST_F(Vistrel1ShellTest, CapsAreColouredCombinedAndHiddenFromTheMenu)
 {
-    dialog.model = QStringLiteral("VISTREL-1 Caps");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(startKeypad()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     CMainFrame &frame = *app.GetMainFrame();
-    CVirevevoView &view = frame.GetActiveView();
-    frame.resize(1400, 1000);
-    frame.show();
-    ASSERT_FALSE(view.IsScaleToFit());
+    CVirevevoView &view = showWindow({1400, 1000});
     const auto cap = [&](int i) { return doc.m_pPanel->Area(i); };
     const auto click = [&](int i, Qt::KeyboardModifiers modifiers = {}) {
         RECT r = cap(i)->HitRect;
@@ -138,14 +151,9 @@ TEST_F(Vistrel1ShellTest, CapsAreColouredCombinedAndHiddenFromTheMenu)
 // area: what is placed in device pixels is moved by the scroll once.
 TEST_F(Vistrel1ShellTest, AScrolledWindowShowsTheCapsWhereTheyAre)
 {
-    dialog.model = QStringLiteral("VISTREL-1 Caps");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(startKeypad()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
-    CMainFrame &frame = *app.GetMainFrame();
-    CVirevevoView &view = frame.GetActiveView();
-    frame.resize(700, 450);
-    frame.show();
-    ASSERT_FALSE(view.IsScaleToFit());
+    CVirevevoView &view = showWindow({700, 450});
     view.verticalScrollBar()->setValue(150);
     const int scrolled = view.verticalScrollBar()->value();
     ASSERT_GT(scrolled, 0);

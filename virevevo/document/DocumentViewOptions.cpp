@@ -16,3 +16,8 @@ bool CVirevevoDoc::GetShowText() const
 {
     return m_pViewOptions ? m_pViewOptions->ShowText() : CPanelDocument::GetShowText();
 }
+
+bool CVirevevoDoc::GetShowPanel() const
+{
+    return m_pViewOptions ? m_pViewOptions->ShowPanel() : CPanelDocument::GetShowPanel();
+}

@@ -9,4 +9,5 @@ public:
     virtual bool ShowAreas() const = 0;
     virtual bool ShowText() const = 0;
     virtual bool ShowLines() const = 0;
+    virtual bool ShowPanel() const = 0;
 };

@@ -116,6 +116,7 @@ public:
     bool GetShowLines() const override;
     bool GetShowAreas() const override;
     bool GetShowText() const override;
+    bool GetShowPanel() const override;
 
     // ---- Title, path name and the shell's document commands (DocumentTitle.cpp) ----
     // With a panel and a layout path: the path name becomes the path (told to the recent

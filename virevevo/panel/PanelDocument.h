@@ -83,9 +83,10 @@ public:
                                                 SPanelInfo * /*info*/)
     {
     }
-    // The main frame's Show Areas and Show Text options.
+    // The main frame's Show Areas, Show Text and Show Panel options.
     virtual bool GetShowAreas() const { return true; }
     virtual bool GetShowText() const { return true; }
+    virtual bool GetShowPanel() const { return true; }
 
     // ---- Setting up a layout from the device database ----
     // The document's warning box; nothing is shown while the program runs embedded.

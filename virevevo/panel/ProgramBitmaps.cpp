@@ -80,13 +80,14 @@ QList<int> IdsRegisteredTwice()
 void paintTransparent(QPainter &painter, const QImage &bitmap, const QRectF &target, const QColor &transparent)
 {
     // The view repaints the same picture with the same key colour over and over: the
-    // last masked copy is kept. A changed picture has another cache key.
+    // last masked copy is kept, premultiplied, the form the painter blends from without
+    // converting the whole picture on every paint. A changed picture has another cache key.
     static qint64 lastSource = 0;
     static QRgb lastKey = 0;
     static QImage masked;
     const QRgb key = transparent.rgb() & RGB_MASK;
     if (masked.isNull() || lastSource != bitmap.cacheKey() || lastKey != key) {
-        masked = bitmap.convertToFormat(QImage::Format_ARGB32);
+        masked = bitmap.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < masked.height(); ++y) {
             auto *line = reinterpret_cast<QRgb *>(masked.scanLine(y));
             for (int x = 0; x < masked.width(); ++x) {

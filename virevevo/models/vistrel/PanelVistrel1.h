@@ -81,8 +81,9 @@ public:
     void InvalidateArea(const CAreaVirevevo &area) const;
 
     // ---- Printing (Vistrel1Print.cpp) ----
-    // The page: the texts' outlines, division lines and texts as the View options say,
-    // the caps' outlines and the cap colour report always; the order form on the last.
+    // The page: the panel's picture, the texts' outlines, division lines and texts as the
+    // View options say, the caps' outlines and the cap colour report always; the order
+    // form on the last.
     void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
 
     // ---- Laser output (Vistrel1Laser.cpp) ----

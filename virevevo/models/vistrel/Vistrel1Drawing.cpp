@@ -1,5 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
+#include "virevevo/models/vistrel/DevicePixels.h"
 #include "virevevo/models/vistrel/MappingScope.h"
 #include "virevevo/panel/PanelDocument.h"
 
@@ -33,7 +34,8 @@ void drawRoundedCap(PaintContext &dc, const RECT &r)
 {
     const QRectF device = dc.deviceRect(r);
     const qreal radius = dc.deviceRect(RECT{0, 0, CornerRadius, CornerRadius}).width();
-    dc.painter().drawRoundedRect(device.normalized(), radius, radius);
+    QPainter &painter = dc.painter();
+    drawInDevicePixels(painter, [&] { painter.drawRoundedRect(device.normalized(), radius, radius); });
 }
 
 // The half of a selected cap that the hit test named, in display units: 21 the first
@@ -68,7 +70,8 @@ void CPanelVistrel1::DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &d
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::black);
-    painter.drawEllipse(dc.deviceRect(shapes[0]).normalized());
+    const QRectF ellipse = dc.deviceRect(shapes[0]).normalized();
+    drawInDevicePixels(painter, [&] { painter.drawEllipse(ellipse); });
     painter.restore();
     dc.fillSolidRect(shapes[1], Qt::black);
     dc.fillSolidRect(shapes[2], doc.m_rgbBezel.toQColor());
@@ -137,7 +140,8 @@ void CPanelVistrel1::DrawPolyline(PaintContext &dc, RECT rect, const QColor & /*
     painter.save();
     painter.setPen(QPen(colour, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(dc.deviceRect(rect).normalized());
+    const QRectF device = dc.deviceRect(rect).normalized();
+    drawInDevicePixels(painter, [&] { painter.drawRect(device); });
     painter.restore();
 }
 
@@ -178,7 +182,7 @@ void CPanelVistrel1::CapHook81(PaintContext &dc, RECT /*update*/)
             ScalePointForDisplay(&line.to);
             const POINT a = dc.toDevice(line.from);
             const POINT b = dc.toDevice(line.to);
-            painter.drawLine(a.x, a.y, b.x, b.y);
+            drawInDevicePixels(painter, [&] { painter.drawLine(a.x, a.y, b.x, b.y); });
         }
     }
 }

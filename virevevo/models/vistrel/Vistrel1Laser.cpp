@@ -1,6 +1,7 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
 #include "platform/painting/DrawTextFlags.h"
+#include "virevevo/models/vistrel/DevicePixels.h"
 #include "virevevo/models/vistrel/MappingScope.h"
 
 #include <QPainter>
@@ -84,7 +85,7 @@ void CPanelVistrel1::LaserDivisionLines(PaintContext &dc)
             painter.setPen(QPen(Qt::black, line.horizontal ? HorizontalLinePen : VerticalLinePen));
             const POINT a = toPixels(line.from);
             const POINT b = toPixels(line.to);
-            painter.drawLine(a.x, a.y, b.x, b.y);
+            drawInDevicePixels(painter, [&] { painter.drawLine(a.x, a.y, b.x, b.y); });
         }
     }
 }
@@ -198,7 +199,8 @@ void CPanelVistrel1::LaserCapCutPaths(PaintContext &dc)
             continue;
         RECT r = area.CutPath;
         ToLaserRect(dc, &r);
-        painter.drawRoundedRect(dc.deviceRect(r), rx, ry);
+        const QRectF cut = dc.deviceRect(r);
+        drawInDevicePixels(painter, [&] { painter.drawRoundedRect(cut, rx, ry); });
     }
 }
 
@@ -214,5 +216,5 @@ void CPanelVistrel1::LaserFaceplateOutline(PaintContext &dc)
         p = dc.toDevice(p);
         outline << QPoint(p.x, p.y);
     }
-    painter.drawPolyline(outline);
+    drawInDevicePixels(painter, [&] { painter.drawPolyline(outline); });
 }

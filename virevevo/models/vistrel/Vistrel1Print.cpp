@@ -1,5 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
+#include "virevevo/models/vistrel/DevicePixels.h"
 #include "virevevo/models/vistrel/MappingScope.h"
 #include "virevevo/panel/CapColorReport.h"
 #include "virevevo/panel/PanelDocument.h"
@@ -46,7 +47,8 @@ void CPanelVistrel1::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 {
     const CPanelDocument &doc = *GetActiveVirevevoDoc();
     if (page == 1) {
-        DrawFaceplateMetafile(dc);
+        if (doc.GetShowPanel())
+            DrawFaceplateMetafile(dc);
         if (doc.GetShowAreas()) {
             const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
             for (const CAreaVirevevo &area : ButtonAreas()) {
@@ -83,8 +85,10 @@ void CPanelVistrel1::DrawCapOutlines(PaintContext &dc)
     painter.setBrush(Qt::NoBrush);
     const qreal radius = dc.deviceRect(RECT{0, 0, PrintCornerRadius, PrintCornerRadius}).width();
     for (const CAreaVirevevo &area : ButtonAreas()) {
-        if (area.IsVisible && area.IsButton)
-            painter.drawRoundedRect(dc.deviceRect(area.HitRect), radius, radius);
+        if (area.IsVisible && area.IsButton) {
+            const QRectF cap = dc.deviceRect(area.HitRect);
+            drawInDevicePixels(painter, [&] { painter.drawRoundedRect(cap, radius, radius); });
+        }
     }
 }
 
@@ -100,7 +104,7 @@ void CPanelVistrel1::PrintDivisionLines(PaintContext &dc)
         for (const DivisionLine &line : DivisionLines(index, area)) {
             const POINT a = dc.toDevice(line.from);
             const POINT b = dc.toDevice(line.to);
-            painter.drawLine(a.x, a.y, b.x, b.y);
+            drawInDevicePixels(painter, [&] { painter.drawLine(a.x, a.y, b.x, b.y); });
         }
     }
 }

@@ -45,7 +45,7 @@ public:
     bool ShowAreas() const override { return m_bShowAreas; }
     bool ShowText() const override { return m_bShowText; }
     bool ShowLines() const override { return m_bShowLines; }
-    bool ShowPanel() const { return m_bShowPanel; }
+    bool ShowPanel() const override { return m_bShowPanel; }
     bool ShowToolBar() const { return m_bShowToolBar; }
     bool ShowStatusBar() const { return m_bShowStatusBar; }
     bool IsStartMaximized() const { return m_bStartMaximized; }

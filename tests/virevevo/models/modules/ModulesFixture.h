@@ -19,6 +19,7 @@ public:
     bool ShowAreas() const override { return true; }
     bool ShowText() const override { return true; }
     bool ShowLines() const override { return false; }
+    bool ShowPanel() const override { return true; }
 };
 
 // A model of the module family from the sample device database, on the program's own

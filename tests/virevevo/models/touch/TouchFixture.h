@@ -11,6 +11,7 @@ public:
     bool ShowAreas() const override { return areas; }
     bool ShowText() const override { return text; }
     bool ShowLines() const override { return false; }
+    bool ShowPanel() const override { return true; }
 
     bool areas = true;
     bool text = true;

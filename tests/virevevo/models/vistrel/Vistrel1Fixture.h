@@ -9,11 +9,21 @@
 struct ViewOptions : IShellViewOptions
 {
     bool ShowAreas() const override { return areas; }
-    bool ShowText() const override { return true; }
+    bool ShowText() const override { return text; }
     bool ShowLines() const override { return lines; }
+    bool ShowPanel() const override { return panel; }
     bool areas = false;
+    bool text = true;
     bool lines = false;
+    bool panel = true;
 };
+
+// The sample's VISTREL-1 layout (data/layout/vistrel1.sql): caps 91 and 92 combined into
+// 106, 93 and 96 into 111 under text area 21, cap 97 hidden with 175 in its place.
+inline QString sampleVistrelLayout()
+{
+    return sampleDir() + QStringLiteral("/Projects/Vistrel1.egr");
+}
 
 // The coloured-cap keypad of the sample device database, made as a new layout is. Its
 // text areas are 1..15 (three columns of five rows), their caps 91..105; 106..110 are the

@@ -1,4 +1,8 @@
+#include "ScriptedPrinterDialogs.h"
 #include "Vistrel1Fixture.h"
+
+#include "virevevo/output/PanelPrintController.h"
+#include "virevevo/panel/PanelFactory.h"
 
 #include <QRegularExpression>
 
@@ -91,12 +95,17 @@ TEST_F(Vistrel1Laser, RastersDrawLinesWithBoxesBehindTheTexts)
 
 using Vistrel1Print = Vistrel1Fixture;
 
+// The window of the infrared eye on the panel's picture, on a page rasterised at 100 dpi.
+const QRect EyeWindow(100, 35, 60, 20);
+const QColor EyeGlass(58, 8, 16);
+
 // The page counts the caps in the layout by colour and length under the report's labels,
 // a line only for a colour that has caps; with every View option off it still carries
-// the caps' outlines, the report and the order form.
+// the caps' outlines, the report and the order form, but not the panel's picture.
 TEST_F(Vistrel1Print, ThePageCarriesTheCapColourReportAndTheOrderForm)
 {
     CPanelVistrel1 &p = loadVistrel();
+    options.panel = options.text = options.areas = options.lines = false;
     cap(91).CapColor = cap(92).CapColor = {0, 0, 0};
     cap(94).CapColor = {20, 99, 177};
     // Counted nowhere, and not at all.
@@ -122,6 +131,99 @@ TEST_F(Vistrel1Print, ThePageCarriesTheCapColourReportAndTheOrderForm)
     // Cap 91's left side at x 38 (a pixel ten layout units), no texts' outlines.
     EXPECT_GE(countNear(page, QRect(37, 192, 3, 16), Black, 120), 12);
     EXPECT_EQ(countNear(page, QRect(28, 160, 3, 16), Black, 120), 0);
+    EXPECT_EQ(countNear(page, EyeWindow, EyeGlass, 40), 0);
+}
+
+// Show Panel puts the panel's picture under the page; the rest stays as it was.
+TEST_F(Vistrel1Print, ThePanelsPictureIsPrintedWhenShowPanelIsOn)
+{
+    CPanelVistrel1 &p = loadVistrel();
+    const QString pdf = folder.filePath(QStringLiteral("panel.pdf"));
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        options.panel = shown;
+        printPdfPage(pdf, [&](PaintContext &dc) { p.DrawPanelPrint(dc, 1, 1); });
+        const QImage page = rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
+        if (shown)
+            keepTestPicture(page, QStringLiteral("vistrel1-print-panel"));
+        EXPECT_EQ(countNear(page, EyeWindow, EyeGlass, 40) > EyeWindow.width() * EyeWindow.height() / 2, shown);
+        EXPECT_GE(countNear(page, QRect(37, 192, 3, 16), Black, 120), 12);
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Button Cap Color Report:")));
+    }
+}
+
+// The sample's VISTREL-1 layout on a 600 dpi printer, printed as File Print and the laser
+// commands print it.
+class Vistrel1SampleOutput : public Vistrel1Fixture
+{
+protected:
+    Vistrel1SampleOutput()
+    {
+        open();
+        doc->SetPanelView(panelView);
+        doc->SetViewOptions(&options);
+        EXPECT_TRUE(doc->OpenLayoutFile(sampleVistrelLayout())) << shownTexts().join(QLatin1Char('|')).toStdString();
+        controller = std::make_unique<PanelPrintController>(*doc, dialogs);
+        QPrinter &printer = controller->Printer();
+        printer.setFullPage(true);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setResolution(600);
+    }
+
+    ScriptedPrinterDialogs dialogs;
+    std::unique_ptr<PanelPrintController> controller;
+    const QString pdf = folder.filePath(QStringLiteral("sample.pdf"));
+};
+
+// The report counts the layout's caps: a line for each of the nine colours, the long
+// cap of two counted once as long, the hidden cap and the orange one nowhere.
+TEST_F(Vistrel1SampleOutput, TheSampleLayoutPrintsItsCapColourReport)
+{
+    ASSERT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelVistrel1");
+    ASSERT_TRUE(controller->PrintPanel());
+    const QString text = pdfText(pdf);
+    const QString words = QString(text).remove(QRegularExpression(QStringLiteral("\\s")));
+    qsizetype at = words.indexOf(QStringLiteral("ButtonCapColorReport:"));
+    ASSERT_GE(at, 0) << text.toStdString();
+    for (const char *line : {"Black:1short0long", "Blue:1short0long", "Blue-Gray:0short1long", "Dark-Gray:1short0long",
+                             "Green:2short0long", "Ivory:1short0long", "Light-Gray:1short0long", "Red:1short0long",
+                             "Yellow:1short1long"}) {
+        const qsizetype found = words.indexOf(QLatin1String(line), at);
+        EXPECT_GT(found, at) << line << "\n" << text.toStdString();
+        at = std::max(at, found);
+    }
+    EXPECT_EQ(text.count(QStringLiteral(" short")), 9);
+    for (const char *legend : {"POWER", "SHADES", "OPEN", "VOLUME", "SPARE", "Northwind Controls", "NW-1077"})
+        EXPECT_TRUE(text.contains(QLatin1String(legend))) << legend;
+
+    // The page's origin, 475 by 150 dots, moves the picture and the caps alike: the eye's
+    // window and cap 94's left side (0.38 inch into the panel) lie 79 by 25 pixels further.
+    const QImage page = rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
+    keepTestPicture(page, QStringLiteral("vistrel1-sample-print"));
+    EXPECT_GT(countNear(page, EyeWindow.translated(79, 25), EyeGlass, 40), EyeWindow.width() * EyeWindow.height() / 2);
+    EXPECT_GE(countNear(page, QRect(116, 286, 3, 22), Black, 120), 18);
+}
+
+// A laser job prints the engraver's output in its own mode and leaves plain print behind:
+// the next Print is the page with its report again.
+TEST_F(Vistrel1SampleOutput, ALaserJobLeavesPlainPrintBehind)
+{
+    const std::pair<bool (PanelPrintController::*)(), const char *> jobs[] = {
+        {&PanelPrintController::SendRastersToLaser, "rasters"},
+        {&PanelPrintController::SendVectorsToLaser, "vectors"},
+        {&PanelPrintController::SendBothToLaser, "both"},
+    };
+    for (const auto &[job, name] : jobs) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(((*controller).*job)());
+        EXPECT_EQ(controller->GetPrintMode(), PrintMode::Plain);
+        EXPECT_EQ(doc->GetPrintMode(), PrintMode::Plain);
+        EXPECT_FALSE(pdfText(pdf).contains(QStringLiteral("Button Cap Color Report:")));
+
+        ASSERT_TRUE(controller->Print());
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Button Cap Color Report:")));
+    }
 }
 
 } // namespace

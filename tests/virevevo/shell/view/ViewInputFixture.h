@@ -71,6 +71,7 @@ public:
     bool ShowAreas() const override { return true; }
     bool ShowText() const override { return true; }
     bool ShowLines() const override { return false; }
+    bool ShowPanel() const override { return true; }
 };
 
 // Plain areas whose columns the test sets.

@@ -165,19 +165,8 @@ void BM_SqliteWriteBaseline(benchmark::State &state)
                 sqlite3_bind_int(area, index++, number);
             sqlite3_step(area);
             sqlite3_reset(area);
-            int line = 1;
-            for (const LOGFONT *f : {&a.LogFont1, &a.LogFont2}) {
-                const int fields[] = {line++, a.PanelButtonNumber, f->lfHeight, f->lfWidth, f->lfEscapement,
-                                      f->lfOrientation, f->lfWeight, f->lfItalic, f->lfUnderline, f->lfStrikeOut,
-                                      f->lfCharSet, f->lfOutPrecision, f->lfClipPrecision, f->lfQuality,
-                                      f->lfPitchAndFamily};
-                index = 1;
-                for (const int field : fields)
-                    sqlite3_bind_int(font, index++, field);
-                bindText(font, index, f->lfFaceName);
-                sqlite3_step(font);
-                sqlite3_reset(font);
-            }
+            writeFontRow(font, 1, a.PanelButtonNumber, a.LogFont1);
+            writeFontRow(font, 2, a.PanelButtonNumber, a.LogFont2);
         }
         sqlite3_finalize(area);
         sqlite3_finalize(font);
@@ -199,8 +188,7 @@ void BM_SqliteReadBaseline(benchmark::State &state)
     Layout layout;
     layout.doc->SaveLayout(layout.path);
     // The program keeps the device database open from one layout to the next.
-    sqlite3 *device = nullptr;
-    sqlite3_open_v2(QFile::encodeName(sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb")).constData(), &device, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3 *device = openReadOnly(sampleDeviceDatabase());
     for (auto _ : state) {
         sqlite3 *db = nullptr;
         sqlite3_open_v2(QFile::encodeName(layout.path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);

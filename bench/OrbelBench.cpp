@@ -152,8 +152,7 @@ void BM_OrbelSaveAndReopenSqliteBaseline(benchmark::State &state)
         sqlite3_finalize(stmt);
         sqlite3_close(saved);
     }
-    sqlite3 *device = nullptr;
-    sqlite3_open_v2(QFile::encodeName(sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb")).constData(), &device, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3 *device = openReadOnly(sampleDeviceDatabase());
     const QString path = k.dir.filePath(QStringLiteral("Raw.egr"));
     for (auto _ : state) {
         QFile::remove(path);

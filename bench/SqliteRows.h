@@ -2,9 +2,12 @@
 
 // What the SQLite baselines share: binding a row of values to a statement and reading
 // everything a statement gives.
+#include "platform/painting/LogFont.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QVariant>
 
@@ -42,4 +45,26 @@ inline void readAll(sqlite3_stmt *stmt)
         for (int c = 0; c < sqlite3_column_count(stmt); ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
     }
+}
+
+// A database opened for reading only, as the program opens the device database.
+inline sqlite3 *openReadOnly(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    return db;
+}
+
+// Writes one font row of a layout file: the text line, the area and the font's fields.
+inline void writeFontRow(sqlite3_stmt *font, int line, int area, const LOGFONT &f)
+{
+    const int fields[] = {line, area, f.lfHeight, f.lfWidth, f.lfEscapement, f.lfOrientation, f.lfWeight,
+                          f.lfItalic, f.lfUnderline, f.lfStrikeOut, f.lfCharSet, f.lfOutPrecision,
+                          f.lfClipPrecision, f.lfQuality, f.lfPitchAndFamily};
+    int column = 1;
+    for (const int field : fields)
+        sqlite3_bind_int(font, column++, field);
+    bindText(font, column, f.lfFaceName);
+    sqlite3_step(font);
+    sqlite3_reset(font);
 }

@@ -130,8 +130,7 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
     CPanelVistrel1 &panel = keypad.panel();
     const QByteArray jpeg = EncodeSnapshotJpeg(CapturePanelOffscreen(panel, *keypad.doc));
     const QString path = keypad.dir.filePath(QStringLiteral("Raw.egr"));
-    sqlite3 *device = nullptr;
-    sqlite3_open_v2(QFile::encodeName(sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb")).constData(), &device, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3 *device = openReadOnly(sampleDeviceDatabase());
     for (auto _ : state) {
         QFile::remove(path);
         QFile::copy(programDir() + QStringLiteral("/EngravedPanel.mdb"), path);
@@ -174,18 +173,8 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
             bindText(row, column, area.ButtonNameInReport);
             sqlite3_step(row);
             sqlite3_reset(row);
-            int line = 1;
-            for (const LOGFONT *f : {&area.LogFont1, &area.LogFont2}) {
-                const int fields[] = {line++, index, f->lfHeight, f->lfWidth, f->lfEscapement, f->lfOrientation,
-                                      f->lfWeight, f->lfItalic, f->lfUnderline, f->lfStrikeOut, f->lfCharSet,
-                                      f->lfOutPrecision, f->lfClipPrecision, f->lfQuality, f->lfPitchAndFamily};
-                column = 1;
-                for (const int field : fields)
-                    sqlite3_bind_int(font, column++, field);
-                bindText(font, column, f->lfFaceName);
-                sqlite3_step(font);
-                sqlite3_reset(font);
-            }
+            writeFontRow(font, 1, index, area.LogFont1);
+            writeFontRow(font, 2, index, area.LogFont2);
         }
         sqlite3_finalize(row);
         sqlite3_finalize(font);

@@ -8,3 +8,8 @@
 // so a fresh checkout's build is served by the compiler cache.
 QString sampleDir();
 QString programDir();
+
+inline QString sampleDeviceDatabase()
+{
+    return sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb");
+}

@@ -8,11 +8,6 @@
 
 #include <gtest/gtest.h>
 
-inline QString sampleDeviceDatabase()
-{
-    return sampleDir() + QStringLiteral("/Database/ZizadiviRed.mdb");
-}
-
 inline QString sampleLayout()
 {
     return sampleDir() + QStringLiteral("/Projects/Sample.egr");

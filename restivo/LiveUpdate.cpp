@@ -1,7 +1,7 @@
 #include "restivo/LiveUpdate.h"
 
 #include "platform/Registry.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 #include "restivo/core/InstalledProduct.h"
 #include "restivo/core/RegistryPath.h"
 #include "restivo/core/VersionNumbers.h"

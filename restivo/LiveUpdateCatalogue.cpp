@@ -2,7 +2,7 @@
 
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 #include "restivo/CatalogueFetch.h"
 #include "restivo/LiveUpdateUi.h"
 #include "restivo/core/CatalogueReader.h"

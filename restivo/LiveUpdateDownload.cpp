@@ -5,7 +5,7 @@
 #include "restivo/Download.h"
 #include "restivo/DownloadList.h"
 #include "restivo/Folders.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 #include "restivo/LiveUpdateUi.h"
 #include "restivo/core/DownloaderHandOff.h"
 #include "restivo/dialogs/DlgSelect.h"

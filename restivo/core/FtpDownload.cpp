@@ -3,7 +3,7 @@
 #include "platform/Registry.h"
 #include "restivo/DownloadList.h"
 #include "restivo/Folders.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 #include "restivo/core/Curl.h"
 #include "restivo/core/DownloadProgress.h"
 #include "restivo/core/FtpListing.h"

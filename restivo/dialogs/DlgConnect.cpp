@@ -1,7 +1,7 @@
 #include "restivo/dialogs/DlgConnect.h"
 
 #include "restivo/CatalogueFetch.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

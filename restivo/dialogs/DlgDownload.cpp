@@ -1,7 +1,7 @@
 #include "restivo/dialogs/DlgDownload.h"
 
 #include "platform/MessageService.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "restivo/dialogs/DlgSelect.h"
 
 #include "restivo/LiveUpdate.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 #include "restivo/LiveUpdateUi.h"
 #include "restivo/dialogs/DlgDetails.h"
 #include "restivo/dialogs/FolderBrowser.h"

@@ -1,6 +1,6 @@
 #include "restivo/dialogs/DlgUpdate.h"
 
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

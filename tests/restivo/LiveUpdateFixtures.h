@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Registry.h"
-#include "restivo/LiveUpdateSettings.h"
+#include "restivo/core/LiveUpdateSettings.h"
 #include "restivo/LiveUpdateUi.h"
 
 #include "CatalogueServer.h"

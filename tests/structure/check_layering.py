@@ -4,7 +4,9 @@ output and fails when the libraries' link graph has a cycle or when a model libr
 (every model family found in the graph among them) reaches Qt Widgets or Qt Print
 Support, directly or through another library. It then checks the includes between the
 source folders against a table, so that a model header cannot include a shell header even
-where the link graph would not show it."""
+where the link graph would not show it. A header a library publishes from its include
+folder (`<lib>/include/<lib>/`) belongs to the folder whose source file bears its name; a
+family's folder includes only the families its library links."""
 import re
 import subprocess
 import sys
@@ -35,7 +37,11 @@ INCLUDE_TABLE = {
     "platform": set(),
     "taskel": _BASE,
     "mervoq": {"platform", "taskel"},
-    "restivo": _BASE,
+    # The libraries split in two: the part without windows never includes its widget side.
+    "restivo/core": _BASE,
+    "restivo": _BASE | {"restivo/core"},
+    "ostrel/core": _BASE,
+    "ostrel": _BASE | {"ostrel/core"},
     "vorpex32": _BASE,
     "zunkib32": _BASE | {"vorpex32"},
     "virevevo/records": _BASE,
@@ -53,11 +59,16 @@ INCLUDE_TABLE = {
                                           "virevevo/shell/dialogs", "virevevo/shell/textdialogs"},
     # The main window reaches the application that made it only through IFrameHost.
     "virevevo/shell/frame": _MODEL_CORE | {"virevevo/document", "virevevo/output", "virevevo/automation",
-                                           "virevevo/shell/commands", "virevevo/shell/view"},
+                                           "virevevo/shell/commands", "virevevo/shell/view", "zunkib32"},
     "virevevo/shell/app": _MODEL_CORE | {"virevevo/document", "virevevo/output", "virevevo/automation",
                                          "virevevo/models", "virevevo/shell/dialogs", "virevevo/shell/frame",
-                                         "virevevo/shell/view"},
+                                         "virevevo/shell/view", "restivo"},
 }
+# The libraries that publish headers from an include folder of their own, and the folder a
+# published header belongs to when no source file bears its name.
+PUBLISHED_HEADERS = {"restivo": "restivo", "ostrel": "ostrel", "zunkib32": "zunkib32", "vorpex32": "vorpex32"}
+PUBLISHED_OWNERS = {"ostrel/OstrelExport.h": "ostrel/core"}
+FAMILY_FOLDER = "virevevo/models/"
 # The widget part of the platform library, which the model never includes.
 WIDGET_HEADERS = re.compile(r"^platform/Qt[A-Za-z]*\.h$")
 MODEL_FOLDERS = ["platform", "taskel", "mervoq", "virevevo/records", "virevevo/panel", "virevevo/document",
@@ -95,7 +106,45 @@ def folder_of(path, folders):
     return best
 
 
-def include_failures(source):
+def resolve_include(root, included):
+    """The file an include names, relative to the top of the tree, and its folder; None
+    when the tree holds no such file (a system or generated header)."""
+    if (root / included).is_file():
+        return included, folder_of(included, INCLUDE_TABLE) or included.rsplit("/", 1)[0]
+    library = included.split("/", 1)[0]
+    if library not in PUBLISHED_HEADERS:
+        return None
+    published = f"{library}/include/{included}"
+    if not (root / published).is_file():
+        return None
+    owner = PUBLISHED_OWNERS.get(included)
+    if owner is None:
+        stem = Path(included).stem
+        sources = sorted((root / library).rglob(stem + ".cpp"))
+        owner = folder_of(sources[0].relative_to(root).as_posix(), INCLUDE_TABLE) if sources else None
+    return published, owner or PUBLISHED_HEADERS[library]
+
+
+def family_links(edges, families):
+    """For each family's folder, the folders of the families its library reaches."""
+    folders = {name[len(FAMILY_PREFIX):].lower(): name for name in families}
+    links = {}
+    for folder, name in folders.items():
+        links[FAMILY_FOLDER + folder] = {FAMILY_FOLDER + other for other, target in folders.items()
+                                         if other == folder or path_to(edges, name, target)}
+    return links
+
+
+def family_of(path):
+    if not path.startswith(FAMILY_FOLDER):
+        return None
+    parts = path[len(FAMILY_FOLDER):].split("/")
+    return FAMILY_FOLDER + parts[0] if len(parts) > 1 else None
+
+
+def include_failures(source, links):
+    """Every include of the tree at `source` that its folder may not make; `links` gives
+    each family's folder the family folders it may include."""
     root = Path(source)
     failures = []
     for folder in INCLUDE_TABLE:
@@ -107,12 +156,16 @@ def include_failures(source):
             if own != folder or WIDGET_HEADERS.match(relative.replace(".cpp", ".h")):
                 continue
             allowed = INCLUDE_TABLE[own] | {own}
+            family = family_of(relative)
             for included in INCLUDE.findall(path.read_text(errors="replace")):
-                if not (root / included).is_file():
+                resolved = resolve_include(root, included)
+                if resolved is None:
                     continue
-                target = folder_of(included, INCLUDE_TABLE) or included.rsplit("/", 1)[0]
+                file, target = resolved
                 widget = WIDGET_HEADERS.match(included) and folder_of(relative, MODEL_FOLDERS)
-                if widget or (target != own and folder_of(target, allowed) is None):
+                other_family = family_of(file)
+                unlinked = family and other_family and other_family not in links.get(family, {family})
+                if widget or unlinked or (target != own and folder_of(target, allowed) is None):
                     failures.append(f"{relative} includes {included}")
     return failures
 
@@ -181,7 +234,7 @@ def main():
     circle = find_cycle(INCLUDE_TABLE)
     if circle:
         failures.append("folders including each other: " + " -> ".join(circle))
-    failures += include_failures(source)
+    failures += include_failures(source, family_links(edges, families))
     for failure in failures:
         print(failure)
     if not failures:

@@ -1,23 +1,29 @@
 #!/usr/bin/env python3
-"""Fails when a rule of the shell, the document, the output or the automation names a
-model or compares a bare class id: those rules ask the model tests or a capability of
-the panel, and the model table (virevevo/panel/ModelTable.cpp) is the one place that
-knows models by name and id.
+"""Fails when code names a model or compares a class id: the rules of the program ask the
+model tests or a capability of the panel, and the model table (virevevo/panel/ModelTable.cpp)
+with its tests and the table of legacy names are the one place that knows models by name
+and id. A family names its own models in its traits only (a file whose name ends in
+"Traits.h").
 
-What cannot move yet is listed below by file with its number of hits. The list may
-only shrink: a file over its number fails, and so does one under it, so that its entry
-is lowered. No file of the shell or the output may be listed."""
+What cannot move yet is listed below by file with its number of hits. The list may only
+shrink: a file over its number fails, and so does one under it, so that its entry is
+lowered. No file of the shell or the output may be listed."""
 import re
 import sys
 from pathlib import Path
 
-FOLDERS = ["virevevo/shell", "virevevo/document", "virevevo/output", "virevevo/automation"]
+FOLDERS = ["virevevo/shell", "virevevo/document", "virevevo/output", "virevevo/automation",
+           "virevevo/panel", "virevevo/records", "virevevo/models"]
 NEVER_LISTED = ("virevevo/shell/", "virevevo/output/")
+MODEL_IDENTITY = {"virevevo/panel/ModelTable.cpp", "virevevo/panel/ModelTests.cpp", "virevevo/panel/LegacyNames.cpp"}
+TRAITS = re.compile(r"^virevevo/models/[^/]+/[^/]*Traits\.h$")
 
 # Files that may still hold model literals, with how many; the list may only shrink.
 ALLOWED: dict[str, int] = {}
 
 CLASS_ID = re.compile(r"\bClassID\s*(==|!=|<=|>=|<|>)\s*[1-9]\d*|\bClassID\s*,\s*\{")
+PANEL_CLASS = re.compile(r"(==|!=)\s*(int\s*\(|static_cast<int>\s*\()?\s*PanelClass::\w+|PanelClass::\w+\s*\)?\s*(==|!=)")
+NAME_TEST = re.compile(r"\.(contains|startsWith|endsWith)\(\s*(QLatin1String\(|QStringLiteral\(|u)?\"[A-Z]{4,}")
 NAME_SHAPE = re.compile(r'"([A-Z]{4,}(?:-\d+)?)"')
 
 
@@ -39,31 +45,42 @@ def hits(text, names):
                 found.append(f"{number}: model name {name}")
         if CLASS_ID.search(code):
             found.append(f"{number}: class id compared")
+        if PANEL_CLASS.search(code):
+            found.append(f"{number}: panel class compared")
+        if NAME_TEST.search(code):
+            found.append(f"{number}: model name tested by its text")
     return found
 
 
-def main():
-    source = Path(sys.argv[1])
+def failures(source):
+    source = Path(source)
     names = model_names(source)
-    failures = []
+    found_failures = []
     for listed in ALLOWED:
         if listed.startswith(NEVER_LISTED):
-            failures.append(f"{listed}: a file of the shell or the output may not be listed")
+            found_failures.append(f"{listed}: a file of the shell or the output may not be listed")
     for folder in FOLDERS:
         for path in sorted((source / folder).rglob("*")):
             if path.suffix not in (".cpp", ".h"):
                 continue
             relative = path.relative_to(source).as_posix()
+            if relative in MODEL_IDENTITY or TRAITS.match(relative):
+                continue
             found = hits(path.read_text(), names)
             allowed = ALLOWED.get(relative, 0)
             if len(found) > allowed:
-                failures.append(f"{relative}: {len(found)} model literals, {allowed} allowed")
-                failures.extend(f"    {relative}:{hit}" for hit in found)
+                found_failures.append(f"{relative}: {len(found)} model literals, {allowed} allowed")
+                found_failures.extend(f"    {relative}:{hit}" for hit in found)
             elif len(found) < allowed:
-                failures.append(f"{relative}: {len(found)} model literals left, lower its entry from {allowed}")
+                found_failures.append(f"{relative}: {len(found)} model literals left, lower its entry from {allowed}")
+    return found_failures
+
+
+def main():
+    found = failures(sys.argv[1])
     print(f"{len(ALLOWED)} files listed, {sum(ALLOWED.values())} literals allowed")
-    if failures:
-        print("\n".join(failures))
+    if found:
+        print("\n".join(found))
         return 1
     return 0
 

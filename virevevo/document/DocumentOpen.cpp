@@ -23,7 +23,6 @@ namespace {
 
 const QString kDatabaseTooOld =
     QStringLiteral("Talvorin database needs to be at least version 17.1.1.  Please update database and try again.");
-constexpr int kCombinablePanelClass = 100;
 const QString kCannotLoad = QStringLiteral("Invalid file or file format. Can't open.");
 
 QString withoutOneTrailingHyphen(QString name)
@@ -140,7 +139,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
 
     if (m_pPanelView)
         m_pPanelView->RefreshButtonArea();
-    if (m_PanelInfo.ClassID == kCombinablePanelClass)
+    if (ModelTests::IsCombinablePanel(m_PanelInfo))
         ReadCombinablePanelLists();
     if (m_PanelInfo.HasPanelLayout)
         RestorePanelLayout();

@@ -52,6 +52,11 @@ enum Flag : std::uint64_t {
     GroupTitlesFromButtons = std::uint64_t(1) << 31,
     FixedWithoutTransport = std::uint64_t(1) << 33,
     FixedWithoutTransportOutline = std::uint64_t(1) << 34,
+    SecondBankFrom91 = std::uint64_t(1) << 35,
+    ModelIdNamesTwoHalves = std::uint64_t(1) << 36,
+    SmallestKippel = std::uint64_t(1) << 37,
+    TitlesInRunsOfEight = std::uint64_t(1) << 38,
+    ModeCues = std::uint64_t(1) << 39,
 };
 
 struct ClassRow

@@ -88,4 +88,13 @@ bool LacksTransportOutlineFont(const QString &name)
 bool IsPicturePanel(const SPanelInfo &info) { return Holds(info, ModelTable::PicturePanel); }
 bool TypesTitlesInCapitals(const SPanelInfo &info) { return Holds(info, ModelTable::CapitalTitles); }
 
+bool NumbersSecondBankFrom91(const SPanelInfo &info) { return Holds(info, ModelTable::SecondBankFrom91); }
+bool ModelIdNamesTwoHalves(const SPanelInfo &info)
+{
+    return NameHas(info.PanelName, ModelTable::ModelIdNamesTwoHalves);
+}
+bool IsSmallestKippel(const SPanelInfo &info) { return Holds(info, ModelTable::SmallestKippel); }
+bool TitlesInRunsOfEight(const SPanelInfo &info) { return NameHas(info.PanelName, ModelTable::TitlesInRunsOfEight); }
+bool CuesNameTheMode(const SPanelInfo &info) { return Holds(info, ModelTable::ModeCues); }
+
 } // namespace ModelTests

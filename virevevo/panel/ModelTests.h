@@ -81,4 +81,16 @@ bool IsPicturePanel(const SPanelInfo &info);
 // Group titles are typed in capitals.
 bool TypesTitlesInCapitals(const SPanelInfo &info);
 
+// ---- What single models do their own way ----
+// The second bank of caps is numbered from 91.
+bool NumbersSecondBankFrom91(const SPanelInfo &info);
+// The model id names the panel's two halves, "first/second".
+bool ModelIdNamesTwoHalves(const SPanelInfo &info);
+// The smallest Kippel keypads, whose blanks are measured wider.
+bool IsSmallestKippel(const SPanelInfo &info);
+// The group titles run over eight buttons at a time, whatever their groups.
+bool TitlesInRunsOfEight(const SPanelInfo &info);
+// The run/set box's cues name the mode they switch to.
+bool CuesNameTheMode(const SPanelInfo &info);
+
 } // namespace ModelTests

@@ -45,7 +45,7 @@ bool CPanelVirevevo::InitNewLayout()
         if (m_context.view)
             m_context.view->RefreshAfterModelChange();
     }
-    if (info.ClassID == 5 || info.ClassID == 6)
+    if (ModelTests::IsConfigurableKeypad(info))
         UpdateButtonConfigurations();
     if (ModelTests::IsCombinablePanel(info)) {
         doc.ReadCombinablePanelLists();

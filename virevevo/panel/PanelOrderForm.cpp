@@ -2,6 +2,7 @@
 
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/OrderFormPage.h"
 #include "virevevo/panel/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
@@ -60,8 +61,8 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     int top = 0;
     const int lineHeight = OrderFormPage(painter, font, 0, right).lineHeight();
     if (page == 1) {
-        RECT panel{0, 0, info.PanelWidth, info.PanelHeight + (info.ClassID == 6 ? 200 : 0)};
-        if (info.ClassID == SpecialPanelClass::VirevevoPlus)
+        RECT panel{0, 0, info.PanelWidth, info.PanelHeight + (ModelTests::IsBexol8Model(info) ? 200 : 0)};
+        if (ModelTests::IsPicturePanel(info))
             FitRectWidth(&panel);
         double height = panel.bottom;
         if (IsRealSizeModel())
@@ -70,9 +71,8 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     }
     OrderFormPage form(painter, font, top, right);
 
-    // The BEXOL-3's model id names its two halves, "first/second".
     QString modelId = info.ModelId;
-    if (info.PanelName == QLatin1String("BEXOL-3")) {
+    if (ModelTests::ModelIdNamesTwoHalves(info)) {
         const qsizetype slash = info.ModelId.indexOf(QLatin1Char('/'), 1);
         const QString first = slash < 0 ? QString() : info.ModelId.left(slash - 1);
         const QString second = slash < 0 ? info.ModelId : info.ModelId.mid(slash + 1);

@@ -1,8 +1,8 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/records/DocumentModes.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,7 +23,7 @@ QString CPanelVirevevo::BuildLayoutParts(int quantity)
     if (quantity <= 0)
         return {};
     const SPanelInfo &info = doc.m_PanelInfo;
-    if (info.ClassID == SpecialPanelClass::CombinableButtons)
+    if (ModelTests::IsCombinablePanel(info))
         return BuildCombinablePanelParts(quantity);
 
     if (info.HasPanelLayout) {

@@ -1,20 +1,14 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "virevevo/panel/ButtonTextEdit.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 
 namespace {
 
-// The coloured-cap keypads number their second bank of caps from 91.
+// Where the second bank of caps is numbered from 91, its areas stand this far past the numbers.
 constexpr int SecondBankOffset = 90;
-constexpr int SecondBankClassId = 6;
-
-bool numbersSecondBankFrom91(const SPanelInfo &info)
-{
-    return info.PanelName == QLatin1String("BEXOL-8") || info.PanelName == QLatin1String("WEMBOR-1")
-        || info.ClassID == SecondBankClassId;
-}
 
 } // namespace
 
@@ -36,7 +30,7 @@ void CPanelVirevevo::EditAreaText(int areaIndex)
 
 void CPanelVirevevo::ShowInputDialog(int areaIndex)
 {
-    if (areaIndex > SecondBankOffset && numbersSecondBankFrom91(Doc().m_PanelInfo))
+    if (areaIndex > SecondBankOffset && ModelTests::NumbersSecondBankFrom91(Doc().m_PanelInfo))
         areaIndex -= SecondBankOffset;
     if (IsButtonIndex(areaIndex))
         RunTextDialog(areaIndex, false);

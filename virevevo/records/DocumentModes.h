@@ -24,16 +24,6 @@ enum : int {
 };
 } // namespace PrintMode
 
-// Class ids of the panel models built from the device database rather than by a
-// model of their own.
-namespace SpecialPanelClass {
-enum : int {
-    PaperGroupTitle = 72,
-    VirevevoPlus = 99,
-    CombinableButtons = 100,
-};
-} // namespace SpecialPanelClass
-
 // Panel type ids (`PanelTypeId`) whose areas are engraved even outside the tab order.
 namespace UntabbedEngravingPanelType {
 enum : int {

@@ -2,7 +2,7 @@
 
 #include "virevevo/panel/FixtureOffsets.h"
 #include "virevevo/panel/FontSizeChooser.h"
-#include "virevevo/panel/PanelClass.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
@@ -29,12 +29,7 @@ IFontSizeChooser *CPanelKippelBase::SetNumberComboRange(IFontSizeChooser *choose
 
 float CPanelKippelBase::BlankFactor() const
 {
-    // The two smallest keypads by name or by class, whichever the layout names.
-    const SPanelInfo &info = Doc().m_PanelInfo;
-    const bool smallest = info.PanelName == QLatin1String("KIPPEL-1") || info.PanelName == QLatin1String("KIPPEL-2")
-                          || info.ClassID == static_cast<int>(PanelClass::Kippel1)
-                          || info.ClassID == static_cast<int>(PanelClass::Kippel2);
-    return smallest ? BlankFactorOfSmallest : BlankFactorOfOthers;
+    return ModelTests::IsSmallestKippel(Doc().m_PanelInfo) ? BlankFactorOfSmallest : BlankFactorOfOthers;
 }
 
 int CPanelKippelBase::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const

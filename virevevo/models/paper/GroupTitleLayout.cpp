@@ -1,6 +1,7 @@
 #include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelClass.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/TextFaces.h"
@@ -15,7 +16,6 @@ constexpr int TitleRepaintMargin = 10;
 // A hidden title row passes over one run of this many buttons; the model that titles its
 // buttons in such runs, whatever their groups.
 constexpr int RunLength = 8;
-const QString RunsOfEightModel = QStringLiteral("LUMOVA-6");
 
 int titleRowsOf(int classId)
 {
@@ -196,7 +196,7 @@ void CPaperGroupTitlePanelBase::BuildGroupTitles()
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     const int lastButton = LastButtonIndex();
-    const bool runsOfEight = doc.m_PanelInfo.PanelName == RunsOfEightModel;
+    const bool runsOfEight = ModelTests::TitlesInRunsOfEight(doc.m_PanelInfo);
     int b = 1;
     int key = 1;
     for (int k = lastButton + 1; m_nTitleRows > 0 && k <= lastButton + m_nTitleRows; ++k) {

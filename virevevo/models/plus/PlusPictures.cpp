@@ -2,6 +2,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/plus/ScreenSize.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QPainter>
@@ -65,7 +66,7 @@ void CPanelVirevevoPlus::DrawContentLayers(QPainter &g, bool print)
         else
             DrawScreenLayoutImage(g);
     }
-    if (info.ClassID == SpecialPanelClass::CombinableButtons) {
+    if (ModelTests::IsCombinablePanel(info)) {
         DrawBezelDrawingImages(g, print);
         DrawPartAreaImages(g, print);
     }

@@ -1,7 +1,7 @@
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 
 #include "virevevo/panel/ModePanel.h"
-#include "virevevo/panel/ModelTable.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
@@ -14,12 +14,6 @@ const QString ToRunCaption = QStringLiteral("To Run Mode");
 const QString RunWord = QStringLiteral("RUN");
 const QString SetWord = QStringLiteral("SET");
 
-// The models whose cues name the mode: this class's, by name or by class id.
-bool cuesNameTheMode(const SPanelInfo &info)
-{
-    const ModelTable::ModelRow *row = ModelTable::FindModel(info.PanelName);
-    return (row && row->panelClass == PanelClass::Dornix2) || info.ClassID == int(PanelClass::Dornix2);
-}
 
 } // namespace
 
@@ -75,7 +69,7 @@ void CPanelDornix2::ToggleMode()
     m_nMode = m_nMode == RunSetMode::Run ? RunSetMode::Set : RunSetMode::Run;
     if (m_pModeButton)
         m_pModeButton->SetCaption(m_nMode == RunSetMode::Set ? ToRunCaption : ToSetCaption);
-    if (cuesNameTheMode(doc.m_PanelInfo))
+    if (ModelTests::CuesNameTheMode(doc.m_PanelInfo))
         RewriteCues();
     RefreshModeDisplay();
     // A click, press then release, at the selected cap's centre, which keeps it selected;

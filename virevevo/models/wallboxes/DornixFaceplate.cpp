@@ -3,10 +3,13 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/kippel/KippelAreas.h"
 #include "virevevo/models/kippel/KippelPaint.h"
+#include "virevevo/models/wallboxes/WallBoxTraits.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/SnapshotState.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,9 +38,6 @@ constexpr int RunIndicatorTo = 20;
 constexpr int CapGrowX = 60;
 constexpr int CapGrowTop = 50;
 constexpr int CapGrowBottom = 100;
-
-// The finishes whose plate has no slider.
-const char *const NoSliderModels[] = {"DORNIX-32", "DORNIX-31", "DORNIX-30", "DORNIX-29"};
 
 } // namespace
 
@@ -171,11 +171,10 @@ void CPanelDornix2::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, 
 
 bool CPanelDornix33::HasSlider(const QString &finishModelId)
 {
-    for (const char *model : NoSliderModels) {
-        if (finishModelId.contains(QLatin1String(model)))
-            return false;
-    }
-    return true;
+    return std::none_of(std::begin(WallBoxTable::NoSliderFinishes), std::end(WallBoxTable::NoSliderFinishes),
+                        [&](std::u16string_view part) {
+                            return finishModelId.contains(QStringView(part.data(), qsizetype(part.size())));
+                        });
 }
 
 void CPanelDornix33::DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT /*update*/)

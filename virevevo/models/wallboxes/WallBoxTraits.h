@@ -180,5 +180,8 @@ inline constexpr WallBoxTraits Dornix10 = [] {
     return row;
 }();
 
+// The finishes, by their model id's part number, whose drawn faceplate has no slider.
+inline constexpr std::u16string_view NoSliderFinishes[] = {u"DORNIX-32", u"DORNIX-31", u"DORNIX-30", u"DORNIX-29"};
+
 } // namespace WallBoxTable
 #pragma GCC diagnostic pop

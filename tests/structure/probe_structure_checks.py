@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Shows that the structure checks catch what they are for: on a copy of the tree, each
+probe below (an include a folder may not make, a model named or a class id compared where
+the model table should be asked) must make its check fail, while the tree itself passes."""
+import shutil
+import sys
+import tempfile
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import check_layering  # noqa: E402
+import check_model_literals  # noqa: E402
+
+# (file, line added to it, what the check must report)
+INCLUDE_PROBES = [
+    ("restivo/core/FtpDownload.cpp", '#include "restivo/LiveUpdateUi.h"', "restivo/core/FtpDownload.cpp includes"),
+    ("ostrel/core/Files.cpp", '#include "ostrel/SubListCtrl.h"', "ostrel/core/Files.cpp includes"),
+    ("virevevo/models/vistrel/Vistrel1Saving.cpp", '#include "virevevo/models/modules/ModuleTraits.h"',
+     "virevevo/models/vistrel/Vistrel1Saving.cpp includes"),
+    ("virevevo/models/plus/PlusPictures.cpp", '#include "virevevo/models/keypads/KeypadTraits.h"',
+     "virevevo/models/plus/PlusPictures.cpp includes"),
+    ("virevevo/panel/PanelOrderForm.cpp", '#include "zunkib32/Zunkib32.h"', "virevevo/panel/PanelOrderForm.cpp includes"),
+]
+LITERAL_PROBES = [
+    ("virevevo/panel/PanelPartsList.cpp", "static bool probe(const SPanelInfo &info) { return info.ClassID == 6; }",
+     "virevevo/panel/PanelPartsList.cpp:"),
+    ("virevevo/records/PanelInfo.h", 'inline bool probe(const QString &n) { return n == QLatin1String("BEXOL-3"); }',
+     "virevevo/records/PanelInfo.h:"),
+    ("virevevo/models/kippel/PanelKippelBase.cpp",
+     "static bool probe(int id) { return id == static_cast<int>(PanelClass::Kippel1); }",
+     "virevevo/models/kippel/PanelKippelBase.cpp:"),
+    ("virevevo/shell/frame/OutputMenuRules.cpp",
+     'static bool probe(const QString &name) { return name.contains(QLatin1String("DORNIX")); }',
+     "virevevo/shell/frame/OutputMenuRules.cpp:"),
+    ("virevevo/models/wallboxes/WallBoxModes.cpp", 'static const char *probe = "DORNIX-21";',
+     "virevevo/models/wallboxes/WallBoxModes.cpp:"),
+]
+
+
+def copy_with_probes(source, target, probes):
+    shutil.copytree(source, target, ignore=shutil.ignore_patterns(".git", "build*", "__pycache__"))
+    for file, line, _ in probes:
+        with open(Path(target) / file, "a") as out:
+            out.write("\n" + line + "\n")
+
+
+def missed(found, probes):
+    return [f"not caught: {line} in {file}" for file, line, expected in probes
+            if not any(expected in failure for failure in found)]
+
+
+def main():
+    source, generator = sys.argv[1], sys.argv[2]
+    edges, nodes = check_layering.link_graph(source, generator)
+    families = sorted(name for name in nodes if name.startswith(check_layering.FAMILY_PREFIX))
+    links = check_layering.family_links(edges, families)
+    problems = [f"the tree fails: {failure}" for failure in check_layering.include_failures(source, links)]
+    problems += [f"the tree fails: {failure}" for failure in check_model_literals.failures(source)]
+    with tempfile.TemporaryDirectory() as scratch:
+        probed = Path(scratch) / "tree"
+        copy_with_probes(source, probed, INCLUDE_PROBES + LITERAL_PROBES)
+        problems += missed(check_layering.include_failures(probed, links), INCLUDE_PROBES)
+        problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
+    for problem in problems:
+        print(problem)
+    if not problems:
+        print(f"{len(INCLUDE_PROBES)} include probes and {len(LITERAL_PROBES)} literal probes caught; the tree passes")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

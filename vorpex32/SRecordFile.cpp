@@ -1,6 +1,8 @@
 #include "vorpex32/SRecordFile.h"
 #include "vorpex32/Vorpex32App.h"
 
+#include "platform/HexDigit.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -15,17 +17,6 @@ namespace {
 constexpr int kUnreadable = -12;
 // Only this much of a line is looked at; the rest of a longer line is passed over.
 constexpr qsizetype kLineLength = 255;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
 
 // A file opened for reading only when it is a regular file: a FIFO or a device
 // would block the caller, and a folder has no lines.
@@ -90,7 +81,7 @@ quint32 ParseHexDigits(QByteArrayView text)
 {
     quint32 value = 0;
     for (const char c : text) {
-        const int digit = hexDigit(c);
+        const int digit = HexDigitValue(c);
         if (digit < 0)
             return 0;
         value = value * 16 + quint32(digit);

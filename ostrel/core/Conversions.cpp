@@ -1,8 +1,11 @@
 #include "ostrel/Conversions.h"
 
+#include "platform/HexDigit.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -50,17 +53,6 @@ constexpr std::array<SystemColour, 31> kSystemColours{{
     {QPalette::Active, QPalette::Window},          // menu bar
 }};
 
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return 0;
-}
-
 int colourPart(const QString &text)
 {
     return static_cast<int>(std::strtol(text.toLatin1().constData(), nullptr, 10)) & 0xFF;
@@ -86,7 +78,7 @@ int ZqHexToInt(const char *text)
 {
     quint32 value = 0;
     for (const char *c = text; c && *c; ++c)
-        value = (value << 4) + static_cast<quint32>(hexDigit(*c));
+        value = (value << 4) + static_cast<quint32>(std::max(HexDigitValue(*c), 0)); // a bad digit counts 0
     return static_cast<int>(value);
 }
 

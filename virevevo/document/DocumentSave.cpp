@@ -72,11 +72,6 @@ bool CVirevevoDoc::ShowSaveAsDialog(QString *path)
     return IsValidFileName(QFileInfo(chosen).fileName());
 }
 
-bool CVirevevoDoc::OnSaveDocument(const QString &path)
-{
-    return !path.isEmpty() && m_PanelInfo.BezelFinishGroupId != 0 && m_pPanel && SaveLayout(path);
-}
-
 void CVirevevoDoc::OnFileSave()
 {
     const bool named = m_PanelInfo.FilePath != kUntitledPath && !m_PanelInfo.FilePath.isEmpty();

@@ -146,7 +146,6 @@ public:
     // Writes the layout at `path` as a copy: the document keeps its own file, title and
     // modified state.
     bool SaveLayoutCopy(const QString &path);
-    bool OnSaveDocument(const QString &path);
     void OnFileSave();
     void OnFileSaveAs();
     bool ShowSaveAsDialog(QString *path);

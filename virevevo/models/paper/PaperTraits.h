@@ -111,7 +111,7 @@ inline constexpr PaperTraits Tarnel1{
     .lineGap = 40,
 };
 
-// Table A: the group-title panel of its own and the switchers' inserts.
+// The group-title panel of its own and the switchers' inserts.
 inline constexpr NamedPicture SwitcherPictures[] = {
     {u"HULVAN-7", PaperBitmaps::Hulvan7, PaperBitmaps::Hulvan7},
     {u"LUMOVA-2", PaperBitmaps::Lumova2, PaperBitmaps::Lumova2},

@@ -24,8 +24,9 @@ void MarkingProgram::OpenMarkingApplication()
 bool MarkingProgram::Run(const QStringList &arguments) const
 {
     // Read at each call, so that a program set while Dovizero runs is used at once.
-    const QString program =
-        RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Program).stringValue(SettingName).value_or(QString());
+    const QString program = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Program)
+                                .stringValue(SettingName)
+                                .value_or(QString());
     if (program.isEmpty()) {
         ShowMessageBox(m_messages,
                        QObject::tr("No laser marking control is installed on this system, so nothing can be sent to "

@@ -23,7 +23,8 @@ void AddKeyIndicatorPanes(QStatusBar &bar)
         label->setObjectName(text);
         label->setAlignment(Qt::AlignCenter);
         // As wide as its text, lit or not, so that the bar does not shift.
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 2 * label->fontMetrics().averageCharWidth());
+        const QFontMetrics metrics = label->fontMetrics();
+        label->setMinimumWidth(metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth());
         bar.addPermanentWidget(label);
         const auto show = [label, text, light = pane.light](KeyboardIndicators::Lights lit) {
             label->setText(lit.testFlag(light) ? text : QString());

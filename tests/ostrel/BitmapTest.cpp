@@ -1,4 +1,5 @@
 #include "OstrelFixtures.h"
+#include "TestPictures.h"
 
 #include "ostrel/Bitmaps.h"
 
@@ -264,6 +265,8 @@ TEST(ZqBitmap, RunLengthCodedFilesDrawLikeTheirUncompressedCopies)
             for (int x = 0; x < 6; ++x)
                 ASSERT_EQ(drawn[0].pixel(x + 1, y + 1), kRleColours[kRlePicture[y][x]]) << x << "," << y;
         EXPECT_EQ(drawn[1], drawn[0]);
+        keepTestPicture(drawn[1].copy(0, 0, 8, 6).scaled(128, 96),
+                        QStringLiteral("ostrel-rle%1-drawn").arg(c.bits));
 
         CZqBitmapObj object;
         ASSERT_EQ(object.LoadBmpFile(&coded, 0), 1);

@@ -13,6 +13,8 @@ constexpr qint64 kFileHeaderSize = 14;
 constexpr qint64 kInfoHeaderSize = 40;
 constexpr qint64 kMaxColours = 256;
 constexpr quint32 kUncompressed = 0;
+constexpr quint32 kRle8 = 1;
+constexpr quint32 kRle4 = 2;
 constexpr quint32 kBitFields = 3;
 constexpr quint16 kBmpType = 0x4D42; // "BM"
 
@@ -95,7 +97,11 @@ bool plausible(const QByteArray &bytes)
         return false;
     if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
         return false;
-    if (compression != kUncompressed && !(compression == kBitFields && (bits == 16 || bits == 32)))
+    // Run-length coding comes with its own depth and only bottom-up.
+    const bool runLength = (compression == kRle8 && bits == 8) || (compression == kRle4 && bits == 4);
+    if (runLength && height < 0)
+        return false;
+    if (compression != kUncompressed && !runLength && !(compression == kBitFields && (bits == 16 || bits == 32)))
         return false;
     const qint64 colours = used != 0 ? used : (bits <= 8 ? qint64(1) << bits : 0);
     if (colours > kMaxColours)
@@ -103,8 +109,15 @@ bool plausible(const QByteArray &bytes)
     const qint64 masks = compression == kBitFields && infoSize == kInfoHeaderSize ? 12 : 0;
     const qint64 tableEnd = kFileHeaderSize + infoSize + masks + colours * 4;
     const qint64 pixels = dword(bytes, 10);
+    if (tableEnd > size || pixels < tableEnd || pixels > size)
+        return false;
+    // Coded pixels have no size a row: the coded size, when the header gives it, lies
+    // in the file, the runs stop where the bytes end, and the reader allocates no
+    // picture beyond its limit.
+    if (runLength)
+        return pixels < size && pixels + qint64(dword(bytes, 34)) <= size;
     const qint64 stride = (width * bits + 31) / 32 * 4;
-    return tableEnd <= size && pixels >= tableEnd && pixels <= size && stride * std::abs(height) <= size - pixels;
+    return stride * std::abs(height) <= size - pixels;
 }
 
 } // namespace

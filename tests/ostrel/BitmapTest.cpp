@@ -1,4 +1,5 @@
 #include "OstrelFixtures.h"
+#include "TestPictures.h"
 
 #include "ostrel/Bitmaps.h"
 
@@ -186,6 +187,94 @@ QByteArray spoiled(int at, qint32 value, int width = 4)
     return bytes;
 }
 
+// A 6 x 4 picture of four colours, top row first.
+const QList<QRgb> kRleColours{kWhite, kRed, kBlue, kGreen};
+const int kRlePicture[4][6] = {{1, 1, 1, 2, 2, 2}, {3, 3, 0, 0, 3, 3}, {2, 1, 2, 1, 2, 1}, {0, 0, 0, 0, 0, 0}};
+
+// A bitmap file of 4 or 8 bits a pixel over kRleColours, its pixel bytes as they are.
+QByteArray indexedBmp(int bits, quint32 compression, const QByteArray &pixels, int height = 4)
+{
+    const int offset = 14 + 40 + 4 * int(kRleColours.size());
+    QByteArray bytes(offset, '\0');
+    auto put32 = [&bytes](int at, qint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, offset + int(pixels.size()));
+    put32(10, offset);
+    put32(14, 40);
+    put32(18, 6);
+    put32(22, height);
+    qToLittleEndian(qint16(1), bytes.data() + 26);
+    qToLittleEndian(qint16(bits), bytes.data() + 28);
+    put32(30, qint32(compression));
+    put32(34, compression == 0 ? 0 : qint32(pixels.size()));
+    put32(46, qint32(kRleColours.size()));
+    for (int i = 0; i < kRleColours.size(); ++i)
+        put32(54 + 4 * i, qint32(kRleColours[i] & 0xFFFFFF));
+    return bytes + pixels;
+}
+
+// kRlePicture uncompressed: rows bottom up, each padded to four bytes.
+QByteArray plainRows(int bits)
+{
+    QByteArray rows;
+    for (int y = 3; y >= 0; --y) {
+        QByteArray row;
+        for (int x = 0; x < 6; x += 8 / bits) {
+            const int high = kRlePicture[y][x];
+            row += char(bits == 8 ? high : high << 4 | kRlePicture[y][x + 1]);
+        }
+        rows += row.leftJustified((row.size() + 3) / 4 * 4, '\0');
+    }
+    return rows;
+}
+
+// kRlePicture run-length coded, bottom row first: runs, odd and even absolute runs with
+// their padding, ends of lines and the end of the picture.
+const QByteArray kRle8 = QByteArray::fromHex("0600 0000"
+                                             "0003 020102 00 0003 010201 00 0000"
+                                             "0203 0200 0203 0000"
+                                             "0301 0302 0001");
+const QByteArray kRle4 = QByteArray::fromHex("0600 0000"
+                                             "0621 0000"
+                                             "0006 330033 00 0000"
+                                             "0311 0322 0001");
+
+TEST(ZqBitmap, RunLengthCodedFilesDrawLikeTheirUncompressedCopies)
+{
+    ScratchFolder folder;
+    const struct
+    {
+        int bits;
+        quint32 compression;
+        QByteArray coded;
+    } cases[] = {{8, 1, kRle8}, {4, 2, kRle4}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bits);
+        const QString plain = folder.write(QStringLiteral("plain.bmp"), indexedBmp(c.bits, 0, plainRows(c.bits)));
+        const QString coded = folder.write(QStringLiteral("coded.bmp"), indexedBmp(c.bits, c.compression, c.coded));
+        QImage drawn[2] = {canvas(), canvas()};
+        const QString paths[2] = {plain, coded};
+        for (int i = 0; i < 2; ++i) {
+            const ZqBitmap bitmap(paths[i]);
+            ASSERT_EQ(QSize(bitmap.Width(), bitmap.Height()), QSize(6, 4));
+            QPainter painter(&drawn[i]);
+            bitmap.Draw(&painter, 1, 1);
+        }
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 6; ++x)
+                ASSERT_EQ(drawn[0].pixel(x + 1, y + 1), kRleColours[kRlePicture[y][x]]) << x << "," << y;
+        EXPECT_EQ(drawn[1], drawn[0]);
+        keepTestPicture(drawn[1].copy(0, 0, 8, 6).scaled(128, 96),
+                        QStringLiteral("ostrel-rle%1-drawn").arg(c.bits));
+
+        CZqBitmapObj object;
+        ASSERT_EQ(object.LoadBmpFile(&coded, 0), 1);
+        EXPECT_EQ(object.GetBitmap().pixel(0, 0), kRed);
+        EXPECT_EQ(CZqBitmapObj::m_BmpPalette.mid(0, 4), kRleColours);
+    }
+}
+
 TEST(ZqBitmap, HostileFilesAreNoBitmaps)
 {
     ScratchFolder folder;
@@ -216,7 +305,21 @@ TEST(ZqBitmap, HostileFilesAreNoBitmaps)
         {"64 bits a pixel", spoiled(28, 64, 2)},
         {"pixel data cut short", spoiled(22, 3)},
         {"pixel data starting past the file", spoiled(10, 1000)},
-        {"run-length coded", spoiled(30, 1)},
+        {"RLE8 on 24 bits a pixel", spoiled(30, 1)},
+        {"RLE8 on 4 bits a pixel", indexedBmp(4, 1, kRle8)},
+        {"RLE4 on 8 bits a pixel", indexedBmp(8, 2, kRle4)},
+        {"run-length coded top down", indexedBmp(8, 1, kRle8, -4)},
+        {"no coded bytes", indexedBmp(8, 1, QByteArray())},
+        {"coded size past the file", [] {
+             QByteArray bytes = indexedBmp(8, 1, kRle8);
+             qToLittleEndian(qint32(kRle8.size() + 1), bytes.data() + 34);
+             return bytes;
+         }()},
+        {"100,000 by 100,000 run-length coded", [] {
+             QByteArray bytes = indexedBmp(8, 1, QByteArray::fromHex("0001"), 100000);
+             qToLittleEndian(qint32(100000), bytes.data() + 18);
+             return bytes;
+         }()},
         {"a header cut short", smallBmp().left(10)},
     };
     for (const auto &c : cases) {

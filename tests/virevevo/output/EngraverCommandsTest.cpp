@@ -1,7 +1,6 @@
 #include "OutputFixture.h"
 
 #include "virevevo/output/EngraverCommands.h"
-#include "virevevo/output/NoMarkingControl.h"
 #include "virevevo/panel/LaserMarkingHost.h"
 
 namespace {
@@ -61,17 +60,6 @@ TEST_F(EngraverCommandsTest, AMacroFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(commands.WriteMacroFile(false));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("could not be written")));
-}
-
-TEST_F(EngraverCommandsTest, WithoutAMarkingControlTheUserIsToldSo)
-{
-    NoMarkingControl none(doc->Messages());
-    EngraverCommands plain(*doc, none);
-    EXPECT_FALSE(plain.SendTextToRofin(1));
-    plain.OpenRofinMarkingApp();
-    ASSERT_EQ(messages.shown.size(), 2u);
-    for (const auto &shown : messages.shown)
-        EXPECT_TRUE(shown.text.contains(QStringLiteral("No laser marking control is installed")));
 }
 
 } // namespace

@@ -262,6 +262,46 @@ TEST_F(EmbeddedProgramTest, TheHostDecidesOnAnExclusionMadeThroughTheView)
     }
 }
 
+TEST_F(EmbeddedProgramTest, EscapeEndsTheEditingAsTheHostsDeactivateDoes)
+{
+    adviseAndOpen();
+    QWidget &window = *view().window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ChangedCounter *changes = nullptr;
+    host.run([&] {
+        changes = new ChangedCounter;
+        host.bus->connect(serviceName, AutomationNames::ObjectPath, AutomationNames::Presentation,
+                          QStringLiteral("Changed"), changes, SLOT(changed()));
+    });
+    const auto escape = [&](int expectedChanges) {
+        QTest::keyClick(&view(), Qt::Key_Escape);
+        int changed = 0;
+        for (int i = 0; i < 100 && changed < expectedChanges; ++i) {
+            QTest::qWait(20);
+            host.run([&] { changed = changes->count; });
+        }
+        EXPECT_EQ(changed, expectedChanges);
+        QByteArray png;
+        host.run([&] {
+            png = CallDocument(*host.bus, serviceName, AutomationNames::Presentation, QStringLiteral("GetPicture"), {},
+                               20000)
+                      .arguments()
+                      .value(0)
+                      .toByteArray();
+        });
+        return QImage::fromData(png, "PNG");
+    };
+
+    const QImage before = escape(1);
+    ASSERT_FALSE(before.isNull());
+    automation(QStringLiteral("SetAreaTextLong"), {2, QStringLiteral("ESCAPE"), QString(), 1, false, 0, 0});
+    const QImage after = escape(2);
+    keepTestPicture(after, QStringLiteral("host-picture-after-escape"));
+    EXPECT_NE(after, before) << "the host's picture shows the new text";
+    host.run([&] { delete changes; });
+}
+
 TEST_F(EmbeddedProgramTest, TheServerWindowUpdatesTheHostAndSavesACopy)
 {
     adviseAndOpen();

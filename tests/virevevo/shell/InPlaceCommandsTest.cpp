@@ -212,7 +212,7 @@ TEST_F(InPlaceCommandsTest, AWindowOpenedForTheHostHasTheServerMenusAndKeys)
             keys << action->shortcut().toString();
     }
     keys.sort();
-    EXPECT_EQ(keys, (QStringList{"Ctrl+P", "Ctrl+S"})) << "only the server's keys";
+    EXPECT_EQ(keys, (QStringList{"Ctrl+P", "Ctrl+S", "Esc"})) << "only the server's keys";
 
     // No placement is kept for a host's window; it opens as large as a first run's,
     // within the screen.

@@ -8,6 +8,7 @@
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -66,6 +67,8 @@ TEST_F(MainFrameTest, AFirstRunShowsEverythingInANormalWindow)
     f.ActivateFrame();
     EXPECT_TRUE(f.findChild<QToolBar *>()->isVisible());
     EXPECT_TRUE(f.statusBar()->isVisible());
+    EXPECT_FALSE(f.statusBar()->findChild<QLabel *>(QStringLiteral("CAP")))
+        << "offscreen nothing tells the keyboard's lights";
     EXPECT_EQ(f.windowTitle(), "Untitled - Talvorin Dovizero");
     EXPECT_TRUE(f.Commands().Action(CommandId::ViewShowTextAreaOutlines)->isChecked());
 }

@@ -8,6 +8,8 @@ namespace ServerCommandId {
 enum : int {
     // The host's copy of the document is brought up to date.
     FileUpdate = 57610,
+    // Escape in the host's window.
+    CancelEditSrvr = 32769,
     FileSaveCopyAs = 57611,
     // The class library's edit commands: the program handles none of them.
     EditUndo = 57643,

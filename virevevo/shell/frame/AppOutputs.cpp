@@ -9,9 +9,9 @@ CAppOutputs::CAppOutputs(CVirevevoDoc &doc, const SOutputWindows &windows, QWidg
     , m_owner(owner)
     , m_pShippingLabelDialog(windows.shippingLabel)
     , m_printerDialogs(windows.printerDialogs ? *windows.printerDialogs : m_qtPrinterDialogs)
-    , m_noMarkingControl(doc.Messages())
+    , m_markingProgram(doc.Messages())
     , m_printController(doc, m_printerDialogs)
-    , m_engraver(doc, windows.marking ? *windows.marking : m_noMarkingControl)
+    , m_engraver(doc, windows.marking ? *windows.marking : m_markingProgram)
 {
 }
 

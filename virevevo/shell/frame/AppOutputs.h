@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/output/EngraverCommands.h"
-#include "virevevo/output/NoMarkingControl.h"
+#include "virevevo/output/MarkingProgram.h"
 #include "virevevo/output/PanelPrintController.h"
 #include "virevevo/output/PrinterDialogs.h"
 
@@ -46,7 +46,7 @@ private:
     IShippingLabelDialog *m_pShippingLabelDialog;
     QtPrinterDialogs m_qtPrinterDialogs;
     IPrinterDialogs &m_printerDialogs;
-    NoMarkingControl m_noMarkingControl;
+    MarkingProgram m_markingProgram;
     PanelPrintController m_printController;
     EngraverCommands m_engraver;
 };

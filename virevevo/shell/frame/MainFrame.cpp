@@ -7,6 +7,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/FrameHost.h"
+#include "virevevo/shell/frame/KeyIndicatorPanes.h"
 #include "virevevo/shell/frame/ShellIcons.h"
 #include "virevevo/shell/view/PanelLayoutChooser.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -272,6 +273,7 @@ void CMainFrame::CreateToolBar()
 void CMainFrame::CreateStatusBar()
 {
     statusBar()->addWidget(new QLabel(QStringLiteral("Ready")), 1);
+    AddKeyIndicatorPanes(*statusBar());
 }
 
 // ---- View commands ----

@@ -33,6 +33,14 @@ void CMainFrame::CreateServerMenus()
                  if (CAutomationServer *automation = m_app.AutomationServer())
                      automation->Methods().UpdateItem();
              }},
+        // The user is done with the window: the host gets the picture of the panel as
+        // it is now, as when it ends the editing itself.
+        {.id = CancelEditSrvr, .shortcuts = {QKeySequence(Qt::Key_Escape)}, .update = always,
+         .handler =
+             [this] {
+                 if (CAutomationServer *automation = m_app.AutomationServer())
+                     automation->Methods().OnDeactivate();
+             }},
         // A copy elsewhere; the document stays the host's, under its name and unsaved state.
         {.id = FileSaveCopyAs, .text = QStringLiteral("Save Copy &As..."),
          .statusTip = QStringLiteral("Save a copy of the active document with a new name"), .update = hasPanel,

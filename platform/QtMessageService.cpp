@@ -2,6 +2,17 @@
 
 #include <QMessageBox>
 
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Critical, QMessageBox::Question};
+    return icons[static_cast<int>(icon)];
+}
+
+} // namespace
+
 QtMessageService::QtMessageService(QWidget *parent)
     : m_parent(parent)
 {
@@ -10,9 +21,6 @@ QtMessageService::QtMessageService(QWidget *parent)
 int QtMessageService::show(const QString &text, const QString &caption, MessageIcon icon,
                            MessageButtons buttons)
 {
-    static const QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information,
-                                              QMessageBox::Warning, QMessageBox::Critical,
-                                              QMessageBox::Question};
     QMessageBox::StandardButtons standard = QMessageBox::Ok;
     switch (buttons) {
     case MessageButtons::Ok: standard = QMessageBox::Ok; break;
@@ -22,11 +30,20 @@ int QtMessageService::show(const QString &text, const QString &caption, MessageI
         standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
-    QMessageBox box(icons[static_cast<int>(icon)], caption, text, standard, m_parent);
+    QMessageBox box(boxIcon(icon), caption, text, standard, m_parent);
     switch (box.exec()) {
     case QMessageBox::Yes: return IDYES;
     case QMessageBox::No: return IDNO;
     case QMessageBox::Cancel: return IDCANCEL;
     default: return IDOK;
     }
+}
+
+void QtMessageService::notify(const QString &text, const QString &caption, MessageIcon icon)
+{
+    // The box outlives this call and goes when the user closes it.
+    auto *box = new QMessageBox(boxIcon(icon), caption, text, QMessageBox::Ok, m_parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }

@@ -40,7 +40,11 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
                                                               : CreatePanelByModelName(m_PanelInfo.PanelName);
     if (made != PanelFactory::Result::Created)
         return false;
-    m_pPanel->InitNewLayout();
+    if (!m_pPanel->InitNewLayout()) {
+        // What could not be made is no layout to show, edit or save.
+        m_pPanel.reset();
+        return false;
+    }
     // The definition gives the panel upright; a sideways finish turns it, as a new
     // layout from the dialog is turned.
     if (m_PanelInfo.IsSideway)

@@ -204,6 +204,9 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
             WarningMessageBox(Messages(), kDatabaseTooOld, false);
             return false;
         }
+        // A group without buttons gives the layout no areas to put its rows on.
+        if (rows.empty())
+            return false;
         info->NumButtons = std::max<int>(row.m_NumButtons, int(rows.size()));
         *buttons = std::move(rows);
     }

@@ -1,0 +1,43 @@
+#include "ScriptedMessageService.h"
+
+#include "platform/MessageService.h"
+
+#include <gtest/gtest.h>
+
+// Outside a caller's wait every box waits for its answer; while a caller waits, a
+// message is left open and a question, which nobody could answer in time, is not asked
+// and changes nothing.
+TEST(PresentMessageTest, WhileACallerWaitsNoBoxHoldsTheAnswer)
+{
+    const struct
+    {
+        MessageButtons buttons;
+        int answerWhileWaiting;
+        bool shownWhileWaiting;
+    } cases[] = {
+        {MessageButtons::Ok, IDOK, true},
+        {MessageButtons::OkCancel, IDCANCEL, false},
+        {MessageButtons::YesNo, IDNO, false},
+        {MessageButtons::YesNoCancel, IDCANCEL, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.buttons));
+        ScriptedMessageService service;
+        service.answers = {IDCANCEL};
+        EXPECT_EQ(PresentMessage(service, QStringLiteral("asked"), QString(), MessageIcon::Warning, c.buttons), IDCANCEL);
+        ASSERT_EQ(service.shown.size(), 1u);
+        EXPECT_TRUE(service.shown.front().waited);
+
+        service.shown.clear();
+        {
+            const CallerWaitingScope waiting;
+            EXPECT_EQ(PresentMessage(service, QStringLiteral("told"), QString(), MessageIcon::Warning, c.buttons),
+                      c.answerWhileWaiting);
+        }
+        EXPECT_FALSE(CallerWaitingScope::IsActive());
+        ASSERT_EQ(service.shown.size(), c.shownWhileWaiting ? 1u : 0u);
+        if (c.shownWhileWaiting) {
+            EXPECT_FALSE(service.shown.front().waited);
+        }
+    }
+}

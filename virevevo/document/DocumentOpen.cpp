@@ -19,12 +19,27 @@
 
 #include <QFileInfo>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 const QString kDatabaseTooOld =
     QStringLiteral("Talvorin database needs to be at least version 17.1.1.  Please update database and try again.");
 constexpr int kCombinablePanelClass = 100;
 const QString kCannotLoad = QStringLiteral("Invalid file or file format. Can't open.");
+
+// The panel information a layout file keeps in 16-bit columns: a file holding more in
+// one of them would open, but could never be saved again.
+bool fitsShortColumns(const SPanelInfo &info)
+{
+    for (const int value : {info.CapColorId, info.TextColorId, info.InlayColorGroupId, info.InlayColorId,
+                            info.PanelImageResId, info.ButtonCapColorGroupId, info.TextCapColorGroupId}) {
+        if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+            return false;
+    }
+    return true;
+}
 
 QString withoutOneTrailingHyphen(QString name)
 {
@@ -91,6 +106,8 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         std::optional<std::vector<SButtonRow>> buttonRows;
         if (current ? !ReadSavedPanelInfo(reader, templateVersion, &info, &buttonRows)
                     : !ReadLegacyPanelInfo(reader, &info))
+            return fail(cannotOpen);
+        if (!fitsShortColumns(info))
             return fail(cannotOpen);
 
         const int buttons = info.NumButtons;

@@ -273,3 +273,54 @@ TEST_F(HostCallAnswersTest, TheRealBoxStaysOpenAfterTheCallIsAnswered)
     box->close();
     expectStillAnswers();
 }
+
+// A layout file whose panel information holds more than the layout's 16-bit columns
+// keep would open and then never save: it is refused when it is read.
+TEST_F(HostCallAnswersTest, ALayoutThatCouldNotBeSavedAgainIsRefused)
+{
+    start();
+    for (const char *column : {"CapColorId", "TextColorId", "InlayColorGroupId", "InlayColorId", "PanelImageResId",
+                               "ButtonCapColorGroupId", "TextCapColorGroupId"}) {
+        for (const char *value : {"32768", "-32769"}) {
+            SCOPED_TRACE(std::string(column) + " = " + value);
+            const QString path = changedLayout(QStringLiteral("wide.egr"),
+                                               QStringLiteral("UPDATE PanelInfo SET %1 = %2").arg(column, value));
+            EXPECT_FALSE(call(QStringLiteral("ProjectOpen"), {path}).toBool());
+            QFile::remove(path);
+        }
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+    expectStillAnswers();
+    // The layout kept open saves and opens again.
+    const QString saved = dir.filePath(QStringLiteral("Kept.egr"));
+    EXPECT_TRUE(call(QStringLiteral("SaveProject"), {saved}).toBool());
+    EXPECT_TRUE(call(QStringLiteral("ProjectOpen"), {saved}).toBool());
+}
+
+// A layout whose panel information lost its number of buttons is read with the number
+// of its model's buttons, so that it saves that number beside its area rows again.
+TEST_F(HostCallAnswersTest, ALayoutWithoutItsButtonCountSavesTheCountOfItsAreas)
+{
+    start();
+    for (const char *model : {"WEMBOR-1 Keypad", "ZOLVAR-1 Handheld"}) {
+        const QString made = dir.filePath(QStringLiteral("made.egr"));
+        ASSERT_TRUE(call(QStringLiteral("ProjectNew"), {QLatin1String(model)}).toBool()) << model;
+        ASSERT_TRUE(call(QStringLiteral("SaveProject"), {made}).toBool()) << model;
+        const qint64 areas = scalar(made, "SELECT COUNT(*) FROM RequestedButton");
+        ASSERT_EQ(scalar(made, "SELECT NumButtons FROM PanelInfo"), areas) << model;
+        for (const char *lost : {"NULL", "0"}) {
+            SCOPED_TRACE(std::string(model) + ": " + lost);
+            const QString path = dir.filePath(QStringLiteral("lost.egr"));
+            QFile::remove(path);
+            QFile::copy(made, path);
+            execute(path, QStringLiteral("UPDATE PanelInfo SET NumButtons = %1").arg(lost).toUtf8().constData());
+            ASSERT_TRUE(call(QStringLiteral("ProjectOpen"), {path}).toBool());
+            const QString saved = dir.filePath(QStringLiteral("saved.egr"));
+            ASSERT_TRUE(call(QStringLiteral("SaveProject"), {saved}).toBool());
+            EXPECT_EQ(scalar(saved, "SELECT NumButtons FROM PanelInfo"), areas);
+            EXPECT_EQ(scalar(saved, "SELECT COUNT(*) FROM RequestedButton"), areas);
+            EXPECT_TRUE(call(QStringLiteral("ProjectOpen"), {saved}).toBool());
+        }
+    }
+    EXPECT_EQ(takeMessages(), QStringList());
+}

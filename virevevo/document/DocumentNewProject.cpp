@@ -64,7 +64,7 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
 void CVirevevoDoc::SelectPanelDefinition(const QString &model)
 {
     CRecordList definitions;
-    if (!GetAllPanelDefinitions(&definitions, 1))
+    if (!GetAllPanelDefinitions(&definitions, 1, model))
         return;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);

@@ -297,7 +297,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
         return false;
     }
     CRecordList definitions;
-    if (!GetAllPanelDefinitions(&definitions, 1))
+    if (!GetAllPanelDefinitions(&definitions, 1, info->PanelName))
         return false;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);

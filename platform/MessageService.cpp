@@ -1,9 +1,19 @@
 #include "platform/MessageService.h"
 
+#include <QThread>
+
+#include <vector>
+
 namespace {
 
+// The event-loop depth at which each waiting caller is being answered, innermost last.
 // Boxes are shown on the GUI thread only, which is also where calls are answered.
-thread_local int callersWaiting = 0;
+thread_local std::vector<int> callersWaiting;
+
+int loopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
 
 } // namespace
 
@@ -16,17 +26,17 @@ void IMessageService::notify(const QString &text, const QString &caption, Messag
 
 CallerWaitingScope::CallerWaitingScope()
 {
-    ++callersWaiting;
+    callersWaiting.push_back(loopLevel());
 }
 
 CallerWaitingScope::~CallerWaitingScope()
 {
-    --callersWaiting;
+    callersWaiting.pop_back();
 }
 
 bool CallerWaitingScope::IsActive()
 {
-    return callersWaiting > 0;
+    return !callersWaiting.empty() && callersWaiting.back() == loopLevel();
 }
 
 int PresentMessage(IMessageService &service, const QString &text, const QString &caption, MessageIcon icon,

@@ -26,7 +26,9 @@ public:
 };
 
 // While one lives, the program is answering a caller that cannot wait for the user (a
-// host's call on the bus): no message box may hold that answer.
+// host's call on the bus): no message box may hold that answer. A dialog the answer
+// itself runs for the user (its own event loop) already holds it, and boxes shown from
+// that dialog wait for the user as always.
 class CallerWaitingScope
 {
 public:
@@ -35,6 +37,7 @@ public:
     CallerWaitingScope(const CallerWaitingScope &) = delete;
     CallerWaitingScope &operator=(const CallerWaitingScope &) = delete;
 
+    // True while a caller waits and no dialog run since holds the answer for the user.
     static bool IsActive();
 };
 

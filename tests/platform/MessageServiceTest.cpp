@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
 // Outside a caller's wait every box waits for its answer; while a caller waits, a
 // message is left open and a question, which nobody could answer in time, is not asked
 // and changes nothing.
@@ -40,4 +44,28 @@ TEST(PresentMessageTest, WhileACallerWaitsNoBoxHoldsTheAnswer)
             EXPECT_FALSE(service.shown.front().waited);
         }
     }
+}
+
+// A dialog the answer runs for the user holds the caller already: its own questions are
+// asked and wait, and the caller's wait resumes once the dialog is done.
+TEST(PresentMessageTest, ADialogRunForTheUserAsksItsQuestions)
+{
+    int argc = 1;
+    char name[] = "platform_tests";
+    char *argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    ScriptedMessageService service;
+    const CallerWaitingScope waiting;
+    QEventLoop dialog;
+    int answer = 0;
+    QTimer::singleShot(0, &dialog, [&] {
+        answer = PresentMessage(service, QStringLiteral("Continue?"), QString(), MessageIcon::Question,
+                                MessageButtons::YesNo);
+        dialog.quit();
+    });
+    dialog.exec();
+    EXPECT_EQ(answer, IDYES);
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_TRUE(service.shown.front().waited);
+    EXPECT_TRUE(CallerWaitingScope::IsActive());
 }

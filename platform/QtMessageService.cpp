@@ -1,5 +1,6 @@
 #include "platform/QtMessageService.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 namespace {
@@ -41,6 +42,15 @@ int QtMessageService::show(const QString &text, const QString &caption, MessageI
 
 void QtMessageService::notify(const QString &text, const QString &caption, MessageIcon icon)
 {
+    // A box left open with the same text says it already: a caller that repeats a failing
+    // request does not pile up windows.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *open = qobject_cast<QMessageBox *>(window);
+        if (open && open->isVisible() && !open->isModal() && open->text() == text) {
+            open->raise();
+            return;
+        }
+    }
     // The box outlives this call and goes when the user closes it.
     auto *box = new QMessageBox(boxIcon(icon), caption, text, QMessageBox::Ok, m_parent);
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <vector>
+
 namespace {
 
 // A host gives up on a call after this long; every call of these tests must be answered
@@ -259,14 +261,17 @@ TEST_F(HostCallAnswersTest, TheRealBoxStaysOpenAfterTheCallIsAnswered)
     rescue.start(3 * kHostTimeoutMs);
     start(QFileInfo(sampleDeviceDatabase()).path(), true);
     ASSERT_TRUE(call(QStringLiteral("ProjectOpen"), {layout}).toBool());
-    EXPECT_FALSE(call(QStringLiteral("ExportBitmap"), {dir.filePath(QStringLiteral("missing/panel.jpg"))}).toBool());
+    // A host that repeats the failing call gets its answer each time, and one box.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(call(QStringLiteral("ExportBitmap"), {dir.filePath(QStringLiteral("missing/panel.jpg"))}).toBool());
 
-    QMessageBox *box = nullptr;
+    std::vector<QMessageBox *> boxes;
     for (QWidget *widget : QApplication::topLevelWidgets()) {
         if (auto *candidate = qobject_cast<QMessageBox *>(widget); candidate && candidate->isVisible())
-            box = candidate;
+            boxes.push_back(candidate);
     }
-    ASSERT_NE(box, nullptr) << "the message is on screen";
+    ASSERT_EQ(boxes.size(), 1u) << "the message is on screen, once";
+    QMessageBox *box = boxes.front();
     EXPECT_EQ(box->text(), kJpegError);
     EXPECT_FALSE(box->isModal());
     keepTestPicture(box->grab().toImage(), QStringLiteral("host-call-export-message"));

@@ -1,3 +1,4 @@
+#include "ChosenModelDialog.h"
 #include "HostCalls.h"
 #include "HostThread.h"
 #include "PrivateBus.h"
@@ -186,10 +187,22 @@ TEST_F(HostCallAnswersTest, AModelNoLayoutCouldHoldIsRefusedWhenMade)
     EXPECT_EQ(takeMessages(), QStringList()) << "the answer tells the host";
     expectStillAnswers();
 
-    // On its own the program names the column first.
+    // On its own the program names the column first, and File New makes no layout either.
     CVirevevoDoc standalone(nullptr, &messages);
     EXPECT_FALSE(standalone.NewProjectForModel(QStringLiteral("HULVAN-1")));
-    const QStringList shown = takeMessages();
+    QStringList shown = takeMessages();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(), QStringLiteral("Numeric field overflow in column 'XTopLeft'. (waited)"));
+    ChosenModelDialog chosen;
+    SPanelInfo &info = chosen.answer.panelInfo;
+    info.PanelName = QStringLiteral("HULVAN-1");
+    info.BezelFinishGroupId = 132;
+    standalone.FillFinishFromGroup(&info);
+    ASSERT_TRUE(standalone.LoadPanelDefinition(&info));
+    standalone.SetNewPanelDialog(&chosen);
+    standalone.NewLayout();
+    EXPECT_EQ(standalone.m_pPanel, nullptr);
+    shown = takeMessages();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.front(), QStringLiteral("Numeric field overflow in column 'XTopLeft'. (waited)"));
 }

@@ -19,4 +19,31 @@ public:
     // An empty caption shows the box without one.
     virtual int show(const QString &text, const QString &caption, MessageIcon icon,
                      MessageButtons buttons) = 0;
+
+    // Shows a message with an OK button and returns at once, leaving the box to the
+    // user. A service whose boxes never wait shows it as `show` does.
+    virtual void notify(const QString &text, const QString &caption, MessageIcon icon);
 };
+
+// While one lives, the program is answering a caller that cannot wait for the user (a
+// host's call on the bus): no message box may hold that answer. A dialog the answer
+// itself runs for the user (its own event loop) already holds it, and boxes shown from
+// that dialog wait for the user as always.
+class CallerWaitingScope
+{
+public:
+    CallerWaitingScope();
+    ~CallerWaitingScope();
+    CallerWaitingScope(const CallerWaitingScope &) = delete;
+    CallerWaitingScope &operator=(const CallerWaitingScope &) = delete;
+
+    // True while a caller waits and no dialog run since holds the answer for the user.
+    static bool IsActive();
+};
+
+// The one way a box reaches its service: it waits for the user's answer, unless a
+// caller that cannot wait is being answered. Then a message (OK only) is shown without
+// waiting and answers IDOK, and a question, which nobody could answer in time, is not
+// asked and answers what leaves everything as it is: Cancel when it offers one, else No.
+int PresentMessage(IMessageService &service, const QString &text, const QString &caption, MessageIcon icon,
+                   MessageButtons buttons);

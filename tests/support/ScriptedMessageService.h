@@ -18,6 +18,8 @@ public:
         QString caption;
         MessageIcon icon;
         MessageButtons buttons;
+        // False for a message left open while the program went on.
+        bool waited = true;
     };
 
     int show(const QString &text, const QString &caption, MessageIcon icon,
@@ -30,6 +32,11 @@ public:
             return answer;
         }
         return buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoCancel ? IDYES : IDOK;
+    }
+
+    void notify(const QString &text, const QString &caption, MessageIcon icon) override
+    {
+        shown.push_back({text, caption, icon, MessageButtons::Ok, false});
     }
 
     // The texts shown, in order.

@@ -1,5 +1,6 @@
 #include "virevevo/automation/AutomationServer.h"
 
+#include "platform/MessageService.h"
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationNames.h"
 #include "virevevo/automation/MethodTable.h"
@@ -143,6 +144,8 @@ bool CAutomationServer::handleMessage(const QDBusMessage &message, const QDBusCo
     }
     if (MakesHolder(message) && !m_pHolders->watchedServices().contains(message.service()))
         m_pHolders->addWatchedService(message.service());
+    // The host waits for this answer: no message of the run may hold it.
+    const CallerWaitingScope answering;
     if (interface == AutomationNames::Automation)
         reply = CallAutomation(message);
     else if (interface == AutomationNames::Connection)

@@ -282,7 +282,7 @@ bool CVirevevoDoc::CanExcludeAreas(int panelId) const
     return DefinitionFlag(panelId, &ZizadiviRedinitionsRecordSet::m_CanExcludeAreas, false);
 }
 
-bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode)
+bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode, const QString &model)
 {
     QString version;
     if (GetDeviceDbVersion(&version) < kFirstSupportedVersionId) {
@@ -296,7 +296,10 @@ bool CVirevevoDoc::GetAllPanelDefinitions(CRecordList *list, int mode)
     const bool embedded = IsEmbedded();
     return RunQuery([&] {
         ZizadiviRedinitionsRecordSet definitions(db);
-        definitions.Open();
+        if (model.isEmpty())
+            definitions.Open();
+        else
+            definitions.OpenWhere("Panel_Name", model);
         for (; !definitions.IsEOF(); definitions.MoveNext()) {
             if ((mode != 1 && definitions.m_IsDiscontinued) || (!embedded && !definitions.m_IsEngravable))
                 continue;

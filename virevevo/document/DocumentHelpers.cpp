@@ -42,8 +42,8 @@ int ShowMessageBox(const MessageSink &sink, const QString &text, bool showWhenEm
         return 0;
     const bool embedded = sink.host && sink.host->isEmbedded();
     if (!embedded)
-        return service->show(text, kCaption, icon, buttons);
-    return showWhenEmbedded ? service->show(text, QString(), icon, buttons) : 0;
+        return PresentMessage(*service, text, kCaption, icon, buttons);
+    return showWhenEmbedded ? PresentMessage(*service, text, QString(), icon, buttons) : 0;
 }
 
 int WarningMessageBox(const MessageSink &sink, const QString &text, bool showWhenEmbedded)
@@ -58,7 +58,7 @@ QString DateSavedText()
 
 int ShowPlainMessageBox(const MessageSink &sink, const QString &text, MessageIcon icon, MessageButtons buttons)
 {
-    return sink.service ? sink.service->show(text, kCaption, icon, buttons) : 0;
+    return sink.service ? PresentMessage(*sink.service, text, kCaption, icon, buttons) : 0;
 }
 
 int CompareVersionStrings(const QString &a, const QString &b)

@@ -9,7 +9,8 @@
 
 // The application's message box: the caption "Dovizero" when the program runs on its
 // own; when it runs embedded nothing is shown (answer 0) unless the caller insists, and
-// then the box has no caption. Without a message service nothing is shown.
+// then the box has no caption. Without a message service nothing is shown. While a host's
+// call is answered no box waits (PresentMessage).
 int ShowMessageBox(const MessageSink &sink, const QString &text, bool showWhenEmbedded,
                    MessageIcon icon = MessageIcon::Warning, MessageButtons buttons = MessageButtons::Ok);
 

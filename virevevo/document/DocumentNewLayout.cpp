@@ -83,7 +83,11 @@ void CVirevevoDoc::NewLayout()
                        false);
         return;
     }
-    m_pPanel->InitNewLayout();
+    if (!m_pPanel->InitNewLayout()) {
+        // The messages said why; what could not be made is no layout to edit or save.
+        m_pPanel.reset();
+        return;
+    }
     if (m_pLayoutShell)
         m_pLayoutShell->UpdateTitle(false);
     if (m_PanelInfo.IsSideway)

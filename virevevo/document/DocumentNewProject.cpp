@@ -40,7 +40,11 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
                                                               : CreatePanelByModelName(m_PanelInfo.PanelName);
     if (made != PanelFactory::Result::Created)
         return false;
-    m_pPanel->InitNewLayout();
+    if (!m_pPanel->InitNewLayout()) {
+        // What could not be made is no layout to show, edit or save.
+        m_pPanel.reset();
+        return false;
+    }
     // The definition gives the panel upright; a sideways finish turns it, as a new
     // layout from the dialog is turned.
     if (m_PanelInfo.IsSideway)
@@ -60,7 +64,7 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
 void CVirevevoDoc::SelectPanelDefinition(const QString &model)
 {
     CRecordList definitions;
-    if (!GetAllPanelDefinitions(&definitions, 1))
+    if (!GetAllPanelDefinitions(&definitions, 1, model))
         return;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);

@@ -19,11 +19,26 @@
 
 #include <QFileInfo>
 
+#include <cstdint>
+#include <limits>
+
 namespace {
 
 const QString kDatabaseTooOld =
     QStringLiteral("Talvorin database needs to be at least version 17.1.1.  Please update database and try again.");
 const QString kCannotLoad = QStringLiteral("Invalid file or file format. Can't open.");
+
+// The panel information a layout file keeps in 16-bit columns: a file holding more in
+// one of them would open, but could never be saved again.
+bool fitsShortColumns(const SPanelInfo &info)
+{
+    for (const int value : {info.CapColorId, info.TextColorId, info.InlayColorGroupId, info.InlayColorId,
+                            info.PanelImageResId, info.ButtonCapColorGroupId, info.TextCapColorGroupId}) {
+        if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+            return false;
+    }
+    return true;
+}
 
 QString withoutOneTrailingHyphen(QString name)
 {
@@ -90,6 +105,8 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         std::optional<std::vector<SButtonRow>> buttonRows;
         if (current ? !ReadSavedPanelInfo(reader, templateVersion, &info, &buttonRows)
                     : !ReadLegacyPanelInfo(reader, &info))
+            return fail(cannotOpen);
+        if (!fitsShortColumns(info))
             return fail(cannotOpen);
 
         const int buttons = info.NumButtons;
@@ -203,6 +220,9 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
             WarningMessageBox(Messages(), kDatabaseTooOld, false);
             return false;
         }
+        // A group without buttons gives the layout no areas to put its rows on.
+        if (rows.empty())
+            return false;
         info->NumButtons = std::max<int>(row.m_NumButtons, int(rows.size()));
         *buttons = std::move(rows);
     }
@@ -276,7 +296,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
         return false;
     }
     CRecordList definitions;
-    if (!GetAllPanelDefinitions(&definitions, 1))
+    if (!GetAllPanelDefinitions(&definitions, 1, info->PanelName))
         return false;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);

@@ -264,8 +264,10 @@ public:
     bool HasIndividualPhysicalButtons(int panelId) const;
     bool IsProgrammableOnlyPanel(int panelId) const;
     bool CanExcludeAreas(int panelId) const override;
-    // Mode 1 lists discontinued models too.
-    bool GetAllPanelDefinitions(CRecordList *list, int mode);
+    // Mode 1 lists discontinued models too. With `model`, only that model's row is read:
+    // the rows carry id lists that may be long, and a caller after one model need not
+    // read every other model's.
+    bool GetAllPanelDefinitions(CRecordList *list, int mode, const QString &model = QString());
 
     // ---- The model list and whole-panel ordering (DocumentModelList.cpp) ----
     // The current model is ordered and listed as one whole panel.

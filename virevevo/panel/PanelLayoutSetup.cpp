@@ -72,9 +72,12 @@ bool CPanelVirevevo::LoadButtonGroups()
             "Talvorin database needs to be at least version 17.1.1.  Please update database and try again."));
         return false;
     }
-    LoadFixtureOffsets();
-    if (rows.empty())
+    // A panel without its buttons would be saved as a layout that cannot be opened again.
+    if (rows.empty()) {
         doc.ShowWarning(QStringLiteral("ButtonGroupId %1 selection error!").arg(groupId));
+        return false;
+    }
+    LoadFixtureOffsets();
 
     const int last = LastAreaIndex();
     for (const SButtonRow &row : rows) {

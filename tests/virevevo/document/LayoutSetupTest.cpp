@@ -185,13 +185,13 @@ TEST_F(LayoutSetupTest, AFailedButtonQueryStopsTheSetUpWithOneMessage)
     EXPECT_TRUE(view.calls.isEmpty());
 }
 
-TEST_F(LayoutSetupTest, AnEmptyButtonGroupIsReportedAndTheSetUpGoesOn)
+// A panel without its buttons would be saved as a layout no open accepts.
+TEST_F(LayoutSetupTest, AnEmptyButtonGroupIsReportedAndRefused)
 {
     CPanelVirevevo &panel = makeSetupPanel(3, 999, 90);
-    EXPECT_TRUE(panel.InitNewLayout());
+    EXPECT_FALSE(panel.InitNewLayout());
     EXPECT_TRUE(shownTexts().contains(QStringLiteral("ButtonGroupId 999 selection error!")));
     EXPECT_EQ(area(1).ButtonId, 0);
-    EXPECT_TRUE(view.calls.contains(QStringLiteral("RefreshButtonArea")));
 }
 
 TEST_F(LayoutSetupTest, TheDocumentReadsItsDeviceFactsAgainAfterASetUp)

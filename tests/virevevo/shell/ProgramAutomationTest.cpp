@@ -1,6 +1,7 @@
 #include "HostCalls.h"
 #include "PrivateBus.h"
 #include "ScriptedSink.h"
+#include "SqliteFile.h"
 #include "TestEnvironment.h"
 
 #include "platform/Registry.h"
@@ -190,4 +191,42 @@ TEST_F(ProgramAutomationTest, ClientsOfOneCallEachAreServedInTurnUntilTheRunIsId
     EXPECT_EQ(program.state(), QProcess::Running);
     leaveBus();
     EXPECT_TRUE(program.waitForFinished(30000)) << "the idle run did not end";
+}
+
+// The program's real message boxes, shown while it answers a host, never hold the
+// host's call: each hostile request is answered false within a host's patience, with
+// the box left on screen, and the run goes on answering.
+TEST_F(ProgramAutomationTest, TheRunsMessagesNeverHoldAHostsCall)
+{
+    const QString garbage = dir.filePath(QStringLiteral("Garbage.egr"));
+    QFile file(garbage);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    const QString noButtons = dir.filePath(QStringLiteral("NoButtons.egr"));
+    QFile::copy(layout, noButtons);
+    execute(noButtons, "UPDATE PanelInfo SET ButtonGroupId = -1");
+
+    for (const QString &mode : {QStringLiteral("--automation"), QStringLiteral("--embedding")}) {
+        SCOPED_TRACE(mode.toStdString());
+        startProgram(mode);
+        const auto answer = [&](const QString &member, const QVariantList &args) {
+            const QDBusMessage reply = CallDocument(hostBus, serviceName, AutomationNames::Automation, member, args, 2000);
+            EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+                << member.toStdString() << ": " << reply.errorMessage().toStdString();
+            return reply.arguments().value(0);
+        };
+        // The blank-cap warning is a dialog of its own, which a host that saves unattended
+        // switches off.
+        answer(QStringLiteral("SetExcludeWarningCheckState"), {false});
+        EXPECT_FALSE(answer(QStringLiteral("ProjectOpen"), {garbage}).toBool());
+        EXPECT_FALSE(answer(QStringLiteral("ProjectOpen"), {noButtons}).toBool());
+        EXPECT_TRUE(answer(QStringLiteral("ProjectOpen"), {layout}).toBool());
+        EXPECT_FALSE(answer(QStringLiteral("ExportBitmap"), {dir.filePath(QStringLiteral("missing/panel.jpg"))}).toBool());
+        EXPECT_TRUE(answer(QStringLiteral("SaveProject"), {saved()}).toBool());
+        EXPECT_TRUE(answer(QStringLiteral("ProjectOpen"), {saved()}).toBool());
+        leaveBus();
+        ASSERT_TRUE(program.waitForFinished(20000)) << "the run outlived its host";
+        hostBus = QDBusConnection::connectToBus(PrivateBusAddress(), QStringLiteral("host-") + mode);
+    }
 }

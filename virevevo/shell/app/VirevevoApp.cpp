@@ -157,14 +157,25 @@ bool CVirevevoApp::fireEvent(PanelEvent /*event*/, const QVariantList & /*args*/
     return false;
 }
 
+QWidget *CVirevevoApp::MessageOwner() const
+{
+    QWidget *owner = QApplication::activeWindow();
+    return owner ? owner : m_pMainFrame.get();
+}
+
 int CVirevevoApp::show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons)
 {
     if (m_pMessages)
         return m_pMessages->show(text, caption, icon, buttons);
-    QWidget *owner = QApplication::activeWindow();
-    if (!owner)
-        owner = m_pMainFrame.get();
-    return QtMessageService(owner).show(text, caption, icon, buttons);
+    return QtMessageService(MessageOwner()).show(text, caption, icon, buttons);
+}
+
+void CVirevevoApp::notify(const QString &text, const QString &caption, MessageIcon icon)
+{
+    if (m_pMessages)
+        m_pMessages->notify(text, caption, icon);
+    else
+        QtMessageService(MessageOwner()).notify(text, caption, icon);
 }
 
 IFileChooser &CVirevevoApp::FileChooser()

@@ -26,6 +26,7 @@ class CVirevevoDoc;
 class IFileChooser;
 class ILiveUpdateUi;
 class INewPanelDialog;
+class QWidget;
 
 // The application: how a run starts (on its own, or for an embedding or automating
 // host), the one document with its frame and view, the first File New with its
@@ -93,6 +94,7 @@ public:
 
     // ---- IMessageService: the installed one, or a real box over the active window ----
     int show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons) override;
+    void notify(const QString &text, const QString &caption, MessageIcon icon) override;
 
     // The host's window, which an automating host names: it owns the run's dialogs.
     void SetHostParent(qint32 handle);
@@ -115,6 +117,8 @@ private:
     bool IsSharedTemplate(const QString &path) const;
     // After an open: the canvas follows the layout.
     void RefreshViewAfterOpen();
+    // The window a real message box is shown over.
+    QWidget *MessageOwner() const;
 
     SAppCommandLine m_commandLine;
     CRecentFileList m_recentFiles;

@@ -97,7 +97,7 @@ void CNewFaceDlg::OnSelchangeModel()
 void CNewFaceDlg::SelectModel(const QString &modelName)
 {
     CRecordList definitions;
-    if (!m_doc.GetAllPanelDefinitions(&definitions, IncludeDiscontinued() ? 1 : 0))
+    if (!m_doc.GetAllPanelDefinitions(&definitions, IncludeDiscontinued() ? 1 : 0, modelName))
         return;
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);

@@ -19,11 +19,14 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <QDBusPendingCallWatcher>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -317,6 +320,57 @@ TEST_F(LiveUpdateLibrary, AClientOnTheBusCallsTheMethods)
                             .toString();
     for (const QString &method : kMethods)
         EXPECT_TRUE(xml.contains("<method name=\"" + method + "\">")) << method.toStdString();
+}
+
+TEST_F(LiveUpdateLibrary, AHostWithoutWindowsOutlivesTheLiveUpdateWindows)
+{
+    QDBusConnection host = QDBusConnection::connectToBus(PrivateBusAddress(), QStringLiteral("restivo-windowless"));
+    QDBusConnection client = QDBusConnection::connectToBus(PrivateBusAddress(), QStringLiteral("restivo-caller"));
+    ASSERT_TRUE(host.isConnected());
+    LiveUpdatePtr update = createLiveUpdate();
+    CLiveUpdateBus bus(update.get());
+    ASSERT_TRUE(bus.Register(host));
+    // The host's loop is the application's own, which by default ends when its last
+    // window closes.
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+
+    // The first catalogue cannot be read: its message box is closed as its close box would.
+    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
+        .setValue(QStringLiteral("CatalogueUrl"), server.Url(QStringLiteral("/liveupdate/missing.xml")));
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->close();
+        }
+    });
+    closer.start(20);
+
+    std::vector<short> answers;
+    std::function<void()> ask = [&] {
+        QDBusMessage message = QDBusMessage::createMethodCall(host.baseService(), QLatin1String(LiveUpdateBusPath),
+                                                              QLatin1String(LiveUpdateBusInterface), "IsUpdateable");
+        message.setArguments({89, 5420});
+        auto *watcher = new QDBusPendingCallWatcher(client.asyncCall(message, 20000), qApp);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [&](QDBusPendingCallWatcher *call) {
+            call->deleteLater();
+            answers.push_back(call->reply().arguments().value(0).value<short>());
+            if (answers.size() == 1) {
+                RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
+                    .setValue(QStringLiteral("CatalogueUrl"), server.Url(QStringLiteral("/liveupdate/update.xml")));
+                ask();
+            } else {
+                QCoreApplication::exit(7);
+            }
+        });
+    };
+    QTimer::singleShot(0, ask);
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(-1); });
+    // Ended by the last answer, not by a window that closed.
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_EQ(answers, std::vector<short>({0, 1}));
+    EXPECT_EQ(boxes.size(), 1);
 }
 
 } // namespace

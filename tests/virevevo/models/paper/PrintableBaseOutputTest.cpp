@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -15,16 +16,23 @@ const QString NotEngraveable = QStringLiteral("This is not an engraveable bezel!
 class PrintableBaseOutputTest : public PaperFixture
 {
 protected:
-    // The panel printed as File Print prints it, to a PDF at `dpi`.
-    QString printPdf(int dpi, const QString &name = QStringLiteral("paper.pdf"))
+    // Points the controller's printer at a PDF of `dpi` named `name`.
+    QString pdfPrinter(PanelPrintController &controller, int dpi, const QString &name)
     {
-        PanelPrintController controller(*doc, dialogs);
         QPrinter &printer = controller.Printer();
         printer.setFullPage(true);
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = dir.filePath(name);
         printer.setOutputFileName(pdf);
         printer.setResolution(dpi);
+        return pdf;
+    }
+
+    // The panel printed as File Print prints it, to a PDF at `dpi`.
+    QString printPdf(int dpi, const QString &name = QStringLiteral("paper.pdf"))
+    {
+        PanelPrintController controller(*doc, dialogs);
+        const QString pdf = pdfPrinter(controller, dpi, name);
         EXPECT_TRUE(controller.PrintPanel());
         return pdf;
     }
@@ -155,6 +163,31 @@ TEST_F(PrintableBaseOutputTest, TheRasterIsTheLabelStrip)
             coloured += QColor(strip.pixel(x, y)).saturation() != 0 ? 1 : 0;
     EXPECT_EQ(coloured, 0);
     paper().ReleaseLabelButtons();
+}
+
+// The engraver's raster is laid out at the resolution of the printer it goes to: as many
+// rows as the label is high there, as many columns as the page is wide.
+TEST_F(PrintableBaseOutputTest, TheRasterFollowsThePrintersResolution)
+{
+    orderedInsert(3303);
+    std::map<int, int> widths;
+    for (const int dpi : {300, 600}) {
+        PanelPrintController controller(*doc, dialogs);
+        const QString pdf = pdfPrinter(controller, dpi, QStringLiteral("rasters-%1.pdf").arg(dpi));
+        ASSERT_TRUE(controller.SendRastersToLaser());
+        EXPECT_EQ(controller.Printer().resolution(), dpi);
+        // pdfimages -list: a header of two lines, then "page num type width height ...".
+        const QStringList images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       .mid(2);
+        ASSERT_EQ(images.size(), 1) << dpi;
+        const QStringList columns = images[0].simplified().split(QLatin1Char(' '));
+        widths[dpi] = columns.value(3).toInt();
+        EXPECT_EQ(columns.value(4).toInt(), int(paper().Label().Height * dpi / 1000.0)) << dpi;
+        keepTestPicture(rasterisePdf(pdf), QStringLiteral("paper-rasters-%1dpi").arg(dpi));
+    }
+    EXPECT_GT(widths[300], 2000);
+    EXPECT_NEAR(widths[600], 2 * widths[300], 2);
 }
 
 // A document whose device database returns the rows of a button group last first.

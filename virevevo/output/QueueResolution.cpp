@@ -1,6 +1,5 @@
 #include "virevevo/output/QueueResolution.h"
 
-#include <QPrintEngine>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -10,9 +9,6 @@
 #include <memory>
 
 namespace {
-
-// Where Qt's CUPS engine keeps the options chosen in the print dialog's properties.
-constexpr auto kQueueOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
 
 int perInch(int value, bool perCentimetre)
 {

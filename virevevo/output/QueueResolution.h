@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPrintEngine>
 #include <QStringList>
 
 #include <optional>
@@ -11,12 +12,16 @@ class QPrinter;
 // page counts, raster heights and picture scales must follow the device. Where the
 // device's lines fall is the vertical resolution, so that is the one taken.
 
+// Where Qt's CUPS print engine keeps the queue options chosen in the print dialog's
+// properties (name, value, name, value...).
+inline constexpr auto kQueueOptionsProperty = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
 // A resolution as print queues name it: "600dpi", "300x600dpi", "118dpcm"; none for
 // a name that is no resolution ("Draft", "High").
 std::optional<int> ResolutionOfChoice(const QString &choice);
 
-// The "Resolution" among a printer's queue options (name, value, name, value...): what
-// the user chose in the print dialog's properties.
+// The "Resolution" among a printer's queue options: what the user chose in the print
+// dialog's properties.
 std::optional<int> ChosenResolution(const QStringList &queueOptions);
 
 // Lays out the printer's jobs at its queue's resolution: the one chosen in Print Setup,

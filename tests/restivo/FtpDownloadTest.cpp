@@ -328,8 +328,9 @@ TEST_F(FtpDownloadTest, AMissingFolderIsNamedRatherThanCountedAsFull)
 {
     Serve("files/small.bin", TestBytes(10));
     const QString missing = scratch.filePath("Gone");
-    ui.handlers.push_back(
-        [this](QDialog &dialog) { return pressWhen(dialog, [this](QDialog &) { return !ui.messages.shown.empty(); }); });
+    ui.handlers.push_back([this](QDialog &dialog) {
+        return pressWhen(dialog, [this](QDialog &) { return !ui.messages.shown.empty(); });
+    });
     EXPECT_EQ(StartDownload(&products, missing, &ui), 1);
     EXPECT_EQ(ui.messages.texts(), QStringList{"The download folder " + missing + " does not exist."});
     EXPECT_FALSE(QFileInfo::exists(missing));

@@ -406,8 +406,9 @@ TEST_F(LiveUpdateLibrary, AHostWithoutWindowsOutlivesTheLiveUpdateWindows)
 
     std::vector<short> answers;
     std::function<void()> ask = [&] {
-        QDBusMessage message = QDBusMessage::createMethodCall(served.host.baseService(), QLatin1String(LiveUpdateBusPath),
-                                                              QLatin1String(LiveUpdateBusInterface), "IsUpdateable");
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            served.host.baseService(), QLatin1String(LiveUpdateBusPath), QLatin1String(LiveUpdateBusInterface),
+            "IsUpdateable");
         message.setArguments({89, 5420});
         auto *watcher = new QDBusPendingCallWatcher(served.client.asyncCall(message, 20000), qApp);
         QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [&](QDBusPendingCallWatcher *call) {

@@ -56,8 +56,9 @@ std::optional<int> queueDefault(const QString &printerName)
 
 std::optional<int> ResolutionOfChoice(const QString &choice)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,4})(?:\\s*x\\s*(\\d{1,4}))?\\s*(dpi|dpcm)\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*(\\d{1,4})(?:\\s*x\\s*(\\d{1,4}))?\\s*(dpi|dpcm)\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(choice);
     if (!match.hasMatch())
         return std::nullopt;

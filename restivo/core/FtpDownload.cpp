@@ -81,31 +81,19 @@ size_t collectListing(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
-// One file on its way: the worker's cancel test before each block, the part file, the
-// bytes so far and the last report.
+// One file on its way: the part file, the bytes so far and the last report.
 struct FileTransfer
 {
     QFile &part;
-    std::function<bool()> cancelled;
     std::function<void(qint64)> report;
     qint64 done = 0;
-    bool wasCancelled = false;
     bool writeFailed = false;
     std::chrono::steady_clock::time_point lastReport = std::chrono::steady_clock::now();
-
-    bool stopNow()
-    {
-        if (!wasCancelled && cancelled())
-            wasCancelled = true;
-        return wasCancelled;
-    }
 
     static size_t write(char *data, size_t size, size_t count, void *user)
     {
         auto *transfer = static_cast<FileTransfer *>(user);
         const auto bytes = static_cast<qint64>(size * count);
-        if (transfer->stopNow())
-            return 0;
         if (transfer->part.write(data, bytes) != bytes) {
             transfer->writeFailed = true;
             return 0;
@@ -117,12 +105,6 @@ struct FileTransfer
             transfer->lastReport = now;
         }
         return size * count;
-    }
-
-    // Between blocks of a slow transfer too.
-    static int progress(void *user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-    {
-        return static_cast<FileTransfer *>(user)->stopNow() ? 1 : 0;
     }
 };
 
@@ -138,15 +120,18 @@ FtpAccount ReadFtpAccount()
 IDownloadReports::~IDownloadReports() = default;
 
 // The connection to the server: one libcurl handle, so that the login serves every
-// request; nothing but FTP, active transfers, binary mode, no redirects.
+// request; nothing but FTP, active transfers, binary mode, no redirects. Each request
+// runs on the download's multi handle and tests the cancel event whenever it wakes:
+// after each block, each answer of the server, each second, and at once when Cancel
+// wakes it.
 struct FtpDownload::Session
 {
-    explicit Session(const FtpAccount &account)
-        : user(account.user.toUtf8()), password(account.password.toUtf8())
+    Session(const FtpAccount &account, const FtpLimits &limits, CURLM *requests, std::function<bool()> cancelTest)
+        : user(account.user.toUtf8()), password(account.password.toUtf8()), multi(requests),
+          cancelled(std::move(cancelTest))
     {
-        InitialiseCurlOnce();
         const QUrl url(account.server);
-        if (url.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+        if (!multi || url.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
             return;
         base = url.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)
                    .toEncoded();
@@ -162,6 +147,13 @@ struct FtpDownload::Session
         curl_easy_setopt(handle, CURLOPT_FTPPORT, "-");
         curl_easy_setopt(handle, CURLOPT_TRANSFERTEXT, 0L);
         curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, kBlockSize);
+        curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count() * 1000));
+        curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, static_cast<long>(limits.response.count()));
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytes);
+        curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.lowSpeedTime.count()));
+        // A name still being looked up when the user cancels is left to finish on its own
+        // rather than waited for.
+        curl_easy_setopt(handle, CURLOPT_QUICK_EXIT, 1L);
     }
 
     bool IsValid() const { return curl != nullptr; }
@@ -180,12 +172,7 @@ struct FtpDownload::Session
     CURLcode Retrieve(const QString &dir, const QString &file, FileTransfer &transfer)
     {
         const QByteArray path = directoryPath(dir) + QUrl::toPercentEncoding(file);
-        curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl.get(), CURLOPT_XFERINFOFUNCTION, &FileTransfer::progress);
-        curl_easy_setopt(curl.get(), CURLOPT_XFERINFODATA, &transfer);
-        const CURLcode code = perform(path, nullptr, false, &FileTransfer::write, &transfer);
-        curl_easy_setopt(curl.get(), CURLOPT_NOPROGRESS, 1L);
-        return code;
+        return perform(path, nullptr, false, &FileTransfer::write, &transfer);
     }
 
     // libcurl's text for the failure. Its error buffer would keep the first complaint of a
@@ -193,6 +180,7 @@ struct FtpDownload::Session
     static QString Error(CURLcode code) { return QString::fromLocal8Bit(curl_easy_strerror(code)); }
 
 private:
+    // CURLE_ABORTED_BY_CALLBACK when the request was cancelled.
     CURLcode perform(const QByteArray &path, const char *command, bool noBody, curl_write_callback write,
                      void *data)
     {
@@ -203,12 +191,44 @@ private:
         curl_easy_setopt(handle, CURLOPT_NOBODY, noBody ? 1L : 0L);
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, write);
         curl_easy_setopt(handle, CURLOPT_WRITEDATA, data);
-        return curl_easy_perform(handle);
+        if (curl_multi_add_handle(multi, handle) != CURLM_OK)
+            return CURLE_OUT_OF_MEMORY;
+        CURLcode result = CURLE_OK;
+        for (;;) {
+            if (cancelled()) {
+                result = CURLE_ABORTED_BY_CALLBACK;
+                break;
+            }
+            int running = 0;
+            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+                result = CURLE_OUT_OF_MEMORY;
+                break;
+            }
+            if (running == 0) {
+                result = finishedWith(handle);
+                break;
+            }
+            curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        }
+        curl_multi_remove_handle(multi, handle);
+        return result;
+    }
+
+    CURLcode finishedWith(CURL *handle) const
+    {
+        int left = 0;
+        while (const CURLMsg *message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == handle)
+                return message->data.result;
+        }
+        return CURLE_RECV_ERROR;
     }
 
     QByteArray user;
     QByteArray password;
     QByteArray base;
+    CURLM *multi;
+    std::function<bool()> cancelled;
     std::unique_ptr<CURL, CurlDeleter> curl;
 };
 
@@ -227,6 +247,15 @@ FtpDownload::FtpDownload(FtpAccount account, const std::vector<CProductInfo> &pr
     : m_account(std::move(account)), m_products(products), m_strFolder(std::move(folder)), m_progress(progress),
       m_reports(reports), m_freeSpace(&FreeSpaceKB)
 {
+    InitialiseCurlOnce();
+    m_multi.reset(curl_multi_init());
+}
+
+void FtpDownload::Cancel()
+{
+    m_cancel = true;
+    if (m_multi)
+        curl_multi_wakeup(m_multi.get());
 }
 
 bool FtpDownload::Cancelled()
@@ -246,6 +275,13 @@ int FtpDownload::StopForCancel()
     return Stopped;
 }
 
+int FtpDownload::StopAfter(CURLcode code, const QString &what)
+{
+    if (code == CURLE_ABORTED_BY_CALLBACK)
+        return StopForCancel();
+    return Stop(what.isEmpty() ? Session::Error(code) : what + QLatin1Char('\n') + Session::Error(code));
+}
+
 namespace {
 
 // The server's errors that mean "not there" rather than "the session broke".
@@ -261,40 +297,46 @@ int FtpDownload::Run()
 {
     const std::vector<CProductInfo> downloads = BuildDownloadList(m_products);
     m_nCount = static_cast<int>(downloads.size());
-    Session session(m_account);
+    Session session(m_account, m_limits, m_multi.get(), [this] { return Cancelled(); });
     if (!session.IsValid())
         return Stop(QStringLiteral("The update server \"%1\" is not an FTP address.").arg(m_account.server));
     if (const CURLcode code = session.Enter(QString()); code != CURLE_OK)
-        return Stop(session.Error(code));
+        return StopAfter(code, QString());
 
-    // Changes into the entry's directory and lists its file; the session's own failures
-    // stop the download.
-    std::optional<QString> failure;
-    const auto locate = [&](const CProductInfo &info) {
+    // Changes into the entry's directory and lists its file; the session's own failures,
+    // and a cancel, stop the download.
+    struct Located
+    {
         Entry entry;
+        CURLcode broken = CURLE_OK;
+    };
+    const auto locate = [&](const CProductInfo &info) {
+        Located located;
+        Entry &entry = located.entry;
         entry.download = info.GetDownload();
         std::tie(entry.dir, entry.file) = SplitDownload(entry.download);
         // Without a file name the listing and the transfer would be the directory's.
         if (entry.file.isEmpty() || holdsControl(entry.download))
-            return entry;
+            return located;
         CURLcode code = session.Enter(entry.dir);
         entry.entered = code == CURLE_OK;
         QByteArray listing;
         if (entry.entered)
             code = session.List(entry.dir, entry.file, &listing);
         if (code != CURLE_OK && !isMissing(code))
-            failure = entry.download + QLatin1Char('\n') + session.Error(code);
+            located.broken = code;
         else if (code == CURLE_OK)
             entry.listed = ParseListedFile(listing);
-        return entry;
+        return located;
     };
 
     const qint64 cluster = std::max(ClusterSize(m_strFolder), kMinCluster);
     qint64 allocation = 0;
     for (const CProductInfo &info : downloads) {
-        const Entry entry = locate(info);
-        if (failure)
-            return Stop(*failure);
+        const Located located = locate(info);
+        if (located.broken != CURLE_OK)
+            return StopAfter(located.broken, located.entry.download);
+        const Entry &entry = located.entry;
         const qint64 size = entry.listed ? entry.listed->size.value_or(0) : 0;
         m_nTotal = addSaturated(m_nTotal, size);
         allocation = addSaturated(allocation, RoundToClusters(size, cluster));
@@ -302,14 +344,19 @@ int FtpDownload::Run()
             return StopForCancel();
     }
 
+    // A folder that is not there has no free space either, but that is not what the
+    // user must mend.
+    if (!FolderExists(m_strFolder))
+        return Stop(QStringLiteral("The download folder %1 does not exist.").arg(m_strFolder));
     if (m_freeSpace(m_strFolder) < allocation / 1024 + kSpareKB)
         return Stop(QStringLiteral("There is not enough disk space available!"));
 
     QStringList missed;
     for (int i = 0; i < m_nCount; ++i) {
-        const Entry entry = locate(downloads[size_t(i)]);
-        if (failure)
-            return Stop(*failure);
+        const Located located = locate(downloads[size_t(i)]);
+        if (located.broken != CURLE_OK)
+            return StopAfter(located.broken, located.entry.download);
+        const Entry &entry = located.entry;
         // A folder that cannot be entered, or a file not listed under a name the folder
         // may hold, is named at the end.
         if (!entry.entered || !entry.listed) {
@@ -347,23 +394,19 @@ bool FtpDownload::Fetch(Session &session, const Entry &entry, int index, qint64 
         return false;
     }
 
-    FileTransfer transfer{part, [this] { return Cancelled(); },
-                          [this, index](qint64 bytes) {
+    FileTransfer transfer{part, [this, index](qint64 bytes) {
                               m_progress.Set(index, m_nCount, bytes, -1, false, QString(), -1);
                               m_reports.Progress();
                           }};
     const CURLcode code = session.Retrieve(entry.dir, entry.file, transfer);
     const QString writeError = part.errorString();
     part.close();
-    if (transfer.wasCancelled) {
-        part.remove();
-        StopForCancel();
-        return false;
-    }
     if (code != CURLE_OK || transfer.writeFailed) {
-        const QString why = transfer.writeFailed ? writeError : session.Error(code);
         part.remove();
-        Stop((transfer.writeFailed ? partPath : entry.download) + QLatin1Char('\n') + why);
+        if (transfer.writeFailed)
+            Stop(partPath + QLatin1Char('\n') + writeError);
+        else
+            StopAfter(code, entry.download);
         return false;
     }
     // The complete file takes its name, replacing what stood there (a link itself).

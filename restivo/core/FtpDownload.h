@@ -1,11 +1,14 @@
 #pragma once
 
 #include "restivo/ProductInfo.h"
+#include "restivo/core/Curl.h"
 
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class SharedData;
@@ -19,6 +22,19 @@ struct FtpAccount
     QString password;
 };
 FtpAccount ReadFtpAccount();
+
+// What the download allows the server before it gives up on its own: a server that
+// never answers, or sends hardly anything, must not hold the window for ever.
+struct FtpLimits
+{
+    // Reaching the server and its greeting.
+    std::chrono::seconds connect{30};
+    // The answer to each command: the log-in, a folder change, a listing, a transfer's start.
+    std::chrono::seconds response{60};
+    // Slower than lowSpeedBytes a second for lowSpeedTime ends the transfer.
+    long lowSpeedBytes = 100;
+    std::chrono::seconds lowSpeedTime{60};
+};
 
 // What the download worker tells the window that shows it. Every call but
 // CloseAfterCancel waits until the window has handled it.
@@ -55,9 +71,12 @@ public:
     // The free space in KB of a folder's file system; by default what the system says.
     void SetFreeSpaceQuery(std::function<qint64(const QString &)> query) { m_freeSpace = std::move(query); }
 
+    void SetLimits(const FtpLimits &limits) { m_limits = limits; }
+
     // Signals the cancel event; the worker's next test uses it up, reports
-    // CloseAfterCancel and stops.
-    void Cancel() { m_cancel = true; }
+    // CloseAfterCancel and stops. A request waiting on the server is woken at once, in
+    // whatever phase it is: connecting, logging in, changing folder, listing or copying.
+    void Cancel();
 
     // The worker's body, on the calling thread.
     int Run();
@@ -69,6 +88,8 @@ private:
     bool Cancelled();
     int Stop(const QString &message);
     int StopForCancel();
+    // Stops for a failed or cancelled request: `what` names what the request was for.
+    int StopAfter(CURLcode code, const QString &what);
     // Downloads one listed file into the folder; false when the worker must stop, which
     // it has reported.
     bool Fetch(Session &session, const Entry &entry, int index, qint64 *done);
@@ -79,7 +100,10 @@ private:
     SharedData &m_progress;
     IDownloadReports &m_reports;
     std::function<qint64(const QString &)> m_freeSpace;
+    FtpLimits m_limits;
     std::atomic<bool> m_cancel{false};
+    // Every request runs on it, so that Cancel can wake the one that waits.
+    std::unique_ptr<CURLM, CurlMultiDeleter> m_multi;
     int m_nCount = 0;
     qint64 m_nTotal = 0;
 };

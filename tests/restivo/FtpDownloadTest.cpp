@@ -11,7 +11,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <chrono>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -80,6 +82,16 @@ protected:
     {
         server.Put(download, bytes);
         Offer(download);
+    }
+    // Offers only a file of `size` bytes, on a server that hangs in `phase`.
+    std::unique_ptr<FtpServer> ServeFromHangingServer(const char *phase, int size)
+    {
+        auto hanging = std::make_unique<FtpServer>(0, QString::fromLatin1(phase));
+        hanging->Configure();
+        hanging->Put("files/big.bin", TestBytes(size));
+        products.clear();
+        Offer("files/big.bin");
+        return hanging;
     }
 
     // Downloads the offered products, pressing the window's button when `ready` holds,
@@ -180,6 +192,50 @@ TEST_F(FtpDownloadTest, CancelLeavesOnlyWholeFiles)
     EXPECT_TRUE(ui.messages.shown.empty());
 }
 
+// The phases a server can hang in, as ftp_server.py's --stall names them.
+const char *const kStallPhases[] = {"greeting", "PASS", "CWD", "LIST", "transfer"};
+
+TEST_F(FtpDownloadTest, CancelAnswersAtOnceWhereverTheServerHangs)
+{
+    for (const char *phase : kStallPhases) {
+        SCOPED_TRACE(phase);
+        const auto hanging = ServeFromHangingServer(phase, 100000);
+
+        std::chrono::steady_clock::time_point pressed;
+        ui.handlers.push_back([&](QDialog &dialog) {
+            return pressWhen(dialog, [&](QDialog &) {
+                pressed = std::chrono::steady_clock::now();
+                return hanging->Stalled();
+            });
+        });
+        EXPECT_EQ(StartDownload(&products, folder, &ui), 1);
+        // The caller must have control back within a second: a woken request takes a few
+        // milliseconds, one that only noticed the cancel by itself would take up to that second.
+        const auto took = std::chrono::steady_clock::now() - pressed;
+        EXPECT_LT(took, std::chrono::milliseconds(250))
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_TRUE(ui.messages.shown.empty()) << ui.messages.texts().join('\n').toStdString();
+        EXPECT_TRUE(FolderEntries(folder).isEmpty());
+    }
+}
+
+TEST_F(FtpDownloadTest, AServerThatStopsAnsweringTimesOut)
+{
+    const FtpLimits brief{std::chrono::seconds(1), std::chrono::seconds(1), 100, std::chrono::seconds(1)};
+    for (const char *phase : {"greeting", "CWD", "transfer"}) {
+        SCOPED_TRACE(phase);
+        const auto hanging = ServeFromHangingServer(phase, 10000);
+        ui.messages.shown.clear();
+
+        CDlgDownload dialog(&products, folder, ui.messages);
+        dialog.Download().SetLimits(brief);
+        pressWhen(dialog, [this](QDialog &) { return !ui.messages.shown.empty(); });
+        ASSERT_EQ(ui.messages.shown.size(), 1u);
+        EXPECT_TRUE(ui.messages.shown[0].text.contains("Timeout")) << ui.messages.shown[0].text.toStdString();
+        EXPECT_TRUE(FolderEntries(folder).isEmpty());
+    }
+}
+
 TEST_F(FtpDownloadTest, FailuresAreReportedAndLeaveNoFile)
 {
     const auto firstMessage = [this](QDialog &) { return !ui.messages.shown.empty(); };
@@ -266,6 +322,18 @@ TEST_F(FtpDownloadTest, TooLittleFreeSpaceDownloadsNothing)
     EXPECT_EQ(queried, folder);
     EXPECT_EQ(ui.messages.texts(), QStringList{"There is not enough disk space available!"});
     EXPECT_TRUE(FolderEntries(folder).isEmpty());
+}
+
+TEST_F(FtpDownloadTest, AMissingFolderIsNamedRatherThanCountedAsFull)
+{
+    Serve("files/small.bin", TestBytes(10));
+    const QString missing = scratch.filePath("Gone");
+    ui.handlers.push_back([this](QDialog &dialog) {
+        return pressWhen(dialog, [this](QDialog &) { return !ui.messages.shown.empty(); });
+    });
+    EXPECT_EQ(StartDownload(&products, missing, &ui), 1);
+    EXPECT_EQ(ui.messages.texts(), QStringList{"The download folder " + missing + " does not exist."});
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(FtpDownloadTest, DoUpdateWithoutTheDownloaderFetchesItself)

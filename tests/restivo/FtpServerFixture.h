@@ -12,16 +12,19 @@
 #include <gtest/gtest.h>
 
 // The maker's FTP server for a test: its files in a folder of its own, on 127.0.0.1 and a
-// port the system chose, one user with a password made for the run.
+// port the system chose, one user with a password made for the run. `stallAt` names where
+// it hangs for good (ftp_server.py's --stall).
 class FtpServer
 {
 public:
-    explicit FtpServer(int bytesPerSecond = 0)
+    explicit FtpServer(int bytesPerSecond = 0, const QString &stallAt = QString())
     {
         QStringList arguments{QStringLiteral(RESTIVO_FTP_SERVER), QStringLiteral("--root"), m_root.path(),
                               QStringLiteral("--user"), user, QStringLiteral("--password"), password};
         if (bytesPerSecond)
             arguments << QStringLiteral("--throttle") << QString::number(bytesPerSecond);
+        if (!stallAt.isEmpty())
+            arguments << QStringLiteral("--stall") << stallAt;
         m_process.start(QStringLiteral(RESTIVO_DEBIAN_PYTHON), arguments);
         EXPECT_TRUE(m_process.waitForReadyRead(10000))
             << "the FTP server did not start: " << m_process.readAllStandardError().toStdString();
@@ -31,6 +34,13 @@ public:
     {
         m_process.kill();
         m_process.waitForFinished();
+    }
+
+    // Whether the server has reached the point where it hangs.
+    bool Stalled()
+    {
+        m_output += m_process.readAllStandardOutput();
+        return m_output.contains("stalled");
     }
 
     QString Address() const { return QStringLiteral("ftp://127.0.0.1:%1/").arg(m_port); }
@@ -58,6 +68,7 @@ public:
 private:
     QTemporaryDir m_root;
     QProcess m_process;
+    QByteArray m_output;
     int m_port = 0;
 };
 

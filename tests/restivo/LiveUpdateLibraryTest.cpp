@@ -19,12 +19,19 @@
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingReply>
+#include <QDBusPendingCallWatcher>
 #include <QDialog>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -279,15 +286,30 @@ QVariantList flag(short value)
     return {QVariant::fromValue(value)};
 }
 
+// A live-update object a host serves on the run's bus, and a client's connection to it;
+// the connections are named after `name`.
+struct ServedLiveUpdate
+{
+    explicit ServedLiveUpdate(const QString &name)
+        : host(QDBusConnection::connectToBus(PrivateBusAddress(), name + QStringLiteral("-host"))),
+          client(QDBusConnection::connectToBus(PrivateBusAddress(), name + QStringLiteral("-client"))),
+          update(createLiveUpdate()), bus(update.get())
+    {
+        EXPECT_TRUE(host.isConnected());
+        EXPECT_TRUE(bus.Register(host));
+    }
+
+    QDBusConnection host;
+    QDBusConnection client;
+    LiveUpdatePtr update;
+    CLiveUpdateBus bus;
+};
+
 TEST_F(LiveUpdateLibrary, AClientOnTheBusCallsTheMethods)
 {
-    QDBusConnection host = QDBusConnection::connectToBus(PrivateBusAddress(), QStringLiteral("restivo-host"));
-    QDBusConnection client = QDBusConnection::connectToBus(PrivateBusAddress(), QStringLiteral("restivo-client"));
-    ASSERT_TRUE(host.isConnected());
-    LiveUpdatePtr update = createLiveUpdate();
-    CLiveUpdateBus bus(update.get());
-    ASSERT_TRUE(bus.Register(host));
-    const QString service = host.baseService();
+    ServedLiveUpdate served(QStringLiteral("restivo"));
+    QDBusConnection &client = served.client;
+    const QString service = served.host.baseService();
 
     EXPECT_EQ(callOnBus(client, service, "SetDownloadPath", {QStringLiteral("/srv/updates")}).type(),
               QDBusMessage::ReplyMessage);
@@ -317,6 +339,96 @@ TEST_F(LiveUpdateLibrary, AClientOnTheBusCallsTheMethods)
                             .toString();
     for (const QString &method : kMethods)
         EXPECT_TRUE(xml.contains("<method name=\"" + method + "\">")) << method.toStdString();
+}
+
+// A host's DoUpdate whose download hangs on the server: once the user cancels, the call
+// answers at once and the object goes on serving.
+TEST_F(LiveUpdateLibrary, ACancelledDownloadAnswersTheHostsCallAtOnce)
+{
+    FtpServer hanging(0, QStringLiteral("CWD"));
+    hanging.Configure();
+    hanging.Put("products/dz/setup.bin", TestBytes(9000));
+    QTemporaryDir folder;
+    ServedLiveUpdate served(QStringLiteral("restivo-cancel"));
+    QDBusConnection &client = served.client;
+    const QString service = served.host.baseService();
+    callOnBus(client, service, "SetAppId", {89});
+    callOnBus(client, service, "SetAppVersion", {5420});
+
+    // The user picks the folder and Get Update, then cancels the download once the server
+    // hangs.
+    std::optional<std::chrono::steady_clock::time_point> cancelled;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto *folderLine = modal->findChild<QLineEdit *>(QStringLiteral("folder"))) {
+            folderLine->setText(folder.path());
+            for (QPushButton *button : modal->findChildren<QPushButton *>()) {
+                if (button->text() == "&Get Update")
+                    button->click();
+            }
+        } else if (modal->findChild<QProgressBar *>(QStringLiteral("total")) && !cancelled && hanging.Stalled()) {
+            cancelled = std::chrono::steady_clock::now();
+            modal->findChild<QPushButton *>()->click();
+        }
+    });
+    user.start(20);
+
+    const QDBusMessage reply = callOnBus(client, service, "DoUpdate", {0, QString(), QVariant::fromValue(short(0)), 0});
+    ASSERT_TRUE(cancelled.has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - *cancelled, std::chrono::seconds(1));
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_EQ(callOnBus(client, service, "GetDownloadPath").arguments(), QVariantList{folder.path()});
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(LiveUpdateLibrary, AHostWithoutWindowsOutlivesTheLiveUpdateWindows)
+{
+    ServedLiveUpdate served(QStringLiteral("restivo-windowless"));
+    // The host's loop is the application's own, which by default ends when its last
+    // window closes.
+    ASSERT_TRUE(QGuiApplication::quitOnLastWindowClosed());
+
+    // The first catalogue cannot be read: its message box is closed as its close box would.
+    RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
+        .setValue(QStringLiteral("CatalogueUrl"), server.Url(QStringLiteral("/liveupdate/missing.xml")));
+    QStringList boxes;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&boxes] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->close();
+        }
+    });
+    closer.start(20);
+
+    std::vector<short> answers;
+    std::function<void()> ask = [&] {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            served.host.baseService(), QLatin1String(LiveUpdateBusPath), QLatin1String(LiveUpdateBusInterface),
+            "IsUpdateable");
+        message.setArguments({89, 5420});
+        auto *watcher = new QDBusPendingCallWatcher(served.client.asyncCall(message, 20000), qApp);
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, [&](QDBusPendingCallWatcher *call) {
+            call->deleteLater();
+            answers.push_back(call->reply().arguments().value(0).value<short>());
+            if (answers.size() == 1) {
+                RegistryKey::create(RegistryHive::LocalMachine, kLiveUpdateKey)
+                    .setValue(QStringLiteral("CatalogueUrl"), server.Url(QStringLiteral("/liveupdate/update.xml")));
+                ask();
+            } else {
+                QCoreApplication::exit(7);
+            }
+        });
+    };
+    QTimer::singleShot(0, ask);
+    QTimer::singleShot(30000, [] { QCoreApplication::exit(-1); });
+    // Ended by the last answer, not by a window that closed.
+    EXPECT_EQ(QApplication::exec(), 7);
+    EXPECT_EQ(answers, std::vector<short>({0, 1}));
+    EXPECT_EQ(boxes.size(), 1);
 }
 
 } // namespace

@@ -5,11 +5,16 @@ system's choosing, which it prints as its first line. One user with a password a
   NAME.list   beside a requested NAME: LIST NAME answers the lines of this file
   NAME.cut    beside NAME: RETR NAME sends only its first half (SIZE still tells all)
 --throttle limits every transfer to that many bytes a second.
+--stall PHASE freezes the whole server, after printing "stalled", at that point: before
+the greeting ("greeting"), on a command (USER, PASS, PWD, CWD, EPRT, LIST, RETR...) before
+answering it, or halfway through a file's bytes ("transfer").
 Run it with Debian's python3: pyftpdlib comes from python3-pyftpdlib.
 """
 import argparse
+import io
 import os
 import tempfile
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.filesystems import AbstractedFS
@@ -17,8 +22,35 @@ from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
+STALL = None
+
+
+def stall():
+    """What a server that hangs looks like from outside: nothing more, ever."""
+    print("stalled", flush=True)
+    while True:
+        time.sleep(3600)
+
+
+class StallingFile(io.BytesIO):
+    """A file whose first read gives half of it and whose next read never returns."""
+
+    def __init__(self, data):
+        super().__init__(data[: len(data) // 2])
+        self.reads = 0
+
+    def read(self, size=-1):
+        self.reads += 1
+        if self.reads > 1:
+            stall()
+        return super().read(size)
+
+
 class ScriptedFS(AbstractedFS):
     def open(self, filename, mode):
+        if STALL == "transfer":
+            with open(filename, "rb") as whole:
+                return StallingFile(whole.read())
         if os.path.exists(filename + ".cut"):
             with open(filename, "rb") as whole:
                 data = whole.read()
@@ -31,6 +63,16 @@ class ScriptedFS(AbstractedFS):
 
 class ScriptedHandler(FTPHandler):
     abstracted_fs = ScriptedFS
+
+    def handle(self):
+        if STALL == "greeting":
+            stall()
+        super().handle()
+
+    def process_command(self, cmd, *args, **kwargs):
+        if cmd == STALL:
+            stall()
+        super().process_command(cmd, *args, **kwargs)
 
     def ftp_LIST(self, path):
         scripted = path + ".list"
@@ -48,7 +90,10 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--throttle", type=int, default=0)
+    parser.add_argument("--stall")
     args = parser.parse_args()
+    global STALL
+    STALL = args.stall
 
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elr")

@@ -5,6 +5,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/output/PrintLayoutRules.h"
 #include "virevevo/output/PrinterDialogs.h"
+#include "virevevo/output/QueueResolution.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QPainter>
@@ -86,7 +87,7 @@ void PanelPrintController::Preview()
     const PlainAfterJob plainAfterwards(*this);
     if (!m_doc.m_pPanel)
         return;
-    SetPrintOrientation();
+    PrepareJob();
     m_dialogs.Preview(m_printer, [this](QPrinter &printer) { PaintJob(printer); });
 }
 
@@ -108,6 +109,13 @@ void PanelPrintController::SetPrintOrientation()
         return;
     m_printer.setPageOrientation(*orientation);
     panel->m_bFitWidthSet = *orientation == QPageLayout::Landscape;
+}
+
+void PanelPrintController::PrepareJob()
+{
+    SetPrintOrientation();
+    // The queue or its options may have changed since the last job.
+    UseQueueResolution(m_printer);
 }
 
 int PanelPrintController::PageCount(const QPrinter &printer) const
@@ -152,7 +160,7 @@ bool PanelPrintController::RunJob()
                                   "Setup."));
         return false;
     }
-    SetPrintOrientation();
+    PrepareJob();
     m_printer.setDocName(m_doc.m_PanelInfo.PanelName);
     if (!PaintJob(m_printer))
         return false;

@@ -18,6 +18,7 @@ public:
     PanelPrintController(CVirevevoDoc &doc, IPrinterDialogs &dialogs);
 
     // The application's printer: the system's default queue until Print Setup picks another.
+    // Each job is laid out at its queue's resolution.
     QPrinter &Printer() { return m_printer; }
 
     // The mode the panel's drawing reads while a job prints; the document answers it.
@@ -49,6 +50,8 @@ public:
     void PrintPage(QPainter &painter, const QPrinter &printer, int page, int pageCount);
 
 private:
+    // The orientation and the resolution of the job about to print.
+    void PrepareJob();
     bool SendToLaser(int mode);
     // Prints the current mode's job on the application's printer and reports a failure.
     bool RunJob();

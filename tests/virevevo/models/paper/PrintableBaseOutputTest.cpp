@@ -1,12 +1,15 @@
 #include "PaperFixture.h"
 #include "PdfTools.h"
+#include "PrintQueues.h"
 #include "ScriptedPrinterDialogs.h"
 
 #include "virevevo/output/PanelPrintController.h"
+#include "virevevo/output/QueueResolution.h"
 
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -155,6 +158,49 @@ TEST_F(PrintableBaseOutputTest, TheRasterIsTheLabelStrip)
             coloured += QColor(strip.pixel(x, y)).saturation() != 0 ? 1 : 0;
     EXPECT_EQ(coloured, 0);
     paper().ReleaseLabelButtons();
+}
+
+// The engraver's raster is laid out at the resolution of the queue it goes to, the
+// queue's default or the one chosen in Print Setup: as many rows as the label is high
+// there, as many columns as the page is wide.
+TEST_F(PrintableBaseOutputTest, TheRasterFollowsTheQueuesResolution)
+{
+    orderedInsert(3303);
+    const PrintQueues queues({QStringLiteral("Engraver300=300"), QStringLiteral("Office600=600")});
+    const struct
+    {
+        QString queue;
+        QStringList chosen; // in Print Setup's properties
+        int dpi;
+    } cases[] = {
+        {QStringLiteral("Engraver300"), {}, 300},
+        {QStringLiteral("Office600"), {}, 600},
+        {QStringLiteral("Engraver300"), {QStringLiteral("Resolution"), QStringLiteral("600x600dpi")}, 600},
+    };
+    std::map<int, int> widths;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.queue.toStdString() + " " + c.chosen.join(' ').toStdString());
+        PanelPrintController controller(*doc, dialogs);
+        QPrinter &printer = controller.Printer();
+        printer.setFullPage(true);
+        printer.setPrinterName(c.queue);
+        ASSERT_TRUE(printer.isValid());
+        printer.printEngine()->setProperty(kQueueOptionsProperty, c.chosen);
+        ASSERT_TRUE(controller.SendRastersToLaser());
+        const QString pdf = queues.LastJob(c.queue);
+        ASSERT_FALSE(pdf.isEmpty());
+        // pdfimages -list: a header of two lines, then "page num type width height ...".
+        const QStringList images = runTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                       .mid(2);
+        ASSERT_EQ(images.size(), 1);
+        const QStringList columns = images[0].simplified().split(QLatin1Char(' '));
+        widths[c.dpi] = columns.value(3).toInt();
+        EXPECT_EQ(columns.value(4).toInt(), int(paper().Label().Height * c.dpi / 1000.0));
+        keepTestPicture(rasterisePdf(pdf), QStringLiteral("paper-rasters-%1-%2dpi").arg(c.queue).arg(c.dpi));
+    }
+    EXPECT_GT(widths[300], 2000);
+    EXPECT_NEAR(widths[600], 2 * widths[300], 2);
 }
 
 // A document whose device database returns the rows of a button group last first.

@@ -55,6 +55,7 @@ public:
     }
 
     int GetSelectedCount() const override { return 1; }
+    CombineRefusal WhyNotCombinable() const override { return CombineRefusal::None; }
     SCombinableButtonInfo GetButtonRecord(int) const override
     {
         SCombinableButtonInfo record;

@@ -69,6 +69,7 @@ public:
     int SecondCapValue(const CAreaVirevevo &) const override { return 0; }
     void SetHitPart(int) override {}
     SCombinableButtonInfo GetButtonRecord(int) const override { return {}; }
+    CombineRefusal WhyNotCombinable() const override { return CombineRefusal::None; }
     void CombineEngravableAreas() override { record("CombineEngravableAreas"); }
     void SetEngraveConfigType(int areaId, int type) override
     {

@@ -161,6 +161,9 @@ private:
     // The configurable keypad's positions; null without a panel and for any other model.
     IConfigurablePositions *Positions() const;
     void RefreshSnapshot();
+    // A project made or opened shows at once: the host asks for its picture before it
+    // refreshes anything.
+    bool ShowNewProject(bool ready);
     // HIMETRIC and the view's device pixels.
     SIZE HimetricToDevice(SIZE s) const;
     SIZE DeviceToHimetric(SIZE s) const;

@@ -104,8 +104,9 @@ bool CAutomationMethods::ToggleExcluded(int area)
     const SPanelInfo &info = m_doc.m_PanelInfo;
     bool changed = false;
     if (ModelTests::IsZolvar1Model(info) || ModelTests::IsTwoColumnKeypad(info)) {
-        auto *sets = As<IExclusionSets>(Panel());
-        if (sets && Panel()->IsButtonIndex(area)) {
+        // Any number names a set: the keypad's parity (-1 the odd keys, 0 the even ones),
+        // the two-column keypad's side.
+        if (auto *sets = As<IExclusionSets>(Panel())) {
             sets->ToggleExclusionSet(area);
             changed = true;
         }

@@ -37,7 +37,7 @@ bool CAutomationMethods::ProjectNew(const QString &model)
         if (m_doc.ReportMissingTemplate(path))
             m_doc.OpenLayoutFile(path);
     }
-    return m_doc.m_bProjectReady;
+    return ShowNewProject(m_doc.m_bProjectReady);
 }
 
 bool CAutomationMethods::ProjectOpen(const QString &path)
@@ -49,7 +49,14 @@ bool CAutomationMethods::ProjectOpen(const QString &path)
         return false;
     }
     m_doc.m_bProjectReady = m_doc.OpenLayoutFile(path);
-    return m_doc.m_bProjectReady;
+    return ShowNewProject(m_doc.m_bProjectReady);
+}
+
+bool CAutomationMethods::ShowNewProject(bool ready)
+{
+    if (ready)
+        RefreshSnapshot();
+    return ready;
 }
 
 bool CAutomationMethods::SetMode(int mode)

@@ -134,8 +134,8 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
             m_pPanel->BuildGroupTitles();
     } catch (const CDaoException &e) {
-        ShowMessageBox(Messages(), e.description(), false);
-        return fail(previous.taken ? kCannotLoad : cannotOpen);
+        // One box: the file that failed and the engine's reason.
+        return fail((previous.taken ? kCannotLoad : cannotOpen) + QStringLiteral("\n\n") + e.description());
     } catch (const LoadFailure &) {
         return fail(QString());
     }

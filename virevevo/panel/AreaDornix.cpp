@@ -4,3 +4,8 @@ bool CAreaDornix::IsBlank() const
 {
     return IsVisible != 0;
 }
+
+bool CAreaDornix::IsCountedInMode() const
+{
+    return IsVisible != 0 && CAreaVirevevo::IsCountedInMode();
+}

@@ -11,4 +11,6 @@ public:
     using CAreaVirevevo::CAreaVirevevo;
 
     bool IsBlank() const override;
+    // A cap of the mode not shown is out of the layout: Tab passes it by as a click does.
+    bool IsCountedInMode() const override;
 };

@@ -9,10 +9,22 @@
 class ICombinableButtons
 {
 public:
+    // Why the selected buttons may not be combined into one.
+    enum class CombineRefusal {
+        None,
+        // No button takes as many spaces as they do together.
+        Spaces,
+        // No one button takes their places.
+        NotNeighbours,
+        // The button that would cover them is not offered on the panel.
+        NotOffered,
+    };
+
     virtual ~ICombinableButtons() = default;
 
     // The buttons the panel counts as selected.
     virtual int GetSelectedCount() const = 0;
+    virtual CombineRefusal WhyNotCombinable() const = 0;
     // A copy of the document's record of the button; an empty record when there is none.
     virtual SCombinableButtonInfo GetButtonRecord(int buttonId) const = 0;
     // Each asks the host first when the program runs embedded, and reports the change.

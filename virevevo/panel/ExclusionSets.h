@@ -8,7 +8,8 @@ class IExclusionSets
 public:
     virtual ~IExclusionSets() = default;
 
-    // Toggles the exclusion of every button of the set that `areaIndex` belongs to: the
-    // alternate keys of a handheld keypad, a column of the two-column keypad.
+    // Toggles the exclusion of every button of the set that `areaIndex` names: the
+    // alternate keys of a handheld keypad by its parity, a column of the two-column keypad
+    // by its side. Any number names a set, also one beyond the buttons.
     virtual void ToggleExclusionSet(int areaIndex) = 0;
 };

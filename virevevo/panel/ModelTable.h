@@ -30,6 +30,7 @@ enum Flag : std::uint64_t {
     TwoColumnKeypad = std::uint64_t(1) << 9,
     Handheld = std::uint64_t(1) << 10,
     CombiningKeypad = std::uint64_t(1) << 11,
+    // The keys carry fixed legends: the dealer types on none of them.
     NotEngravable = std::uint64_t(1) << 12,
     NoGroupLabels = std::uint64_t(1) << 13,
     FontsTooHigh = std::uint64_t(1) << 14,

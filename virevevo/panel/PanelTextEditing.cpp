@@ -17,15 +17,19 @@ std::optional<SButtonTextEdit> IPanelView::RunButtonTextDialog(int /*areaIndex*/
     return std::nullopt;
 }
 
-void CPanelVirevevo::EditAreaText(int areaIndex)
+bool CPanelVirevevo::CanEditAreaText(int areaIndex) const
 {
     if (!IsButtonIndex(areaIndex))
-        return;
+        return false;
     const CAreaVirevevo &area = *Area(areaIndex);
     const bool locked = (!area.IsEngravable() && !area.IsHidden) || Doc().m_PanelInfo.IsReadOnly;
-    if (locked || !IsEngravableTextAllowed(area.PanelButtonNumber))
-        return;
-    RunTextDialog(areaIndex, true);
+    return !locked && IsEngravableTextAllowed(area.PanelButtonNumber);
+}
+
+void CPanelVirevevo::EditAreaText(int areaIndex)
+{
+    if (CanEditAreaText(areaIndex))
+        RunTextDialog(areaIndex, true);
 }
 
 void CPanelVirevevo::ShowInputDialog(int areaIndex)

@@ -186,6 +186,9 @@ public:
     virtual int GetAreaState(int areaIndex) const;
     virtual int FindAreaByCues(const QString &output, const QString &input) const;
     virtual void EditAreaText(int areaIndex);
+    // Whether EditAreaText opens the area's text: the Enter Text command is greyed where
+    // it would not.
+    virtual bool CanEditAreaText(int areaIndex) const;
     // The automation's variant: no lock test; the host may still refuse the change.
     virtual void ShowInputDialog(int areaIndex);
     virtual void AddAreaToolTips();

@@ -55,6 +55,7 @@ public:
     }
 
     int GetSelectedCount() const override { return 1; }
+    CombineRefusal WhyNotCombinable() const override { return CombineRefusal::None; }
     SCombinableButtonInfo GetButtonRecord(int) const override
     {
         SCombinableButtonInfo record;
@@ -353,6 +354,29 @@ TEST_F(MethodsTest, ExclusionTogglesAndTheLayoutCountsAsChanged)
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(m.ToggleExcluded(2));
     EXPECT_FALSE(m.IsExcluded(2));
+}
+
+// The handheld keypad's keys are excluded a set at a time, and any number names a set by
+// its parity: -1 the odd keys, 0 the even ones.
+TEST_F(MethodsTest, TheHandheldKeypadTogglesTheSetOfAnyNumber)
+{
+    serve(false);
+    ASSERT_TRUE(automation(QStringLiteral("ProjectNew"), {QStringLiteral("ZOLVAR-1 Handheld")}).toBool());
+    const auto excluded = [this] {
+        QList<int> keys;
+        for (int i = 1; i <= 10; ++i) {
+            if (automation(QStringLiteral("IsExcluded"), {i}).toBool())
+                keys << i;
+        }
+        return keys;
+    };
+    EXPECT_TRUE(automation(QStringLiteral("ToggleExcluded"), {-1}).toBool());
+    EXPECT_EQ(excluded(), (QList<int>{1, 3, 5, 7, 9}));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(automation(QStringLiteral("ToggleExcluded"), {0}).toBool());
+    EXPECT_EQ(excluded(), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_TRUE(automation(QStringLiteral("ToggleExcluded"), {11}).toBool());
+    EXPECT_EQ(excluded(), (QList<int>{2, 4, 6, 8, 10}));
 }
 
 TEST_F(MethodsTest, OrdinaryPanelsHaveNoFamilyFeatures)

@@ -68,6 +68,26 @@ TEST_F(PresentationTest, TheItemShowsThePanelAtItsExtentOnceAFinishIsChosen)
     EXPECT_EQ(changes.count, 2) << "RefreshPanel and Deactivate";
 }
 
+// The host shows the project it made or opened before it refreshes anything.
+TEST_F(PresentationTest, AProjectMadeOrOpenedShowsAtOnce)
+{
+    serve(true);
+    ASSERT_TRUE(automation(QStringLiteral("ProjectNew"), {QStringLiteral("KORVAN-1 Touch")}).toBool());
+    const QImage made = picture();
+    ASSERT_FALSE(made.isNull());
+    EXPECT_GT(distinctColours(made), 2);
+
+    ASSERT_TRUE(automation(QStringLiteral("ProjectNew"), {QStringLiteral("BEXOL-2 Keypad")}).toBool());
+    const QImage keypad = picture();
+    ASSERT_FALSE(keypad.isNull());
+    EXPECT_NE(keypad, made) << "the new project's picture, not the last one's";
+
+    ASSERT_TRUE(automation(QStringLiteral("ProjectOpen"), {sampleLayout()}).toBool());
+    const QImage opened = picture();
+    ASSERT_FALSE(opened.isNull());
+    EXPECT_NE(opened, keypad);
+}
+
 TEST_F(PresentationTest, SizesFollowThePanelAndTheStripsBelowIt)
 {
     ScaledViewShell shell;

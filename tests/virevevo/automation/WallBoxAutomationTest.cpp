@@ -76,4 +76,25 @@ TEST_F(WallBoxAutomation, WithoutAViewThereIsNoButtonAndTheModeSwitchesAllTheSam
     EXPECT_EQ(selected(), 6);
 }
 
+// In the plain mode a host selects the caps the dealer types on, of the boxes with one
+// mode and with two; a cap of the other mode switches to it.
+TEST_F(WallBoxAutomation, InThePlainModeTheHostSelectsTheCapsOfEveryBox)
+{
+    const struct
+    {
+        const char *listed;
+        int cap;
+    } cases[] = {{"DORNIX-1 Wall Box", 5}, {"DORNIX-21 Wall Box", 2}, {"DORNIX-21 Wall Box", 3},
+                 {"DORNIX-7 Wall Box", 2}};
+    serve(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.listed << " cap " << c.cap);
+        ASSERT_TRUE(automation(QStringLiteral("ProjectNew"), {QString::fromLatin1(c.listed)}).toBool());
+        ASSERT_EQ(automation(QStringLiteral("GetMode")).toInt(), EngravingMode::Plain);
+        EXPECT_EQ(selected(), 0);
+        select(c.cap);
+        EXPECT_EQ(selected(), c.cap);
+    }
+}
+
 } // namespace

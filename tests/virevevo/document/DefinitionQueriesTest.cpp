@@ -143,8 +143,8 @@ TEST_F(DocumentTest, DefinitionFlagsFallBackToTheirDefaultsWithoutARow)
     EXPECT_FALSE(doc->HasIndividualPhysicalButtons(31));
     EXPECT_TRUE(doc->IsProgrammableOnlyPanel(31));
     EXPECT_TRUE(doc->CanExcludeAreas(31));
-    EXPECT_TRUE(doc->HasIndividualPhysicalButtons(5));
-    EXPECT_FALSE(doc->CanExcludeAreas(5));
+    EXPECT_TRUE(doc->HasIndividualPhysicalButtons(630));
+    EXPECT_FALSE(doc->CanExcludeAreas(630));
     EXPECT_TRUE(doc->HasIndividualPhysicalButtons(4242));
     EXPECT_FALSE(doc->IsProgrammableOnlyPanel(4242));
     EXPECT_FALSE(doc->CanExcludeAreas(4242));

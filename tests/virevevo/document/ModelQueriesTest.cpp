@@ -24,9 +24,9 @@ TEST_F(DocumentTest, AreasMayBeExcludedOnlyWhereTheDatabaseAllowsAndOnlyOnButton
         int selected;
         bool expected;
     };
-    // Panel id 31 may exclude areas; 101 may not.
+    // Panel id 31 may exclude areas; 630, a wall box with two modes, may not.
     for (const Case c : {Case{31, 2, true}, Case{31, 3, false}, Case{31, 0, false}, Case{31, 9, false},
-                         Case{101, 2, false}}) {
+                         Case{630, 2, false}}) {
         SCOPED_TRACE(testing::Message() << c.panelId << "/" << c.selected);
         doc->m_PanelInfo.PanelTypeId = c.panelId;
         doc->m_nSelectedArea = c.selected;

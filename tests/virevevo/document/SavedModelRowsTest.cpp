@@ -124,7 +124,7 @@ TEST_F(SavedModelRowsTest, AFileWithoutTheCapColumnsIsRefusedForAColouredCapMode
     messages.shown.clear();
     const CPanelVirevevo *before = doc->m_pPanel.get();
     EXPECT_FALSE(doc->OpenLayoutFile(path));
-    EXPECT_TRUE(shownTexts().contains(QStringLiteral("Invalid file or file format. Can't open.")))
-        << shownTexts().join('\n').toStdString();
+    ASSERT_EQ(shownTexts().size(), 1) << shownTexts().join('|').toStdString();
+    EXPECT_TRUE(shownTexts().front().startsWith(QStringLiteral("Invalid file or file format. Can't open.")));
     EXPECT_EQ(doc->m_pPanel.get(), before);
 }

@@ -121,7 +121,7 @@ TEST_P(AreaEngravableTest, FollowsTheModelModeAndArea)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AreaEngravableTest,
     ::testing::Values(EngravableCase{"BEXOL-1", 11, 0, 1, 5, 0, 0, 0, 0, true},
-                      EngravableCase{"TOBRIN-1", 11, 0, 1, 5, 0, 0, 0, 0, false},
+                      EngravableCase{"KIPPEL-6", 11, 0, 1, 5, 0, 0, 0, 0, false},
                       EngravableCase{"BEXOL-1", 14, 0, 1, 5, 0, 0, 0, 0, false},
                       EngravableCase{"BEXOL-1", 11, 0, 1, 5, 0, 1, 0, 0, false},
                       EngravableCase{"BEXOL-1", 11, 0, 0, 5, 0, 0, 0, 0, false},

@@ -70,9 +70,12 @@ TEST(ModelTests, NameOnlyTests)
     EXPECT_TRUE(ModelTests::IsBexol4ModelName(QStringLiteral("BEXOL-4")));
     EXPECT_FALSE(ModelTests::IsBexol4ModelName(QStringLiteral("BEXOL-40")));
 
-    for (const char *name : {"TOBRIN-1", "TOBRIN-2", "LORVEX-5", "MERIN-10", "DORNIX-7", "KIPPEL-7", "BEXOL-5"})
+    // The keys with fixed legends; the remotes, two-mode panels, wall keypads and wall
+    // boxes take the dealer's text.
+    for (const char *name : {"KIPPEL-6", "KIPPEL-7", "RADOVA-6", "RADOVA-7", "BEXOL-5"})
         EXPECT_FALSE(ModelTests::IsEngravableModelName(QString::fromLatin1(name))) << name;
-    for (const char *name : {"", "BEXOL-1", "KIPPEL-5", "DORNIX-2", "tobrin-1"})
+    for (const char *name : {"", "BEXOL-1", "KIPPEL-5", "DORNIX-2", "tobrin-1", "TOBRIN-1", "TOBRIN-2", "LORVEX-5",
+                             "MERIN-10", "RADOVA-1", "DORNIX-1", "DORNIX-7", "DORNIX-26"})
         EXPECT_TRUE(ModelTests::IsEngravableModelName(QString::fromLatin1(name))) << name;
 }
 

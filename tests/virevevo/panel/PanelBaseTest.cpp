@@ -149,6 +149,8 @@ TEST_F(PanelBaseTest, ModelTestsReadTheDocumentsPanelInformation)
     EXPECT_FALSE(panel().IsPrintableModel());
     doc.m_PanelInfo.PanelName = QStringLiteral("DORNIX-9");
     EXPECT_TRUE(panel().IsLightingWallBoxModel());
+    EXPECT_TRUE(panel().IsEngravableModel());
+    doc.m_PanelInfo.PanelName = QStringLiteral("KIPPEL-6");
     EXPECT_FALSE(panel().IsEngravableModel());
 }
 

@@ -141,6 +141,24 @@ TEST_F(AppStartupTest, ARecentFileOpensTheEntryChosen)
     EXPECT_EQ(doc.m_PanelInfo.FilePath, second);
 }
 
+// File > Open of a file that is no layout says in one box which file and why.
+TEST_F(AppStartupTest, AFileThatIsNoLayoutIsRefusedInOneBox)
+{
+    ASSERT_TRUE(start({sampleLayout()}));
+    QTemporaryDir folder;
+    QFile garbage(folder.filePath(QStringLiteral("Garbage.egr")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write(QByteArray(4096, 'x'));
+    garbage.close();
+    messages.shown.clear();
+    files.openAnswer = garbage.fileName();
+    app.OnFileOpen();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Cannot open %1.  Invalid file or file format.\n\n"
+                                                       "Unrecognized database format '%1'.")
+                                            .arg(garbage.fileName())});
+    EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout()) << "the layout stays";
+}
+
 TEST_F(AppStartupTest, OpeningOverUnsavedChangesAsksFirst)
 {
     ASSERT_TRUE(start({sampleLayout()}));

@@ -11,7 +11,9 @@
 
 #include <QFileInfo>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -122,6 +124,47 @@ TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedSplitSavedAndOpenedAga
     click(doc, 4);
     run("&Uncombine Button Caps");
     EXPECT_EQ(shown(doc), std::vector<int>({1, 2, 3, 6, 8, 11, 12}));
+}
+
+// Ctrl+click on two buttons that may not combine: the combine commands stay grey, and the
+// status bar says why until the buttons picked may combine.
+TEST_F(CombinableButtonsPanelShellTest, TheStatusBarSaysWhyTwoButtonsPickedMayNotCombine)
+{
+    dialog.model = QStringLiteral("COMBO-100 Combi");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    CMainFrame &frame = *app.GetMainFrame();
+    frame.resize(700, 700);
+    frame.show();
+    CVirevevoView &view = frame.GetActiveView();
+    const auto clickCap = [&](int i, Qt::KeyboardModifiers keys) {
+        RECT r = doc.m_pPanel->Area(i)->Rect;
+        doc.m_pPanel->ScaleRectForDisplay(&r);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+    const auto combineOffered = [&] {
+        frame.Commands().UpdateAction(CommandId::OptionsCombineButtonCaps);
+        return frame.Commands().Action(CommandId::OptionsCombineButtonCaps)->isEnabled();
+    };
+
+    // Keys 1 and 3 lie one above the other, and no key of the panel takes both places.
+    clickCap(1, Qt::NoModifier);
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+    clickCap(3, Qt::ControlModifier);
+    EXPECT_FALSE(combineOffered());
+    EXPECT_EQ(frame.statusBar()->currentMessage(),
+              "These buttons cannot be combined: no one button of this panel takes their places");
+    if (testPicturesWanted()) {
+        QImage shot(frame.size(), QImage::Format_ARGB32);
+        frame.render(&shot);
+        keepTestPicture(shot, QStringLiteral("combinable-refused-pair-window"));
+    }
+
+    // Keys 1 and 2 make the double key: the hint goes.
+    clickCap(1, Qt::NoModifier);
+    clickCap(2, Qt::ControlModifier);
+    EXPECT_TRUE(combineOffered());
+    EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
 }
 
 } // namespace

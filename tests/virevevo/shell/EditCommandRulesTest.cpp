@@ -144,6 +144,8 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
          {"cap colour", "combine texts", "uncombine texts", "uncombine caps", "hide", "unhide", "switch parts"}},
         {"a hidden button", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 6; }, {"cap colour", "combine caps",
           "uncombine caps", "switch parts", "split"}},
+        {"a cap whose text the model keeps", [&] { model("KORVAN-1", 9); panel().takesText = false; },
+         {"cap colour", "combine caps", "uncombine caps", "switch parts", "split"}},
         {"a spacer of the keypad", [&] { model("BEXOL-7", 5); panel().spacer = true; },
          {"cap colour", "combine caps", "uncombine caps", "spacer", "switch parts", "split"}},
         {"a title picked, nothing else",
@@ -167,6 +169,7 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
         doc.m_nSelectedArea = 1;
         doc.m_lstGroupTitles.clear();
         panel().spacer = false;
+        panel().takesText = true;
         panel().m_vecSelection.clear();
         for (int i = 1; i <= 6; ++i)
             panel().Area(i)->IsSelected = 0;
@@ -218,8 +221,12 @@ TEST_F(EditCommandRulesTest, AModelWithoutTheCapabilityIsNotOfferedItsCommands)
             EXPECT_TRUE(withCapability.contains(command)) << command.toStdString();
 
         doc.m_pPanel = std::make_unique<PlainPanel>(PanelContext{&doc});
-        for (int i = 1; i <= 4; ++i)
+        doc.m_PanelInfo.AllowedEngravableText = QStringLiteral("All");
+        for (int i = 1; i <= 4; ++i) {
             doc.m_pPanel->Area(i)->IsButton = 1;
+            doc.m_pPanel->Area(i)->TabOrder = i;
+            doc.m_pPanel->Area(i)->PanelButtonNumber = i;
+        }
         const QStringList without = offered();
         for (const QString &command : c.familyCommands)
             EXPECT_FALSE(without.contains(command)) << command.toStdString();

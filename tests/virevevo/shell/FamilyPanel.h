@@ -38,6 +38,7 @@ public:
     bool CanUnsplitButton(int) const override { return answers; }
     bool CapHook83() const override { return answers; }
     bool IsSelectionContiguous() const override { return answers; }
+    bool CanEditAreaText(int) const override { return answers && takesText; }
     void CapHook65() override { record("HideSelectedCaps"); }
     void UnhideAllButtons() override { record("UnhideAllButtons"); }
     void SetSelectedCapColor(const RgbColor &c) override
@@ -68,6 +69,7 @@ public:
     int SecondCapValue(const CAreaVirevevo &) const override { return 0; }
     void SetHitPart(int) override {}
     SCombinableButtonInfo GetButtonRecord(int) const override { return {}; }
+    CombineRefusal WhyNotCombinable() const override { return CombineRefusal::None; }
     void CombineEngravableAreas() override { record("CombineEngravableAreas"); }
     void SetEngraveConfigType(int areaId, int type) override
     {
@@ -92,6 +94,8 @@ public:
 
     // Every "may it" question of the base answers this.
     bool answers = true;
+    // Whether the model lets the dealer type on the selected area.
+    bool takesText = true;
     // The selected button is already split: it can only be joined again.
     bool joined = false;
     bool spacer = false;

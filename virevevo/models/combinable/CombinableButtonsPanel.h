@@ -70,6 +70,7 @@ public:
     bool CanUncombineSelection() const override;
     bool CanCombineSelection() const override;
     bool CanCombineButtons(int first, int second) const override;
+    CombineRefusal WhyNotCombinable() const override;
 
     std::list<int> ParseAllowedSpaces(const QString &text) const;
     static int MaxOfList(std::list<int> values);
@@ -110,7 +111,11 @@ private:
     // The selected buttons in index order.
     std::vector<CAreaVirevevo *> SelectedAreas() const;
     // The combination rule for the buttons `list`, the last of them the anchor.
-    bool IsCombinable(const std::vector<CAreaVirevevo *> &list) const;
+    bool IsCombinable(const std::vector<CAreaVirevevo *> &list) const { return Judge(list) == CombineRefusal::None; }
+    // The rule's verdict, with the first test the buttons failed.
+    CombineRefusal Judge(const std::vector<CAreaVirevevo *> &list) const;
+    // The selected buttons, the selected area (the anchor) last; empty without one.
+    std::vector<CAreaVirevevo *> SelectionWithAnchor() const;
     // Every id of the button's split list names an area, and there is one at least.
     bool SplitsIntoAreas(const SCombinableButtonInfo &record) const;
     // The area the pieces return to; null when the record names none.

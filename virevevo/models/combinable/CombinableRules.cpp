@@ -86,14 +86,26 @@ bool CCombinableButtonsPanel::CanUncombineSelection() const
     return m_nSelectedCount == 1 && CanUncombineButton(Doc().m_nSelectedArea);
 }
 
-bool CCombinableButtonsPanel::CanCombineSelection() const
+std::vector<CAreaVirevevo *> CCombinableButtonsPanel::SelectionWithAnchor() const
 {
     CAreaVirevevo *anchor = Area(Doc().m_nSelectedArea);
     if (!anchor || !IsButtonIndex(Doc().m_nSelectedArea))
-        return false;
+        return {};
     std::vector<CAreaVirevevo *> list = GetOtherSelectedAreas(anchor->ButtonId);
     list.push_back(anchor);
-    return IsCombinable(list);
+    return list;
+}
+
+bool CCombinableButtonsPanel::CanCombineSelection() const
+{
+    const std::vector<CAreaVirevevo *> list = SelectionWithAnchor();
+    return !list.empty() && IsCombinable(list);
+}
+
+ICombinableButtons::CombineRefusal CCombinableButtonsPanel::WhyNotCombinable() const
+{
+    const std::vector<CAreaVirevevo *> list = SelectionWithAnchor();
+    return list.empty() ? CombineRefusal::NotNeighbours : Judge(list);
 }
 
 bool CCombinableButtonsPanel::CanCombineButtons(int first, int second) const
@@ -104,14 +116,14 @@ bool CCombinableButtonsPanel::CanCombineButtons(int first, int second) const
     return IsCombinable({Area(second), Area(first)});
 }
 
-bool CCombinableButtonsPanel::IsCombinable(const std::vector<CAreaVirevevo *> &list) const
+ICombinableButtons::CombineRefusal CCombinableButtonsPanel::Judge(const std::vector<CAreaVirevevo *> &list) const
 {
     const CPanelDocument &doc = Doc();
     int total = 0;
     for (const CAreaVirevevo *area : list)
         total += RecordOf(area).SpacesTaken;
     if (!ListHasValue(ParseAllowedSpaces(doc.m_PanelInfo.CombinableSpacesAllowed), total))
-        return false;
+        return CombineRefusal::Spaces;
 
     std::list<SCombinableEntry> entries;
     for (const CAreaVirevevo *area : list) {
@@ -121,23 +133,27 @@ bool CCombinableButtonsPanel::IsCombinable(const std::vector<CAreaVirevevo *> &l
                                    record.NonVisibleButtonAreaId});
         }
     }
+    CombineRefusal refusal = CombineRefusal::NotNeighbours;
     if (AreAllCombinable(entries)) {
         const CAreaVirevevo *covering = AreaOfId(FindCoveringButtonForEntries(entries, total));
         const int index = IndexOf(covering);
-        if (index != 0 && ListHasValue(ParseIdListToStdList(doc.m_PanelInfo.AllowedCombinableButtons), index))
-            return true;
+        if (index != 0) {
+            if (ListHasValue(ParseIdListToStdList(doc.m_PanelInfo.AllowedCombinableButtons), index))
+                return CombineRefusal::None;
+            refusal = CombineRefusal::NotOffered;
+        }
     }
 
     // The pieces of one split button combine back into it.
     const SCombinableButtonInfo anchor = RecordOf(list.back());
     if (!anchor.CanUnsplit || WholeOfPiece(anchor) == nullptr)
-        return false;
+        return refusal;
     std::list<int> wholes{anchor.UnsplitIntoButtonAreaId};
     for (const CAreaVirevevo *area : list) {
         if (area->ButtonId != list.back()->ButtonId)
             wholes.push_back(RecordOf(area).UnsplitIntoButtonAreaId);
     }
-    return wholes.size() > 1 && AreListValuesEqual(wholes);
+    return wholes.size() > 1 && AreListValuesEqual(wholes) ? CombineRefusal::None : refusal;
 }
 
 std::list<int> CCombinableButtonsPanel::ParseAllowedSpaces(const QString &text) const

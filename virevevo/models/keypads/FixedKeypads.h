@@ -54,7 +54,7 @@ public:
     // user cannot type over them.
     bool InitNewLayout() override;
     void SetupAreaFonts(const std::vector<SSavedFontRow> &rows) override;
-    void EditAreaText(int areaIndex) override;
+    bool CanEditAreaText(int areaIndex) const override;
     void ShowInputDialog(int areaIndex) override;
     // Sets the legends on the keys the panel has.
     void ApplyLegends();

@@ -43,10 +43,9 @@ void CPanelBexol5::SetupAreaFonts(const std::vector<SSavedFontRow> &rows)
     ApplyLegends();
 }
 
-void CPanelBexol5::EditAreaText(int areaIndex)
+bool CPanelBexol5::CanEditAreaText(int areaIndex) const
 {
-    if (!HasLegend(areaIndex))
-        CPanelBexolBase::EditAreaText(areaIndex);
+    return !HasLegend(areaIndex) && CPanelBexolBase::CanEditAreaText(areaIndex);
 }
 
 void CPanelBexol5::ShowInputDialog(int areaIndex)

@@ -122,10 +122,9 @@ void CPanelKippelLegends::SetupAreaFonts(const std::vector<SSavedFontRow> &rows)
     ApplyLegends();
 }
 
-void CPanelKippelLegends::EditAreaText(int areaIndex)
+bool CPanelKippelLegends::CanEditAreaText(int areaIndex) const
 {
-    if (!HasLegend(areaIndex))
-        CPanelKippelBase::EditAreaText(areaIndex);
+    return !HasLegend(areaIndex) && CPanelKippelBase::CanEditAreaText(areaIndex);
 }
 
 void CPanelKippelLegends::ShowInputDialog(int areaIndex)

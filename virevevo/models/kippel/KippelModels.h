@@ -68,7 +68,7 @@ public:
     bool InitNewLayout() override;
     // A saved layout's fonts are its last part to be read.
     void SetupAreaFonts(const std::vector<SSavedFontRow> &rows) override;
-    void EditAreaText(int areaIndex) override;
+    bool CanEditAreaText(int areaIndex) const override;
     void ShowInputDialog(int areaIndex) override;
     // Sets the legends on the keys the panel has.
     void ApplyLegends();

@@ -32,4 +32,5 @@ public:
     using CPanelVirevevoPlus::CPanelVirevevoPlus;
 
     void EditAreaText(int areaIndex) override;
+    bool CanEditAreaText(int areaIndex) const override;
 };

@@ -5,16 +5,23 @@
 
 #include <optional>
 
-void CPanelJarvel::EditAreaText(int areaIndex)
+// The panel's engravable texts name area indexes here, not panel button numbers.
+bool CPanelJarvel::CanEditAreaText(int areaIndex) const
 {
     if (!IsButtonIndex(areaIndex))
+        return false;
+    const CAreaVirevevo &area = *Area(areaIndex);
+    if (m_pDoc->m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))
+        return false;
+    return IsEngravableTextAllowed(areaIndex);
+}
+
+void CPanelJarvel::EditAreaText(int areaIndex)
+{
+    if (!CanEditAreaText(areaIndex))
         return;
     CAreaVirevevo &area = *Area(areaIndex);
     CPanelDocument &doc = *m_pDoc;
-    if (doc.m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))
-        return;
-    if (!IsEngravableTextAllowed(areaIndex))
-        return;
 
     // The view marks the area whose text is being edited while its dialog is open.
     doc.m_nEditedArea = areaIndex;

@@ -103,6 +103,7 @@ public:
     void OnDoubleClick(unsigned flags, int x, int y) override;
     void OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc) override;
     void EditAreaText(int areaIndex) override;
+    bool CanEditAreaText(int areaIndex) const override;
     void ClearSelection();
     int FindNextByTabOrder(int tabOrder) const;
 

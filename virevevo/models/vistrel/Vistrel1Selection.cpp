@@ -163,13 +163,20 @@ void CPanelVistrel1::SelectAfterTab(int index, int previous)
     }
 }
 
+bool CPanelVistrel1::CanEditAreaText(int areaIndex) const
+{
+    const CPanelDocument &doc = Doc();
+    const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr;
+    const bool readOnly = doc.m_nMode == EngravingMode::LaserBoth || doc.m_PanelInfo.IsReadOnly;
+    return area && !readOnly && IsEngravableTextAllowed(area->PanelButtonNumber);
+}
+
 void CPanelVistrel1::EditAreaText(int areaIndex)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
-    CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr;
-    const bool readOnly = doc.m_nMode == EngravingMode::LaserBoth || doc.m_PanelInfo.IsReadOnly;
-    if (!area || readOnly || !IsEngravableTextAllowed(area->PanelButtonNumber))
+    if (!CanEditAreaText(areaIndex))
         return;
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CAreaVirevevo *area = Area(areaIndex);
     IPanelView *view = Context().view;
     doc.m_nEditedArea = areaIndex;
     if (view)

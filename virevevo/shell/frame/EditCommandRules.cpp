@@ -88,7 +88,9 @@ bool CanEnterText(const CPanelDocument &doc)
         return false;
     const bool spacer = ModelTests::IsConfigurableKeypad(info) && selectedIsSpacer(doc);
     const CAreaVirevevo *area = selectedArea(doc);
-    return doc.m_nSelectedArea != 0 && area && area->IsHidden == 0 && !spacer;
+    // Greyed, rather than doing nothing, where the model keeps the area's text as it is.
+    return doc.m_nSelectedArea != 0 && area && area->IsHidden == 0 && !spacer
+           && panel->CanEditAreaText(doc.m_nSelectedArea);
 }
 
 bool CanColourCaps(const CPanelDocument &doc)

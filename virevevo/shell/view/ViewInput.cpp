@@ -10,6 +10,7 @@
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
+#include "virevevo/shell/view/CombineHint.h"
 #include "virevevo/shell/view/ViewExclusion.h"
 #include "virevevo/shell/view/VirevevoView.h"
 #include "virevevo/shell/view/VirtualKeys.h"
@@ -189,6 +190,7 @@ void CViewInput::OnLButtonUp(unsigned flags, QPoint client)
     if (ViewGeometry::LegendShown(m_doc))
         PickLegendOption(p);
     ButtonUpAt(flags, p);
+    CombineHint::Show(m_view, Panel());
     if (InProgrammingMode())
         InvalidateAll();
 }

@@ -47,6 +47,36 @@ VALUES
     std::unique_ptr<ScratchCopy> copy;
 };
 
+// The first test a pair picked in the window fails is the reason the shell gives.
+TEST_F(CombinableButtonsPanelRulesTest, APickedPairThatMayNotCombineSaysWhy)
+{
+    using Refusal = ICombinableButtons::CombineRefusal;
+    const struct
+    {
+        const char *name;
+        int first;
+        int second;
+        const char *allowedButtons;
+        Refusal refusal;
+    } cases[] = {
+        {"mutual pair, covering key allowed", 1, 2, "All", Refusal::None},
+        {"covering key 5 not in the list 1,2,3", 1, 2, "1,2,3", Refusal::NotOffered},
+        {"2 is not listed by 12,13", 1, 4, "All", Refusal::NotNeighbours},
+        {"a covering key without an area", 10, 11, "All", Refusal::NotNeighbours},
+        {"two doubles take 4 spaces", 5, 6, "All", Refusal::Spaces},
+    };
+    CCombinableButtonsPanel &panel = loadRules();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->m_PanelInfo.AllowedCombinableButtons = QString::fromLatin1(c.allowedButtons);
+        for (int i = 1; i <= panel.LastAreaIndex(); ++i)
+            panel.Area(i)->IsSelected = i == c.first || i == c.second;
+        doc->m_nSelectedArea = c.second;
+        EXPECT_EQ(panel.WhyNotCombinable(), c.refusal);
+        EXPECT_EQ(panel.CanCombineSelection(), c.refusal == Refusal::None);
+    }
+}
+
 TEST_F(CombinableButtonsPanelRulesTest, APairCombinesWhenTheyListEachOtherAndACoveringKeyIsAllowed)
 {
     struct Case

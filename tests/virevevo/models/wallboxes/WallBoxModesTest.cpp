@@ -124,13 +124,13 @@ TEST_F(Dornix1Test, StartsInAdjustModeAndTheButtonSwitchesPictureCaptionAndCaps)
     EXPECT_EQ(std::pair(area(1).IsVisible, area(2).IsHidden), std::pair(1, 0));
 }
 
-// Standalone the view takes the plate's width once and a click selects nothing, as
-// these boxes count no area in the plain mode.
+// Standalone the view takes the plate's width once, and a click selects the caps of the
+// mode on show, whose text the dealer types; the indicator bar (2) takes none.
 TEST_F(Dornix1Test, StandaloneTheViewTakesThePlatesWidth)
 {
     newLayout("DORNIX-1", false);
     EXPECT_EQ(modeView->widths, QList<int>{275});
-    EXPECT_TRUE(selectable().isEmpty());
+    EXPECT_EQ(selectable(), (QList<int>{1, 5, 6}));
 }
 
 // The automation selecting a cap of the other mode switches to that mode; one of the

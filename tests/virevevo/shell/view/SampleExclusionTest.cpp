@@ -1,0 +1,53 @@
+#include "../AppFixture.h"
+
+#include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QTest>
+
+namespace {
+
+// The warning about blank buttons tells the dealer to right click on a button and choose
+// "Exclude button from order": on the sample's models that order their buttons one by
+// one, a clicked cap leaves the order that way.
+class SampleExclusion : public AppTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(SampleExclusion, AClickedCapIsExcludedFromTheOrder)
+{
+    dialog.model = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    ASSERT_TRUE(doc.m_pPanel);
+    CMainFrame &frame = *app.GetMainFrame();
+    frame.resize(900, 800);
+    frame.show();
+    CVirevevoView &view = frame.GetActiveView();
+
+    const CAreaVirevevo &cap = *doc.m_pPanel->Area(1);
+    RECT r = cap.Rect;
+    doc.m_pPanel->ScaleRectForDisplay(&r);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    ASSERT_EQ(doc.m_nSelectedArea, 1);
+
+    CCommandTable &commands = view.Input().Commands();
+    commands.UpdateAction(CViewInput::ExcludeButtonFromOrderCommand);
+    EXPECT_TRUE(commands.Action(CViewInput::ExcludeButtonFromOrderCommand)->isEnabled());
+    commands.Run(CViewInput::ExcludeButtonFromOrderCommand);
+    EXPECT_EQ(cap.IsHidden, 1);
+    EXPECT_TRUE(doc.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sample, SampleExclusion,
+                         ::testing::Values("KORVAN-1 Touch", "BEXOL-2 Keypad", "RADOVA-1 Wall", "TOBRIN-1 Remote",
+                                           "DORNIX-8 Wall Box"),
+                         [](const auto &param) {
+                             std::string name = QString::fromLatin1(param.param).section(QLatin1Char(' '), 0, 0)
+                                                    .remove(QLatin1Char('-'))
+                                                    .toStdString();
+                             return name;
+                         });
+
+} // namespace

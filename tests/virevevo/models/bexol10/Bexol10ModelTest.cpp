@@ -150,10 +150,10 @@ TEST_F(Bexol10ModelTest, PartsFollowTheColumnsAndTheFinish)
     const Case cases[] = {
         {"quantity 3", 14001, 6, 2, {}, 3, "3 : BX10-1 Single\r\n3 : BX10-3 Triple", 6, "BX10-1:1, BX10-3:1"},
         {"an excluded cap", 14001, 6, 2, {7}, 3, "3 : BX10-1 Single", 3, "BX10-1:1"},
-        {"no finish row", 14004, 6, 2, {}, 3, "", -1, "Single:1, Triple:1"},
+        {"no finish row", 14004, 6, 2, {}, 3, "", 0, "Single:1, Triple:1"},
         {"two doubles", 14001, 3, 3, {}, 1, "2 : BX10-2 Double", 2, "BX10-2:2"},
         {"a whole id", 14002, 3, 3, {}, 1, "2 : BX10-2A", 2, "BX10-2A:2"},
-        {"no quantity", 14001, 6, 6, {}, 0, "", -1, "BX10-1:2"},
+        {"no quantity", 14001, 6, 6, {}, 0, "", 0, "BX10-1:2"},
         {"all excluded", 14001, 6, 6, {1, 12}, 1, "", 0, ""},
     };
     CPanelBexol10 &p = loadBexol10();

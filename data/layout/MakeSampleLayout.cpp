@@ -1,10 +1,13 @@
 // Makes the bundled sample layout as a dealer would: a new layout of the sample touch
 // panel, its texts, fonts and order, saved by the program's own save, so that the file
 // is exactly what the program writes (position codes, snapshot and all). The template
-// layouts of the sample device database are made the same way, each for its own model.
+// layouts of the sample device database are made the same way, each for its own model,
+// without an order: every layout made from a template would carry it. Each text is set
+// as large as the program's own fit check lets it stand in its area.
 //   dovizero-samplelayout <device database folder> <program folder> <layout to write> [model]
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
+#include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
@@ -33,6 +36,14 @@ public:
     int count = 0;
 };
 
+// A template is saved as a host saves a layout: with no order to ask for.
+class TemplateHost : public IDocumentHost
+{
+public:
+    bool isEmbedded() const override { return true; }
+    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
+};
+
 struct AreaText
 {
     const char *line1;
@@ -50,6 +61,32 @@ constexpr AreaText kAreas[] = {
     {"Stage", "", 0, 4, 400},
     {"Night", "", 2, 0, 400},
 };
+
+// A dealer's order, as the sample layout keeps it.
+void fillSampleOrder(SOrderInfo &order)
+{
+    order.DealerName = QStringLiteral("Northwind Controls");
+    order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+    order.DealerAddressLine2 = QStringLiteral("Suite 4");
+    order.DealerAddressLine3 = QStringLiteral("Portland, OR 97201");
+    order.DealerOrderNumber = QStringLiteral("NW-1042");
+    order.OrderDescription = QStringLiteral("Engrave in white on black.");
+    order.ProjectName = QStringLiteral("Harbour Hotel");
+    order.ProjectLocation = QStringLiteral("Lobby");
+    order.ProjectDescription = QStringLiteral("Lobby lighting keypad");
+    order.Quantity = 2;
+}
+
+// The largest of the usual heights at which the area's texts pass the fit check.
+bool fitText(CAreaVirevevo &area)
+{
+    for (int height = 80; height >= 40; height -= 10) {
+        area.LogFont1.lfHeight = area.LogFont2.lfHeight = height;
+        if (area.FitTextToArea() == 0)
+            return true;
+    }
+    return false;
+}
 
 QString deviceDbVersion(const QString &folder)
 {
@@ -81,23 +118,20 @@ int main(int argc, char **argv)
     RegisterAllPanelFamilies();
 
     StderrMessages messages;
-    CVirevevoDoc doc(nullptr, &messages);
+    const bool makingTemplate = argc == 5;
+    TemplateHost templateHost;
+    CVirevevoDoc doc(makingTemplate ? &templateHost : nullptr, &messages);
     doc.m_strProgramFolder = programFolder;
     if (!doc.NewProjectForModel(model) || !doc.m_pPanel) {
         std::fprintf(stderr, "The sample panel %s could not be made.\n", qPrintable(model));
         return 1;
     }
-    SOrderInfo &order = doc.m_OrderInfo;
-    order.DealerName = QStringLiteral("Northwind Controls");
-    order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    order.DealerAddressLine2 = QStringLiteral("Suite 4");
-    order.DealerAddressLine3 = QStringLiteral("Portland, OR 97201");
-    order.DealerOrderNumber = QStringLiteral("NW-1042");
-    order.OrderDescription = QStringLiteral("Engrave in white on black.");
-    order.ProjectName = QStringLiteral("Harbour Hotel");
-    order.ProjectLocation = QStringLiteral("Lobby");
-    order.ProjectDescription = QStringLiteral("Lobby lighting keypad");
-    order.Quantity = 2;
+    // A template's layouts are each a dealer's own: it carries no order, not even the
+    // placeholder a new layout starts with.
+    if (makingTemplate)
+        doc.m_OrderInfo = SOrderInfo{};
+    else
+        fillSampleOrder(doc.m_OrderInfo);
 
     int i = 1;
     for (const AreaText &text : kAreas) {
@@ -111,7 +145,10 @@ int main(int argc, char **argv)
         area->JustificationHorz = text.horizontal;
         area->JustificationVert = text.vertical;
         area->LogFont1.lfWeight = text.weight;
-        area->LogFont1.lfHeight = area->LogFont2.lfHeight = 80;
+        if (!fitText(*area)) {
+            std::fprintf(stderr, "The text %s does not fit area %d.\n", text.line1, i - 1);
+            return 1;
+        }
     }
 
     // As in the program's window: texts shown, and the panel told that they changed.

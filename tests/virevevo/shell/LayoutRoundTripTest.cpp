@@ -146,7 +146,10 @@ TEST_F(LayoutRoundTripTest, EveryModelComesBackThroughBothOpenPaths)
         doc().SetModifiedFlag(false);
         dialog.openPath = path;
         app.OnFileNew();
-        ASSERT_EQ(doc().m_PanelInfo.FilePath, path) << "the dialog's open";
+        // The dialog opens the file, whatever template its model starts new layouts from.
+        EXPECT_EQ(doc().m_PanelInfo.FilePath, path) << "the dialog's open";
+        if (doc().m_PanelInfo.FilePath != path)
+            continue;
         EXPECT_TRUE(app.GetMainFrame()->windowTitle().contains(path));
         EXPECT_EQ(differences(keptAreas(panel()), made), QStringList()) << "the dialog's open";
         save(path);

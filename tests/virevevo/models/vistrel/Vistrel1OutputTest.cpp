@@ -194,7 +194,7 @@ TEST_F(Vistrel1SampleOutput, TheSampleLayoutPrintsItsCapColourReport)
         at = std::max(at, found);
     }
     EXPECT_EQ(text.count(QStringLiteral(" short")), 9);
-    for (const char *legend : {"POWER", "LIGHTS", "SHADES", "OPEN", "VOLUME", "SPARE", "Northwind Controls", "NW-1077"})
+    for (const char *legend : {"POWER", "LIGHT", "BLIND", "VOL", "FAN", "Northwind Controls", "NW-1077"})
         EXPECT_TRUE(text.contains(QLatin1String(legend))) << legend;
 
     // The page's origin, 475 by 150 dots, moves the picture and the caps alike: the eye's
@@ -211,7 +211,7 @@ TEST_F(Vistrel1SampleOutput, TheSampleLegendsStandWholeInTheRasters)
 {
     ASSERT_TRUE(controller->SendRastersToLaser());
     const QString text = pdfText(pdf);
-    for (const char *legend : {"POWER", "LIGHTS", "MENU", "GUIDE", "EXIT"})
+    for (const char *legend : {"POWER", "LIGHT", "MENU", "GUIDE", "EXIT"})
         EXPECT_TRUE(text.contains(QLatin1String(legend))) << legend << "\n" << text.toStdString();
     const QImage page = rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
     keepTestPicture(page, QStringLiteral("vistrel1-sample-rasters"));

@@ -1,7 +1,8 @@
 -- A VISTREL-1 layout as a dealer would have made it: the template (data/template/vistrel1.sql,
 -- read first) with caps in the nine colours of the cap colour report and one other,
 -- short and long caps, a hidden cap with the text that took its place, and texts on one
--- line, on two lines side by side and on two lines one above the other.
+-- line and on two lines side by side ("TV ON"): no text area of the keypad is tall enough
+-- for two lines one above the other. Every text fits its area by the program's own check.
 
 UPDATE "OrderInfo" SET "DealerName" = 'Northwind Controls', "DealerAddressLine1" = '1 Main Street',
   "DealerAddressLine3" = 'Springfield', "DealerOrderNumber" = 'NW-1077', "Quantity" = 1,
@@ -15,14 +16,12 @@ UPDATE "RequestedButton" SET "IsVisible" = -1, "TabOrder" = 21 WHERE "PanelButto
 -- way for the long cap's, 21.
 UPDATE "RequestedButton" SET "IsVisible" = 0 WHERE "PanelButtonNumber" IN (93, 96, 3, 6);
 UPDATE "RequestedButton" SET "IsVisible" = -1, "TabOrder" = 23 WHERE "PanelButtonNumber" = 111;
-UPDATE "RequestedButton" SET "IsVisible" = -1, "TabOrder" = 3, "TextLine1" = 'VOLUME' WHERE "PanelButtonNumber" = 21;
+UPDATE "RequestedButton" SET "IsVisible" = -1, "TabOrder" = 3, "TextLine1" = 'VOL' WHERE "PanelButtonNumber" = 21;
 
 -- Cap 97 hidden: the text area derived from it (the seventh, 175) stands in its place.
 UPDATE "RequestedButton" SET "IsHidden" = -1, "IsVisible" = 0 WHERE "PanelButtonNumber" = 97;
-UPDATE "RequestedButton" SET "IsVisible" = -1, "TextLine1" = 'SPARE' WHERE "PanelButtonNumber" = 175;
+UPDATE "RequestedButton" SET "IsVisible" = -1, "TextLine1" = 'FAN' WHERE "PanelButtonNumber" = 175;
 
 -- Cap 103 in orange, a colour the report counts nowhere.
 UPDATE "RequestedButton" SET "CapRed" = 255, "CapGreen" = 128, "CapBlue" = 0 WHERE "PanelButtonNumber" = 103;
 
--- "SHADES OPEN" on two lines one above the other ("TV ON" stays side by side).
-UPDATE "RequestedButton" SET "IsVertical" = -1 WHERE "PanelButtonNumber" = 5;

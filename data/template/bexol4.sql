@@ -19,9 +19,10 @@ INSERT INTO "RequestedButton"
 SELECT i, 110, i,
        250 + ((i - 1) % 2) * 700, -(400 + ((i - 1) / 2) * 650),
        800 + ((i - 1) % 2) * 700, -(850 + ((i - 1) / 2) * 650),
-       1,
-       CASE i WHEN 1 THEN 'ALL ON' WHEN 2 THEN 'ALL OFF' ELSE 'ZONE ' || (i - 2) END,
-       '', 'Button ' || i, 1104, 4, 5, 0, 0, -1, 0, -1, -1, 0, 0, 0,
+       2,
+       CASE i WHEN 1 THEN 'ALL' WHEN 2 THEN 'ALL' ELSE 'ZONE' END,
+       CASE i WHEN 1 THEN 'ON' WHEN 2 THEN 'OFF' ELSE CAST(i - 2 AS TEXT) END,
+       'Button ' || i, 2020, 4, 5, 0, 0, -1, 0, -1, -1, 0, 0, -1,
        0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 128, 128, 128, 0, 0, 2, 0, 0, 0, 0
 FROM n;
 

@@ -35,13 +35,13 @@ INSERT INTO "RequestedButton"
    "CapRed", "CapGreen", "CapBlue", "ComboId", "TopLeftComboId", "MaxTextLines",
    "DrawLine1", "DrawLine2", "DrawLine3", "DrawLine4")
 SELECT a."PanelButtonNumber", 610, a."TabOrder", a."XTopLeft", a."YTopLeft", a."XBottomRight", a."YBottomRight",
-       CASE WHEN a."PanelButtonNumber" IN (2, 5) THEN 2 ELSE 1 END,
+       CASE WHEN a."PanelButtonNumber" = 2 THEN 2 ELSE 1 END,
        CASE a."PanelButtonNumber"
-         WHEN 1 THEN 'POWER' WHEN 2 THEN 'TV' WHEN 3 THEN 'MUTE' WHEN 4 THEN 'LIGHTS' WHEN 5 THEN 'SHADES'
+         WHEN 1 THEN 'POWER' WHEN 2 THEN 'TV' WHEN 3 THEN 'MUTE' WHEN 4 THEN 'LIGHT' WHEN 5 THEN 'BLIND'
          WHEN 6 THEN 'VOL' WHEN 7 THEN 'CAM 1' WHEN 8 THEN 'CAM 2' WHEN 9 THEN 'MIC' WHEN 10 THEN 'DVD'
          WHEN 11 THEN 'SAT' WHEN 12 THEN 'AUX' WHEN 13 THEN 'MENU' WHEN 14 THEN 'GUIDE' WHEN 15 THEN 'EXIT'
          ELSE '' END,
-       CASE a."PanelButtonNumber" WHEN 2 THEN 'ON' WHEN 5 THEN 'OPEN' ELSE '' END,
+       CASE a."PanelButtonNumber" WHEN 2 THEN 'ON' ELSE '' END,
        a."ButtonNameInReport", 4, 0, 0, 0, 0, a."InitiallyVisible", 0, -1, a."IsButton", 0, 0,
        0, a."CutPathLeft", a."CutPathTop", a."CutPathRight", a."CutPathBottom",
        -1, 0, 0, a."CapLeft", a."CapTop", a."CapRight", a."CapBottom",

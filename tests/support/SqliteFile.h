@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -32,4 +33,32 @@ inline void execute(const QString &path, const char *sql)
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
+}
+
+// Every row `sql` gives, its columns joined by '|' (NULL as "NULL").
+inline QStringList queryRows(const QString &path, const QString &sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    QStringList rows;
+    if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW) {
+            QStringList columns;
+            for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
+                const auto *value = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+                columns << (value ? QString::fromUtf8(value) : QStringLiteral("NULL"));
+            }
+            rows << columns.join(QLatin1Char('|'));
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return rows;
+}
+
+// Every row of `table` in the order the file holds them.
+inline QStringList tableRows(const QString &path, const QString &table)
+{
+    return queryRows(path, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table));
 }

@@ -37,6 +37,13 @@ void CVirevevoDoc::NewLayout()
         m_strPanelKind = panelKind;
         return;
     }
+    // The dialog has opened the dealer's file itself: the model it names may start new
+    // layouts from a template, but this layout is the file as it was saved.
+    if (choice.openExisting) {
+        m_nEditedArea = 0;
+        m_nSelectedArea = 0;
+        return;
+    }
     if (!choice.panelInfo.TemplateName.isEmpty()) {
         const QString path = m_strTemplatesFolder + choice.panelInfo.TemplateName;
         if (ReportMissingTemplate(path)) {
@@ -52,12 +59,9 @@ void CVirevevoDoc::NewLayout()
     const int keptEditedArea = m_nEditedArea;
     const int keptSelectedArea = m_nSelectedArea;
 
-    if (!choice.openExisting)
-        m_OrderInfo = SOrderInfo{};
+    m_OrderInfo = SOrderInfo{};
     m_nEditedArea = 0;
     m_nSelectedArea = 0;
-    if (choice.openExisting)
-        return;
 
     m_PanelInfo = choice.panelInfo;
     m_LayoutInfo = choice.layout;

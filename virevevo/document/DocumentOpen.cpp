@@ -223,7 +223,12 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
         // A group without buttons gives the layout no areas to put its rows on.
         if (rows.empty())
             return false;
-        info->NumButtons = std::max<int>(row.m_NumButtons, int(rows.size()));
+        // The finish says how many of its group's rows are its buttons: finishes share a
+        // group whose rows number the buttons of another (a double key, a second panel).
+        int finishCount = -1;
+        if (!FinishButtonCount(info->BezelFinishGroupId, info->BezelFinishName, &finishCount) || finishCount < 0)
+            finishCount = int(rows.size());
+        info->NumButtons = std::max<int>(row.m_NumButtons, finishCount);
         *buttons = std::move(rows);
     }
     // A file's count only sizes the panel; far more areas than any model has is no layout.

@@ -18,6 +18,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 namespace {
@@ -189,7 +191,9 @@ void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
     row.m_PanelImageResId = info.PanelImageResId;
     row.m_PanelWidth = info.PanelWidth;
     row.m_PanelHeight = info.PanelHeight;
-    row.m_NumButtons = info.NumButtons;
+    // The count names the areas the file holds: a panel that has fewer areas than its
+    // finish numbers (a module without engraving has none) writes no rows for the rest.
+    row.m_NumButtons = std::min(info.NumButtons, m_panel.LastAreaIndex());
     row.m_ButtonGroupId = m_doc.GetFinishButtonGroupId(info.BezelFinishGroupId, info.BezelFinishId);
     row.m_PanelTypeId = info.PanelTypeId;
     row.m_ClassID = info.ClassID;

@@ -57,7 +57,9 @@ void CPanelVirevevo::SetupAreaFonts(const std::vector<SSavedFontRow> &rows)
             continue;
         const LOGFONT &saved = row.Font;
         LOGFONT &font = row.LineNumber == 1 ? area->LogFont1 : area->LogFont2;
-        font.lfHeight = GetMaxTextHeight(n);
+        // The height the layout was saved with: the dealer's size, which a reopened layout
+        // keeps; a row without one takes the largest the area allows.
+        font.lfHeight = saved.lfHeight > 0 ? saved.lfHeight : GetMaxTextHeight(n);
         font.lfWidth = saved.lfWidth;
         font.lfEscapement = saved.lfEscapement;
         font.lfOrientation = saved.lfOrientation;

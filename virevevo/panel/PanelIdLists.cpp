@@ -55,7 +55,12 @@ bool CPanelVirevevo::AreListValuesEqual(const std::list<int> &ids) const
 
 bool CPanelVirevevo::IsEngravableTextAllowed(int panelButtonNumber) const
 {
-    return ListContains(ParseIdListToStdList(Doc().m_PanelInfo.AllowedEngravableText), panelButtonNumber);
+    // "All" names every area the panel holds, whose numbers may run past the count shown:
+    // the two-column keypad's tall caps are numbered 13 and up while nine are shown.
+    int highest = LastAreaIndex();
+    for (const auto &area : m_ppAreas)
+        highest = std::max(highest, area ? area->PanelButtonNumber : 0);
+    return ListContains(IdList::ParseExtended(Doc().m_PanelInfo.AllowedEngravableText, highest), panelButtonNumber);
 }
 
 std::list<int> CPanelVirevevo::ParseIdListToStdList(const QString &idList) const

@@ -192,6 +192,15 @@ TEST_F(NewLayoutTest, TheSampleDatabasesHotelModelStartsFromItsTemplate)
     // The template is a layout of the chosen model, which the layout keeps through a
     // save and an open.
     EXPECT_EQ(doc->m_PanelInfo.PanelName, "KORVAN-1H");
+    // The template carries no other dealer's order: the save asks for this one's.
+    EXPECT_TRUE(doc->m_OrderInfo.DealerName.isEmpty());
+    EXPECT_TRUE(doc->m_OrderInfo.DealerOrderNumber.isEmpty());
+    EXPECT_EQ(doc->m_OrderInfo.Quantity, 0);
+    EXPECT_FALSE(doc->IsOrderInfoComplete());
+    doc->m_OrderInfo.DealerName = QStringLiteral("Lights & Co");
+    doc->m_OrderInfo.DealerAddressLine1 = QStringLiteral("1 Main Street");
+    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("PO-7");
+    doc->m_OrderInfo.Quantity = 1;
     const QString saved = templates.filePath(QStringLiteral("Hotel lobby.egr"));
     ASSERT_TRUE(doc->SaveLayout(saved)) << shownTexts().join('\n').toStdString();
     doc->ResetPanelInfo();

@@ -27,13 +27,17 @@ protected:
 
 TEST_F(AreaFontsTest, SavedRowsSetTheirLinesInArialOrATransportFace)
 {
+    LOGFONT heightless = savedFont("Arial", 400);
+    heightless.lfHeight = 0;
     panel().SetupAreaFonts({{.PanelButtonNumber = 3, .LineNumber = 1, .Font = savedFont("Tahoma", 700)},
-                            {.PanelButtonNumber = 2, .LineNumber = 2, .Font = savedFont("Talvorin Transport", 400)}});
+                            {.PanelButtonNumber = 2, .LineNumber = 2, .Font = savedFont("Talvorin Transport", 400)},
+                            {.PanelButtonNumber = 1, .LineNumber = 1, .Font = heightless}});
 
     const LOGFONT &arial = area(3).LogFont1;
     EXPECT_EQ(arial.lfFaceName, TextFaces::Arial);
     EXPECT_EQ(arial.lfWeight, 700);
-    EXPECT_EQ(arial.lfHeight, 80) << "the panel's height, not the row's";
+    EXPECT_EQ(arial.lfHeight, 123) << "the height the layout was saved with";
+    EXPECT_EQ(area(1).LogFont1.lfHeight, 80) << "a row without a height takes the panel's";
     EXPECT_EQ(arial.lfItalic, 1);
     EXPECT_EQ(arial.lfCharSet, 5);
     EXPECT_EQ(arial.lfPitchAndFamily, 0x31);

@@ -41,7 +41,10 @@ TEST_F(PositionCodeTest, CodesAndWhatTheyDecodeTo)
     const struct { int code, horizontal, vertical, result; } decoded[] = {
         // A bare alignment, as the oldest files hold it, is horizontal and centred.
         {.code = 2, .horizontal = 2, .vertical = 4, .result = 4},
-        {.code = 2099, .horizontal = 4, .vertical = 4, .result = 4},
+        // Codes no alignment stands for leave the text centred: another writer's
+        // Justification 4 must not place it outside its area.
+        {.code = 4, .horizontal = 1, .vertical = 4, .result = 4},
+        {.code = 2099, .horizontal = 1, .vertical = 4, .result = 1},
         {.code = 5010, .horizontal = 0, .vertical = 4, .result = 0},
     };
     for (const auto &c : decoded) {

@@ -12,8 +12,9 @@
 #include <functional>
 
 // Stands in for the new-panel dialog: drives the real dialog on the document as a user
-// picking `model` and pressing OK would, or leaves it as Exit does. `onShown` runs
-// first, while the dialog would be on screen.
+// picking `model` and pressing OK would, or choosing "Open an existing Dovizero file"
+// with `openPath` when it is set, or leaves it as Exit does. `onShown` runs first, while
+// the dialog would be on screen.
 class DrivenNewPanelDialog : public INewPanelDialog
 {
 public:
@@ -22,14 +23,19 @@ public:
         ++shown;
         if (onShown)
             onShown();
-        if (model.isEmpty())
+        if (model.isEmpty() && openPath.isEmpty())
             return false;
         CNewFaceDlg dialog(*app->GetActiveDocument(), app->m_bFirstFileNew, app->FileChooser());
         dialog.m_nMode = mode;
         if (!dialog.OnInitDialog())
             return false;
-        dialog.ModelCombo()->setCurrentIndex(dialog.ModelCombo()->findText(model));
-        dialog.OnSelchangeModel();
+        if (openPath.isEmpty()) {
+            dialog.ModelCombo()->setCurrentIndex(dialog.ModelCombo()->findText(model));
+            dialog.OnSelchangeModel();
+        } else {
+            dialog.OnRadioOpenExisting();
+            dialog.FilePathEdit()->setText(openPath);
+        }
         dialog.OnOK();
         if (dialog.result() != QDialog::Accepted)
             return false;
@@ -42,6 +48,7 @@ public:
 
     CVirevevoApp *app = nullptr;
     QString model;
+    QString openPath;
     int shown = 0;
     std::function<void()> onShown;
 };

@@ -47,8 +47,11 @@ std::array<int, 3> CPanelBexol10::CountParts() const
 
 QString CPanelBexol10::BuildLayoutParts(int quantity)
 {
-    if (!ReadPartIds() || quantity < 1)
+    // A list of nothing has no total: the order form must not print the last list's.
+    if (!ReadPartIds() || quantity < 1) {
+        GetActiveVirevevoDoc()->m_nTotalParts = 0;
         return {};
+    }
     const std::array<int, 3> counts = CountParts();
     QStringList lines;
     for (std::size_t part = 0; part < counts.size(); ++part) {

@@ -62,6 +62,9 @@ public:
     // ---- What a layout file keeps (ISavedModelRows) ----
     // The page each cap stood on when the layout was saved.
     void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags) override;
+    // The caps of the other page are out of the layout only while it is not shown: their
+    // texts are the dealer's all the same.
+    bool KeepsTextsOutOfLayout() const override { return true; }
 
 private:
     // Whether the finish shows the panel in its light pictures.

@@ -94,8 +94,11 @@ bool CPanelOrbel::CountParts(int quantity)
 // "count : part" lines, the buttons' and then the spacers'.
 QString CPanelOrbel::BuildLayoutParts(int quantity)
 {
-    if (quantity <= 0 || !CountParts(quantity))
+    // A list of nothing has no total: the order form must not print the last list's.
+    if (quantity <= 0 || !CountParts(quantity)) {
+        GetActiveVirevevoDoc()->m_nTotalParts = 0;
         return {};
+    }
     QStringList buttons;
     QStringList spacers;
     int total = 0;

@@ -144,3 +144,12 @@ void CPanelLorvex6::SetPanelBitmapId()
     for (int i = FirstBlankedArea; i <= LastBlankedArea; ++i)
         Area(i)->IsVisible = 0;
 }
+
+void CPanelLorvex6::LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags)
+{
+    for (const SSavedInLayoutFlag &flag : flags) {
+        const int n = flag.PanelButtonNumber;
+        if (n >= FirstBlankedArea && n <= LastBlankedArea && Area(n))
+            Area(n)->IsVisible = flag.IsVisible ? 1 : 0;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/models/touch/PanelTouchBase.h"
+#include "virevevo/panel/SavedModelRows.h"
 
 // The touch-panel models: each is its row of the touch panels' table, and overrides only
 // the rules in which it behaves differently.
@@ -86,7 +87,7 @@ public:
 };
 
 // LORVEX-6: a finish whose name holds "Only BL" has no areas 19 and 20.
-class CPanelLorvex6 : public CPanelRealSizeBase
+class CPanelLorvex6 : public CPanelRealSizeBase, public ISavedModelRows
 {
 public:
     static constexpr const TouchTraits &Traits = TouchTable::Lorvex6;
@@ -95,6 +96,8 @@ public:
     explicit CPanelLorvex6(const PanelContext &context) : CPanelRealSizeBase(context, Traits) {}
     // Takes the two areas out of the layout; it never puts them back.
     void SetPanelBitmapId() override;
+    // An opened layout keeps the areas its finish took out of it.
+    void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags) override;
 };
 
 // The Voskar1 bezel's area: a plain area record of its own class.

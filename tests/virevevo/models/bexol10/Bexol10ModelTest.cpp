@@ -150,10 +150,10 @@ TEST_F(Bexol10ModelTest, PartsFollowTheColumnsAndTheFinish)
     const Case cases[] = {
         {"quantity 3", 14001, 6, 2, {}, 3, "3 : BX10-1 Single\r\n3 : BX10-3 Triple", 6, "BX10-1:1, BX10-3:1"},
         {"an excluded cap", 14001, 6, 2, {7}, 3, "3 : BX10-1 Single", 3, "BX10-1:1"},
-        {"no finish row", 14004, 6, 2, {}, 3, "", -1, "Single:1, Triple:1"},
+        {"no finish row", 14004, 6, 2, {}, 3, "", 0, "Single:1, Triple:1"},
         {"two doubles", 14001, 3, 3, {}, 1, "2 : BX10-2 Double", 2, "BX10-2:2"},
         {"a whole id", 14002, 3, 3, {}, 1, "2 : BX10-2A", 2, "BX10-2A:2"},
-        {"no quantity", 14001, 6, 6, {}, 0, "", -1, "BX10-1:2"},
+        {"no quantity", 14001, 6, 6, {}, 0, "", 0, "BX10-1:2"},
         {"all excluded", 14001, 6, 6, {1, 12}, 1, "", 0, ""},
     };
     CPanelBexol10 &p = loadBexol10();
@@ -179,6 +179,24 @@ TEST_F(Bexol10ModelTest, PartsFollowTheColumnsAndTheFinish)
 }
 
 // Text limits of the keypad's caps: seven characters on a cap, none elsewhere.
+// Every cap shown takes text where the model allows text on "All" its areas, whatever
+// part shows it: the tall caps are numbered past the count of caps shown.
+TEST_F(Bexol10ModelTest, EveryPartsCapsTakeText)
+{
+    CPanelBexol10 &p = loadBexol10();
+    ASSERT_EQ(doc->m_PanelInfo.AllowedEngravableText, "All");
+    for (const std::uint32_t parts : {left(3) | right(6), left(2) | right(3), left(6) | right(2)}) {
+        SCOPED_TRACE(parts);
+        p.OnSwitchParts(parts);
+        for (int i = 1; i <= doc->m_PanelInfo.NumButtons; ++i)
+            EXPECT_TRUE(p.IsEngravableTextAllowed(area(i).PanelButtonNumber)) << "position " << i;
+    }
+    // A list of numbers allows those only.
+    doc->m_PanelInfo.AllowedEngravableText = QStringLiteral("1,13");
+    EXPECT_TRUE(p.IsEngravableTextAllowed(13));
+    EXPECT_FALSE(p.IsEngravableTextAllowed(14));
+}
+
 TEST_F(Bexol10ModelTest, CapsTakeSevenCharactersALine)
 {
     CPanelBexol10 &p = loadBexol10();

@@ -47,8 +47,10 @@ TEST_F(KeypadLayoutFilesTest, ANewBexol4LayoutComesFromTheProgramsTemplate)
     EXPECT_EQ(shell.shownTitle, "BEXOL-4- Untitled ");
     EXPECT_EQ(doc->m_PanelInfo.CapColorId, 3);
     EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
-    EXPECT_EQ(area(1).TextLine1, "ALL ON");
-    EXPECT_EQ(area(12).TextLine1, "ZONE 10");
+    // The template's legends stand on two lines one above the other, to fit the caps.
+    EXPECT_EQ(area(1).TextLine1 + QLatin1Char(' ') + area(1).TextLine2, "ALL ON");
+    EXPECT_EQ(area(12).TextLine1 + QLatin1Char(' ') + area(12).TextLine2, "ZONE 10");
+    EXPECT_NE(area(12).IsVertical, 0);
     EXPECT_EQ(area(12).Rect, (RECT{950, -3650, 1500, -4100}));
     EXPECT_TRUE(doc->IsModified());
 }

@@ -3,6 +3,7 @@
 #include "LayoutShellFake.h"
 #include "PdfTools.h"
 #include "ScriptedPrinterDialogs.h"
+#include "SqliteFile.h"
 
 #include "virevevo/models/kippel/KippelModels.h"
 #include "virevevo/output/PanelPrintController.h"
@@ -207,6 +208,39 @@ TEST_F(KippelLayoutFilesTest, Sivern2WithButtonsSavesAndReopens)
     EXPECT_EQ(panel().m_ppAreas.size(), 1u);
     EXPECT_EQ(panel().LastAreaIndex(), 0);
     render();
+}
+
+// A SIVERN module holds no areas, whatever its finish numbers: every save says as many
+// buttons as it writes rows, and saving an opened layout writes what the first save wrote.
+TEST_F(KippelLayoutFilesTest, SivernLayoutsCountTheAreasTheyHold)
+{
+    for (const int finish : {13101, 13102}) {
+        SCOPED_TRACE(finish);
+        newLayout(QStringLiteral("SIVERN-1"), 131, finish);
+        const QString first = folder.filePath(QStringLiteral("First.egr"));
+        ASSERT_TRUE(doc->SaveLayout(first));
+        EXPECT_EQ(scalar(first, "SELECT NumButtons FROM PanelInfo"), 0);
+        EXPECT_EQ(scalar(first, "SELECT count(*) FROM RequestedButton"), 0);
+        const QString second = saveAndReopen(QStringLiteral("Second.egr"));
+        ASSERT_TRUE(doc->SaveLayout(second));
+        EXPECT_EQ(scalar(second, "SELECT NumButtons FROM PanelInfo"), 0);
+        EXPECT_EQ(tableRows(second, QStringLiteral("PanelInfo")), tableRows(first, QStringLiteral("PanelInfo")));
+    }
+}
+
+// A layout keeps the font heights it was saved with, also of the areas without text,
+// however often it is opened and saved.
+TEST_F(KippelLayoutFilesTest, FontHeightsSurviveOpeningAndSaving)
+{
+    newLayout(QStringLiteral("KIPPEL-1"), 122);
+    area(1).TextLine1 = QStringLiteral("ON");
+    area(1).LogFont1.lfHeight = 120;
+    const QString first = saveAndReopen(QStringLiteral("First.egr"));
+    EXPECT_EQ(area(1).LogFont1.lfHeight, 120);
+    EXPECT_EQ(area(2).LogFont1.lfHeight, 140) << "the new layout's height of an empty area";
+    const QString second = folder.filePath(QStringLiteral("Second.egr"));
+    ASSERT_TRUE(doc->SaveLayout(second));
+    EXPECT_EQ(tableRows(second, QStringLiteral("Logfont")), tableRows(first, QStringLiteral("Logfont")));
 }
 
 // A KIPPEL-3 layout prints its plate, its text and the order form, and its text comes

@@ -110,6 +110,29 @@ TEST_F(Pellan1, ALayoutReopensOnThePageItWasSavedOn)
     }
 }
 
+// Each page keeps its own caps' texts, through a save and a reopen on either page: the
+// other page's caps are out of the layout, not out of the file.
+TEST_F(Pellan1, EachPageKeepsItsTextsThroughSaveAndReopen)
+{
+    loadOnView(QStringLiteral("PELLAN-1"), 206);
+    area(3).TextLine1 = QStringLiteral("THREE");
+    area(39).TextLine1 = QStringLiteral("NINE");
+    const QImage first = render(QStringLiteral("pellan1-texts-page1"));
+    saveAndReopen(QStringLiteral("texts.egr"));
+    expectPageShown(panel(), CPanelPellan1::FirstPage);
+    EXPECT_EQ(area(3).TextLine1, QStringLiteral("THREE"));
+    EXPECT_EQ(area(39).TextLine1, QStringLiteral("NINE"));
+    EXPECT_EQ(render(), first) << "page 1 shows its own text only";
+    modeButton()->click();
+    const QImage second = render(QStringLiteral("pellan1-texts-page2"));
+    EXPECT_NE(second, first);
+    // Cap 3's place (125..170 by 90..110) shows the second page's text.
+    RECT r = area(39).Rect;
+    panel().ScaleRectForDisplay(&r);
+    const QRect cap(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+    EXPECT_NE(second.copy(cap), first.copy(cap));
+}
+
 TEST_F(Pellan1, WithoutAViewThePagesStillSwitch)
 {
     load(QStringLiteral("PELLAN-1"));

@@ -91,7 +91,7 @@ TEST_F(OrbelPartsTest, PartsComeFromTheFinishsRow)
          "1 : BX8-S Single cap\r\n1 : BX8-D Double cap\r\n1 : BX8-T Triple cap", 3, "BX8-S:1, BX8-D:1, BX8-T:1"},
         {"a double spacer", "BEXOL-8", 5701, {2, 0, 1, 1, 1, 1}, 1, 0, 1,
          "4 : BX8-S Single cap\r\n1 : BX8-DS Double spacer", 5, "BX8-S:4,BX8-DS Double spacer:1"},
-        {"a finish without a row", "BEXOL-7", 2002, {1, 1, 1, 1, 1, 1}, 0, 0, 1, "", 77, ""},
+        {"a finish without a row", "BEXOL-7", 2002, {1, 1, 1, 1, 1, 1}, 0, 0, 1, "", 0, ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,12 +105,15 @@ TEST_F(OrbelPartsTest, PartsComeFromTheFinishsRow)
         doc->m_nTotalParts = 77;
         EXPECT_EQ(k.BuildLayoutParts(c.quantity), QLatin1String(c.parts));
         EXPECT_EQ(doc->m_nTotalParts, c.total);
-        EXPECT_EQ(k.BuildLayoutParts(0), QString());
 
         doc->m_OrderInfo.Quantity = 4;
         EXPECT_EQ(k.GetPartsSummary(), QLatin1String(c.bom));
         EXPECT_EQ(doc->m_OrderInfo.Quantity, 4);
         EXPECT_EQ(doc->m_nTotalParts, c.total);
+
+        // An empty list never carries the total of the list before it.
+        EXPECT_EQ(k.BuildLayoutParts(0), QString());
+        EXPECT_EQ(doc->m_nTotalParts, 0);
     }
 }
 

@@ -194,7 +194,7 @@ TEST_F(Vistrel1SampleOutput, TheSampleLayoutPrintsItsCapColourReport)
         at = std::max(at, found);
     }
     EXPECT_EQ(text.count(QStringLiteral(" short")), 9);
-    for (const char *legend : {"POWER", "SHADES", "OPEN", "VOLUME", "SPARE", "Northwind Controls", "NW-1077"})
+    for (const char *legend : {"POWER", "LIGHT", "BLIND", "VOL", "FAN", "Northwind Controls", "NW-1077"})
         EXPECT_TRUE(text.contains(QLatin1String(legend))) << legend;
 
     // The page's origin, 475 by 150 dots, moves the picture and the caps alike: the eye's
@@ -203,6 +203,28 @@ TEST_F(Vistrel1SampleOutput, TheSampleLayoutPrintsItsCapColourReport)
     keepTestPicture(page, QStringLiteral("vistrel1-sample-print"));
     EXPECT_GT(countNear(page, EyeWindow.translated(79, 25), EyeGlass, 40), EyeWindow.width() * EyeWindow.height() / 2);
     EXPECT_GE(countNear(page, QRect(116, 286, 3, 22), Black, 120), 18);
+}
+
+// The sample's legends stand whole in the engraver's rasters, each on its own white box:
+// a file's alignment code the program never writes leaves its text centred.
+TEST_F(Vistrel1SampleOutput, TheSampleLegendsStandWholeInTheRasters)
+{
+    ASSERT_TRUE(controller->SendRastersToLaser());
+    const QString text = pdfText(pdf);
+    for (const char *legend : {"POWER", "LIGHT", "MENU", "GUIDE", "EXIT"})
+        EXPECT_TRUE(text.contains(QLatin1String(legend))) << legend << "\n" << text.toStdString();
+    const QImage page = rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
+    keepTestPicture(page, QStringLiteral("vistrel1-sample-rasters"));
+    // "AUX" between its box's sides (x 214 and 271 at 100 dpi), as far from either.
+    int first = -1, last = -1;
+    for (int x = 217; x <= 268; ++x) {
+        if (countNear(page, QRect(x, 311, 1, 10), Black, 100) > 0) {
+            first = first < 0 ? x : first;
+            last = x;
+        }
+    }
+    ASSERT_GT(first, 0);
+    EXPECT_NEAR(first - 214, 271 - last, 4) << first << ".." << last;
 }
 
 // A laser job prints the engraver's output in its own mode and leaves plain print behind:

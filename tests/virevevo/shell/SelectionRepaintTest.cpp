@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Script{"HULVAN-9 Keypad",
                              {{Step::Click, 1},
                               {Step::Tab},
-                              {Step::ControlClick, 8},
+                              {Step::Click, 8},
                               {Step::ControlClick, 9},
                               {Step::Command, Combine},
                               {Step::Text, 7, "TV"},

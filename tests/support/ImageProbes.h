@@ -22,6 +22,15 @@ inline int countNear(const QImage &image, const QRect &r, const QColor &color, i
     return count;
 }
 
+// Pixels in which two pictures of one size differ.
+inline int pixelsDiffering(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
 
 // The ring probe: a frame of `ink` along the rectangle's four edges (within a pixel, over
 // the middle half of each side) and none a few pixels outside it.

@@ -110,6 +110,11 @@ bool CAreaMirlet::IsBlank() const
     return IsVisible != 0;
 }
 
+bool CAreaMirlet::IsEngravable() const
+{
+    return IsVisible != 0 && CAreaVirevevo::IsEngravable();
+}
+
 bool CAreaMirlet::IsFirstInRow() const
 {
     return PanelButtonNumber % 3 == 1 && PanelButtonNumber < 31;

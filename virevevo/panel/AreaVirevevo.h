@@ -63,6 +63,9 @@ public:
     using CAreaVirevevo::CAreaVirevevo;
 
     bool IsBlank() const override;
+    // A cap out of the layout is none of the panel's: it is not engraved, reached by
+    // Tab or drawn with its text.
+    bool IsEngravable() const override;
     bool IsFirstInRow() const;
     bool IsNotFirstInRow() const;
     bool IsAdjacentToThirdColumn(int otherButtonNumber) const;

@@ -42,7 +42,8 @@ void AreaReach::DrawFrames(CPanelVirevevo &panel, PaintContext &dc, RECT update,
         const CAreaVirevevo plain = *panel.Area(i);
         RECT r = plain.Rect;
         panel.ScaleRectForDisplay(&r);
-        if (plain.IsObsolete || !r.intersects(bounds) || !plain.IsCountedInMode())
+        // An area out of the layout is not on the panel: it gets no frame.
+        if (plain.IsObsolete || !plain.IsVisible || !r.intersects(bounds) || !plain.IsCountedInMode())
             continue;
         if (i == doc.m_nSelectedArea)
             panel.DrawAreaPen(dc, doc, i);

@@ -22,8 +22,16 @@ constexpr double ScreenDpi = 96.0;
 
 void CPanelVirevevo::InvalidateArea(int areaIndex, PaintContext *dc) const
 {
-    if (const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr)
-        InvalidateArea(*area, dc, InvalidateMargin);
+    if (m_context.view && IsButtonIndex(areaIndex))
+        PanelPixels::Invalidate(*m_context.view, RepaintRect(areaIndex), dc, 0);
+}
+
+RECT CPanelVirevevo::RepaintRect(int areaIndex) const
+{
+    RECT r = Area(areaIndex)->Rect;
+    ScaleRectForDisplay(&r);
+    return {r.left - InvalidateMargin, r.top - InvalidateMargin, r.right + InvalidateMargin,
+            r.bottom + InvalidateMargin};
 }
 
 void CPanelVirevevo::InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const

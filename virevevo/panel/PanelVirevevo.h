@@ -197,7 +197,11 @@ public:
     virtual void FillNumberCombo(IFontSizeChooser *chooser);
     // Whether `areaIndex` names a button area (1..N); host-supplied indexes are checked.
     bool IsButtonIndex(int areaIndex) const;
+    // Repaints what the area's marks reach (RepaintRect); nothing for an index outside 1..N.
     void InvalidateArea(int areaIndex, PaintContext *dc) const;
+    // The display rectangle everything drawn for the area's state lies in: its frame,
+    // its picked mark and its outline. The base's frame reaches 3 units beyond the area.
+    virtual RECT RepaintRect(int areaIndex) const;
     // Any area, also one outside the area array (a group title), its display rectangle
     // grown by `margin` device pixels on every side.
     void InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const;

@@ -1,4 +1,5 @@
 #include "Faces.h"
+#include "ImageProbes.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +54,6 @@ QRect inkBounds(const QImage &image)
     return bounds;
 }
 
-int pixelsDiffering(const QImage &a, const QImage &b)
-{
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-}
 
 TEST(FaceRendering, InksWhereTheTextIs)
 {

@@ -1,12 +1,10 @@
 #include "AutomationFixture.h"
 
 #include "virevevo/automation/AutomationMethods.h"
+#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {
-
-// The view's key flag of the Control key.
-constexpr unsigned ControlKey = 8;
 
 // A host combining and splitting the caps of the sample's HULVAN-9, whose third
 // position (7, 8, 9) starts with its small caps shown: what it is asked and told, and
@@ -97,8 +95,8 @@ TEST_F(MirletCombiningEmbedded, TheHostIsAskedFirstAndToldOfTheCapsThatArrive)
     // The picked caps, through the methods on an area.
     sink.received.clear();
     sink.answers.clear();
-    click(8, ControlKey);
-    click(9, ControlKey);
+    click(8, MouseFlags::MkControl);
+    click(9, MouseFlags::MkControl);
     EXPECT_TRUE(automation(QStringLiteral("Combine"), {8}).toBool());
     EXPECT_EQ(shown(7), QList<int>({7}));
     EXPECT_EQ(doc->m_pPanel->Area(7)->IsSelected, 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/models/plus/PanelVirevevoPlus.h"
+#include "virevevo/panel/AreaPicks.h"
 #include "virevevo/panel/CombinableButtons.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/CombinableButtonInfo.h"
@@ -39,7 +40,6 @@ class CCombinableButtonsPanel : public CPanelVirevevoPlus, public ICombinableBut
 {
 public:
     static constexpr const PlusTraits &Traits = CombinableTable::CombinableButtons;
-    static constexpr unsigned ControlKeyFlag = 0x0008;
 
     explicit CCombinableButtonsPanel(const PanelContext &context);
     ~CCombinableButtonsPanel() override;
@@ -47,11 +47,9 @@ public:
     QString GetPanelClassName() const override { return QStringLiteral("CCombinableButtonsPanel"); }
 
     // ---- Records and selection (CombinableSelection.cpp) ----
-    int GetSelectedCount() const override { return m_nSelectedCount; }
-    int GetSelectedSpaces() const { return m_nSelectedSpaces; }
+    int GetSelectedCount() const override { return m_picks.Count(); }
+    int GetSelectedSpaces() const { return m_picks.Room(); }
     SCombinableButtonInfo GetButtonRecord(int buttonId) const override;
-    // Clears the selected flag of every button and redraws each.
-    void ClearSelection();
     // A click: Ctrl adds or removes the button while the selection holds fewer spaces
     // than the largest allowed count; otherwise the button alone is selected, and a
     // click beside every button empties the selection.
@@ -135,6 +133,5 @@ private:
     // The selection's spaces follow the buttons that an operation left selected.
     void RecountSelectedSpaces();
 
-    int m_nSelectedCount = 0;
-    int m_nSelectedSpaces = 0;
+    CAreaPicks m_picks{*this};
 };

@@ -21,16 +21,17 @@ void CCombinableButtonsPanel::SelectAlone(CAreaVirevevo &area)
     area.IsVisible = 1;
     area.IsSelected = 1;
     GetActiveVirevevoDoc()->m_nSelectedArea = IndexOf(&area);
-    m_nSelectedCount = 1;
+    m_picks.Set(1, m_picks.Room());
 }
 
 // The clicks keep the count of spaces as buttons are added and taken away; after an
 // operation the buttons themselves say what is selected.
 void CCombinableButtonsPanel::RecountSelectedSpaces()
 {
-    m_nSelectedSpaces = 0;
+    int spaces = 0;
     for (const CAreaVirevevo *area : SelectedAreas())
-        m_nSelectedSpaces += RecordOf(area).SpacesTaken;
+        spaces += RecordOf(area).SpacesTaken;
+    m_picks.Set(m_picks.Count(), spaces);
 }
 
 QVariantList CCombinableButtonsPanel::IndexesOf(const std::vector<CAreaVirevevo *> &areas) const

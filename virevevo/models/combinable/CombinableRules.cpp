@@ -62,13 +62,13 @@ bool CCombinableButtonsPanel::ArePiecesOfOneButton(const std::vector<CAreaVireve
 bool CCombinableButtonsPanel::CanSplitButton(int areaIndex) const
 {
     const SCombinableButtonInfo record = RecordOf(Area(areaIndex));
-    return m_nSelectedCount == 1 && record.CanSplit && SplitsIntoAreas(record);
+    return m_picks.Count() == 1 && record.CanSplit && SplitsIntoAreas(record);
 }
 
 bool CCombinableButtonsPanel::CanUnsplitButton(int areaIndex) const
 {
     const SCombinableButtonInfo record = RecordOf(Area(areaIndex));
-    return m_nSelectedCount == 1 && record.CanUnsplit && WholeOfPiece(record) != nullptr;
+    return m_picks.Count() == 1 && record.CanUnsplit && WholeOfPiece(record) != nullptr;
 }
 
 bool CCombinableButtonsPanel::CanUncombineButton(int areaIndex) const
@@ -83,7 +83,7 @@ bool CCombinableButtonsPanel::CanUncombineButton(int areaIndex) const
 
 bool CCombinableButtonsPanel::CanUncombineSelection() const
 {
-    return m_nSelectedCount == 1 && CanUncombineButton(Doc().m_nSelectedArea);
+    return m_picks.Count() == 1 && CanUncombineButton(Doc().m_nSelectedArea);
 }
 
 std::vector<CAreaVirevevo *> CCombinableButtonsPanel::SelectionWithAnchor() const

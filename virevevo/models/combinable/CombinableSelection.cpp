@@ -2,6 +2,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/IdList.h"
+#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>
@@ -17,14 +18,6 @@ SCombinableButtonInfo CCombinableButtonsPanel::GetButtonRecord(int buttonId) con
         return r.VisibleButtonAreaId == buttonId;
     });
     return record != records.cend() ? *record : SCombinableButtonInfo{};
-}
-
-void CCombinableButtonsPanel::ClearSelection()
-{
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        Area(i)->IsSelected = 0;
-        InvalidateArea(i, nullptr);
-    }
 }
 
 void CCombinableButtonsPanel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
@@ -48,41 +41,17 @@ void CCombinableButtonsPanel::OnButtonUp(unsigned flags, int x, int y, PaintCont
         }
     }
     if (hit == 0) {
-        ClearSelection();
-        doc.m_nSelectedArea = 0;
-        m_nSelectedCount = 0;
-        m_nSelectedSpaces = 0;
-        LeftButtonUpEvent.raise();
-        return;
-    }
-
-    CAreaVirevevo &area = *Area(hit);
-    const int spaces = RecordOf(&area).SpacesTaken;
-    doc.m_nSelectedArea = hit;
-    if ((flags & ControlKeyFlag) != 0 && m_nSelectedSpaces < most) {
-        if (area.IsSelected) {
-            --m_nSelectedCount;
-            m_nSelectedSpaces -= spaces;
-            area.IsSelected = 0;
-        } else {
-            ++m_nSelectedCount;
-            m_nSelectedSpaces += spaces;
-            area.IsSelected = 1;
-            if (!CanCombineSelection() && m_nSelectedSpaces > most) {
-                ClearSelection();
-                doc.m_nSelectedArea = hit;
-                m_nSelectedCount = 1;
-                m_nSelectedSpaces = spaces;
-                area.IsSelected = 1;
-            }
-        }
+        m_picks.Clear(dc);
     } else {
-        m_nSelectedCount = 1;
-        m_nSelectedSpaces = spaces;
-        ClearSelection();
-        area.IsSelected = 1;
+        const int spaces = RecordOf(Area(hit)).SpacesTaken;
+        if ((flags & MouseFlags::MkControl) != 0 && m_picks.Room() < most) {
+            if (m_picks.Toggle(hit, spaces, dc) && !CanCombineSelection() && m_picks.Room() > most)
+                m_picks.PickOnly(hit, spaces, dc);
+            m_picks.MakeCurrent(hit, dc);
+        } else {
+            m_picks.PickOnly(hit, spaces, dc);
+        }
     }
-    InvalidateArea(hit, dc);
     LeftButtonUpEvent.raise();
 }
 

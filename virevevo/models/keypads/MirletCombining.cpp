@@ -39,7 +39,7 @@ void CPanelMirlet::AfterChange(int picks, const QVariantList &arriving, const QS
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     doc.m_nSelectedArea = 0;
-    m_nPickCount = picks;
+    m_picks.Set(picks);
     doc.SetModifiedFlag(true);
     if (!arriving.isEmpty())
         PanelEvents::FireAreaListChanged(doc, arriving, int(arriving.size()), caption);

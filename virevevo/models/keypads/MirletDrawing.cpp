@@ -16,6 +16,8 @@ constexpr int PictureBottom = -721;
 // The outline of a long cap grows by a sixth of its height, a small cap's by a half.
 constexpr int LongCapHeightDivisor = 6;
 constexpr int SmallCapHeightDivisor = 2;
+// Device pixels repainted around a cap's outline.
+constexpr int MirletRepaintMargin = 10;
 
 // Display units are hundredths of an inch.
 double printerScale(double dpi)
@@ -70,20 +72,35 @@ void CPanelMirlet::DrawCapPicture(PaintContext &dc, const RECT &longCap, bool is
     PanelPixels::DrawBitmap(dc, bitmap, PanelPixels::DeviceRect(dc, target));
 }
 
+RECT CPanelMirlet::OutlineRect(int index) const
+{
+    const CAreaMirlet &area = *RowArea(index);
+    if (!area.IsFirstInRow() && !area.IsNotFirstInRow())
+        return area.Rect;
+    // y grows upwards: h is negative, so taking h / d off the top raises it.
+    const RECT &a = area.Rect;
+    const int w = a.right - a.left;
+    const int h = a.bottom - a.top;
+    const int d = area.IsFirstInRow() ? LongCapHeightDivisor : SmallCapHeightDivisor;
+    return {a.left - 25 - w / 5, a.top + 20 - h / d, a.right + w / 5, a.bottom + h / d + 20};
+}
+
+// A cap's repaint reaches its outline, which stands out beyond the cap.
+RECT CPanelMirlet::RepaintRect(int index) const
+{
+    RECT r = OutlineRect(index);
+    ScaleRectForDisplay(&r);
+    return {r.left - MirletRepaintMargin, r.top - MirletRepaintMargin, r.right + MirletRepaintMargin,
+            r.bottom + MirletRepaintMargin};
+}
+
 void CPanelMirlet::DrawAreaOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)
 {
-    for (const CAreaMirlet &area : ButtonAreas<CAreaMirlet>()) {
+    for (int i = 1; i <= LastAreaIndex(); ++i) {
+        const CAreaVirevevo &area = *Area(i);
         if (!area.IsVisible || area.TabOrder < 1)
             continue;
-        RECT outline = area.Rect;
-        if (area.IsFirstInRow() || area.IsNotFirstInRow()) {
-            // y grows upwards: h is negative, so taking h / d off the top raises it.
-            const RECT &a = area.Rect;
-            const int w = a.right - a.left;
-            const int h = a.bottom - a.top;
-            const int d = area.IsFirstInRow() ? LongCapHeightDivisor : SmallCapHeightDivisor;
-            outline = {a.left - 25 - w / 5, a.top + 20 - h / d, a.right + w / 5, a.bottom + h / d + 20};
-        }
+        RECT outline = OutlineRect(i);
         ScaleRectForDisplay(&outline);
         area.DrawOutline(dc, outline);
     }

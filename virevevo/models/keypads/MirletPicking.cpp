@@ -1,33 +1,16 @@
 #include "virevevo/models/keypads/PanelMirlet.h"
 
+#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/PanelPixels.h"
 
 #include <algorithm>
 #include <tuple>
-
-namespace {
-
-// Device pixels repainted around a cap: its outline and picture reach beyond it.
-constexpr int RepaintMargin = 10;
-
-} // namespace
 
 CPanelMirlet::CPanelMirlet(const PanelContext &context)
     : CPanelBexolBase(context, Traits)
 {
     // The rows' tests are the area class's own.
     CreateModelAreas<CAreaMirlet>(Traits.lastIndex);
-}
-
-void CPanelMirlet::Repaint(int index, PaintContext *dc) const
-{
-    IPanelView *view = Context().view;
-    if (!view || !IsButtonIndex(index))
-        return;
-    RECT r = Area(index)->Rect;
-    ScaleRectForDisplay(&r);
-    PanelPixels::Invalidate(*view, r, dc, RepaintMargin);
 }
 
 void CPanelMirlet::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
@@ -39,48 +22,19 @@ void CPanelMirlet::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
     bool hit = false;
     // Every cap under the point counts, not only the first.
     for (int i = 1; panel.contains(p) && i <= LastAreaIndex(); ++i) {
-        CAreaVirevevo &area = *Area(i);
+        const CAreaVirevevo &area = *Area(i);
         RECT r = area.Rect;
         ScaleRectForDisplay(&r);
         if (!r.contains(p) || !area.IsVisible)
             continue;
         hit = true;
-        if (flags & ControlKey) {
-            if (!area.IsSelected) {
-                area.IsSelected = 1;
-                doc.m_nSelectedArea = i;
-                ++m_nPickCount;
-            } else {
-                area.IsSelected = 0;
-                --m_nPickCount;
-            }
-            Repaint(i, dc);
-        } else {
-            m_nPickCount = 1;
-            ClearPicks(dc);
-            const int previous = doc.m_nSelectedArea;
-            doc.m_nSelectedArea = i;
-            area.IsSelected = 1;
-            Repaint(i, dc);
-            if (previous != 0)
-                Repaint(previous, dc);
-        }
+        if (flags & MouseFlags::MkControl)
+            m_picks.Toggle(i, 1, dc);
+        else
+            m_picks.PickOnly(i, 1, dc);
     }
-    if (hit)
-        return;
-    ClearPicks(dc);
-    doc.m_nSelectedArea = 0;
-    m_nPickCount = 0;
-}
-
-void CPanelMirlet::ClearPicks(PaintContext *dc)
-{
-    for (int i = 1; i <= LastAreaIndex(); ++i) {
-        if (Area(i)->IsSelected) {
-            Area(i)->IsSelected = 0;
-            Repaint(i, dc);
-        }
-    }
+    if (!hit)
+        m_picks.Clear(dc);
 }
 
 void CPanelMirlet::GetPickedPair(int *first, int *second) const
@@ -104,13 +58,13 @@ bool CPanelMirlet::IsRowNeighbourPair(int first, int second) const
 bool CPanelMirlet::CanCombineSelection() const
 {
     const int selected = GetActiveVirevevoDoc()->m_nSelectedArea;
-    if (m_nPickCount == 2) {
+    if (m_picks.Count() == 2) {
         int first = 0, second = 0;
         GetPickedPair(&first, &second);
         return IsRowNeighbourPair(first, second) && Area(first)->IsSelected && Area(second)->IsSelected
                && (selected == first || selected == second);
     }
-    if (m_nPickCount == 1) {
+    if (m_picks.Count() == 1) {
         const CAreaMirlet *area = IsButtonIndex(selected) ? RowArea(selected) : nullptr;
         return area && area->IsSelected && area->IsButton && area->IsNotFirstInRow();
     }
@@ -120,7 +74,7 @@ bool CPanelMirlet::CanCombineSelection() const
 bool CPanelMirlet::CanUncombineSelection() const
 {
     const int selected = GetActiveVirevevoDoc()->m_nSelectedArea;
-    return m_nPickCount == 1 && IsButtonIndex(selected) && RowArea(selected)->IsFirstInRow();
+    return m_picks.Count() == 1 && IsButtonIndex(selected) && RowArea(selected)->IsFirstInRow();
 }
 
 bool CPanelMirlet::CanCombineButtons(int first, int second) const

@@ -2,6 +2,7 @@
 
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/models/keypads/TwoPartOrder.h"
+#include "virevevo/panel/AreaPicks.h"
 #include "virevevo/panel/CombiningKeypad.h"
 #include "virevevo/panel/SavedModelRows.h"
 
@@ -18,8 +19,6 @@ class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad, public ISa
 {
 public:
     static constexpr const KeypadTraits &Traits = KeypadTable::Mirlet;
-    // The view's key-state flag of the Control key.
-    static constexpr unsigned ControlKey = 0x0008;
 
     explicit CPanelMirlet(const PanelContext &context);
 
@@ -30,9 +29,8 @@ public:
     // The position's two small caps from the first picked area: (k, k + 1) or
     // (k - 1, k). Both stay as the caller set them when nothing is picked.
     void GetPickedPair(int *first, int *second) const;
-    // Unpicks and repaints every picked area.
-    void ClearPicks(PaintContext *dc);
-    int PickCount() const { return m_nPickCount; }
+    int PickCount() const { return m_picks.Count(); }
+    RECT RepaintRect(int index) const override;
     // Two picked small caps of one position with the selection on one of them, or one
     // picked small cap that is the selection.
     bool CanCombineSelection() const override;
@@ -89,8 +87,9 @@ public:
 private:
     CAreaMirlet *RowArea(int index) const { return static_cast<CAreaMirlet *>(Area(index)); }
     bool IsRowNeighbourPair(int first, int second) const;
-    // Redraws area `index` and a margin around it, in which its outline and picture lie.
-    void Repaint(int index, PaintContext *dc) const;
+    // The rectangle of area `index`'s outline, in layout units: a cap's stands out around
+    // its position.
+    RECT OutlineRect(int index) const;
 
     // The three flags of the position of `longCap`: its long cap shown and picked, or
     // its small caps shown.
@@ -116,5 +115,5 @@ private:
     };
     Parts CountParts(int quantity) const;
 
-    int m_nPickCount = 0;
+    CAreaPicks m_picks{*this};
 };

@@ -73,7 +73,7 @@ void CPanelOrbel::Combine(int first, int second, bool tellHost)
     const int shown = GetPositionAreaId(a, true, false);
     Area(shown)->IsSelected = 1;
     doc.m_nSelectedArea = shown;
-    m_nSelectCount = 1;
+    m_picks.Set(1);
     doc.SetModifiedFlag(true);
     Redraw();
     if (told) {
@@ -131,7 +131,7 @@ void CPanelOrbel::UncombineButton(int areaId)
         programming << GetPositionAreaId(q, false, true);
     }
     doc.m_nSelectedArea = 0;
-    m_nSelectCount = 1;
+    m_picks.Set(1);
     doc.SetModifiedFlag(true);
     Redraw();
     PanelEvents::FireConfigurationChanged(doc);

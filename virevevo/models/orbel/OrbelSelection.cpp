@@ -1,13 +1,21 @@
 #include "virevevo/models/orbel/PanelOrbel.h"
 
+#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
 
-// The mouse flag of a held Ctrl key.
-constexpr unsigned CtrlKey = 0x8;
+constexpr int OrbelRepaintMargin = 10;
 
 } // namespace
+
+RECT CPanelOrbel::RepaintRect(int areaId) const
+{
+    RECT r = Area(areaId)->Rect;
+    ScaleRectForDisplay(&r);
+    return {r.left - OrbelRepaintMargin, r.top - OrbelRepaintMargin, r.right + OrbelRepaintMargin,
+            r.bottom + OrbelRepaintMargin};
+}
 
 // A plain click selects one cap; a Ctrl-click adds a second cap only when the two can be
 // combined, and otherwise starts over with the cap clicked. Only the face the mode shows
@@ -25,43 +33,23 @@ void CPanelOrbel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
                                : 0;
         for (int i = 1; i <= LastAreaIndex() / 2; ++i) {
             const int id = i + offset;
-            CAreaVirevevo &area = *Area(id);
+            const CAreaVirevevo &area = *Area(id);
             RECT r = area.Rect;
             ScaleRectForDisplay(&r);
             if (!area.IsVisible || !r.contains(p) || !area.IsCountedInMode())
                 continue;
             hit = true;
-            doc.m_nSelectedArea = id;
-            if ((flags & CtrlKey) != 0 && m_nSelectCount < 2) {
-                if (!area.IsSelected) {
-                    ++m_nSelectCount;
-                    area.IsSelected = 1;
-                    RefreshArea(id, dc);
-                    if (!CanCombineSelection()) {
-                        ClearMultiSelection(dc);
-                        doc.m_nSelectedArea = id;
-                        m_nSelectCount = 1;
-                        area.IsSelected = 1;
-                        RefreshArea(id, dc);
-                    }
-                } else {
-                    --m_nSelectCount;
-                    area.IsSelected = 0;
-                    RefreshArea(id, dc);
-                }
+            if ((flags & MouseFlags::MkControl) != 0 && m_picks.Count() < 2) {
+                if (m_picks.Toggle(id, 1, dc) && !CanCombineSelection())
+                    m_picks.PickOnly(id, 1, dc);
+                m_picks.MakeCurrent(id, dc);
             } else {
-                m_nSelectCount = 1;
-                ClearMultiSelection(dc);
-                area.IsSelected = 1;
-                RefreshArea(id, dc);
+                m_picks.PickOnly(id, 1, dc);
             }
         }
     }
-    if (!hit) {
-        ClearMultiSelection(dc);
-        doc.m_nSelectedArea = 0;
-        m_nSelectCount = 0;
-    }
+    if (!hit)
+        m_picks.Clear(dc);
 }
 
 // A spacer carries no text; the text editor refuses the caps the layout does not show.
@@ -89,7 +77,7 @@ bool CPanelOrbel::CanCombinePositions(int upperId, int lowerId) const
 
 bool CPanelOrbel::CanCombineSelection() const
 {
-    if (m_nSelectCount != 2)
+    if (m_picks.Count() != 2)
         return false;
     int first = 0, second = 0;
     GetSelectedPair(&first, &second);
@@ -103,25 +91,10 @@ bool CPanelOrbel::CanCombineButtons(int upper, int lower) const
 
 bool CPanelOrbel::CanUncombineSelection() const
 {
-    return m_nSelectCount == 1 && CanUncombineButton(Doc().m_nSelectedArea);
+    return m_picks.Count() == 1 && CanUncombineButton(Doc().m_nSelectedArea);
 }
 
 bool CPanelOrbel::CanUncombineButton(int areaId) const
 {
     return IsButtonIndex(areaId) && GetPositionHeight(GetPositionOfArea(areaId)) > 1;
-}
-
-void CPanelOrbel::RefreshArea(int areaId, PaintContext *dc) const
-{
-    InvalidateArea(areaId, dc);
-}
-
-void CPanelOrbel::ClearMultiSelection(PaintContext *dc)
-{
-    for (const auto &[id, area] : ModelAreas(AreaCount)) {
-        if (!area.IsSelected)
-            continue;
-        area.IsSelected = 0;
-        RefreshArea(id, dc);
-    }
 }

@@ -2,6 +2,7 @@
 
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/models/orbel/OrbelBitmaps.h"
+#include "virevevo/panel/AreaPicks.h"
 #include "virevevo/panel/CombiningKeypad.h"
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/FinishPartIds.h"
@@ -211,9 +212,9 @@ public:
     bool CanCombineButtons(int upper, int lower) const override;
     bool CanUncombineSelection() const override;
     bool CanUncombineButton(int areaId) const override;
-    void RefreshArea(int areaId, PaintContext *dc) const;
-    void ClearMultiSelection(PaintContext *dc = nullptr);
-    int SelectCount() const { return m_nSelectCount; }
+    int SelectCount() const { return m_picks.Count(); }
+    // A cap's frame and its repaint reach 10 units beyond it.
+    RECT RepaintRect(int areaId) const override;
 
     // ---- Drawing (OrbelDrawing.cpp) ----
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
@@ -250,7 +251,7 @@ private:
     const OrbelShape &m_shape;
     std::array<SOrbelPosition, Positions + 1> m_Positions{};
     std::array<int, Positions + 1> m_DigitalFeedback{};
-    int m_nSelectCount = 0;
+    CAreaPicks m_picks{*this};
     // Single, double and triple buttons, then spacers.
     std::array<QString, 6> m_PartIds;
     std::array<int, 6> m_PartCounts{};

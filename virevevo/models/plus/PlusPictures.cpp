@@ -84,6 +84,13 @@ void CPanelVirevevoPlus::RebuildScreenPicture()
     m_pHeldImages = nullptr;
     m_bContentCacheStale = true;
     RebuildSelectionLayer();
+    // What the old picture drew may lie anywhere on the panel, a key gone out of the
+    // layout with its text and frame too: the whole panel is repainted.
+    if (m_pView) {
+        RECT panel{0, 0, m_pDoc->m_PanelInfo.PanelWidth, -m_pDoc->m_PanelInfo.PanelHeight};
+        ScaleRectForDisplay(&panel);
+        m_pView->InvalidateDeviceRect(panel);
+    }
 }
 
 void CPanelVirevevoPlus::RebuildSelectionLayer()

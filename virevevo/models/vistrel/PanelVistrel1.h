@@ -2,6 +2,7 @@
 
 #include "virevevo/models/vistrel/AreaVistrel1.h"
 #include "virevevo/models/vistrel/VistrelTraits.h"
+#include "virevevo/panel/AreaPicks.h"
 #include "virevevo/panel/ColouredCapAreas.h"
 #include "virevevo/panel/ColouredCapCombining.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -26,7 +27,7 @@ public:
     explicit CPanelVistrel1(const PanelContext &context);
 
     CAreaVistrel1 *CapArea(int index) const { return static_cast<CAreaVistrel1 *>(Area(index)); }
-    int SelectCount() const { return m_nSelectCount; }
+    int SelectCount() const { return m_picks.Count(); }
     int LongCapPart() const { return m_nLongCapPart; }
 
     // ---- Kinds of area (Vistrel1Loading.cpp) ----
@@ -79,6 +80,9 @@ public:
     void ScalePointForDisplay(POINT *p) const override;
     // Schedules the repaint of an area: its cap, or its text area.
     void InvalidateArea(const CAreaVirevevo &area) const;
+    // Its cap, or its text area, and the 13 units around it its marks reach.
+    RECT RepaintRect(int areaIndex) const override;
+    RECT RepaintRect(const CAreaVirevevo &area) const;
 
     // ---- Printing (Vistrel1Print.cpp) ----
     // The page: the panel's picture, the texts' outlines, division lines and texts as the
@@ -104,7 +108,6 @@ public:
     void OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc) override;
     void EditAreaText(int areaIndex) override;
     bool CanEditAreaText(int areaIndex) const override;
-    void ClearSelection();
     int FindNextByTabOrder(int tabOrder) const;
 
     // ---- Combining (Vistrel1Combining.cpp) ----
@@ -149,8 +152,6 @@ private:
     }
     RECT HitRect(const CAreaVirevevo &area) const;
     RECT PanelRect() const;
-    // Selects area `index` (or none) after a Tab, as the key asks.
-    void SelectAfterTab(int index, int previous);
     // The long areas of the pair's kind whose components are exactly the pair.
     std::vector<int> LongAreasOf(int first, int second) const;
     // The area of that kind with that combination number, the last one by index; 0 for none.
@@ -192,7 +193,7 @@ private:
     CAreaVirevevo *StandInTextArea(const CAreaVistrel1 &cap) const;
 
     Reader m_readAreas;
-    int m_nSelectCount = 0;
+    CAreaPicks m_picks{*this};
     // The part of a long cap the document's hit test found: 21 the first short cap, 22
     // the second, 23 a short cap.
     int m_nLongCapPart = 0;

@@ -75,7 +75,7 @@ bool CPanelVistrel1::CanCombineSelection() const
 {
     int first = 0;
     int second = 0;
-    return m_nSelectCount == 2 && GetFirstTwoSelected(&first, &second) && CanCombine(first, second);
+    return m_picks.Count() == 2 && GetFirstTwoSelected(&first, &second) && CanCombine(first, second);
 }
 
 bool CPanelVistrel1::CanCombineButtons(int first, int second) const
@@ -107,7 +107,7 @@ bool CPanelVistrel1::Components(int longArea, int *first, int *second) const
 
 bool CPanelVistrel1::CanUncombineSelection() const
 {
-    return m_nSelectCount == 1 && CanUncombineButton(Doc().m_nSelectedArea);
+    return m_picks.Count() == 1 && CanUncombineButton(Doc().m_nSelectedArea);
 }
 
 bool CPanelVistrel1::CanUncombineButton(int areaIndex) const
@@ -153,7 +153,7 @@ void CPanelVistrel1::CombineButtons(int first, int second)
     x.IsSelected = y.IsSelected = 0;
     l.IsVisible = l.IsSelected = 1;
     doc.m_nSelectedArea = l.PanelButtonNumber;
-    m_nSelectCount = 1;
+    m_picks.Set(1);
     l.TabOrder = std::min(x.TabOrder, y.TabOrder);
     if (sameCapColour(x.CapColor, y.CapColor))
         l.CapColor = x.CapColor;
@@ -186,7 +186,7 @@ void CPanelVistrel1::UncombineButton(int areaIndex)
     l.IsVisible = l.IsSelected = 0;
     l.TabOrder = 0;
     doc.m_nSelectedArea = 0;
-    m_nSelectCount = 2;
+    m_picks.Set(2);
     RepaintAfterCombining({first, second, areaIndex});
 }
 

@@ -195,11 +195,18 @@ void CPanelVistrel1::ScalePointForDisplay(POINT *p) const
 
 void CPanelVistrel1::InvalidateArea(const CAreaVirevevo &area) const
 {
-    IPanelView *view = Context().view;
-    if (!view)
-        return;
+    if (IPanelView *view = Context().view)
+        view->InvalidateDeviceRect(RepaintRect(area));
+}
+
+RECT CPanelVistrel1::RepaintRect(int areaIndex) const
+{
+    return RepaintRect(*Area(areaIndex));
+}
+
+RECT CPanelVistrel1::RepaintRect(const CAreaVirevevo &area) const
+{
     RECT r = area.IsButton ? area.HitRect : area.Rect;
     ScaleRectForDisplay(&r);
-    view->InvalidateDeviceRect(
-        {r.left - RepaintMargin, r.top - RepaintMargin, r.right + RepaintMargin, r.bottom + RepaintMargin});
+    return {r.left - RepaintMargin, r.top - RepaintMargin, r.right + RepaintMargin, r.bottom + RepaintMargin};
 }

@@ -12,7 +12,7 @@ CAreaVirevevo *CPanelVistrel1::StandInTextArea(const CAreaVistrel1 &cap) const
 
 bool CPanelVistrel1::CapHook83() const
 {
-    if (m_nSelectCount <= 0)
+    if (m_picks.Count() <= 0)
         return false;
     for (const CAreaVirevevo &area : ButtonAreas()) {
         if (area.IsSelected && !area.IsButton)
@@ -33,7 +33,7 @@ void CPanelVistrel1::CapHook65()
         InvalidateArea(area);
     }
     GetActiveVirevevoDoc()->SetModifiedFlag(true);
-    m_nSelectCount = 0;
+    m_picks.Set(0);
 }
 
 void CPanelVistrel1::UnhideAllButtons()

@@ -1,6 +1,7 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
 #include "virevevo/panel/ButtonTextEdit.h"
+#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 constexpr int EnterKey = 13;
 constexpr int TabKey = 9;
-constexpr unsigned ControlKeyFlag = 0x0008;
 // Tab orders this far apart or more are not neighbours.
 constexpr int TabSearchSpan = 100;
 
@@ -29,19 +29,8 @@ RECT CPanelVistrel1::PanelRect() const
     return r;
 }
 
-void CPanelVistrel1::ClearSelection()
+void CPanelVistrel1::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
 {
-    for (CAreaVirevevo &area : ButtonAreas()) {
-        if (area.IsSelected) {
-            area.IsSelected = 0;
-            InvalidateArea(area);
-        }
-    }
-}
-
-void CPanelVistrel1::OnButtonUp(unsigned flags, int x, int y, PaintContext * /*dc*/)
-{
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
     const POINT p{x, y};
     bool hit = false;
     if (PanelRect().contains(p)) {
@@ -49,35 +38,14 @@ void CPanelVistrel1::OnButtonUp(unsigned flags, int x, int y, PaintContext * /*d
             if (!area.IsVisible || !HitRect(area).contains(p))
                 continue;
             hit = true;
-            if (flags & ControlKeyFlag) {
-                // Ctrl adds an area to the selection or takes it out again; taking one out
-                // leaves the current area as it was.
-                if (!area.IsSelected) {
-                    doc.m_nSelectedArea = index;
-                    ++m_nSelectCount;
-                    area.IsSelected = 1;
-                } else {
-                    --m_nSelectCount;
-                    area.IsSelected = 0;
-                }
-                InvalidateArea(area);
-            } else {
-                const int previous = doc.m_nSelectedArea;
-                m_nSelectCount = 1;
-                ClearSelection();
-                doc.m_nSelectedArea = index;
-                area.IsSelected = 1;
-                InvalidateArea(area);
-                if (const CAreaVirevevo *before = IsButtonIndex(previous) ? Area(previous) : nullptr)
-                    InvalidateArea(*before);
-            }
+            if (flags & MouseFlags::MkControl)
+                m_picks.Toggle(index, 1, dc);
+            else
+                m_picks.PickOnly(index, 1, dc);
         }
     }
-    if (!hit) {
-        ClearSelection();
-        doc.m_nSelectedArea = 0;
-        m_nSelectCount = 0;
-    }
+    if (!hit)
+        m_picks.Clear(dc);
 }
 
 void CPanelVistrel1::OnDoubleClick(unsigned /*flags*/, int x, int y)
@@ -109,22 +77,20 @@ int CPanelVistrel1::FindNextByTabOrder(int tabOrder) const
     return result;
 }
 
-void CPanelVistrel1::OnKeyDown(int key, int /*repeat*/, unsigned /*flags*/, PaintContext * /*dc*/)
+void CPanelVistrel1::OnKeyDown(int key, int /*repeat*/, unsigned /*flags*/, PaintContext *dc)
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     if (doc.m_PanelInfo.BezelColorId == 0)
         return;
     if (key == EnterKey) {
         const CAreaVirevevo *current = IsButtonIndex(doc.m_nSelectedArea) ? Area(doc.m_nSelectedArea) : nullptr;
-        if (current && m_nSelectCount == 1 && !current->IsButton)
+        if (current && m_picks.Count() == 1 && !current->IsButton)
             EditAreaText(doc.m_nSelectedArea);
         return;
     }
     if (key != TabKey)
         return;
 
-    m_nSelectCount = 1;
-    ClearSelection();
     const int previous = doc.m_nSelectedArea;
     const CAreaVirevevo *from = IsButtonIndex(previous) ? Area(previous) : nullptr;
     int next = FindNextByTabOrder(from ? from->TabOrder : 0);
@@ -146,21 +112,10 @@ void CPanelVistrel1::OnKeyDown(int key, int /*repeat*/, unsigned /*flags*/, Pain
                                {r.left + (r.right - r.left + 1) / 2, r.top + (r.bottom - r.top + 1) / 2});
         }
     }
-    SelectAfterTab(next, previous);
-}
-
-void CPanelVistrel1::SelectAfterTab(int index, int previous)
-{
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
-    doc.m_nSelectedArea = index;
-    if (index == 0)
-        m_nSelectCount = 0;
-    if (const CAreaVirevevo *before = IsButtonIndex(previous) ? Area(previous) : nullptr)
-        InvalidateArea(*before);
-    if (CAreaVirevevo *area = IsButtonIndex(index) ? Area(index) : nullptr) {
-        area->IsSelected = 1;
-        InvalidateArea(*area);
-    }
+    if (next == 0)
+        m_picks.Clear(dc);
+    else
+        m_picks.PickOnly(next, 1, dc);
 }
 
 bool CPanelVistrel1::CanEditAreaText(int areaIndex) const

@@ -159,6 +159,13 @@ void CViewInput::ButtonUpAt(unsigned flags, POINT p)
 {
     if (m_doc.m_nMode == EngravingMode::LaserBoth)
         SetPressed(FindAreaAtPoint(flags, p), false);
+    // A press lasts while the button is held, in every mode: the cap shows its own
+    // colour again once it is let go. Its highlight reaches beyond the cap.
+    if (m_nPressedByMouse != 0) {
+        SetPressed(m_nPressedByMouse, false);
+        m_nPressedByMouse = 0;
+        InvalidateAll();
+    }
     CPanelVirevevo *panel = Panel();
     if (!panel)
         return;
@@ -172,7 +179,12 @@ void CViewInput::ButtonUpAt(unsigned flags, POINT p)
 void CViewInput::OnLButtonDown(unsigned flags, QPoint client)
 {
     const POINT p = ToPanel(client);
-    SetPressed(FindAreaAtPoint(flags, p), true);
+    const int hit = FindAreaAtPoint(flags, p);
+    SetPressed(hit, true);
+    if (hit != 0) {
+        m_nPressedByMouse = hit;
+        InvalidateAll();
+    }
     if (Panel()) {
         Fire(PanelEvent::LButtonDown, {p.x, p.y});
         Fire(PanelEvent::LButtonDownA, {p.x, p.y, flags});

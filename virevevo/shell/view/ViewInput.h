@@ -112,6 +112,8 @@ private:
     bool m_bEmbedded;
     bool m_bAreaToolTips = true;
     int m_nToolTipAutoPopMs = 5000;
+    // The area the left button's press marked pressed, which its release lets go.
+    int m_nPressedByMouse = 0;
     Qt::KeyboardModifiers m_keyModifiers;
     ModalDialogRunner m_modalRunner;
     BeepErrorSound m_beep;

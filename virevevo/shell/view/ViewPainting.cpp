@@ -39,12 +39,14 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
 {
     // A printable panel is drawn whole at once, so that its text never joins up with an
     // older part of the window.
-    const QRect deviceClip = IsPrintablePanel() ? clip.united(viewport()->rect()) : clip;
+    const QRect deviceClip = (IsPrintablePanel() ? clip.united(viewport()->rect()) : clip) & viewport()->rect();
     if (deviceClip.isEmpty())
         return;
-    // One off-screen image, kept between repaints of the same size.
+    // One off-screen image of the whole window, kept between repaints of the same size,
+    // into which only the clip is painted: the panel is placed in it as a full repaint
+    // places it, so that what a part repaints joins up with what was left standing.
     const qreal ratio = viewport()->devicePixelRatioF();
-    const QSize pixels = deviceClip.size() * ratio;
+    const QSize pixels = viewport()->size() * ratio;
     if (m_backBuffer.size() != pixels || m_backBuffer.devicePixelRatio() != ratio) {
         m_backBuffer = QImage(pixels, QImage::Format_RGB32);
         m_backBuffer.setDevicePixelRatio(ratio);
@@ -54,8 +56,8 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
     const QTransform toDevice = CanvasTransform();
     {
         QPainter memory(&buffer);
-        memory.translate(-deviceClip.topLeft());
-        memory.setTransform(toDevice, true);
+        memory.setClipRect(deviceClip);
+        memory.setTransform(toDevice);
         const QTransform toLogical = toDevice.inverted();
         memory.fillRect(toLogical.mapRect(QRectF(viewport()->rect())), WorkspaceColor());
 
@@ -75,7 +77,7 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
             RenderPanel(*panel, m_doc, RenderTarget::of(RenderTarget::Kind::Window, dc, logicalClip, m_doc));
         }
     }
-    target.drawImage(deviceClip.topLeft(), buffer);
+    target.drawImage(deviceClip, buffer, QRectF(QPointF(deviceClip.topLeft()) * ratio, QSizeF(deviceClip.size()) * ratio));
 }
 
 void CVirevevoView::DrawLabelStrip(PaintContext &dc)

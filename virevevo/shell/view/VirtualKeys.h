@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virevevo/panel/MouseFlags.h"
+
 #include <Qt>
 
 // The key and mouse codes the panels and the embedding hosts speak: the Windows
@@ -20,14 +22,8 @@ enum : int {
     F1 = 0x70,
 };
 
-// The mouse message's key flags.
-enum : unsigned {
-    MkLButton = 0x0001,
-    MkRButton = 0x0002,
-    MkShift = 0x0004,
-    MkControl = 0x0008,
-    MkMButton = 0x0010,
-};
+// The mouse message's key flags, the panels' own.
+using namespace MouseFlags;
 
 // The virtual-key code of a Qt key; a key on the keypad (KeypadModifier) gets its
 // keypad code. Shifted symbols give the code of their key on a US keyboard. 0 for a key

@@ -3,6 +3,7 @@
 #include "ModelFamilyFixture.h"
 
 #include "virevevo/models/combinable/CombinableButtonsPanel.h"
+#include "virevevo/panel/MouseFlags.h"
 
 #include <vector>
 
@@ -14,7 +15,7 @@ class CombinableFixture : public ModelFamilyFixture
 {
 protected:
     static constexpr int IdOffset = 590;
-    static constexpr unsigned Ctrl = CCombinableButtonsPanel::ControlKeyFlag;
+    static constexpr unsigned Ctrl = MouseFlags::MkControl;
 
     CCombinableButtonsPanel &loadStrip() { return loadModel("COMBO-590"); }
     CCombinableButtonsPanel &loadModel(const char *model)

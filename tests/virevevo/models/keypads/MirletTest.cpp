@@ -1,6 +1,9 @@
 #include "ModelFamilyFixture.h"
 
+#include <algorithm>
+
 #include "virevevo/models/keypads/PanelMirlet.h"
+#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelFactory.h"
 
 namespace {
@@ -22,7 +25,7 @@ protected:
         panel().ScaleRectForDisplay(&r);
         panel().OnButtonUp(flags, (r.left + r.right) / 2, (r.top + r.bottom) / 2, nullptr);
     }
-    void controlClick(int i) { click(i, CPanelMirlet::ControlKey); }
+    void controlClick(int i) { click(i, MouseFlags::MkControl); }
 
     QList<int> picked()
     {
@@ -122,7 +125,7 @@ TEST_F(MirletPickingTest, TheCombineAndUncombineTestsAsTables)
         panel().OnButtonUp(0, -5, -5, nullptr); // a miss clears the picks
 
         for (const auto &[index, control] : c.clicks)
-            click(index, control ? CPanelMirlet::ControlKey : 0);
+            click(index, control ? unsigned(MouseFlags::MkControl) : 0u);
         EXPECT_EQ(panel().CanCombineSelection(), c.combine);
         EXPECT_EQ(panel().CanUncombineSelection(), c.uncombine);
     }
@@ -163,13 +166,16 @@ TEST_F(MirletPickingTest, ControlAddsAndRemovesAPlainClickReplacesAndAMissClears
         EXPECT_EQ(keypad().PickCount(), 0);
     }
 
-    // Each pick repaints its cap with ten pixels around it.
+    // Each pick repaints its cap with ten pixels around it at least: its outline stands
+    // out further.
     view.invalidated.clear();
     click(1);
     RECT r = area(1).Rect;
     panel().ScaleRectForDisplay(&r);
-    const RECT expected{r.left - 10, r.top - 10, r.right + 10, r.bottom + 10};
-    EXPECT_NE(std::find(view.invalidated.begin(), view.invalidated.end(), expected), view.invalidated.end());
+    EXPECT_TRUE(std::any_of(view.invalidated.begin(), view.invalidated.end(), [&](const RECT &repainted) {
+        return repainted.left <= r.left - 10 && repainted.top <= r.top - 10 && repainted.right >= r.right + 10
+               && repainted.bottom >= r.bottom + 10;
+    }));
 }
 
 TEST_F(MirletCombiningTest, CombineThenUncombineSwapTheFlagsAndMarkTheLayout)

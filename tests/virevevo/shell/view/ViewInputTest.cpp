@@ -34,7 +34,9 @@ QVariantList point(const QPoint &p)
 TEST_F(ViewInputTest, AClickSelectsTheCapAndTellsTheHost)
 {
     makeRowPanel(doc, 6);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, capCentre(3));
+    QTest::mousePress(view.viewport(), Qt::LeftButton, {}, capCentre(3));
+    EXPECT_EQ(area(3).DigitalFeedback, 1) << "the cap under the button is pressed while it is held";
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, {}, capCentre(3));
     EXPECT_EQ(doc.m_nSelectedArea, 3);
     EXPECT_EQ(host.events, (QStringList{"OnLButtonDown", "OnLButtonDownA", "OnButtonSelected", "OnLButtonUp",
                                         "OnLButtonUpA"}));
@@ -42,7 +44,7 @@ TEST_F(ViewInputTest, AClickSelectsTheCapAndTellsTheHost)
     EXPECT_EQ(host.argsOf("OnLButtonDownA").value(0), at + QVariantList{VirtualKeys::MkLButton});
     EXPECT_EQ(host.argsOf("OnLButtonUp").value(0), at);
     EXPECT_EQ(host.argsOf("OnLButtonUpA").value(0), at + QVariantList{0u});
-    EXPECT_EQ(area(3).DigitalFeedback, 1) << "the cap under the button is pressed";
+    EXPECT_EQ(area(3).DigitalFeedback, 0) << "the cap is let go with the button";
 
     // Beside the caps the selection goes.
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(45, 200));

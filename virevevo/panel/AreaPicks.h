@@ -1,0 +1,45 @@
+#pragma once
+
+class CPanelVirevevo;
+class PaintContext;
+
+// The caps a user picked on a panel that combines them: a plain click picks one cap, a
+// Ctrl-click adds a cap to the picks or takes it out. The picks are the areas'
+// IsSelected flags and the document's current area is the cap picked last; the panel
+// keeps the count and, where caps take room of different sizes, the room they take.
+// Every change repaints what the old and the new state marked: each cap whose flag
+// changed and the current area before and after (CPanelVirevevo::RepaintRect).
+class CAreaPicks
+{
+public:
+    explicit CAreaPicks(CPanelVirevevo &panel)
+        : m_panel(panel)
+    {
+    }
+
+    int Count() const { return m_count; }
+    int Room() const { return m_room; }
+    // An operation that changed the caps leaves this many picked, taking `room`.
+    void Set(int count, int room = 0)
+    {
+        m_count = count;
+        m_room = room;
+    }
+
+    // A plain click: `index` alone is picked and current.
+    void PickOnly(int index, int room, PaintContext *dc);
+    // A Ctrl-click: an unpicked cap is added and made current (true); a picked one is
+    // taken out and the current area stays (false).
+    bool Toggle(int index, int room, PaintContext *dc);
+    // The current area becomes `index`, picked or not.
+    void MakeCurrent(int index, PaintContext *dc);
+    // Nothing picked and no current area.
+    void Clear(PaintContext *dc);
+    // Every flag cleared; the count and the current area are the caller's.
+    void ClearFlags(PaintContext *dc);
+
+private:
+    CPanelVirevevo &m_panel;
+    int m_count = 0;
+    int m_room = 0;
+};

@@ -60,7 +60,7 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     int top = 0;
     const int lineHeight = OrderFormPage(painter, font, 0, right).lineHeight();
     if (page == 1) {
-        RECT panel{0, 0, info.PanelWidth, info.PanelHeight + (info.ClassID == 6 ? 200 : 0)};
+        RECT panel{0, 0, info.PanelWidth, PrintedPanelHeight() + (info.ClassID == 6 ? 200 : 0)};
         if (info.ClassID == SpecialPanelClass::VirevevoPlus)
             FitRectWidth(&panel);
         double height = panel.bottom;

@@ -199,16 +199,19 @@ void PaintContext::drawTextIn(const QRectF &textSpaceRect, const QString &text, 
 DevicePixels::DevicePixels(PaintContext &dc)
     : m_dc(dc)
     , m_painterWorld(dc.m_painter.worldTransform())
+    , m_brushOrigin(dc.m_painter.brushOrigin())
     , m_outerSetAside(dc.m_worldSetAside)
 {
     dc.m_worldSetAside = dc.world();
     // The view fills every cap on every repaint: a painter without a transform is left alone.
     if (!m_painterWorld.isIdentity())
         dc.m_painter.resetTransform();
+    dc.m_painter.setBrushOrigin(point(POINT{0, 0}));
 }
 
 DevicePixels::~DevicePixels()
 {
+    m_dc.m_painter.setBrushOrigin(m_brushOrigin);
     if (!m_painterWorld.isIdentity())
         m_dc.m_painter.setWorldTransform(m_painterWorld);
     m_dc.m_worldSetAside = m_outerSetAside;

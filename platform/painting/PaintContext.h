@@ -102,8 +102,10 @@ private:
 // painter's own transform counted in; drawn with that transform still set, the shapes
 // would be moved a second time (by the page's origin on paper, by the scrolling in the
 // window). While a scope lives the transform is set aside, so whatever it maps lands
-// where the context's own drawing and text land; the scope puts it back. Pens, brushes
-// and clipping stay the caller's. Scopes nest.
+// where the context's own drawing and text land, and hatched brushes start at the
+// panel's corner, so that their pattern stays fixed to the panel whatever part of the
+// window is repainted; the scope puts both back. Pens, brushes and clipping stay the
+// caller's. Scopes nest.
 class DevicePixels
 {
 public:
@@ -125,5 +127,6 @@ public:
 private:
     PaintContext &m_dc;
     QTransform m_painterWorld;
+    QPointF m_brushOrigin;
     std::optional<QTransform> m_outerSetAside;
 };

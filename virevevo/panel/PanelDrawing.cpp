@@ -18,17 +18,14 @@ const QColor CrossHatchRed(150, 0, 0);
 // The chooser's button stands this far left of the label strip's right edge.
 constexpr int ChooserButtonInset = 24;
 
-// A hatched inlay: white, hatched, outlined. The hatch starts at the panel's origin so
-// that it stays fixed to the panel when the view scrolls.
+// A hatched inlay: white, hatched, outlined.
 void drawHatchedInlay(PaintContext &dc, const RECT &inlay, Qt::BrushStyle hatch, const QColor &hatchColor,
                       const QColor &outline)
 {
     const DevicePixels pixels(dc);
     const QRect device = pixels.rect(inlay).toRect();
-    const QPointF origin = pixels.point(POINT{0, 0});
     QPainter &painter = pixels.painter();
     painter.save();
-    painter.setBrushOrigin(origin);
     painter.fillRect(device, Qt::white);
     painter.fillRect(device, QBrush(hatchColor, hatch));
     painter.setPen(QPen(outline, 0));

@@ -201,7 +201,8 @@ void drawFinishes(const Database &db, const QString &folder)
         const QSize size(sqlite3_column_int(s, sideways ? 3 : 2), sqlite3_column_int(s, sideways ? 2 : 3));
         // The caps a new layout starts with: a combined key drawn under its singles would
         // show between them.
-        const std::vector<QRect> caps = groupCaps(db, sqlite3_column_int64(s, 5), QStringLiteral("InitiallyVisible <> 0"));
+        const std::vector<QRect> caps =
+            groupCaps(db, sqlite3_column_int64(s, 5), QStringLiteral("InitiallyVisible <> 0"));
         drawPanelPictures(folder, text(s, 0), text(s, 1), size, db.color(sqlite3_column_int64(s, 6)),
                           db.color(sqlite3_column_int64(s, 7)), caps);
     });

@@ -1,8 +1,9 @@
 // dovizero-drawimages DATABASE FOLDER
 // Draws the pictures that the device database names, from the database's own geometry:
 // each finish as its bezel with the caps of its button group (screen: in the finish's
-// colours; print: black outlines on white), and a plain framed shape for the layout,
-// part and drawing images (the layouts' thumbnails are dovizero-drawthumbnails' work).
+// colours; print: black outlines on white), each button layout the same with the keys it
+// shows, and a plain framed shape for the part and drawing images (the layouts'
+// thumbnails are dovizero-drawthumbnails' work).
 // One pixel is ten layout units (1/100 inch). A finish picture named ".emf" is written
 // as an enhanced metafile, in layout units.
 #include "PanelMetafile.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <cstdio>
 #include <functional>
@@ -149,6 +151,44 @@ void drawFramedShape(QImage &image, const QColor &color)
     p.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), 4, 4);
 }
 
+// A panel's screen picture in its finish's colours and its print picture, black outlines
+// on white, with `caps` (layout units, y down from the picture's top edge).
+void drawPanelPictures(const QString &folder, const QString &screenName, const QString &printName, QSize size,
+                       const QColor &bezel, const QColor &cap, const std::vector<QRect> &caps)
+{
+    const QColor outline = bezel.lightness() < 128 ? Qt::gray : Qt::black;
+    if (isMetafileName(screenName)) {
+        saveMetafile(folder, screenName, size.width(), size.height(), bezel, cap, outline, caps);
+        saveMetafile(folder, printName, size.width(), size.height(), Qt::white, Qt::white, Qt::black, caps);
+        return;
+    }
+    QImage screen = canvas(size.width(), size.height(), Qt::transparent);
+    drawPanel(screen, bezel, cap, outline, caps);
+    save(screen, folder, screenName);
+
+    QImage print = canvas(size.width(), size.height(), Qt::white);
+    drawPanel(print, Qt::white, Qt::white, Qt::black, caps);
+    save(print, folder, printName);
+}
+
+// The caps of a button group that `where` picks, moved by `origin` (layout units).
+std::vector<QRect> groupCaps(const Database &db, qint64 buttonGroup, const QString &where,
+                             QPoint origin = QPoint())
+{
+    std::vector<QRect> caps;
+    const QByteArray sql = "SELECT XTopLeft, YTopLeft, XBottomRight, YBottomRight FROM Buttons"
+                           " WHERE ButtonGroupId = ? AND "
+        + where.toUtf8();
+    db.each(sql.constData(),
+            [&](sqlite3_stmt *b) {
+                caps.push_back(unitsDown(sqlite3_column_int(b, 0), sqlite3_column_int(b, 1),
+                                         sqlite3_column_int(b, 2), sqlite3_column_int(b, 3))
+                                   .translated(-origin));
+            },
+            buttonGroup);
+    return caps;
+}
+
 void drawFinishes(const Database &db, const QString &folder)
 {
     const char *finishes =
@@ -158,44 +198,42 @@ void drawFinishes(const Database &db, const QString &folder)
         " WHERE f.BezelImageFileName IS NOT NULL";
     db.each(finishes, [&](sqlite3_stmt *s) {
         const bool sideways = sqlite3_column_int(s, 4) != 0;
-        const int width = sqlite3_column_int(s, sideways ? 3 : 2);
-        const int height = sqlite3_column_int(s, sideways ? 2 : 3);
-        std::vector<QRect> caps;
+        const QSize size(sqlite3_column_int(s, sideways ? 3 : 2), sqlite3_column_int(s, sideways ? 2 : 3));
         // The caps a new layout starts with: a combined key drawn under its singles would
         // show between them.
-        db.each("SELECT XTopLeft, YTopLeft, XBottomRight, YBottomRight FROM Buttons"
-                " WHERE ButtonGroupId = ? AND InitiallyVisible <> 0",
-                [&](sqlite3_stmt *b) {
-                    caps.push_back(unitsDown(sqlite3_column_int(b, 0), sqlite3_column_int(b, 1),
-                                          sqlite3_column_int(b, 2), sqlite3_column_int(b, 3)));
-                },
-                sqlite3_column_int64(s, 5));
+        const std::vector<QRect> caps =
+            groupCaps(db, sqlite3_column_int64(s, 5), QStringLiteral("InitiallyVisible <> 0"));
+        drawPanelPictures(folder, text(s, 0), text(s, 1), size, db.color(sqlite3_column_int64(s, 6)),
+                          db.color(sqlite3_column_int64(s, 7)), caps);
+    });
+}
 
-        const QColor bezel = db.color(sqlite3_column_int64(s, 6));
-        const QColor cap = db.color(sqlite3_column_int64(s, 7));
-        const QColor outline = bezel.lightness() < 128 ? Qt::gray : Qt::black;
-        if (isMetafileName(text(s, 0))) {
-            saveMetafile(folder, text(s, 0), width, height, bezel, cap, outline, caps);
-            saveMetafile(folder, text(s, 1), width, height, Qt::white, Qt::white, Qt::black, caps);
-            return;
-        }
-        QImage screen = canvas(width, height, Qt::transparent);
-        drawPanel(screen, bezel, cap, outline, caps);
-        save(screen, folder, text(s, 0));
-
-        QImage print = canvas(width, height, Qt::white);
-        drawPanel(print, Qt::white, Qt::white, Qt::black, caps);
-        save(print, folder, text(s, 1));
+// A button layout's pictures lie over the finish's: the panel in the finish's colours with
+// the keys of that layout only, so the keys it leaves out do not show.
+void drawLayouts(const Database &db, const QString &folder)
+{
+    const char *layouts =
+        "SELECT l.LayoutImageFileName, l.LayoutPrintImageFileName, l.LayoutImageWidth, l.LayoutImageHeight,"
+        "       l.LayoutImageLeft, l.LayoutImageTop, l.LayoutButtonIdVisible, f.ButtonGroupId, f.BezelColorId,"
+        "       f.CapColorId"
+        " FROM ButtonLayout l JOIN BezelFinishes f ON f.BezelFinishId = l.BezelFinishId";
+    db.each(layouts, [&](sqlite3_stmt *s) {
+        QStringList ids;
+        for (const QString &id : text(s, 6).split(QLatin1Char(','), Qt::SkipEmptyParts))
+            ids << QString::number(id.trimmed().toInt());
+        const QPoint origin(sqlite3_column_int(s, 4), sqlite3_column_int(s, 5));
+        const std::vector<QRect> caps = groupCaps(
+            db, sqlite3_column_int64(s, 7), QStringLiteral("ButtonId IN (%1)").arg(ids.join(QLatin1Char(','))), origin);
+        drawPanelPictures(folder, text(s, 0), text(s, 1), QSize(sqlite3_column_int(s, 2), sqlite3_column_int(s, 3)),
+                          db.color(sqlite3_column_int64(s, 8)), db.color(sqlite3_column_int64(s, 9)), caps);
     });
 }
 
 void drawShapes(const Database &db, const QString &folder)
 {
-    // Screen and print pictures of the layouts, parts and drawings, by their sizes.
+    // Screen and print pictures of the parts and drawings, by their sizes.
     const char *shapes =
-        "SELECT LayoutImageFileName, LayoutImageWidth, LayoutImageHeight FROM ButtonLayout"
-        " UNION SELECT LayoutPrintImageFileName, LayoutImageWidth, LayoutImageHeight FROM ButtonLayout"
-        " UNION SELECT PartImageFileName, PartImageWidth, PartImageHeight FROM BezelPartAreaImages"
+        "SELECT PartImageFileName, PartImageWidth, PartImageHeight FROM BezelPartAreaImages"
         " UNION SELECT PrintPartImageFileName, PartImageWidth, PartImageHeight FROM BezelPartAreaImages"
         " UNION SELECT ImageFileName, Width, Height FROM BezelDrawingImages"
         " UNION SELECT PrintImageFileName, Width, Height FROM BezelDrawingImages";
@@ -222,6 +260,7 @@ int main(int argc, char *argv[])
     }
     const QString folder = QString::fromLocal8Bit(argv[2]);
     drawFinishes(db, folder);
+    drawLayouts(db, folder);
     drawShapes(db, folder);
     sqlite3_close(db.handle);
     return failures == 0 ? 0 : 1;

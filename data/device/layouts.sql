@@ -25,16 +25,23 @@ INSERT INTO "ButtonLayout"
    "ThumbnailLayoutImageFileName", "LayoutImageFileName", "LayoutPrintImageFileName",
    "LayoutImageWidth", "LayoutImageHeight", "LayoutImageTop", "LayoutImageLeft", "LayoutButtonIdVisible", "IsDefault")
 VALUES
-  (11, 5501, 1, 1, 8,  'korvan5-eight.png', 'korvan5-layout.png', 'korvan5-layout-print.png', 3000, 4500, 0, 0,
+  (11, 5501, 1, 1, 8,  'korvan5-eight.png', 'korvan5-layout-eight.png', 'korvan5-layout-eight-print.png', 3000, 4500, 0, 0,
    '501,502,503,504,505,506,507,508', 0),
-  (12, 5501, 2, 2, 6,  'korvan5-six.emf',   'korvan5-layout.png', 'korvan5-layout-print.png', 3000, 4500, 0, 0,
+  (12, 5501, 2, 2, 6,  'korvan5-six.emf',   'korvan5-layout-six.png', 'korvan5-layout-six-print.png', 3000, 4500, 0, 0,
    '503,504,505,506,507,508', 0),
-  (13, 5501, 3, 3, 4,  'korvan5-four.png',  'korvan5-layout.png', 'korvan5-layout-print.png', 3000, 4500, 0, 0,
+  (13, 5501, 3, 3, 4,  'korvan5-four.png',  'korvan5-layout-four.png', 'korvan5-layout-four-print.png', 3000, 4500, 0, 0,
    '501,502,503,504', -1),
-  (14, 5501, 4, 4, 41, 'korvan5-left.emf',  'korvan5-layout.png', 'korvan5-layout-print.png', 3000, 4500, 0, 0,
+  (14, 5501, 4, 4, 41, 'korvan5-left.emf',  'korvan5-layout-left.png', 'korvan5-layout-left-print.png', 3000, 4500, 0, 0,
    '501,503,505,507', 0),
-  (15, 5501, 5, 5, 42, 'korvan5-right.png', 'korvan5-layout.png', 'korvan5-layout-print.png', 3000, 4500, 0, 0,
+  (15, 5501, 5, 5, 42, 'korvan5-right.png', 'korvan5-layout-right.png', 'korvan5-layout-right-print.png', 3000, 4500, 0, 0,
    '502,504,506,508', 0);
+
+-- Each layout orders its keys, one part a key.
+INSERT INTO "PanelPartData"
+  ("PartId", "ButtonLayoutId", "PartNumber", "PartCount", "PartDescription", "AreaIds", "IsAreaGrouped", "PartModelName")
+SELECT "ButtonLayoutId", "ButtonLayoutId", 'KV5-KEY', length("LayoutButtonIdVisible") - length(replace("LayoutButtonIdVisible", ',', '')) + 1,
+       'Key', "LayoutButtonIdVisible", 0, 'KV5-K'
+FROM "ButtonLayout" WHERE "BezelFinishId" = 5501;
 
 INSERT INTO "PanelButtonLayoutControlSettings"
   ("PanelId", "Placement", "Left", "Top", "Width", "Height", "ColumnCount", "PanelLayoutWidth", "PanelLayoutHeight",

@@ -98,7 +98,7 @@ VALUES
   (5004, 'Black Blank', 'Black Blank', 'combo100-black.png', 'combo100-black-print.png', 'CB100 BLANK (BK)', 'CB100-N BLANK (BK)', 50, 0, 3, 2, 3, 50, 0, 9, 1, 1, 3, 6, 5, 2, 'Black, no text', 0, 0, 0, 0, 0),
   (6001, 'Ivory', 'Ivory', NULL, NULL, 'HV7-I', 'HV7-I2', 60, 0, 3, 2, 3, 20, -1, 6, 2, 2, 3, 5, 5, 2, 'Ivory wall box', 0, 0, 0, 0, -1),
   (6002, 'Bronze', 'Bronze', NULL, NULL, 'HV7-Z', 'HV7-Z2', 60, 0, 3, 2, 3, 20, 0, 6, 1, 1, 4, 6, 5, 2, 'Bronze wall box', 0, 0, 0, 0, -1),
-  (7001, 'Glass', 'Glass Black', 'merin11-glass.png', 'merin11-glass-print.png', 'MR11-G', 'MR11-G2', 70, 0, 3, 2, 3, 10, -1, 6, 1, 1, 3, 5, 5, 2, 'Black glass', 0, 0, 0, 0, 0),
+  (7001, 'Glass', 'Glass Black', NULL, NULL, 'MR11-G', 'MR11-G2', 70, 0, 3, 2, 3, 243, -1, 36, 1, 1, 3, 5, 5, 2, 'Black glass', 0, 0, 0, 0, 0),
   (8001, 'Classic', 'Classic', NULL, NULL, 'QV3-C', 'QV3-C2', 80, 0, 3, 2, 3, 20, -1, 3, 3, 3, 3, 5, 5, 2, 'Classic keypad', 0, 0, 0, 0, 0);
 
 -- The combinable panel: a grid of two columns and four rows, ids 501 to 508, with the

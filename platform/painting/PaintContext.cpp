@@ -51,7 +51,12 @@ QTransform PaintContext::textSpaceToDevice() const
     QTransform mapping;
     if (m_mapping == Mapping::HiEnglish)
         mapping.scale(m_dpiX / HiEnglishUnitsPerInch, m_dpiY / HiEnglishUnitsPerInch);
-    return mapping * m_painter.worldTransform();
+    return mapping * world();
+}
+
+QTransform PaintContext::world() const
+{
+    return m_worldSetAside ? *m_worldSetAside : m_painter.worldTransform();
 }
 
 QTransform PaintContext::logicalToDevice() const
@@ -78,39 +83,21 @@ POINT PaintContext::toLogical(POINT device) const
     return {static_cast<std::int32_t>(std::lround(p.x())), static_cast<std::int32_t>(std::lround(p.y()))};
 }
 
-QRectF PaintContext::deviceRect(const RECT &logical) const
-{
-    const QTransform t = logicalToDevice();
-    return QRectF(t.map(QPointF(logical.left, logical.top)), t.map(QPointF(logical.right, logical.bottom)))
-        .normalized();
-}
-
 void PaintContext::fillSolidRect(const RECT &rc, const QColor &color)
 {
-    const QRectF device = deviceRect(rc);
-    // The view fills every cap on every repaint: skip saving the painter when there is
-    // no world transform to set aside.
-    if (m_painter.worldTransform().isIdentity()) {
-        m_painter.fillRect(device, color);
-        return;
-    }
-    m_painter.save();
-    m_painter.resetTransform();
-    m_painter.fillRect(device, color);
-    m_painter.restore();
+    const DevicePixels pixels(*this);
+    m_painter.fillRect(pixels.rect(rc), color);
 }
 
 void PaintContext::blendRect(const RECT &rc, const QColor &tint, float keep)
 {
-    const QRectF area = deviceRect(rc);
+    const DevicePixels scope(*this);
+    const QRectF area = scope.rect(rc);
     QImage *image = imageOf(m_painter);
     if (!image) {
         QColor translucent = tint;
         translucent.setAlphaF(1.0f - keep);
-        m_painter.save();
-        m_painter.resetTransform();
         m_painter.fillRect(area, translucent);
-        m_painter.restore();
         return;
     }
     const QRect pixels = area.toRect().intersected(image->rect());
@@ -132,8 +119,8 @@ void PaintContext::drawClosedOutline(const RECT &rc, const QColor &color, double
                                                QPointF(rc.right, rc.bottom), QPointF(rc.left, rc.bottom),
                                                QPointF(rc.left, rc.top)}));
     const double scale = std::abs(t.m11());
+    const DevicePixels pixels(*this);
     m_painter.save();
-    m_painter.resetTransform();
     m_painter.setPen(QPen(color, width * scale, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawPolyline(outline);
@@ -207,4 +194,37 @@ void PaintContext::drawTextIn(const QRectF &textSpaceRect, const QString &text, 
                               unsigned flags, const QColor &color)
 {
     drawTextBlock(TextBlock(text, font, em, DrawTextFlags::ToTextOption(flags), textSpaceRect), color);
+}
+
+DevicePixels::DevicePixels(PaintContext &dc)
+    : m_dc(dc)
+    , m_painterWorld(dc.m_painter.worldTransform())
+    , m_brushOrigin(dc.m_painter.brushOrigin())
+    , m_outerSetAside(dc.m_worldSetAside)
+{
+    dc.m_worldSetAside = dc.world();
+    // The view fills every cap on every repaint: a painter without a transform is left alone.
+    if (!m_painterWorld.isIdentity())
+        dc.m_painter.resetTransform();
+    dc.m_painter.setBrushOrigin(point(POINT{0, 0}));
+}
+
+DevicePixels::~DevicePixels()
+{
+    m_dc.m_painter.setBrushOrigin(m_brushOrigin);
+    if (!m_painterWorld.isIdentity())
+        m_dc.m_painter.setWorldTransform(m_painterWorld);
+    m_dc.m_worldSetAside = m_outerSetAside;
+}
+
+QRectF DevicePixels::rect(const RECT &logical) const &
+{
+    const QTransform t = m_dc.logicalToDevice();
+    return QRectF(t.map(QPointF(logical.left, logical.top)), t.map(QPointF(logical.right, logical.bottom)))
+        .normalized();
+}
+
+QPointF DevicePixels::point(POINT logical) const &
+{
+    return m_dc.logicalToDevice().map(QPointF(logical.x, logical.y));
 }

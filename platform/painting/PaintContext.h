@@ -8,6 +8,9 @@
 #include <QRectF>
 #include <QTransform>
 
+#include <optional>
+
+class DevicePixels;
 class QPainter;
 class QString;
 class TextBlock;
@@ -41,8 +44,6 @@ public:
 
     POINT toDevice(POINT logical) const;
     POINT toLogical(POINT device) const;
-    // A rectangle in device pixels, normalised so that width and height are not negative.
-    QRectF deviceRect(const RECT &logical) const;
 
     void fillSolidRect(const RECT &rc, const QColor &color);
     // Replaces every device pixel p of the rectangle by trunc(keep * p + (1 - keep) * tint)
@@ -77,6 +78,11 @@ public:
     int textExtent(const QString &text, const LOGFONT &pointFont) const;
 
 private:
+    friend class DevicePixels;
+
+    // The painter's own transform (the view's scrolling and scale, the page's origin),
+    // also while a DevicePixels scope has set it aside.
+    QTransform world() const;
     QTransform logicalToDevice() const;
     QTransform textSpaceToDevice() const;
     void drawTextIn(const QRectF &textSpaceRect, const QString &text, const QFont &font, double em,
@@ -89,4 +95,38 @@ private:
     double m_dpiY;
     Mapping m_mapping = Mapping::Text;
     QColor m_textColor{Qt::black};
+    std::optional<QTransform> m_worldSetAside;
+};
+
+// Drawing in device pixels. The context maps logical units to device pixels with the
+// painter's own transform counted in; drawn with that transform still set, the shapes
+// would be moved a second time (by the page's origin on paper, by the scrolling in the
+// window). While a scope lives the transform is set aside, so whatever it maps lands
+// where the context's own drawing and text land, and hatched brushes start at the
+// panel's corner, so that their pattern stays fixed to the panel whatever part of the
+// window is repainted; the scope puts both back. Pens, brushes and clipping stay the
+// caller's. Scopes nest.
+class DevicePixels
+{
+public:
+    explicit DevicePixels(PaintContext &dc);
+    ~DevicePixels();
+    DevicePixels(const DevicePixels &) = delete;
+    DevicePixels &operator=(const DevicePixels &) = delete;
+
+    const PaintContext &context() const { return m_dc; }
+    QPainter &painter() const { return m_dc.m_painter; }
+    // A rectangle of the current mapping, normalised so that width and height are not
+    // negative. Only a named scope maps: a temporary's pixels would be drawn after it
+    // had put the transform back.
+    QRectF rect(const RECT &logical) const &;
+    QPointF point(POINT logical) const &;
+    QRectF rect(const RECT &logical) const && = delete;
+    QPointF point(POINT logical) const && = delete;
+
+private:
+    PaintContext &m_dc;
+    QTransform m_painterWorld;
+    QPointF m_brushOrigin;
+    std::optional<QTransform> m_outerSetAside;
 };

@@ -34,16 +34,17 @@ inline QString pdfText(const QString &pdf)
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
-// One page printed into `pdf` as the print routine prints: a 1200 DPI printer, Letter
-// without margins, thousandths of an inch from the page's corner; `print` draws it.
+// One page printed into `pdf` as the print routine prints: a 1200 DPI printer (or
+// `dpi`), Letter without margins, thousandths of an inch from the page's corner; `print`
+// draws it.
 template <class Print>
-void printPdfPage(const QString &pdf, Print print)
+void printPdfPage(const QString &pdf, Print print, int dpi = 1200)
 {
     QPdfWriter writer(pdf);
-    writer.setResolution(1200);
+    writer.setResolution(dpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
-    PaintContext dc(painter, PaintContext::Device::Printer, 1200, 1200);
+    PaintContext dc(painter, PaintContext::Device::Printer, dpi, dpi);
     dc.setMapping(PaintContext::Mapping::HiEnglish);
     print(dc);
 }

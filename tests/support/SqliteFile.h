@@ -24,6 +24,22 @@ inline qint64 scalar(const QString &path, const char *sql)
     return value;
 }
 
+// The first column of every row of `sql`, as text.
+inline QStringList column(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    QStringList values;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return values;
+}
+
 // Runs `sql` on the file, creating it when it does not exist.
 inline void execute(const QString &path, const char *sql)
 {

@@ -18,17 +18,14 @@ const QColor CrossHatchRed(150, 0, 0);
 // The chooser's button stands this far left of the label strip's right edge.
 constexpr int ChooserButtonInset = 24;
 
-// A hatched inlay: white, hatched, outlined. The hatch starts at the panel's origin so
-// that it stays fixed to the panel when the view scrolls.
+// A hatched inlay: white, hatched, outlined.
 void drawHatchedInlay(PaintContext &dc, const RECT &inlay, Qt::BrushStyle hatch, const QColor &hatchColor,
                       const QColor &outline)
 {
-    const QRect device = dc.deviceRect(inlay).toRect();
-    const QPointF origin = dc.deviceRect(RECT{0, 0, 0, 0}).topLeft();
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    const QRect device = pixels.rect(inlay).toRect();
+    QPainter &painter = pixels.painter();
     painter.save();
-    painter.resetTransform();
-    painter.setBrushOrigin(origin);
     painter.fillRect(device, Qt::white);
     painter.fillRect(device, QBrush(hatchColor, hatch));
     painter.setPen(QPen(outline, 0));
@@ -82,11 +79,8 @@ void CPanelVirevevo::DrawBitmapResource(PaintContext &dc, CPanelDocument &doc)
     const int y = strip.top + (strip.height() - ProgramBitmaps::ChooserSize) / 2;
     const int id = doc.m_LayoutControl.Visible ? ProgramBitmaps::ChooserShown : ProgramBitmaps::ChooserHidden;
     const RECT button{x, y, x + ProgramBitmaps::ChooserSize, y + ProgramBitmaps::ChooserSize};
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(dc.deviceRect(button), PanelBitmap(id));
-    painter.restore();
+    const DevicePixels pixels(dc);
+    pixels.painter().drawImage(pixels.rect(button), PanelBitmap(id));
     doc.m_LayoutControl.DrawnRect = button;
 }
 

@@ -74,14 +74,10 @@ void CPanelVirevevo::DrawFaceplateMetafile(PaintContext &dc)
         previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
     else
         ScaleRectForDisplay(&target);
-    const QRectF device = dc.deviceRect(target);
+    const DevicePixels pixels(dc);
+    const QRectF device = pixels.rect(target);
     dc.setMapping(previous);
-
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.resetTransform();
-    held.picture->draw(painter, device);
-    painter.restore();
+    held.picture->draw(pixels.painter(), device);
 }
 
 void CPanelVirevevo::DrawPanelImageResource(PaintContext &dc, const QColor &transparent)
@@ -124,15 +120,12 @@ void CPanelVirevevo::PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, co
         target = {0, 0, info.PanelWidth, -info.PanelHeight};
         ScaleRectForDisplay(&target);
     }
-    // Bitmaps are painted in device pixels whatever the mapping.
-    const QRectF device = PanelPixels::DeviceRect(dc, target);
     if (!transparent.isValid() || dc.isPrinting()) {
-        PanelPixels::DrawBitmap(dc, bitmap, device);
+        PanelPixels::DrawBitmap(dc, bitmap, target);
         return;
     }
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.resetTransform();
-    ProgramBitmaps::paintTransparent(painter, bitmap, device, transparent);
-    painter.restore();
+    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
+    const DevicePixels pixels(dc);
+    ProgramBitmaps::paintTransparent(pixels.painter(), bitmap, pixels.rect(target), transparent);
+    dc.setMapping(previous);
 }

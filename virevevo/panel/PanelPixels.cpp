@@ -8,21 +8,14 @@
 
 namespace PanelPixels {
 
-QRectF DeviceRect(PaintContext &dc, const RECT &rect)
+void DrawBitmap(PaintContext &dc, const QImage &bitmap, const RECT &rect)
 {
     const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
-    const QRectF device = dc.deviceRect(rect);
+    {
+        const DevicePixels pixels(dc);
+        pixels.painter().drawImage(pixels.rect(rect), bitmap);
+    }
     dc.setMapping(previous);
-    return device;
-}
-
-void DrawBitmap(PaintContext &dc, const QImage &bitmap, const QRectF &device)
-{
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(device, bitmap);
-    painter.restore();
 }
 
 void Invalidate(IPanelView &view, const RECT &display, PaintContext *dc, int margin)

@@ -2,8 +2,6 @@
 
 #include "platform/painting/RectTypes.h"
 
-#include <QRectF>
-
 class IPanelView;
 class PaintContext;
 class QImage;
@@ -11,12 +9,9 @@ class QImage;
 // What a panel draws or repaints in the device's own pixels.
 namespace PanelPixels {
 
-// A rectangle of the Text mapping (display units on the screen, the printer's pixels on
-// paper) as device pixels.
-QRectF DeviceRect(PaintContext &dc, const RECT &rect);
-
-// The bitmap stretched over `device` pixels, opaquely, the painter's own transform set aside.
-void DrawBitmap(PaintContext &dc, const QImage &bitmap, const QRectF &device);
+// The bitmap stretched, opaquely, over a rectangle of the Text mapping (display units on
+// the screen, the printer's pixels on paper) whatever the context's mapping.
+void DrawBitmap(PaintContext &dc, const QImage &bitmap, const RECT &rect);
 
 // Asks the view to repaint a rectangle in display units and `margin` device pixels
 // around it; without a device context display units are taken as the view's pixels.

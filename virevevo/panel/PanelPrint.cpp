@@ -8,7 +8,12 @@ int CPanelVirevevo::PanelPageCount(int printableHeightPixels, double dpiY) const
 {
     if (IsRealSizeModel())
         return 1;
-    return PrintPages::PageCount(printableHeightPixels, dpiY, Doc().m_PanelInfo.PanelHeight);
+    return PrintPages::PageCount(printableHeightPixels, dpiY, PrintedPanelHeight());
+}
+
+int CPanelVirevevo::PrintedPanelHeight() const
+{
+    return Doc().m_PanelInfo.PanelHeight;
 }
 
 void CPanelVirevevo::DrawPanelPrint(PaintContext &dc, int page, int pageCount)

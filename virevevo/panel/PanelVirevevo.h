@@ -131,6 +131,8 @@ public:
     virtual void DrawPanelPrint(PaintContext &dc, int page, int pageCount);
     // The pages a print of this panel takes on a printer `printableHeightPixels` high at `dpiY`.
     int PanelPageCount(int printableHeightPixels, double dpiY) const;
+    // How far down the page the panel's print reaches, in layout units: the panel's height.
+    virtual int PrintedPanelHeight() const;
 
     // ---- The order (PanelOrderForm.cpp, PanelPartsList.cpp, PanelOrderWarnings.cpp) ----
     // The order form in the printer's device units from the page origin: below the

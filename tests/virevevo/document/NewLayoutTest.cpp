@@ -228,6 +228,23 @@ TEST_F(NewLayoutTest, TheSampleModelsAreasStackTwoLinesApart)
     }
 }
 
+// A panel sold in button layouts orders the keys of the layout chosen for it.
+TEST_F(NewLayoutTest, APanelOfButtonLayoutsOrdersTheChosenLayoutsKeys)
+{
+    open(); // the sample device database
+    ASSERT_TRUE(doc->NewProjectForModel(QStringLiteral("KORVAN-5"))) << shownTexts().join('\n').toStdString();
+    std::vector<SPanelLayoutInfo> layouts;
+    ASSERT_TRUE(doc->GetPanelButtonLayouts(&layouts, doc->m_PanelInfo.BezelFinishId));
+    for (const SPanelLayoutInfo &layout : layouts) {
+        SCOPED_TRACE(layout.LayoutId);
+        doc->m_LayoutInfo = layout;
+        const QString parts = doc->m_pPanel->BuildLayoutParts(2);
+        const int keys = int(layout.LayoutButtonIdVisible.count(QLatin1Char(','))) + 1;
+        EXPECT_EQ(doc->m_nTotalParts, 2 * keys) << parts.toStdString();
+        EXPECT_TRUE(parts.startsWith(QStringLiteral("%1 : KV5-K (KV5-KEY) Key").arg(2 * keys))) << parts.toStdString();
+    }
+}
+
 TEST_F(NewLayoutTest, FileNewSavesAChangedLayoutWhenTheUserWantsItKept)
 {
     doc->NewLayout();

@@ -253,4 +253,10 @@ TEST_F(PanelLayoutChooserInFrame, TheViewShowsTheChooserBelowAFivelayoutPanel)
     QImage shot(frame->size(), QImage::Format_ARGB32);
     frame->render(&shot);
     keepTestPicture(shot, QStringLiteral("frame-with-chooser"));
+    // The chosen layout's picture lies over the finish's: the black plate shows, with the
+    // layout's four keys at the top and none below them.
+    const int chooserTop = chooser->mapTo(frame, QPoint(0, 0)).y();
+    const int panelMiddle = chooser->mapTo(frame, QPoint(chooser->width() / 2, 0)).x();
+    EXPECT_LT(shot.pixelColor(panelMiddle, chooserTop - 60).lightness(), 60) << "no plate below the keys";
+    EXPECT_LT(shot.pixelColor(panelMiddle - 80, chooserTop - 150).lightness(), 60) << "a key the layout leaves out";
 }

@@ -175,3 +175,36 @@ TEST_P(CaptureTextsTest, EveryPictureShowsTheTextsTheWindowShows)
 
 INSTANTIATE_TEST_SUITE_P(KeypadAndImagePanel, CaptureTextsTest,
                          ::testing::Values("BEXOL-4 Keypad", "KORVAN-1 Touch"));
+
+// A repaint of part of the window, after a click or a scroll, draws there what the
+// whole window's repaint drew: nothing the models draw in device pixels moves with the
+// repainted rectangle's corner.
+class PartialRepaintTest : public AppTest, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(PartialRepaintTest, APartOfTheWindowRepaintsAsTheWholeWindowDid)
+{
+    dialog.model = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(start());
+    CVirevevoView &view = app.GetMainFrame()->GetActiveView();
+    const SIZE canvas = view.CanvasSize();
+    view.resize(canvas.cx + 40, canvas.cy + 40);
+    QImage whole(view.viewport()->size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&whole);
+        view.OnDraw(painter, whole.rect());
+    }
+    QImage part = whole.copy();
+    const QRect clip(canvas.cx / 3, canvas.cy / 4, canvas.cx / 2, canvas.cy / 2);
+    {
+        QPainter painter(&part);
+        view.OnDraw(painter, clip);
+    }
+    keepTestPicture(part, QStringLiteral("partial-repaint-") + dialog.model);
+    EXPECT_EQ(part.copy(clip), whole.copy(clip));
+}
+
+INSTANTIATE_TEST_SUITE_P(DevicePixelDrawing, PartialRepaintTest,
+                         ::testing::Values("BEXOL-10 Keypad", "BEXOL-8 Keypad", "KIPPEL-2 Keypad", "DORNIX-2 Wall Box",
+                                           "QUAVIN-1 Bezel"));

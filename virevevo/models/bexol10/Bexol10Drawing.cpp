@@ -31,7 +31,8 @@ void CPanelBexol10::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT 
 
 void CPanelBexol10::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, RECT update)
 {
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    QPainter &painter = pixels.painter();
     painter.save();
     painter.setPen(QPen(CapEdge, 0));
     painter.setBrush(doc.m_rgbCap.toQColor());
@@ -39,7 +40,7 @@ void CPanelBexol10::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, 
         RECT cap = area.Rect;
         ScaleRectForDisplay(&cap);
         if (cap.intersects(update))
-            painter.drawRect(dc.deviceRect(cap));
+            painter.drawRect(pixels.rect(cap));
     }
     painter.restore();
 }
@@ -62,14 +63,17 @@ void CPanelBexol10::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 
 void CPanelBexol10::DrawButtonOutlines(PaintContext &dc, const CPanelDocument &doc)
 {
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.setPen(QPen(Qt::black, 1));
-    painter.setBrush(Qt::NoBrush);
     const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
-    for (const CAreaVirevevo &area : ButtonAreas())
-        painter.drawRect(dc.deviceRect(area.Rect));
-    painter.restore();
+    {
+        const DevicePixels pixels(dc);
+        QPainter &painter = pixels.painter();
+        painter.save();
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        for (const CAreaVirevevo &area : ButtonAreas())
+            painter.drawRect(pixels.rect(area.Rect));
+        painter.restore();
+    }
     if (doc.GetShowText())
         DrawAreasText(dc, pageInLogicalUnits(dc));
     dc.setMapping(previous);

@@ -69,7 +69,7 @@ void CPanelMirlet::DrawCapPicture(PaintContext &dc, const RECT &longCap, bool is
         const double y = printerScale(dc.dpiY());
         target = {int(target.left * x), int(target.top * y), int(target.right * x), int(target.bottom * y)};
     }
-    PanelPixels::DrawBitmap(dc, bitmap, PanelPixels::DeviceRect(dc, target));
+    PanelPixels::DrawBitmap(dc, bitmap, target);
 }
 
 RECT CPanelMirlet::OutlineRect(int index) const

@@ -24,11 +24,11 @@ namespace KippelPaint {
 
 void roundRect(PaintContext &dc, const RECT &r, int corner, const QBrush &brush, const QColor &pen)
 {
-    const QRectF device = dc.deviceRect(r);
-    const QRectF ellipse = dc.deviceRect(RECT{0, 0, corner, -corner});
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    const QRectF device = pixels.rect(r);
+    const QRectF ellipse = pixels.rect(RECT{0, 0, corner, -corner});
+    QPainter &painter = pixels.painter();
     painter.save();
-    painter.resetTransform();
     painter.setPen(QPen(pen, 0));
     painter.setBrush(brush);
     painter.drawRoundedRect(device, ellipse.width() / 2, ellipse.height() / 2);

@@ -12,3 +12,8 @@ void CPanelRadova1::SetPanelBitmapId()
 {
     GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.screenPicture;
 }
+
+void CPanelSivern::SetPanelBitmapId()
+{
+    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.screenPicture;
+}

@@ -69,4 +69,7 @@ class CPanelSivern : public CPanelVirevevo
 public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Sivern;
     using CPanelVirevevo::CPanelVirevevo;
+    // The document may still name the picture of the model shown before: it is not
+    // this model's, which has none.
+    void SetPanelBitmapId() override;
 };

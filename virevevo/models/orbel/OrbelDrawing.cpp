@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int HousingCorner = 125;
@@ -25,19 +27,18 @@ constexpr int LegendEm = 100;
 
 } // namespace
 
-QRectF CPanelOrbel::DeviceRect(const PaintContext &dc, RECT r) const
+QRectF CPanelOrbel::DeviceRect(const DevicePixels &pixels, RECT r) const
 {
-    if (!dc.isPrinting())
+    if (!pixels.context().isPrinting())
         ScaleRectForDisplay(&r);
-    return dc.deviceRect(r);
+    return pixels.rect(r);
 }
 
-QPointF CPanelOrbel::DevicePoint(const PaintContext &dc, POINT p) const
+QPointF CPanelOrbel::DevicePoint(const DevicePixels &pixels, POINT p) const
 {
-    if (!dc.isPrinting())
+    if (!pixels.context().isPrinting())
         ScalePointForDisplay(&p);
-    const POINT d = dc.toDevice(p);
-    return {qreal(d.x), qreal(d.y)};
+    return pixels.point(p).toPoint();
 }
 
 namespace {
@@ -74,15 +75,16 @@ void CPanelOrbel::DrawKeypad(PaintContext &dc, const CPanelDocument &doc)
     const QColor fill = printing ? QColor(Qt::white) : doc.m_rgbCap.toQColor();
     const QColor line = printing ? QColor(Qt::black) : doc.m_rgbText.toQColor();
     const OrbelShape &s = m_shape;
-    const QRectF housingCorner = DeviceRect(dc, {0, 0, HousingCorner, -HousingCorner});
+    const DevicePixels pixels(dc);
+    const QRectF housingCorner = DeviceRect(pixels, {0, 0, HousingCorner, -HousingCorner});
 
-    QPainter &painter = dc.painter();
+    QPainter &painter = pixels.painter();
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setPen(QPen(line, 0));
     painter.setBrush(fill);
-    const QRectF housing = DeviceRect(dc, s.outline);
+    const QRectF housing = DeviceRect(pixels, s.outline);
     drawRounded(painter, housing, housingCorner);
     if (s.legend) {
         const QFont font(QStringLiteral("Arial"));
@@ -110,18 +112,18 @@ void CPanelOrbel::DrawKeypad(PaintContext &dc, const CPanelDocument &doc)
             continue;
         const int h = s.capHeights[static_cast<std::size_t>(position.Height - 1)];
         const int top = s.firstCapTop - y;
-        DrawCap(dc, position, top, top - h, fill, line);
+        DrawCap(pixels, position, top, top - h, fill, line);
         y += h + s.capGap;
     }
-    DrawIndicatorCircles(dc);
+    DrawIndicatorCircles(pixels);
     painter.restore();
 }
 
-void CPanelOrbel::DrawCap(PaintContext &dc, const SOrbelPosition &position, int top, int bottom, const QColor &fill,
-                          const QColor &line)
+void CPanelOrbel::DrawCap(const DevicePixels &pixels, const SOrbelPosition &position, int top, int bottom,
+                          const QColor &fill, const QColor &line)
 {
     const OrbelShape &s = m_shape;
-    QPainter &painter = dc.painter();
+    QPainter &painter = pixels.painter();
     painter.save();
     painter.setPen(QPen(line, 0));
     if (position.IsSpacer) {
@@ -130,15 +132,15 @@ void CPanelOrbel::DrawCap(PaintContext &dc, const SOrbelPosition &position, int 
     } else {
         painter.setBrush(fill);
     }
-    const QRectF corner = DeviceRect(dc, {0, 0, CapCorner, -CapCorner});
+    const QRectF corner = DeviceRect(pixels, {0, 0, CapCorner, -CapCorner});
     if (s.outerCapLeft != s.outerCapRight)
-        drawRounded(painter, DeviceRect(dc, {s.outerCapLeft, top, s.outerCapRight, bottom}), corner);
-    drawRounded(painter, DeviceRect(dc, {s.capLeft, top, s.capRight, bottom}), corner);
+        drawRounded(painter, DeviceRect(pixels, {s.outerCapLeft, top, s.outerCapRight, bottom}), corner);
+    drawRounded(painter, DeviceRect(pixels, {s.capLeft, top, s.capRight, bottom}), corner);
 
     if (s.profiles) {
         QPolygonF polygon;
         for (const POINT &point : profile(position, top, bottom))
-            polygon << DevicePoint(dc, point);
+            polygon << DevicePoint(pixels, point);
         painter.setPen(QPen(Qt::black, 0));
         painter.setBrush(fill);
         painter.drawPolygon(polygon);
@@ -147,17 +149,24 @@ void CPanelOrbel::DrawCap(PaintContext &dc, const SOrbelPosition &position, int 
 }
 
 // Six circles, whatever the heights: one a position.
-void CPanelOrbel::DrawIndicatorCircles(PaintContext &dc)
+void CPanelOrbel::DrawIndicatorCircles(const DevicePixels &pixels)
 {
     const OrbelShape &s = m_shape;
-    QPainter &painter = dc.painter();
+    QPainter &painter = pixels.painter();
     painter.save();
     painter.setBrush(Silver);
     for (int i = 0; i < Positions; ++i) {
         const int y = s.circleTop - i * s.circleStep;
-        painter.drawEllipse(DeviceRect(dc, {s.circleLeft, y + CircleSize, s.circleLeft + CircleSize, y}));
+        painter.drawEllipse(DeviceRect(pixels, {s.circleLeft, y + CircleSize, s.circleLeft + CircleSize, y}));
     }
     painter.restore();
+}
+
+// A sideways finish turns the panel's picture, not the keypad, which stands upright and
+// may reach below the turned panel's height.
+int CPanelOrbel::PrintedPanelHeight() const
+{
+    return std::max(CPanelBexolBase::PrintedPanelHeight(), -m_shape.outline.bottom);
 }
 
 void CPanelOrbel::DrawPanelPrint(PaintContext &dc, int page, int pageCount)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QColor;
+class DevicePixels;
 
 // How a configurable keypad draws its housing, caps, shingle profiles and indicator
 // circles, in layout units (y upwards, so the keypad lies at negative y).
@@ -220,12 +221,13 @@ public:
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
     // The housing, the caps by the positions, the profiles and the circles.
     void DrawKeypad(PaintContext &dc, const CPanelDocument &doc);
-    void DrawIndicatorCircles(PaintContext &dc);
+    void DrawIndicatorCircles(const DevicePixels &pixels);
     // The caps carry their outlines; no area outline is drawn over them.
     void DrawAreaOutlines(PaintContext & /*dc*/, const CPanelDocument & /*doc*/) override {}
     // Page 1: the picture, the keypad and the texts in layout units; the last page: the
     // order form.
     void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
+    int PrintedPanelHeight() const override;
 
 private:
     // The ids of the areas the position shows on one face, in group order.
@@ -243,9 +245,9 @@ private:
     bool CountParts(int quantity);
     bool IsFacePosition(int position) const { return position >= 1 && position <= Positions; }
     // Maps a layout-unit shape to the device: scaled for the display on the screen.
-    QRectF DeviceRect(const PaintContext &dc, RECT r) const;
-    QPointF DevicePoint(const PaintContext &dc, POINT p) const;
-    void DrawCap(PaintContext &dc, const SOrbelPosition &position, int top, int bottom, const QColor &fill,
+    QRectF DeviceRect(const DevicePixels &pixels, RECT r) const;
+    QPointF DevicePoint(const DevicePixels &pixels, POINT p) const;
+    void DrawCap(const DevicePixels &pixels, const SOrbelPosition &position, int top, int bottom, const QColor &fill,
                  const QColor &line);
 
     const OrbelShape &m_shape;

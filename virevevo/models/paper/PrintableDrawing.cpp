@@ -27,13 +27,12 @@ constexpr int ReferenceDpi = 96;
 // The closed outline in the device's thinnest dotted line.
 void drawDottedOutline(PaintContext &dc, const RECT &rc, const QColor &colour)
 {
-    const QRectF device = dc.deviceRect(rc);
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    QPainter &painter = pixels.painter();
     painter.save();
-    painter.resetTransform();
     painter.setPen(QPen(colour, 0, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(device);
+    painter.drawRect(pixels.rect(rc));
     painter.restore();
 }
 

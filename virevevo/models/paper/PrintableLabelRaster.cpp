@@ -40,12 +40,9 @@ void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
     ReleaseLabelButtons();
     if (!strip.isNull()) {
         // The strip at the clip box's top left, at its own size.
-        const QRectF target = dc.deviceRect({clip.left, clip.top, clip.left + strip.width(), clip.top + strip.height()});
-        QPainter &painter = dc.painter();
-        painter.save();
-        painter.resetTransform();
-        painter.drawImage(target, strip);
-        painter.restore();
+        const DevicePixels pixels(dc);
+        pixels.painter().drawImage(
+            pixels.rect({clip.left, clip.top, clip.left + strip.width(), clip.top + strip.height()}), strip);
     }
     dc.setMapping(previous);
 }

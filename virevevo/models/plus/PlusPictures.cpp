@@ -136,7 +136,8 @@ void CPanelVirevevoPlus::DrawPanel(PaintContext &dc, const CPanelDocument &doc, 
     const SPanelInfo &info = doc.m_PanelInfo;
     RECT r{0, 0, info.PanelWidth, -info.PanelHeight};
     ScaleRectForDisplay(&r);
-    const QRect device = dc.deviceRect(r).toRect();
+    const DevicePixels pixels(dc);
+    const QRect device = pixels.rect(r).toRect();
     if (m_bContentCacheStale || m_contentCache.size() != device.size()) {
         QImage blank(device.size(), QImage::Format_ARGB32_Premultiplied);
         blank.fill(Qt::transparent);
@@ -148,11 +149,7 @@ void CPanelVirevevoPlus::DrawPanel(PaintContext &dc, const CPanelDocument &doc, 
         m_screenCache = playedOver(m_contentCache, {}, m_SelectionPicture, info);
         m_bScreenCacheStale = false;
     }
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.resetTransform();
-    painter.drawImage(device.topLeft(), m_screenCache);
-    painter.restore();
+    pixels.painter().drawImage(device.topLeft(), m_screenCache);
 }
 
 void CPanelVirevevoPlus::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
@@ -182,8 +179,9 @@ void CPanelVirevevoPlus::PlayPrintPicture(PaintContext &dc)
     const SPanelInfo &info = m_pDoc->m_PanelInfo;
     RECT r{0, 0, info.PanelWidth, info.PanelHeight};
     FitRectWidth(&r);
+    const DevicePixels pixels(dc);
     // Right and down from the page's origin: y runs upwards in thousandths of an inch.
-    const QRectF device = dc.deviceRect(RECT{0, 0, r.right - r.left, r.top - r.bottom});
+    const QRectF device = pixels.rect(RECT{0, 0, r.right - r.left, r.top - r.bottom});
     dc.setMapping(previous);
-    playLayers(dc.painter(), {}, m_PrintPicture, device, info);
+    playLayers(pixels.painter(), {}, m_PrintPicture, device, info);
 }

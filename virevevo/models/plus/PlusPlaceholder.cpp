@@ -21,17 +21,15 @@ int deviceAngle(const QRectF &ellipse, const QPointF &p)
 
 // The ellipse's arc from the direction of `from` counter-clockwise to that of `to`, as
 // the platform's Arc draws it; points in the context's logical units.
-void drawArc(PaintContext &dc, const RECT &ellipse, POINT from, POINT to)
+void drawArc(const DevicePixels &pixels, const RECT &ellipse, POINT from, POINT to)
 {
-    const QRectF device = dc.deviceRect(ellipse);
-    const POINT a = dc.toDevice(from);
-    const POINT b = dc.toDevice(to);
-    const int start = deviceAngle(device, QPointF(a.x, a.y));
-    int span = deviceAngle(device, QPointF(b.x, b.y)) - start;
+    const QRectF device = pixels.rect(ellipse);
+    const int start = deviceAngle(device, pixels.point(from));
+    int span = deviceAngle(device, pixels.point(to)) - start;
     // Equal points draw the whole ellipse.
     if (span <= 0)
         span += 360 * 16;
-    dc.painter().drawArc(device, start, span);
+    pixels.painter().drawArc(device, start, span);
 }
 
 POINT down(int x, int y)
@@ -44,11 +42,9 @@ RECT down(int left, int top, int right, int bottom)
     return {left, -top, right, -bottom};
 }
 
-void drawLine(PaintContext &dc, POINT from, POINT to)
+void drawLine(const DevicePixels &pixels, POINT from, POINT to)
 {
-    const POINT a = dc.toDevice(from);
-    const POINT b = dc.toDevice(to);
-    dc.painter().drawLine(a.x, a.y, b.x, b.y);
+    pixels.painter().drawLine(pixels.point(from), pixels.point(to));
 }
 
 } // namespace
@@ -59,17 +55,19 @@ void drawLine(PaintContext &dc, POINT from, POINT to)
 void CPanelVirevevoPlus::DrawImageNotAvailable(PaintContext &dc)
 {
     const PaintContext::Mapping mapping = dc.setMapping(PaintContext::Mapping::HiEnglish);
-    QPainter &painter = dc.painter();
-    painter.save();
-    painter.resetTransform();
-    painter.setPen(QPen(Qt::black, 0));
-    painter.setBrush(Qt::NoBrush);
-    drawArc(dc, down(0, 0, 1700, 1700), down(0, 0), down(0, 0));
-    drawArc(dc, down(100, 100, 1600, 1600), down(1600, 1500), down(100, 0));
-    drawArc(dc, down(100, 100, 1600, 1600), down(0, 100), down(1500, 1600));
-    drawLine(dc, down(290, 360), down(1340, 1410));
-    drawLine(dc, down(360, 290), down(1410, 1340));
-    painter.restore();
+    {
+        const DevicePixels pixels(dc);
+        QPainter &painter = pixels.painter();
+        painter.save();
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::NoBrush);
+        drawArc(pixels, down(0, 0, 1700, 1700), down(0, 0), down(0, 0));
+        drawArc(pixels, down(100, 100, 1600, 1600), down(1600, 1500), down(100, 0));
+        drawArc(pixels, down(100, 100, 1600, 1600), down(0, 100), down(1500, 1600));
+        drawLine(pixels, down(290, 360), down(1340, 1410));
+        drawLine(pixels, down(360, 290), down(1410, 1340));
+        painter.restore();
+    }
     const QColor previous = dc.setTextColor(Qt::black);
     dc.textOut(down(400, 800), QStringLiteral("IMAGE NOT AVAILABLE"), QFont(QStringLiteral("Arial")),
                dc.pointFontEm(PlaceholderFontTenths));

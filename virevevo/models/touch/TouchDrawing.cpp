@@ -22,11 +22,11 @@ constexpr int ScreenCorner = 10;
 // display units too, as the platform draws one: the pen centred on the edge.
 void roundRect(PaintContext &dc, const RECT &r, int corner, const QColor &fill, const QColor &pen, int penWidth)
 {
-    const QRectF device = dc.deviceRect(r);
+    const DevicePixels pixels(dc);
+    const QRectF device = pixels.rect(r);
     const double scale = r.width() != 0 ? device.width() / std::abs(r.width()) : 1.0;
-    QPainter &painter = dc.painter();
+    QPainter &painter = pixels.painter();
     painter.save();
-    painter.resetTransform();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(penWidth > 0 ? QPen(pen, penWidth * scale) : QPen(pen, 0));
     painter.setBrush(fill);

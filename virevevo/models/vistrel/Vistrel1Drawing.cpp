@@ -1,6 +1,5 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
-#include "virevevo/models/vistrel/DevicePixels.h"
 #include "virevevo/models/vistrel/MappingScope.h"
 #include "virevevo/panel/PanelDocument.h"
 
@@ -32,10 +31,9 @@ constexpr int PointShift = 5;
 // A scaled rectangle, as its device rectangle and corner radius.
 void drawRoundedCap(PaintContext &dc, const RECT &r)
 {
-    const QRectF device = dc.deviceRect(r);
-    const qreal radius = dc.deviceRect(RECT{0, 0, CornerRadius, CornerRadius}).width();
-    QPainter &painter = dc.painter();
-    drawInDevicePixels(painter, [&] { painter.drawRoundedRect(device.normalized(), radius, radius); });
+    const DevicePixels pixels(dc);
+    const qreal radius = pixels.rect(RECT{0, 0, CornerRadius, CornerRadius}).width();
+    pixels.painter().drawRoundedRect(pixels.rect(r), radius, radius);
 }
 
 // The half of a selected cap that the hit test named, in display units: 21 the first
@@ -70,8 +68,10 @@ void CPanelVistrel1::DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &d
     painter.save();
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::black);
-    const QRectF ellipse = dc.deviceRect(shapes[0]).normalized();
-    drawInDevicePixels(painter, [&] { painter.drawEllipse(ellipse); });
+    {
+        const DevicePixels pixels(dc);
+        painter.drawEllipse(pixels.rect(shapes[0]));
+    }
     painter.restore();
     dc.fillSolidRect(shapes[1], Qt::black);
     dc.fillSolidRect(shapes[2], doc.m_rgbBezel.toQColor());
@@ -140,8 +140,10 @@ void CPanelVistrel1::DrawPolyline(PaintContext &dc, RECT rect, const QColor & /*
     painter.save();
     painter.setPen(QPen(colour, 1, Qt::DotLine));
     painter.setBrush(Qt::NoBrush);
-    const QRectF device = dc.deviceRect(rect).normalized();
-    drawInDevicePixels(painter, [&] { painter.drawRect(device); });
+    {
+        const DevicePixels pixels(dc);
+        painter.drawRect(pixels.rect(rect));
+    }
     painter.restore();
 }
 
@@ -172,7 +174,8 @@ void CPanelVistrel1::CapHook81(PaintContext &dc, RECT /*update*/)
 {
     const CPanelDocument &doc = *GetActiveVirevevoDoc();
     const MappingScope scope(dc, PaintContext::Mapping::Text);
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    QPainter &painter = pixels.painter();
     painter.setPen(QPen(doc.m_rgbText.toQColor(), 0));
     for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
         if (area.IsButton || !area.IsVisible)
@@ -180,9 +183,7 @@ void CPanelVistrel1::CapHook81(PaintContext &dc, RECT /*update*/)
         for (DivisionLine line : DivisionLines(index, area)) {
             ScalePointForDisplay(&line.from);
             ScalePointForDisplay(&line.to);
-            const POINT a = dc.toDevice(line.from);
-            const POINT b = dc.toDevice(line.to);
-            drawInDevicePixels(painter, [&] { painter.drawLine(a.x, a.y, b.x, b.y); });
+            painter.drawLine(pixels.point(line.from).toPoint(), pixels.point(line.to).toPoint());
         }
     }
 }

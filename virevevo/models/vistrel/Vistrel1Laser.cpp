@@ -1,7 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
 #include "platform/painting/DrawTextFlags.h"
-#include "virevevo/models/vistrel/DevicePixels.h"
 #include "virevevo/models/vistrel/MappingScope.h"
 
 #include <QPainter>
@@ -71,21 +70,20 @@ void CPanelVistrel1::PrintLaserVectors(PaintContext &dc)
 void CPanelVistrel1::LaserDivisionLines(PaintContext &dc)
 {
     const MappingScope scope(dc, PaintContext::Mapping::Text);
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    QPainter &painter = pixels.painter();
     const auto toPixels = [&](POINT p) {
         const VistrelTraits &t = Traits;
         p = {p.x - t.faceplateShiftX, p.y - t.faceplateShiftY};
         ToLaserPoint(dc, &p);
-        return dc.toDevice(p);
+        return pixels.point(p).toPoint();
     };
     for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
         if (area.IsButton || !area.IsVisible)
             continue;
         for (const DivisionLine &line : DivisionLines(index, area)) {
             painter.setPen(QPen(Qt::black, line.horizontal ? HorizontalLinePen : VerticalLinePen));
-            const POINT a = toPixels(line.from);
-            const POINT b = toPixels(line.to);
-            drawInDevicePixels(painter, [&] { painter.drawLine(a.x, a.y, b.x, b.y); });
+            painter.drawLine(toPixels(line.from), toPixels(line.to));
         }
     }
 }
@@ -199,22 +197,22 @@ void CPanelVistrel1::LaserCapCutPaths(PaintContext &dc)
             continue;
         RECT r = area.CutPath;
         ToLaserRect(dc, &r);
-        const QRectF cut = dc.deviceRect(r);
-        drawInDevicePixels(painter, [&] { painter.drawRoundedRect(cut, rx, ry); });
+        const DevicePixels pixels(dc);
+        painter.drawRoundedRect(pixels.rect(r), rx, ry);
     }
 }
 
 void CPanelVistrel1::LaserFaceplateOutline(PaintContext &dc)
 {
     const MappingScope scope(dc, PaintContext::Mapping::Text);
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    QPainter &painter = pixels.painter();
     painter.setPen(QPen(Qt::black, 0));
     QPolygon outline;
     for (POINT p : {POINT{0, 0}, POINT{FaceplateWidth, 0}, POINT{FaceplateWidth, -FaceplateHeight},
                     POINT{0, -FaceplateHeight}, POINT{0, 0}}) {
         ToLaserPoint(dc, &p);
-        p = dc.toDevice(p);
-        outline << QPoint(p.x, p.y);
+        outline << pixels.point(p).toPoint();
     }
-    drawInDevicePixels(painter, [&] { painter.drawPolyline(outline); });
+    painter.drawPolyline(outline);
 }

@@ -1,6 +1,5 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
-#include "virevevo/models/vistrel/DevicePixels.h"
 #include "virevevo/models/vistrel/MappingScope.h"
 #include "virevevo/panel/CapColorReport.h"
 #include "virevevo/panel/PanelDocument.h"
@@ -80,32 +79,29 @@ void CPanelVistrel1::DrawTextAreas(PaintContext &dc)
 void CPanelVistrel1::DrawCapOutlines(PaintContext &dc)
 {
     const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
-    QPainter &painter = dc.painter();
+    const DevicePixels pixels(dc);
+    QPainter &painter = pixels.painter();
     painter.setPen(QPen(Qt::black, 0));
     painter.setBrush(Qt::NoBrush);
-    const qreal radius = dc.deviceRect(RECT{0, 0, PrintCornerRadius, PrintCornerRadius}).width();
+    const qreal radius = pixels.rect(RECT{0, 0, PrintCornerRadius, PrintCornerRadius}).width();
     for (const CAreaVirevevo &area : ButtonAreas()) {
-        if (area.IsVisible && area.IsButton) {
-            const QRectF cap = dc.deviceRect(area.HitRect);
-            drawInDevicePixels(painter, [&] { painter.drawRoundedRect(cap, radius, radius); });
-        }
+        if (area.IsVisible && area.IsButton)
+            painter.drawRoundedRect(pixels.rect(area.HitRect), radius, radius);
     }
 }
 
 void CPanelVistrel1::PrintDivisionLines(PaintContext &dc)
 {
     const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
-    QPainter &painter = dc.painter();
-    const qreal width = dc.deviceRect(RECT{0, 0, PrintLineWidth, PrintLineWidth}).width();
+    const DevicePixels pixels(dc);
+    QPainter &painter = pixels.painter();
+    const qreal width = pixels.rect(RECT{0, 0, PrintLineWidth, PrintLineWidth}).width();
     painter.setPen(QPen(Qt::black, width));
     for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
         if (area.IsButton || !area.IsVisible)
             continue;
-        for (const DivisionLine &line : DivisionLines(index, area)) {
-            const POINT a = dc.toDevice(line.from);
-            const POINT b = dc.toDevice(line.to);
-            drawInDevicePixels(painter, [&] { painter.drawLine(a.x, a.y, b.x, b.y); });
-        }
+        for (const DivisionLine &line : DivisionLines(index, area))
+            painter.drawLine(pixels.point(line.from).toPoint(), pixels.point(line.to).toPoint());
     }
 }
 

@@ -89,13 +89,12 @@ RECT CPanelDornixFaceplate::DrawPlate(PaintContext &dc, const CPanelDocument &do
         Device(dc, {middle - SliderHalfWidth, -h + SliderTop, middle + SliderHalfWidth, -h + SliderBottom});
     if (withSlider) {
         // The slot of the slider is left in the context's own white brush.
-        const QRectF device = dc.deviceRect(slider);
-        QPainter &painter = dc.painter();
+        const DevicePixels pixels(dc);
+        QPainter &painter = pixels.painter();
         painter.save();
-        painter.resetTransform();
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(Qt::white);
-        painter.drawRect(device);
+        painter.drawRect(pixels.rect(slider));
         painter.restore();
     }
     return slider;

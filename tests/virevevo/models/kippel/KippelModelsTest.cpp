@@ -157,6 +157,20 @@ TEST_F(SivernModelTest, KeepsOnlyTheSpareAreaWhateverTheDatabaseGives)
     }
 }
 
+// A model without a picture draws none, also when the document still names the picture
+// of the model shown before it.
+TEST_F(SivernModelTest, DrawsNoPictureLeftByTheModelBefore)
+{
+    load(QStringLiteral("HULVAN-1"));
+    const int before = doc->m_PanelInfo.PanelImageResId;
+    ASSERT_NE(before, 0);
+    loadInto(QStringLiteral("SIVERN-1"));
+    const QImage own = render();
+    doc->m_PanelInfo.PanelImageResId = before;
+    ASSERT_TRUE(panel().InitNewLayout());
+    EXPECT_EQ(render(QStringLiteral("sivern-after-hulvan")), own);
+}
+
 // The five Kippel keypads with own values read their buttons' offsets under their own
 // names, as numbers the way the program always read them; the bezel offsets stay.
 TEST_F(KippelModelsTest, ButtonOffsetsFromEachModelsValueNames)

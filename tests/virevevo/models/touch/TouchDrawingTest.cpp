@@ -45,6 +45,16 @@ TEST_F(TouchDrawingTest, MerinCapsAreRoundedInTheCapColourInTheLaserModes)
     EXPECT_EQ(pixel(image, QPoint(90, 60)), doc->m_rgbCap.toQColor());
 }
 
+// MERIN-11's default finish shows the model's bezel with its own buttons in the cap
+// colour, as its other finishes do, and prints that bezel.
+TEST_F(TouchDrawingTest, Merin11sDefaultFinishShowsItsBezelWithItsButtons)
+{
+    loadTouch(QStringLiteral("MERIN-11"));
+    const QImage image = render(QStringLiteral("touch-merin11-default"), false);
+    EXPECT_EQ(pixel(image, Button1Centre), doc->m_rgbCap.toQColor());
+    EXPECT_EQ(pixel(image, Button2Centre), doc->m_rgbCap.toQColor());
+}
+
 TEST_F(TouchDrawingTest, OnlyAPressedMerin11ButtonIsGrey)
 {
     const QColor grey(171, 171, 171);

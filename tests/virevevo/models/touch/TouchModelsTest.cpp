@@ -20,11 +20,11 @@ struct Model
     int printPicture;
 };
 
-// The sample's models in their default finishes. MERIN-11's glass finish lies on a
-// six-button group and has a name of no picture of its own.
+// The sample's models in their default finishes. MERIN-11's glass finish has a name of
+// no picture of its own.
 const Model Models[] = {
     {28, "QUAVIN-1", "CPanelQuavin3", 36, 153, 162}, {39, "MERIN-1", "CPanelMerin1", 36, 156, 185},
-    {13, "BEXOL-9", "CPanelBexol9", 36, 445, 455},   {43, "MERIN-11", "CPanelMerin11", 6, 454, 454},
+    {13, "BEXOL-9", "CPanelBexol9", 36, 445, 455},   {43, "MERIN-11", "CPanelMerin11", 36, 454, 454},
     {40, "MERIN-3", "CPanelMerin3", 5, 206, 207},    {38, "LORVEX-6", "CPanelLorvex6", 20, 494, 492},
     {44, "MERIN-12", "CPanelMerin12", 20, 476, 478}, {37, "VOSKAR-1", "CPanelVoskar1", 10, 343, 199},
 };

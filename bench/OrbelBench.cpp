@@ -1,12 +1,15 @@
 // The configurable keypad of the sample, 180 areas: a full repaint beside Qt drawing the
 // same shapes and strings into the same image, and a save and reopen beside SQLite
-// writing and reading the same rows of the same template by itself.
+// writing and reading the same rows of the same template by itself, with the same
+// snapshot drawn and encoded.
 //   build/bin/orbel_bench
 #include "BuildFolders.h"
 #include "SampleLayout.h"
 #include "SqliteRows.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/PanelRender.h"
@@ -116,7 +119,8 @@ void runRows(sqlite3 *db, const char *sql, const std::vector<std::vector<QVarian
 }
 
 // The rows a save writes and an open reads: every area with its two fonts, the six
-// positions and the picture; then each table read back and the finish's buttons read.
+// positions and the snapshot, drawn and encoded as a save does; then each table read
+// back and the finish's buttons read.
 void BM_OrbelSaveAndReopenSqliteBaseline(benchmark::State &state)
 {
     Keypad k;
@@ -140,18 +144,6 @@ void BM_OrbelSaveAndReopenSqliteBaseline(benchmark::State &state)
     for (const SSavedPhysicalButton &b : dynamic_cast<const ISavedModelRows &>(panel).SavePhysicalButtons())
         positions.push_back({b.PhysicalButtonNumber, b.Height, b.IsSpacer, b.NormalShingle, b.EngraveConfigType,
                              b.ProgramConfigType});
-    k.doc->SaveLayout(k.path);
-    QByteArray picture;
-    {
-        sqlite3 *saved = nullptr;
-        sqlite3_open_v2(QFile::encodeName(k.path).constData(), &saved, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *stmt = nullptr;
-        sqlite3_prepare_v2(saved, "SELECT * FROM IMAGE", -1, &stmt, nullptr);
-        if (sqlite3_step(stmt) == SQLITE_ROW)
-            picture = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 1)), sqlite3_column_bytes(stmt, 1));
-        sqlite3_finalize(stmt);
-        sqlite3_close(saved);
-    }
     sqlite3 *device = openReadOnly(sampleDeviceDatabase());
     const QString path = k.dir.filePath(QStringLiteral("Raw.egr"));
     for (auto _ : state) {
@@ -170,6 +162,8 @@ void BM_OrbelSaveAndReopenSqliteBaseline(benchmark::State &state)
                 areas);
         runRows(db, "INSERT INTO Logfont VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", fonts);
         runRows(db, "INSERT INTO OrbelFields VALUES (?, ?, ?, ?, ?, ?)", positions);
+        // The snapshot every save draws and encodes, as the document does.
+        const QByteArray picture = EncodeSnapshotJpeg(CapturePanelOffscreen(*k.doc->m_pPanel, *k.doc));
         runRows(db, "INSERT INTO IMAGE VALUES ('Raw.jpg', ?, ?)", {{picture, picture.size()}});
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         for (const char *sql : {"SELECT * FROM GetSavedRequestedButtons", "SELECT * FROM GetSavedLogfont",

@@ -1,5 +1,6 @@
 // The controls library's file work beside the plain operation it wraps: a 1 MB text
-// scrambled and restored beside the same file copied there and back, and one entry of
+// scrambled and restored beside the same file copied there and back, also with each copy
+// synced to the disk as the scrambler syncs the files it writes, and one entry of
 // a 1,000-entry archive extracted by CDynZip beside libzip reading it by itself.
 #include "ostrel/DynZip.h"
 #include "ostrel/FileScrambler.h"
@@ -10,6 +11,8 @@
 #include <benchmark/benchmark.h>
 
 #include <zip.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -47,23 +50,45 @@ void BM_ScrambleAndRestore(benchmark::State &state)
 }
 BENCHMARK(BM_ScrambleAndRestore)->Unit(benchmark::kMillisecond);
 
-void BM_PlainCopyThereAndBack(benchmark::State &state)
+// The text written afresh, then copied by `copy` there and back, as the scrambler's
+// round trip reads and writes it.
+template <class Copy>
+void copyThereAndBack(benchmark::State &state, Copy copy)
 {
     QTemporaryDir dir;
     const QByteArray text = programText();
     const QString path = dir.filePath(QStringLiteral("program.txt"));
-    const QString copy = dir.filePath(QStringLiteral("copy.txt"));
+    const QString there = dir.filePath(QStringLiteral("copy.txt"));
     const QString back = dir.filePath(QStringLiteral("back.txt"));
     for (auto _ : state) {
         writeFile(path, text);
-        QFile::remove(copy);
-        QFile::remove(back);
-        QFile::copy(path, copy);
-        QFile::copy(copy, back);
+        if (!copy(path, there) || !copy(there, back))
+            state.SkipWithError("copying failed");
     }
     state.SetBytesProcessed(state.iterations() * text.size());
 }
+
+void BM_PlainCopyThereAndBack(benchmark::State &state)
+{
+    copyThereAndBack(state, [](const QString &from, const QString &to) {
+        QFile::remove(to);
+        return QFile::copy(from, to);
+    });
+}
 BENCHMARK(BM_PlainCopyThereAndBack)->Unit(benchmark::kMillisecond);
+
+void BM_SyncedCopyThereAndBack(benchmark::State &state)
+{
+    copyThereAndBack(state, [](const QString &from, const QString &to) {
+        QFile in(from);
+        QFile out(to);
+        if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return false;
+        const QByteArray bytes = in.readAll();
+        return out.write(bytes) == bytes.size() && out.flush() && fsync(out.handle()) == 0;
+    });
+}
+BENCHMARK(BM_SyncedCopyThereAndBack)->Unit(benchmark::kMillisecond);
 
 // An archive of 1,000 small entries, made once.
 const QString &archive()

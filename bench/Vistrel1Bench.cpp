@@ -1,8 +1,8 @@
 // The coloured-cap keypad: a full repaint of its 240-area panel beside bare QPainter
 // drawing the same body, caps, frames and texts into the same image; and a save plus a
 // reopen of its layout beside SQLite writing the same 44-column rows and font rows of the
-// same template and reading them back with the device table, the snapshot's bytes
-// stored as they are.
+// same template and reading them back with the device table, the snapshot drawn and
+// encoded as a save does.
 //   build/bin/vistrel1_bench
 #include "SampleLayout.h"
 #include "SqliteRows.h"
@@ -123,12 +123,12 @@ void readAll(sqlite3 *db, const char *sql)
 }
 
 // The baseline: copy the template, write every area's 44 columns and two font rows and
-// the snapshot in one transaction, then read the areas, fonts and the device table.
+// the snapshot, drawn and encoded, in one transaction, then read the areas, fonts and
+// the device table.
 void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
 {
     Keypad keypad;
     CPanelVistrel1 &panel = keypad.panel();
-    const QByteArray jpeg = EncodeSnapshotJpeg(CapturePanelOffscreen(panel, *keypad.doc));
     const QString path = keypad.dir.filePath(QStringLiteral("Raw.egr"));
     sqlite3 *device = openReadOnly(sampleDeviceDatabase());
     for (auto _ : state) {
@@ -178,6 +178,8 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
         }
         sqlite3_finalize(row);
         sqlite3_finalize(font);
+        // The snapshot every save draws and encodes, as the document does.
+        const QByteArray jpeg = EncodeSnapshotJpeg(CapturePanelOffscreen(panel, *keypad.doc));
         sqlite3_stmt *image = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO IMAGE VALUES ('Raw.jpg', ?1, ?2)", -1, &image, nullptr);
         sqlite3_bind_blob(image, 1, jpeg.constData(), int(jpeg.size()), SQLITE_TRANSIENT);

@@ -7,6 +7,9 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 
+#include <QHash>
+#include <QSet>
+
 #include <cstring>
 
 namespace {
@@ -89,26 +92,45 @@ void CVorpex32App::ReadPadAreas(CDefinitionRecordset &pads)
 
 void CVorpex32App::ReadNewPadAreas(CDefinitionRecordset &pads, const QStringList &panels)
 {
-    // The columns are sorted once: a table has a column for every panel.
+    // The columns are sorted once: a table has a column for every panel, each found by
+    // its name as the first column of that name.
     const int name = pads.FieldIndex(kName);
     const int analogValue = pads.FieldIndex(kAnalogValue);
+    const QSet<QString> panelNames(panels.cbegin(), panels.cend());
+    QHash<QString, int> columnOf;
     std::vector<int> commColumns;
     for (int column = 0; column < pads.GetFieldCount(); ++column) {
-        if (column != name && column != analogValue && !panels.contains(pads.GetFieldName(column)))
+        const QString field = pads.GetFieldName(column);
+        if (!columnOf.contains(field))
+            columnOf.insert(field, column);
+        if (column != name && column != analogValue && !panelNames.contains(field))
             commColumns.push_back(column);
     }
+    // Each row's pad is read once; every panel then takes the rows its column carries.
+    struct Pad
+    {
+        QString name;
+        int analogValue;
+        QStringList comms;
+    };
+    std::vector<Pad> rows;
+    for (pads.MoveFirst(); !pads.IsEOF(); pads.MoveNext()) {
+        Pad pad{pads.GetFieldValue(name).toString(),
+                analogValue >= 0 ? ShortValue(pads.GetFieldValue(analogValue)) : -1, {}};
+        for (const int column : commColumns)
+            pad.comms << pads.GetFieldValue(column).toString();
+        rows.push_back(std::move(pad));
+    }
     for (const QString &panel : panels) {
-        const int carries = pads.FieldIndex(panel);
+        const int carries = columnOf.value(panel, -1);
         auto entry = std::make_unique<CNewPadArea>();
-        for (pads.MoveFirst(); !pads.IsEOF(); pads.MoveNext()) {
+        auto row = rows.cbegin();
+        for (pads.MoveFirst(); !pads.IsEOF(); pads.MoveNext(), ++row) {
             if (!IsTrueValue(pads.GetFieldValue(carries)))
                 continue;
-            QStringList comms;
-            for (const int column : commColumns)
-                comms << pads.GetFieldValue(column).toString();
-            entry->m_astrNames << pads.GetFieldValue(name).toString();
-            entry->m_pnAnalogValues.push_back(analogValue >= 0 ? ShortValue(pads.GetFieldValue(analogValue)) : -1);
-            entry->m_aastrComms.push_back(comms);
+            entry->m_astrNames << row->name;
+            entry->m_pnAnalogValues.push_back(row->analogValue);
+            entry->m_aastrComms.push_back(row->comms);
         }
         (*m_pNewPadMap)[panel] = std::move(entry);
     }

@@ -53,11 +53,11 @@ bool alreadyScrambled(const QString &path)
 int scrambleInPlace(const QString &path, const QByteArray &text, const QByteArray &marker,
                     const QByteArray &front, bool keepBackup)
 {
-    const std::optional<QByteArray> packed = ScrambleFormat::pack(text);
-    if (!packed)
+    const std::optional<QByteArray> scrambled = ScrambleFormat::scramble(text, marker);
+    if (!scrambled)
         return kFailed;
     ReplacingFile result(path);
-    if (!result.write(front) || !result.write(ScrambleFormat::scramble(*packed, marker)))
+    if (!result.write(front) || !result.write(*scrambled))
         return kFailed;
     if (keepBackup && !ReplacingFile::replace(backupName(path), text))
         return kFailed;
@@ -106,18 +106,23 @@ bool writeText(const QByteArray &text, const QString &target, QIODevice *out)
     return ReplacingFile::replace(target, text);
 }
 
+// The blocks that follow the header line, to be restored where they stand.
+std::span<char> blocksOf(QByteArray &file, const ScrambleFormat::Located &located, qsizetype most)
+{
+    return std::span<char>(file.data() + located.headerEnd, std::min(file.size() - located.headerEnd, most));
+}
+
 } // namespace
 
 int ZqnIsFileEncrypted(const QString &path, QString &password, QString &version)
 {
-    const std::optional<QByteArray> file = readFile(path);
+    std::optional<QByteArray> file = readFile(path);
     const std::optional<ScrambleFormat::Located> located = file ? ScrambleFormat::locate(*file) : std::nullopt;
     if (!located)
         return 0;
     version = QString::fromLatin1(located->version);
     // Block 1 holds the marker.
-    const QByteArrayView blocks = QByteArrayView(*file).sliced(located->headerEnd);
-    if (const auto restored = ScrambleFormat::restore(blocks.first(std::min(blocks.size(), ScrambleFormat::kBlockSize))))
+    if (const auto restored = ScrambleFormat::restore(blocksOf(*file, *located, ScrambleFormat::kBlockSize)))
         password = QString::fromUtf8(restored->password);
     return 1;
 }
@@ -149,11 +154,12 @@ int ZqnDecryptAnyStyleFile(const QString &path, const QString &target, QString &
         return kWorkFolderLocked;
     if (!hasExtension(path))
         return kFailed;
-    const std::optional<QByteArray> file = readFile(path);
+    std::optional<QByteArray> file = readFile(path);
     const std::optional<ScrambleFormat::Located> located = file ? ScrambleFormat::locate(*file) : std::nullopt;
     if (!located)
         return kFailed;
-    const std::optional<ScrambleFormat::Restored> restored = ScrambleFormat::restore(QByteArrayView(*file).sliced(located->headerEnd));
+    const std::optional<ScrambleFormat::Restored> restored =
+        ScrambleFormat::restore(blocksOf(*file, *located, file->size()));
     if (!restored)
         return kFailed;
     password = QString::fromUtf8(restored->password);

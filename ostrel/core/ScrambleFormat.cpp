@@ -1,5 +1,11 @@
 #include "ScrambleFormat.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include <QtEndian>
+
 namespace ScrambleFormat {
 namespace {
 
@@ -13,36 +19,71 @@ constexpr char kMarkerEnd[] = "*EPP*";
 constexpr qsizetype kMarkerStartLength = 4;
 constexpr qsizetype kMarkerEndLength = 5;
 
-// Packs text[start, end): one piece.
-void packPiece(const char *text, qsizetype size, QByteArray &out)
-{
-    if (size < kShortPiece) {
-        out.append(text, size);
-        return;
-    }
-    for (qsizetype i = 0; i < size;) {
-        qsizetype run = 1;
-        while (i + run < size && text[i + run] == text[i])
-            ++run;
-        if (run >= 2) {
-            out += kRunStart;
-            out += QByteArray::number(run);
-            out += kRunChar;
-            out += text[i];
-            out += kRunEnd;
-        } else {
-            out += text[i];
-        }
-        i += run;
-    }
-}
-
 // The length of the piece that starts at `start`.
 qsizetype pieceLength(const QByteArray &text, qsizetype start)
 {
     const qsizetype feed = text.indexOf('\n', start);
     const qsizetype length = feed < 0 ? text.size() - start : feed + 1 - start;
     return std::min(length, kMaxPiece);
+}
+
+// A run's count in decimal; a piece's run has at most four digits.
+char *writeCount(char *out, qsizetype count)
+{
+    char digits[4];
+    int size = 0;
+    do {
+        digits[size++] = static_cast<char>('0' + count % 10);
+        count /= 10;
+    } while (count > 0 && size < 4);
+    while (size > 0)
+        *out++ = digits[--size];
+    return out;
+}
+
+// Packs one piece into `out`, which has room for kWorstPacking times its size; returns
+// the end of what was written.
+constexpr qsizetype kWorstPacking = 3; // a run of two takes five bytes
+char *packPiece(const char *text, qsizetype size, char *out)
+{
+    if (size < kShortPiece)
+        return std::copy_n(text, size, out);
+    for (qsizetype i = 0; i < size;) {
+        // The bytes before the next two equal ones go as they are.
+        qsizetype first = i;
+        while (first + 1 < size && text[first] != text[first + 1])
+            ++first;
+        if (first + 1 >= size)
+            return std::copy(text + i, text + size, out);
+        out = std::copy(text + i, text + first, out);
+        qsizetype run = 2;
+        while (first + run < size && text[first + run] == text[first])
+            ++run;
+        *out++ = kRunStart;
+        out = writeCount(out, run);
+        *out++ = kRunChar;
+        *out++ = text[first];
+        *out++ = kRunEnd;
+        i = first + run;
+    }
+    return out;
+}
+
+// Appends the packing of `text`; false for a text holding the packing byte. `out` has
+// room reserved for kWorstPacking times the text, so that it never moves while it grows;
+// pages of the room that are never written cost nothing.
+bool packInto(const QByteArray &text, QByteArray &out)
+{
+    if (text.contains(kRunStart))
+        return false;
+    for (qsizetype start = 0; start < text.size();) {
+        const qsizetype length = pieceLength(text, start);
+        const qsizetype at = out.size();
+        out.resize(at + kWorstPacking * length);
+        out.resize(packPiece(text.constData() + start, length, out.data() + at) - out.constData());
+        start += length;
+    }
+    return true;
 }
 
 // A complete run at `start` (an RS byte): its count, character and length, or nothing.
@@ -53,7 +94,7 @@ struct Run
     qsizetype length;
 };
 
-std::optional<Run> runAt(const QByteArray &packed, qsizetype start)
+std::optional<Run> runAt(QByteArrayView packed, qsizetype start)
 {
     qsizetype i = start + 1;
     while (i < packed.size() && packed[i] >= '0' && packed[i] <= '9')
@@ -62,29 +103,63 @@ std::optional<Run> runAt(const QByteArray &packed, qsizetype start)
     if (digits == 0 || i + 2 >= packed.size() || packed[i] != kRunChar || packed[i + 2] != kRunEnd)
         return std::nullopt;
     // Any count of more than four digits is past what a piece holds.
-    const qsizetype count = digits > 4 ? kMaxPiece + 1 : packed.mid(start + 1, digits).toLongLong();
+    qsizetype count = kMaxPiece + 1;
+    if (digits <= 4)
+        std::from_chars(packed.data() + start + 1, packed.data() + i, count);
     return Run{count, packed[i + 1], i + 3 - start};
 }
 
-// Rotates in[0, size) left by `bits` into out, which holds size bytes.
-void rotateLeftInto(const char *in, qsizetype size, qsizetype bits, char *out)
+// Hands each stretch of `packed` to `plain` as it stands and each run to `repeat` as its
+// count and character; false, at the first run that claims more than a piece can hold.
+template <class Plain, class Repeat>
+bool forEachPart(QByteArrayView packed, Plain plain, Repeat repeat)
+{
+    for (qsizetype i = 0; i < packed.size();) {
+        // Bytes that start no complete run are copied.
+        qsizetype next = packed.indexOf(kRunStart, i);
+        std::optional<Run> run;
+        while (next >= 0 && !(run = runAt(packed, next)))
+            next = packed.indexOf(kRunStart, next + 1);
+        const qsizetype plainEnd = next < 0 ? packed.size() : next;
+        plain(packed.sliced(i, plainEnd - i));
+        if (!run)
+            break;
+        if (run->count < 1 || run->count > kMaxPiece)
+            return false;
+        repeat(run->count, run->character);
+        i = plainEnd + run->length;
+    }
+    return true;
+}
+
+// Rotates block[0, size) left by `bits` where it stands; a block is at most kBlockSize.
+// Read from the block laid twice end to end, each byte is two neighbours shifted, with
+// no wrapping to test.
+void rotateLeftInPlace(char *block, qsizetype size, qsizetype bits)
 {
     if (size == 0)
         return;
     const qsizetype shift = bits % (size * 8);
     const qsizetype bytes = shift / 8;
-    const int rest = static_cast<int>(shift % 8);
-    for (qsizetype i = 0, from = bytes; i < size; ++i) {
-        const auto high = static_cast<unsigned char>(in[from]);
-        from = from + 1 == size ? 0 : from + 1;
-        const auto low = static_cast<unsigned char>(in[from]);
-        out[i] = static_cast<char>(rest == 0 ? high : (high << rest) | (low >> (8 - rest)));
+    const unsigned rest = static_cast<unsigned>(shift % 8);
+    unsigned char twice[2 * kBlockSize];
+    std::memcpy(twice, block, size);
+    std::memcpy(twice + size, block, size);
+    const unsigned char *from = twice + bytes;
+    // Eight bytes at a time: the next nine read as one number, shifted.
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint64 word = (qFromBigEndian<quint64>(from + i) << rest) | (unsigned(from[i + 8]) >> (8 - rest));
+        qToBigEndian(word, block + i);
     }
+    for (; i < size; ++i)
+        block[i] = static_cast<char>((unsigned(from[i]) << rest) | (unsigned(from[i + 1]) >> (8 - rest)));
 }
 
-void rotateRightInto(const char *in, qsizetype size, qsizetype bits, char *out)
+void rotateRightInPlace(char *block, qsizetype size, qsizetype bits)
 {
-    rotateLeftInto(in, size, size * 8 - bits % (size * 8), out);
+    if (size != 0)
+        rotateLeftInPlace(block, size, size * 8 - bits % (size * 8));
 }
 
 } // namespace
@@ -102,52 +177,45 @@ std::vector<QByteArray> pieces(const QByteArray &text)
 
 QByteArray rotateLeft(const QByteArray &block, qsizetype bits)
 {
-    QByteArray out(block.size(), Qt::Uninitialized);
-    rotateLeftInto(block.constData(), block.size(), bits, out.data());
+    QByteArray out = block;
+    rotateLeftInPlace(out.data(), out.size(), bits);
     return out;
 }
 
 QByteArray rotateRight(const QByteArray &block, qsizetype bits)
 {
-    const qsizetype total = block.size() * 8;
-    return total == 0 ? block : rotateLeft(block, total - bits % total);
+    QByteArray out = block;
+    rotateRightInPlace(out.data(), out.size(), bits);
+    return out;
 }
 
 std::optional<QByteArray> pack(const QByteArray &text)
 {
-    if (text.contains(kRunStart))
-        return std::nullopt;
     QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype start = 0; start < text.size();) {
-        const qsizetype length = pieceLength(text, start);
-        packPiece(text.constData() + start, length, out);
-        start += length;
-    }
+    out.reserve(kWorstPacking * text.size());
+    if (!packInto(text, out))
+        return std::nullopt;
     return out;
 }
 
-std::optional<QByteArray> unpack(const QByteArray &packed)
+std::optional<QByteArray> unpack(QByteArrayView packed)
 {
-    QByteArray out;
-    out.reserve(packed.size());
-    for (qsizetype i = 0; i < packed.size();) {
-        const qsizetype next = packed.indexOf(kRunStart, i);
-        const qsizetype plainEnd = next < 0 ? packed.size() : next;
-        out.append(packed.constData() + i, plainEnd - i);
-        i = plainEnd;
-        if (i == packed.size())
-            break;
-        const std::optional<Run> run = runAt(packed, i);
-        if (!run) {
-            out += packed[i++];
-            continue;
-        }
-        if (run->count < 1 || run->count > kMaxPiece)
-            return std::nullopt;
-        out += QByteArray(run->count, run->character);
-        i += run->length;
-    }
+    // Written through a cursor into room that doubles when it runs out, then cut to size.
+    QByteArray out(packed.size(), Qt::Uninitialized);
+    qsizetype used = 0;
+    const auto room = [&out, &used](qsizetype more) {
+        if (used + more > out.size())
+            out.resize(std::max(used + more, 2 * out.size()));
+        char *at = out.data() + used;
+        used += more;
+        return at;
+    };
+    const bool valid = forEachPart(
+        packed, [&room](QByteArrayView plain) { std::copy_n(plain.data(), plain.size(), room(plain.size())); },
+        [&room](qsizetype count, char character) { std::fill_n(room(count), count, character); });
+    if (!valid)
+        return std::nullopt;
+    out.truncate(used);
     return out;
 }
 
@@ -161,19 +229,19 @@ std::optional<QByteArray> passwordMarker(const QByteArray &password)
     return marker;
 }
 
-QByteArray scramble(const QByteArray &packed, const QByteArray &marker)
+std::optional<QByteArray> scramble(const QByteArray &text, const QByteArray &marker)
 {
-    const QByteArray first = packed.left(kBlockSize - marker.size()) + marker;
+    // Header line, packed text and marker in one buffer: the marker goes in after block
+    // 1's share of the text, then every block turns where it stands.
     const qsizetype headerSize = qsizetype(sizeof kHeaderLine) - 1;
-    QByteArray out(headerSize + packed.size() + marker.size(), Qt::Uninitialized);
-    char *at = std::copy_n(kHeaderLine, headerSize, out.data());
-    rotateLeftInto(first.constData(), first.size(), kRotationBits, at);
-    at += first.size();
-    for (qsizetype from = first.size() - marker.size(); from < packed.size(); from += kBlockSize) {
-        const qsizetype size = std::min(kBlockSize, packed.size() - from);
-        rotateLeftInto(packed.constData() + from, size, kRotationBits, at);
-        at += size;
-    }
+    QByteArray out;
+    out.reserve(headerSize + kWorstPacking * text.size() + marker.size());
+    out.append(kHeaderLine, headerSize);
+    if (!packInto(text, out))
+        return std::nullopt;
+    out.insert(headerSize + std::min(out.size() - headerSize, kBlockSize - marker.size()), marker);
+    for (qsizetype from = headerSize; from < out.size(); from += kBlockSize)
+        rotateLeftInPlace(out.data() + from, std::min(kBlockSize, out.size() - from), kRotationBits);
     return out;
 }
 
@@ -189,24 +257,26 @@ std::optional<Located> locate(const QByteArray &file)
     return std::nullopt;
 }
 
-std::optional<Restored> restore(QByteArrayView blocks)
+std::optional<Restored> restore(std::span<char> blocks)
 {
-    const QByteArray first = rotateRight(blocks.first(std::min(kBlockSize, blocks.size())).toByteArray());
+    const qsizetype size = qsizetype(blocks.size());
+    const qsizetype firstSize = std::min(kBlockSize, size);
+    rotateRightInPlace(blocks.data(), firstSize, kRotationBits);
+    const QByteArrayView first(blocks.data(), firstSize);
     if (first.size() < kMarkerStartLength + kMarkerEndLength || !first.endsWith(kMarkerEnd))
         return std::nullopt;
     const qsizetype start = first.lastIndexOf(kMarkerStart, first.size() - kMarkerEndLength - kMarkerStartLength);
     if (start < 0)
         return std::nullopt;
     Restored restored;
-    restored.password = first.mid(start + kMarkerStartLength, first.size() - kMarkerEndLength - start - kMarkerStartLength);
-    const qsizetype later = std::max<qsizetype>(blocks.size() - kBlockSize, 0);
-    restored.packed = QByteArray(start + later, Qt::Uninitialized);
-    char *at = std::copy_n(first.constData(), start, restored.packed.data());
-    for (qsizetype from = kBlockSize; from < blocks.size(); from += kBlockSize) {
-        const qsizetype size = std::min(kBlockSize, blocks.size() - from);
-        rotateRightInto(blocks.constData() + from, size, kRotationBits, at);
-        at += size;
-    }
+    restored.password =
+        first.sliced(start + kMarkerStartLength, firstSize - kMarkerEndLength - start - kMarkerStartLength).toByteArray();
+    for (qsizetype from = kBlockSize; from < size; from += kBlockSize)
+        rotateRightInPlace(blocks.data() + from, std::min(kBlockSize, size - from), kRotationBits);
+    // Block 1's text moves up against block 2, over the marker, so that the packed text
+    // is one stretch.
+    char *packed = std::copy_backward(blocks.data(), blocks.data() + start, blocks.data() + firstSize);
+    restored.packed = QByteArrayView(packed, size - firstSize + start);
     return restored;
 }
 

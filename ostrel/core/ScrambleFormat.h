@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 // The scrambled text format, kept byte for byte: files travel between peers.
@@ -26,14 +27,14 @@ QByteArray rotateRight(const QByteArray &block, qsizetype bits = kRotationBits);
 // unpacking would take for a run.
 std::optional<QByteArray> pack(const QByteArray &text);
 // Nothing when a run claims more than a piece can hold.
-std::optional<QByteArray> unpack(const QByteArray &packed);
+std::optional<QByteArray> unpack(QByteArrayView packed);
 
 // "*PP*" password "*EPP*"; nothing when the marker would not read back as this
 // password or would not fit a block.
 std::optional<QByteArray> passwordMarker(const QByteArray &password);
 
-// Header line and blocks.
-QByteArray scramble(const QByteArray &packed, const QByteArray &marker);
+// Header line and blocks of the packed text; nothing when the text cannot be packed.
+std::optional<QByteArray> scramble(const QByteArray &text, const QByteArray &marker);
 
 struct Located
 {
@@ -45,11 +46,12 @@ std::optional<Located> locate(const QByteArray &file);
 
 struct Restored
 {
-    QByteArray packed;
+    QByteArrayView packed; // within the blocks given
     QByteArray password;
 };
-// The packed text and password of the blocks that follow the header line; nothing when
-// block 1 does not end with a password marker.
-std::optional<Restored> restore(QByteArrayView blocks);
+// The packed text and password of the blocks that follow the header line, restored where
+// they stand (the blocks are changed, also when they are refused); nothing when block 1
+// does not end with a password marker.
+std::optional<Restored> restore(std::span<char> blocks);
 
 } // namespace ScrambleFormat

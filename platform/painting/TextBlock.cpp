@@ -101,6 +101,9 @@ TextBlock::TextBlock(const QString &text, const QFont &font, qreal emSize, const
     QTextOption flush = option;
     flush.setAlignment(Qt::AlignLeft);
     m_layout->setTextOption(flush);
+    // Kept shaped after the layout: a block is drawn right after it is set, and a layout
+    // that dropped its glyphs would shape every line again to draw it.
+    m_layout->setCacheEnabled(true);
 
     m_layout->beginLayout();
     qreal height = 0;

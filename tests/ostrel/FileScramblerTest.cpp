@@ -4,6 +4,7 @@
 #include "ostrel/FileScrambler.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include <csignal>
@@ -49,6 +50,23 @@ TEST(FileScrambler, GoldenBytesOfASmallFile)
     EXPECT_EQ(folder.read(QStringLiteral("small.txt")).toHex(),
               "466553636856723d3030310aa3c643ad83ede1454a0a054e0ee548aa0a05490c");
     EXPECT_EQ(folder.names(), QStringList{QStringLiteral("small.txt")});
+}
+
+// Files scrambled by earlier versions must keep restoring: the bytes of a file of several
+// blocks, with runs cut by line ends and by the longest piece, are pinned by their digest.
+TEST(FileScrambler, GoldenDigestOfSeveralBlocks)
+{
+    QByteArray text;
+    for (int i = 0; text.size() < 6000; ++i)
+        text += "  Label" + QByteArray::number(i) + ":   x = x + " + QByteArray::number(i % 97) + "    ' step\n";
+    text += QByteArray(2100, '=') + "\n\n\nab";
+    ScratchFolder folder;
+    const QString path = folder.write(QStringLiteral("long.txt"), text);
+    ASSERT_EQ(ZqnEncryptNonJepStyleFile(path, kPassword, 0), 0);
+    const QByteArray scrambled = folder.read(QStringLiteral("long.txt"));
+    EXPECT_EQ(QCryptographicHash::hash(scrambled, QCryptographicHash::Sha256).toHex(),
+              "1057491ddb2f410fccb8cd762029dc862520454bd5e6991ccc52c140e821a8eb");
+    EXPECT_EQ(restored(path), text);
 }
 
 TEST(FileScrambler, PlainStyleRoundTrips)

@@ -17,17 +17,15 @@ const QString kCaption = QStringLiteral("Dovizero");
 // first character of what is left; without such a dot the rest is the last part read.
 std::array<int, 4> versionParts(const QString &version)
 {
+    // Read in place: a number ends before the dot that ends its part, and the panels
+    // compare versions for every area they draw.
     std::array<int, 4> parts{};
-    QByteArray rest = version.toLatin1();
+    const QByteArray latin1 = version.toLatin1();
+    QByteArrayView rest = latin1.isNull() ? QByteArrayView("") : QByteArrayView(latin1);
     for (int &part : parts) {
+        part = std::atoi(rest.data());
         const qsizetype dot = rest.indexOf('.');
-        if (dot > 0) {
-            part = std::atoi(rest.left(dot).constData());
-            rest = rest.mid(dot + 1);
-        } else {
-            part = std::atoi(rest.constData());
-            rest = "0";
-        }
+        rest = dot > 0 ? rest.sliced(dot + 1) : QByteArrayView("0");
     }
     return parts;
 }

@@ -29,7 +29,10 @@ QByteArray EncodeSnapshotJpeg(const QImage &image)
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpg");
     writer.setQuality(kJpegQuality);
-    return writer.write(image.convertToFormat(QImage::Format_RGB888)) ? bytes : QByteArray();
+    // The encoder reads an opaque 32-bit image's colours as they are; only other formats
+    // are converted first.
+    const bool opaque32 = image.format() == QImage::Format_RGB32;
+    return writer.write(opaque32 ? image : image.convertToFormat(QImage::Format_RGB888)) ? bytes : QByteArray();
 }
 
 QByteArray ReadSnapshot(CDaoDatabase &db, const QString &reportId)

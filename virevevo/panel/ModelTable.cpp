@@ -3,6 +3,7 @@
 #include "virevevo/records/PanelInfo.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace ModelTable {
 
@@ -255,10 +256,16 @@ const ClassRow *FindClass(int classId)
 
 const ModelRow *FindModel(const QString &name)
 {
-    const std::u16string_view n = view(name);
-    const auto row =
-        std::find_if(std::begin(modelRows), std::end(modelRows), [&](const ModelRow &r) { return r.name == n; });
-    return row != std::end(modelRows) ? row : nullptr;
+    // Asked for every area on every repaint: the rows are found by a hash of their names,
+    // the first row of a name as a search from the top would find it.
+    static const std::unordered_map<std::u16string_view, const ModelRow *> byName = [] {
+        std::unordered_map<std::u16string_view, const ModelRow *> rows;
+        for (const ModelRow &row : modelRows)
+            rows.emplace(row.name, &row);
+        return rows;
+    }();
+    const auto found = byName.find(view(name));
+    return found != byName.end() ? found->second : nullptr;
 }
 
 bool NameHas(const QString &name, Flag flag)

@@ -1,6 +1,8 @@
 #include "virevevo/document/VirevevoDoc.h"
 
+#include "platform/MessageService.h"
 #include "platform/Registry.h"
+#include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/ExcludeWarningDialog.h"
 #include "virevevo/document/InstalledVersions.h"
 #include "virevevo/document/ProgramVersion.h"
@@ -34,6 +36,12 @@ void CVirevevoDoc::SetShowExcludeWarning(bool show)
 
 void CVirevevoDoc::ShowExcludeWarning(const QString &text)
 {
+    // A host's call cannot wait on the dialog: the warning is then a message that does not
+    // hold the call, without the choice to hide it next time.
+    if (CallerWaitingScope::IsActive()) {
+        WarningMessageBox(Messages(), text, true);
+        return;
+    }
     if (m_pExcludeWarningDialog)
         m_pExcludeWarningDialog->exec(text);
 }

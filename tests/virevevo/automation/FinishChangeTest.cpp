@@ -1,4 +1,5 @@
 #include "AutomationFixture.h"
+#include "DeviceDatabaseCopy.h"
 
 #include "virevevo/automation/AutomationMethods.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -11,11 +12,15 @@ namespace {
 
 using FinishChangeTest = AutomationTest;
 
-// MERIN-11's glass finish 7001 has the six areas of button group 10; its bezel finishes
-// 9431 and 9432 the 36 of group 243. A host that changes the finish keeps every text on
-// a button the new finish still has, through a save and a reopen.
+// MERIN-11's finishes 9431 and 9432 have the 36 areas of button group 243; in a copy of
+// the sample its glass finish 7001 gets the six of button group 10. A host that changes the
+// finish keeps every text on a button the new finish still has, through a save and a reopen.
 TEST_F(FinishChangeTest, TextsStayOnTheButtonsTheNewFinishHas)
 {
+    DeviceDatabaseCopy database;
+    database.change("UPDATE BezelFinishes SET ButtonGroupId = 10, NumButtons = 6 WHERE BezelFinishId = 7001");
+    RegistryKey::create(RegistryHive::LocalMachine, RegistryPaths::DeviceDatabase)
+        .setValue(QStringLiteral("TalvorinDBPath"), database.folder());
     struct Case
     {
         const char *name;

@@ -216,9 +216,8 @@ TEST_F(ProgramAutomationTest, TheRunsMessagesNeverHoldAHostsCall)
                 << member.toStdString() << ": " << reply.errorMessage().toStdString();
             return reply.arguments().value(0);
         };
-        // The blank-cap warning is a dialog of its own, which a host that saves unattended
-        // switches off.
-        answer(QStringLiteral("SetExcludeWarningCheckState"), {false});
+        // The blank-cap warning of the save stays on: its dialog must not hold the call either.
+        answer(QStringLiteral("SetExcludeWarningCheckState"), {true});
         EXPECT_FALSE(answer(QStringLiteral("ProjectOpen"), {garbage}).toBool());
         EXPECT_FALSE(answer(QStringLiteral("ProjectOpen"), {noButtons}).toBool());
         EXPECT_TRUE(answer(QStringLiteral("ProjectOpen"), {layout}).toBool());

@@ -7,6 +7,9 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,7 +92,7 @@ int drawnOnlyIn(const QImage &a, const QImage &b, QPoint offset, int rows, int r
 // Every sample model printed as File > Print prints it, at 600 DPI into a PDF read back at
 // a pixel a display unit: the panel, its legends and its order form each where they
 // belong.
-class SampleModelsPrintTest : public ModelFamilyFixture
+class SampleModelsPrintTest : public ModelFamilyFixture, public ::testing::WithParamInterface<std::string>
 {
 protected:
     // Where the panel's corner and its layout units land on the page, in page pixels.
@@ -157,84 +160,92 @@ protected:
     PagePlacement placement{{}, PageDpi / 1000.0};
 };
 
-TEST_F(SampleModelsPrintTest, EachModelPrintsItsPanelLegendsAndFormWhereTheyBelong)
+// Each model in its default finish, and the configurable keypad on its sideways finish,
+// which turns the panel's picture but not the keypad: "<model>/<finish>", 0 the default.
+std::vector<std::string> printedModels()
 {
-    // Each model in its default finish, and the configurable keypad on its sideways
-    // finish, which turns the panel's picture but not the keypad.
-    const QStringList models =
-        column(sampleDeviceDatabase(), "SELECT Panel_Name || '/0' FROM \"Dovizero Definitions\"")
-        << QStringLiteral("BEXOL-7/2002");
-    ASSERT_FALSE(models.isEmpty());
-    for (const QString &entry : models) {
-        SCOPED_TRACE(entry.toStdString());
-        const QString model = entry.section(QLatin1Char('/'), 0, 0);
-        const int finish = entry.section(QLatin1Char('/'), 1).toInt();
-        const QString file = QStringLiteral("%1-%2").arg(model).arg(finish);
-        load(model, finish);
-        writeLegends();
-        const QString pdf = printThroughController(file);
-        const QImage page = rasterisePdf(pdf, PageDpi).convertToFormat(QImage::Format_RGB32);
-        keepTestPicture(page, QStringLiteral("print-") + file);
-        const std::vector<PrintedWord> words = printedWords(pdf);
-        const QImage drawn = drawing(page, words);
+    std::vector<std::string> models{"BEXOL-7/2002"};
+    for (const QString &model :
+         column(sampleDeviceDatabase(), "SELECT Panel_Name || '/0' FROM \"Dovizero Definitions\""))
+        models.push_back(model.toStdString());
+    return models;
+}
 
-        QString name = doc->m_PanelInfo.PanelName;
-        int panelId = 0;
-        doc->GetNewPanelNameAndId(&name, &panelId);
-        // A panel too tall to share its page prints its form on the next.
-        const double top = pdfPages(pdf) > 1 ? page.height() : formTop(words, name);
-        EXPECT_GT(top, 0) << "no order form";
-        if (top <= 0)
+TEST_P(SampleModelsPrintTest, PrintsItsPanelLegendsAndFormWhereTheyBelong)
+{
+    const QString entry = QString::fromStdString(GetParam());
+    const QString model = entry.section(QLatin1Char('/'), 0, 0);
+    const int finish = entry.section(QLatin1Char('/'), 1).toInt();
+    const QString file = QStringLiteral("%1-%2").arg(model).arg(finish);
+    load(model, finish);
+    writeLegends();
+    const QString pdf = printThroughController(file);
+    const QImage page = rasterisePdf(pdf, PageDpi).convertToFormat(QImage::Format_RGB32);
+    keepTestPicture(page, QStringLiteral("print-") + file);
+    const std::vector<PrintedWord> words = printedWords(pdf);
+    const QImage drawn = drawing(page, words);
+
+    QString name = doc->m_PanelInfo.PanelName;
+    int panelId = 0;
+    doc->GetNewPanelNameAndId(&name, &panelId);
+    // A panel too tall to share its page prints its form on the next.
+    const double top = pdfPages(pdf) > 1 ? page.height() : formTop(words, name);
+    ASSERT_GT(top, 0) << "no order form";
+    const int formRow = int(top);
+
+    // Whatever the panel draws stands above the form.
+    int stray = 0;
+    for (int y = formRow; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            stray += drawn.constScanLine(y)[x] != 0 ? 1 : 0;
+    EXPECT_EQ(stray, 0) << "the panel runs into its order form";
+
+    // The panel's drawing keeps to the panel.
+    QRect ink;
+    for (int y = 0; y < formRow; ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (drawn.constScanLine(y)[x] != 0)
+                ink |= QRect(x, y, 1, 1);
+    const QRectF plate = placement.map(RECT{0, 0, doc->m_PanelInfo.PanelWidth, -panel().PrintedPanelHeight()});
+    if (!ink.isEmpty()) {
+        EXPECT_GE(ink.left(), plate.left() - EdgeTolerance) << "drawn left of the panel";
+        EXPECT_GE(ink.top(), plate.top() - EdgeTolerance) << "drawn above the panel";
+        EXPECT_LE(ink.right() + 1, plate.right() + EdgeTolerance) << "drawn right of the panel";
+        EXPECT_LE(ink.bottom() + 1, plate.bottom() + EdgeTolerance) << "drawn below the panel";
+    }
+
+    // Every part of the drawing keeps its place on the panel wherever the page puts
+    // the panel's corner: the same panel printed from the page's very corner draws
+    // each outline, cap and picture edge within EdgeTolerance of the same place.
+    const QString cornerPdf = folder.filePath(file + QStringLiteral("-corner.pdf"));
+    printPdfPage(cornerPdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, 1, 2); }, 600);
+    const QImage corner = drawing(rasterisePdf(cornerPdf, PageDpi).convertToFormat(QImage::Format_RGB32),
+                                  printedWords(cornerPdf));
+    const QPoint shift = placement.origin.toPoint();
+    EXPECT_EQ(drawnOnlyIn(drawn, corner, -shift, formRow, EdgeTolerance), 0) << "drawn out of its place";
+    EXPECT_EQ(drawnOnlyIn(corner, drawn, shift, formRow - shift.y(), EdgeTolerance), 0)
+        << "left out of the page";
+
+    // Each legend stands inside its cap: the middle of its line, whose box holds the
+    // font's whole height, inside the area.
+    static const QRegularExpression legend(QStringLiteral("^L(\\d+)$"));
+    for (const PrintedWord &w : words) {
+        const QRegularExpressionMatch m = legend.match(w.text);
+        if (!m.hasMatch() || w.box.top() >= top)
             continue;
-        const int formRow = int(top);
-
-        // Whatever the panel draws stands above the form.
-        int stray = 0;
-        for (int y = formRow; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                stray += drawn.constScanLine(y)[x] != 0 ? 1 : 0;
-        EXPECT_EQ(stray, 0) << "the panel runs into its order form";
-
-        // The panel's drawing keeps to the panel.
-        QRect ink;
-        for (int y = 0; y < formRow; ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (drawn.constScanLine(y)[x] != 0)
-                    ink |= QRect(x, y, 1, 1);
-        const QRectF plate = placement.map(RECT{0, 0, doc->m_PanelInfo.PanelWidth, -panel().PrintedPanelHeight()});
-        if (!ink.isEmpty()) {
-            EXPECT_GE(ink.left(), plate.left() - EdgeTolerance) << "drawn left of the panel";
-            EXPECT_GE(ink.top(), plate.top() - EdgeTolerance) << "drawn above the panel";
-            EXPECT_LE(ink.right() + 1, plate.right() + EdgeTolerance) << "drawn right of the panel";
-            EXPECT_LE(ink.bottom() + 1, plate.bottom() + EdgeTolerance) << "drawn below the panel";
-        }
-
-        // Every part of the drawing keeps its place on the panel wherever the page puts
-        // the panel's corner: the same panel printed from the page's very corner draws
-        // each outline, cap and picture edge within EdgeTolerance of the same place.
-        const QString cornerPdf = folder.filePath(file + QStringLiteral("-corner.pdf"));
-        printPdfPage(cornerPdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, 1, 2); }, 600);
-        const QImage corner = drawing(rasterisePdf(cornerPdf, PageDpi).convertToFormat(QImage::Format_RGB32),
-                                      printedWords(cornerPdf));
-        const QPoint shift = placement.origin.toPoint();
-        EXPECT_EQ(drawnOnlyIn(drawn, corner, -shift, formRow, EdgeTolerance), 0) << "drawn out of its place";
-        EXPECT_EQ(drawnOnlyIn(corner, drawn, shift, formRow - shift.y(), EdgeTolerance), 0)
-            << "left out of the page";
-
-        // Each legend stands inside its cap: the middle of its line, whose box holds the
-        // font's whole height, inside the area.
-        static const QRegularExpression legend(QStringLiteral("^L(\\d+)$"));
-        for (const PrintedWord &w : words) {
-            const QRegularExpressionMatch m = legend.match(w.text);
-            if (!m.hasMatch() || w.box.top() >= top)
-                continue;
-            const QRectF cap = placement.map(area(m.captured(1).toInt()).Rect);
-            EXPECT_TRUE(cap.adjusted(-EdgeTolerance, -EdgeTolerance, EdgeTolerance, EdgeTolerance)
-                            .contains(w.box.center()))
-                << w.text.toStdString() << " at " << w.box.x() << "," << w.box.y() << " outside its cap at "
-                << cap.x() << "," << cap.y() << " " << cap.width() << "x" << cap.height();
-        }
+        const QRectF cap = placement.map(area(m.captured(1).toInt()).Rect);
+        EXPECT_TRUE(cap.adjusted(-EdgeTolerance, -EdgeTolerance, EdgeTolerance, EdgeTolerance)
+                        .contains(w.box.center()))
+            << w.text.toStdString() << " at " << w.box.x() << "," << w.box.y() << " outside its cap at "
+            << cap.x() << "," << cap.y() << " " << cap.width() << "x" << cap.height();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryModel, SampleModelsPrintTest, ::testing::ValuesIn(printedModels()),
+                         [](const ::testing::TestParamInfo<std::string> &model) {
+                             std::string name = model.param;
+                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
 
 } // namespace

@@ -149,6 +149,7 @@ private:
     ViewGeometry::SLegend m_legend{};
     PanelLayoutViewFactory m_layoutViewFactory;
     std::unique_ptr<IPanelLayoutView> m_pLayoutView;
+    QImage m_backBuffer;
     QPointer<QPushButton> m_pModeButton;
     RECT m_modeButtonRect{};
     std::function<void(int, bool)> m_widthRule;

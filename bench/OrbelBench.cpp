@@ -14,7 +14,7 @@
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedPhysicalButtons.h"
 
 #include <benchmark/benchmark.h>
 
@@ -141,7 +141,7 @@ void BM_OrbelSaveAndReopenSqliteBaseline(benchmark::State &state)
                              f->lfFaceName});
     }
     std::vector<std::vector<QVariant>> positions;
-    for (const SSavedPhysicalButton &b : dynamic_cast<const ISavedModelRows &>(panel).SavePhysicalButtons())
+    for (const SSavedPhysicalButton &b : dynamic_cast<const ISavedPhysicalButtons &>(panel).SavePhysicalButtons())
         positions.push_back({b.PhysicalButtonNumber, b.Height, b.IsSpacer, b.NormalShingle, b.EngraveConfigType,
                              b.ProgramConfigType});
     sqlite3 *device = openReadOnly(sampleDeviceDatabase());

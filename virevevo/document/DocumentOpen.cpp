@@ -12,10 +12,13 @@
 #include "virevevo/panel/FinishChoice.h"
 #include "virevevo/panel/LegacyNames.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedCapColumns.h"
+#include "virevevo/panel/SavedInLayoutFlags.h"
+#include "virevevo/panel/SavedPhysicalButtons.h"
 
 #include <QFileInfo>
 
@@ -354,8 +357,7 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
         area.EnlargeTo = row.m_EnlargeTo;
         panel.HasPrintableText(&area);
     });
-    auto *model = As<ISavedModelRows>(&panel);
-    const bool ownGeometry = model && model->RestoresOwnGeometry();
+    auto *ownGeometry = As<IOwnAreaGeometry>(&panel);
     if (!ownGeometry) {
         if (!*buttons) {
             std::vector<SButtonRow> read;
@@ -371,17 +373,16 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
     panel.LoadProgrammableButtons();
 
     // A model that keeps more of its areas reads its own rows after the common ones.
-    if (model) {
-        model->LoadInLayoutFlags(inLayout);
-        if (model->SavesCapColumns()) {
-            for (const SSavedCapRow &cap : reader.ReadCapRows())
-                model->LoadCapRow(cap);
-        }
-        if (model->KeepsPhysicalButtons())
-            model->LoadPhysicalButtons(reader.ReadPhysicalButtons());
-        if (ownGeometry)
-            model->RestoreOwnGeometry();
+    if (auto *flags = As<ISavedInLayoutFlags>(&panel))
+        flags->LoadInLayoutFlags(inLayout);
+    if (auto *caps = As<ISavedCapColumns>(&panel)) {
+        for (const SSavedCapRow &cap : reader.ReadCapRows())
+            caps->LoadCapRow(cap);
     }
+    if (auto *positions = As<ISavedPhysicalButtons>(&panel))
+        positions->LoadPhysicalButtons(reader.ReadPhysicalButtons());
+    if (ownGeometry)
+        ownGeometry->RestoreOwnGeometry();
 }
 
 void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)

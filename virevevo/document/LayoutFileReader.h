@@ -4,7 +4,8 @@
 #include "mervoq/SavedAreaRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
 #include "virevevo/panel/SavedFontRow.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedCapColumns.h"
+#include "virevevo/panel/SavedPhysicalButtons.h"
 
 #include <QString>
 

@@ -14,7 +14,10 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedAreas.h"
+#include "virevevo/panel/SavedCapColumns.h"
+#include "virevevo/panel/SavedPhysicalButtons.h"
+#include "virevevo/panel/TextsOutOfLayout.h"
 
 #include <QFileInfo>
 
@@ -231,23 +234,22 @@ void LayoutFileWriter::SaveOrderInfo(CDaoDatabase &db)
 
 void LayoutFileWriter::SaveRequestedButtons(CDaoDatabase &db)
 {
-    const ISavedModelRows *model = As<ISavedModelRows>(&m_panel);
     // A model with coloured caps writes every column of its areas; the others the common ones.
-    if (model && model->SavesCapColumns())
+    if (const auto *caps = As<ISavedCapColumns>(&m_panel))
         SaveAreaRows<CRecset_AreasVistrel1>(db, [&](CRecset_AreasVistrel1 &row, int areaIndex) {
-            fillCapColumns(row, model->SaveCapRow(areaIndex));
+            fillCapColumns(row, caps->SaveCapRow(areaIndex));
         });
     else
         SaveAreaRows<CRecset_AreasQuavin3>(db, [](CRecset_AreasQuavin3 &, int) {});
-    if (model)
-        SavePhysicalButtons(db, model->SavePhysicalButtons());
+    if (const auto *positions = As<ISavedPhysicalButtons>(&m_panel))
+        SavePhysicalButtons(db, positions->SavePhysicalButtons());
 }
 
 template <class Row, class FillModelColumns>
 void LayoutFileWriter::SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillModelColumns)
 {
-    const ISavedModelRows *model = As<ISavedModelRows>(&m_panel);
-    const bool keepTexts = model && model->KeepsTextsOutOfLayout();
+    const auto *texts = As<ITextsOutOfLayout>(&m_panel);
+    const bool keepTexts = texts && texts->KeepsTextsOutOfLayout();
     Row row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("RequestedButton"));
     for (const SavedArea &saved : SavedAreas()) {
@@ -261,8 +263,7 @@ void LayoutFileWriter::SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillMod
 std::vector<LayoutFileWriter::SavedArea> LayoutFileWriter::SavedAreas() const
 {
     std::vector<SavedArea> areas;
-    const auto *model = As<ISavedModelRows>(&m_panel);
-    if (model) {
+    if (const auto *model = As<ISavedAreas>(&m_panel)) {
         for (CAreaVirevevo *area : model->SavedAreas())
             areas.push_back({area, area->IsHidden != 0, area->PanelButtonNumber});
     }

@@ -37,7 +37,7 @@ public:
 private:
     void SavePanelInfo(CDaoDatabase &db);
     void SaveOrderInfo(CDaoDatabase &db);
-    // The areas, and the rows a model keeps beside them (ISavedModelRows).
+    // The areas, and the rows a model keeps beside them.
     void SaveRequestedButtons(CDaoDatabase &db);
     template <class Row, class FillModelColumns>
     void SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillModelColumns);
@@ -49,7 +49,7 @@ private:
         bool excluded;
         int index;
     };
-    // Areas 1..N, or the areas the model saves instead (ISavedModelRows).
+    // Areas 1..N, or the areas the model saves instead (ISavedAreas).
     std::vector<SavedArea> SavedAreas() const;
     void SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons);
     void SaveLogFonts(CDaoDatabase &db);

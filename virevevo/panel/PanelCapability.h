@@ -8,18 +8,21 @@ class CPanelVirevevo;
 // What only some model families can do is not a virtual of CPanelVirevevo but a
 // capability: a small interface in its own header here (ConfigurablePositions.h,
 // ColouredCapCombining.h, CombiningKeypad.h, CombinableButtons.h, GroupTitles.h,
-// ExclusionSets.h, TwoColumnPanel.h) with no defaults, which the family's panel class
+// ExclusionSets.h, TwoColumnPanel.h; the rows a layout file keeps beyond the common ones:
+// SavedAreas.h, SavedCapColumns.h, SavedInLayoutFlags.h, SavedPhysicalButtons.h,
+// OwnAreaGeometry.h, TextsOutOfLayout.h) with no defaults, which the family's panel class
 // derives from beside its base:
 //     class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad
 // A caller asks `As<ICombiningKeypad>(panel)` and treats null as "this model has no such
-// feature": the menu rule greys the command, the automation answers its failure value.
+// feature": the menu rule greys the command, the automation answers its failure value,
+// a layout file keeps the common rows only.
 // A family that needs a new capability adds its header and nothing else; what every
 // panel does stays a virtual of CPanelVirevevo.
 //
 // The cross cast walks the class's type information, which costs little next to a
-// command, a menu update or an automation call, the only places that ask, and it needs
-// no list of capability ids to keep in step with the headers. A null panel has no
-// capability.
+// command, a menu update, an automation call or a layout file, the only places that
+// ask, and it needs no list of capability ids to keep in step with the headers. A null
+// panel has no capability.
 template <class Capability, class Panel>
     requires std::derived_from<std::remove_const_t<Panel>, CPanelVirevevo>
 auto *As(Panel *panel)

@@ -4,7 +4,8 @@
 #include "PlainPanel.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedCapColumns.h"
+#include "virevevo/panel/SavedPhysicalButtons.h"
 
 #include <vector>
 
@@ -33,24 +34,30 @@ SSavedCapRow capOf(int i)
     return cap;
 }
 
-// A model that keeps coloured caps and physical button positions beside its areas,
-// and records what a file gives it back.
-class KeepingPanel : public PlainPanel, public ISavedModelRows
+// A model that keeps physical button positions beside its areas, and records what a
+// file gives it back.
+class PositionsPanel : public PlainPanel, public ISavedPhysicalButtons
 {
 public:
     using PlainPanel::PlainPanel;
 
-    bool SavesCapColumns() const override { return keepsCaps; }
-    SSavedCapRow SaveCapRow(int areaIndex) const override { return capOf(areaIndex); }
-    void LoadCapRow(const SSavedCapRow &row) override { loadedCaps.push_back(row); }
-    bool KeepsPhysicalButtons() const override { return !positions.empty(); }
     std::vector<SSavedPhysicalButton> SavePhysicalButtons() const override { return positions; }
     void LoadPhysicalButtons(const std::vector<SSavedPhysicalButton> &rows) override { loadedPositions = rows; }
 
-    inline static bool keepsCaps = true;
     inline static std::vector<SSavedPhysicalButton> positions;
-    std::vector<SSavedCapRow> loadedCaps;
     std::vector<SSavedPhysicalButton> loadedPositions;
+};
+
+// One that keeps coloured caps too.
+class KeepingPanel : public PositionsPanel, public ISavedCapColumns
+{
+public:
+    using PositionsPanel::PositionsPanel;
+
+    SSavedCapRow SaveCapRow(int areaIndex) const override { return capOf(areaIndex); }
+    void LoadCapRow(const SSavedCapRow &row) override { loadedCaps.push_back(row); }
+
+    std::vector<SSavedCapRow> loadedCaps;
 };
 
 } // namespace
@@ -60,22 +67,29 @@ class SavedModelRowsTest : public DocumentTest
 protected:
     SavedModelRowsTest()
     {
-        PanelFactory::RegisterPanelClass(
-            kKorvanClass, [](const PanelContext &context) { return std::make_unique<KeepingPanel>(context); });
         open();
         doc->m_strProgramFolder = programDir() + QLatin1Char('/');
         doc->SetLayoutFileShell(&shell);
-        EXPECT_TRUE(doc->OpenLayoutFile(sampleLayout())) << shownTexts().join('\n').toStdString();
+        openSampleAs<KeepingPanel>();
         path = folder.filePath(QStringLiteral("Keypad.egr"));
     }
     ~SavedModelRowsTest() override
     {
         PanelFactory::UnregisterPanelClass(kKorvanClass);
-        KeepingPanel::keepsCaps = true;
-        KeepingPanel::positions.clear();
+        PositionsPanel::positions.clear();
+    }
+
+    // The sample layout, its model played by `Panel`.
+    template <class Panel>
+    void openSampleAs()
+    {
+        PanelFactory::RegisterPanelClass(
+            kKorvanClass, [](const PanelContext &context) { return std::make_unique<Panel>(context); });
+        EXPECT_TRUE(doc->OpenLayoutFile(sampleLayout())) << shownTexts().join('\n').toStdString();
     }
 
     KeepingPanel &panel() { return dynamic_cast<KeepingPanel &>(*doc->m_pPanel); }
+    PositionsPanel &positionsPanel() { return dynamic_cast<PositionsPanel &>(*doc->m_pPanel); }
 
     FakeLayoutShell shell;
     QTemporaryDir folder;
@@ -84,7 +98,7 @@ protected:
 
 TEST_F(SavedModelRowsTest, CapColumnsAndPhysicalButtonsAreWrittenAndGivenBackToTheModel)
 {
-    KeepingPanel::positions = {{1, 2, false, true, 3, 4}, {2, 1, true, false, 0, 1}, {3, 1, false, true, 5, 6}};
+    PositionsPanel::positions = {{1, 2, false, true, 3, 4}, {2, 1, true, false, 0, 1}, {3, 1, false, true, 5, 6}};
     ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join('\n').toStdString();
 
     // The file holds what the model gave, next to the common columns of the same row.
@@ -99,20 +113,19 @@ TEST_F(SavedModelRowsTest, CapColumnsAndPhysicalButtonsAreWrittenAndGivenBackToT
     ASSERT_EQ(panel().loadedCaps.size(), 6u);
     for (int i = 1; i <= 6; ++i)
         EXPECT_TRUE(panel().loadedCaps[std::size_t(i - 1)] == capOf(i)) << i;
-    EXPECT_TRUE(panel().loadedPositions == KeepingPanel::positions);
+    EXPECT_TRUE(panel().loadedPositions == PositionsPanel::positions);
 }
 
 TEST_F(SavedModelRowsTest, AModelWithoutCapsWritesTheCommonColumnsOnlyAndReadsNoCapRows)
 {
-    KeepingPanel::keepsCaps = false;
+    openSampleAs<PositionsPanel>();
     ASSERT_TRUE(doc->SaveLayout(path));
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton"), 6);
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE CapRed IS NOT NULL OR MaxTextLines IS NOT NULL"), 0);
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM OrbelFields"), 0);
 
     ASSERT_TRUE(doc->OpenLayoutFile(path));
-    EXPECT_TRUE(panel().loadedCaps.empty());
-    EXPECT_TRUE(panel().loadedPositions.empty());
+    EXPECT_TRUE(positionsPanel().loadedPositions.empty());
 }
 
 TEST_F(SavedModelRowsTest, AFileWithoutTheCapColumnsIsRefusedForAColouredCapModel)

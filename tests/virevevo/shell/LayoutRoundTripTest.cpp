@@ -7,7 +7,8 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedCapColumns.h"
+#include "virevevo/panel/TextsOutOfLayout.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
@@ -23,9 +24,9 @@ namespace {
 // of areas out of the layout only where the model keeps those.
 QStringList keptAreas(const CPanelVirevevo &p)
 {
-    const auto *rows = As<ISavedModelRows>(&p);
-    const bool caps = rows && rows->SavesCapColumns();
-    const bool textsOutOfLayout = rows && rows->KeepsTextsOutOfLayout();
+    const bool caps = As<ISavedCapColumns>(&p) != nullptr;
+    const auto *outOfLayout = As<ITextsOutOfLayout>(&p);
+    const bool textsOutOfLayout = outOfLayout && outOfLayout->KeepsTextsOutOfLayout();
     QStringList areas;
     for (int i = 1; i <= p.LastAreaIndex(); ++i) {
         const CAreaVirevevo &a = *p.Area(i);
@@ -92,8 +93,7 @@ protected:
         }
         if (firstCap)
             p.SetAreaState(firstCap, 1);
-        const auto *rows = As<ISavedModelRows>(&p);
-        if (lastCap && rows && rows->SavesCapColumns())
+        if (lastCap && As<ISavedCapColumns>(&p))
             p.Area(lastCap)->CapColor = RgbColor{0, 0, 255};
         p.SetTextEvent.raise();
         doc().SetModifiedFlag(true);

@@ -4,7 +4,8 @@
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/panel/FinishPartIds.h"
 #include "virevevo/panel/ExclusionSets.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedAreas.h"
+#include "virevevo/panel/SavedInLayoutFlags.h"
 #include "virevevo/panel/TwoColumnPanel.h"
 
 #include <array>
@@ -35,7 +36,8 @@ inline constexpr KeypadTraits Bexol10{
 class CPanelBexol10 : public CPanelBexolBase,
                       public ITwoColumnPanel,
                       public IExclusionSets,
-                      public ISavedModelRows,
+                      public ISavedAreas,
+                      public ISavedInLayoutFlags,
                       public IFinishPartIds
 {
 public:

@@ -4,7 +4,7 @@
 #include "virevevo/models/keypads/TwoPartOrder.h"
 #include "virevevo/panel/AreaPicks.h"
 #include "virevevo/panel/CombiningKeypad.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedInLayoutFlags.h"
 
 #include <utility>
 
@@ -15,7 +15,7 @@
 // with area state 1. The user picks caps with the mouse and merges two small caps into
 // a long one or splits a long cap into two; an embedding host is asked first and told
 // afterwards.
-class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad, public ISavedModelRows
+class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad, public ISavedInLayoutFlags
 {
 public:
     static constexpr const KeypadTraits &Traits = KeypadTable::Mirlet;

@@ -2,7 +2,8 @@
 
 #include "virevevo/models/modules/ModuleTraits.h"
 #include "virevevo/panel/ModePanel.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedInLayoutFlags.h"
+#include "virevevo/panel/TextsOutOfLayout.h"
 
 // A cap of the two-page panel counts as blank while it is a button in the layout: the
 // caps of the page on show.
@@ -21,7 +22,7 @@ public:
 //
 // The page is not saved: the caps' flags are, and an opened layout shows the page it
 // was saved on.
-class CPanelPellan1 : public CModeSwitchPanel, public ISavedModelRows
+class CPanelPellan1 : public CModeSwitchPanel, public ISavedInLayoutFlags, public ITextsOutOfLayout
 {
 public:
     static constexpr const ModuleTraits &Traits = ModuleTable::Pellan1;
@@ -59,7 +60,7 @@ public:
     // The picture shows the caps.
     void DrawAreaOutlines(PaintContext &, const CPanelDocument &) override {}
 
-    // ---- What a layout file keeps (ISavedModelRows) ----
+    // ---- What a layout file keeps ----
     // The page each cap stood on when the layout was saved.
     void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags) override;
     // The caps of the other page are out of the layout only while it is not shown: their

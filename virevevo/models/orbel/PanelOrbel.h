@@ -6,7 +6,7 @@
 #include "virevevo/panel/CombiningKeypad.h"
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/FinishPartIds.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedPhysicalButtons.h"
 
 #include <QVariantList>
 
@@ -121,7 +121,7 @@ public:
 class CPanelOrbel : public CPanelBexolBase,
                     public IConfigurablePositions,
                     public ICombiningKeypad,
-                    public ISavedModelRows,
+                    public ISavedPhysicalButtons,
                     public IFinishPartIds
 {
 public:
@@ -201,7 +201,6 @@ public:
 
     // ---- Saved positions (OrbelPositions.cpp) ----
     std::vector<SSavedPhysicalButton> SavePhysicalButtons() const override;
-    bool KeepsPhysicalButtons() const override { return true; }
     // Rows that do not describe six filled positions are refused: the layout keeps the
     // device database's initial positions.
     void LoadPhysicalButtons(const std::vector<SSavedPhysicalButton> &rows) override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/models/touch/PanelTouchBase.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedInLayoutFlags.h"
 
 // The touch-panel models: each is its row of the touch panels' table, and overrides only
 // the rules in which it behaves differently.
@@ -87,7 +87,7 @@ public:
 };
 
 // LORVEX-6: a finish whose name holds "Only BL" has no areas 19 and 20.
-class CPanelLorvex6 : public CPanelRealSizeBase, public ISavedModelRows
+class CPanelLorvex6 : public CPanelRealSizeBase, public ISavedInLayoutFlags
 {
 public:
     static constexpr const TouchTraits &Traits = TouchTable::Lorvex6;

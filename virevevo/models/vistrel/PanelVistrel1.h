@@ -5,8 +5,10 @@
 #include "virevevo/panel/AreaPicks.h"
 #include "virevevo/panel/ColouredCapAreas.h"
 #include "virevevo/panel/ColouredCapCombining.h"
+#include "virevevo/panel/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/SavedCapColumns.h"
+#include "virevevo/panel/TextsOutOfLayout.h"
 #include "virevevo/records/DocumentModes.h"
 
 #include <initializer_list>
@@ -19,7 +21,9 @@
 class CPanelVistrel1 : public CPanelVirevevo,
                        public IColouredCapCombining,
                        public IColouredCapAreas,
-                       public ISavedModelRows
+                       public ISavedCapColumns,
+                       public IOwnAreaGeometry,
+                       public ITextsOutOfLayout
 {
 public:
     static constexpr const VistrelTraits &Traits = VistrelTable::Vistrel1;
@@ -57,10 +61,8 @@ public:
     IFontSizeChooser *SetNumberComboRange(IFontSizeChooser *chooser) override;
 
     // ---- Saving (Vistrel1Saving.cpp) ----
-    bool SavesCapColumns() const override { return true; }
     SSavedCapRow SaveCapRow(int areaIndex) const override;
     void LoadCapRow(const SSavedCapRow &row) override;
-    bool RestoresOwnGeometry() const override { return true; }
     void RestoreOwnGeometry() override { CheckDbVersion(); }
     bool KeepsTextsOutOfLayout() const override { return true; }
 

@@ -2,14 +2,14 @@
 
 #include "virevevo/models/wallboxes/WallBoxTraits.h"
 #include "virevevo/panel/ModePanel.h"
-#include "virevevo/panel/SavedModelRows.h"
+#include "virevevo/panel/TextsOutOfLayout.h"
 
 // The base of the lighting wall boxes shown by a picture: a few caps on a small plate.
 // What the models differ in (their caps, pictures, display modes and drawing) is read
 // from the model's row of the wall boxes' table (WallBoxTraits.h). Every wall box is a
 // two-mode panel of the core; a row of one mode keeps none of its mode operations, and
 // one that keeps only the mode has no button and no area sets.
-class CPanelWallBox : public CTwoModePanel, public ISavedModelRows
+class CPanelWallBox : public CTwoModePanel, public ITextsOutOfLayout
 {
 public:
     // On the plate below the caps, layout units.

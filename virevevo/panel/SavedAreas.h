@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+class CAreaVirevevo;
+
+// A model that keeps more areas than it shows and saves all of them, with their fonts,
+// instead of areas 1..N. Reached through `As` (PanelCapability.h); the layout file's
+// writer asks it.
+class ISavedAreas
+{
+public:
+    virtual ~ISavedAreas() = default;
+
+    // Empty saves areas 1..N after all.
+    virtual std::vector<CAreaVirevevo *> SavedAreas() const = 0;
+};

@@ -184,8 +184,8 @@ TEST_F(AutomationTest, RightButtonUpGoesOutWithoutWaitingForTheHost)
     sink.reply = ScriptedSink::Reply::Silent;
     QElapsedTimer took;
     took.start();
-    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUp, {150, 50, 2}));
-    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUpEx, {150, 50, 2}));
+    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUp, {.x = 150, .y = 50, .flags = 2}));
+    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUpEx, {.x = 150, .y = 50, .flags = 2}));
     EXPECT_LT(took.elapsed(), 250) << "no sink answer is awaited";
     processEventsUntil([&] { return sink.received.size() >= 2; });
     ASSERT_EQ(sink.events(), QStringList({"OnRButtonUp", "OnRButtonUpEx"}));
@@ -233,7 +233,7 @@ TEST_F(AutomationTest, TheDocumentsOwnEventsReachTheHostInOrder)
     ScriptedSink &sink = advise(QStringLiteral("/Sink"));
     doc->SetModifiedFlag(true);
     EXPECT_TRUE(PanelEvents::FireTextChanged(*doc, "TOP", "", 2));
-    doc->FirePanelEvent(PanelEvent::Combine, {1, 2});
+    PanelEvents::FireCombine(*doc, 1, 2);
     EXPECT_EQ(sink.events(), QStringList({"OnDocumentModified", "OnTextChanged", "OnCombine"}));
     EXPECT_EQ(sink.received[1].args, QVariantList({"TOP", "", 2}));
     EXPECT_EQ(sink.received[2].args, QVariantList({"in1", "out1", "in2", "out2", 1}));

@@ -226,6 +226,34 @@ TEST_F(AutomationTest, DispatchByNameAsksFirstAndSendsTheNamedEvent)
     EXPECT_EQ(CAutomationEvents::AreaListText(info.areas, 0), QString());
 }
 
+// By name or by constant, an event goes out with the same arguments, those of its row.
+TEST_F(AutomationTest, AnEventDispatchedByNameGoesOutAsTheProgramSendsIt)
+{
+    serve();
+    givePanel(3);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    const CPanelVirevevo &panel = *doc->m_pPanel;
+    SVirevevoEventInfo info{.x = 150, .y = 50, .flags = 2, .firstArea = panel.Area(1), .secondArea = panel.Area(2),
+                            .areas = {panel.Area(1), panel.Area(3)}, .count = 2, .caption = QStringLiteral("Caption"),
+                            .firstText = QStringLiteral("TOP"), .secondText = QStringLiteral("BOTTOM"), .key = 65,
+                            .modifiers = 1, .localMode = 1, .layoutViewVisible = 1,
+                            .action = QStringLiteral("ExcludeButton")};
+    for (const PanelEvents::Definition &row : PanelEvents::Table()) {
+        using enum PanelEvent;
+        if (row.event == LButtonDownA || row.event == LButtonUpA || row.event == QueryEvent
+            || row.event == AreaListChanged)
+            continue;
+        info.eventName = PanelEvents::Name(row.event);
+        const std::size_t before = sink.received.size();
+        events->fireEvent(row.event, info);
+        events->DispatchEventByName(false, info);
+        processEventsUntil([&] { return sink.received.size() >= before + 2; });
+        ASSERT_EQ(sink.received.size(), before + 2) << row.name;
+        EXPECT_EQ(sink.received[before].args, sink.received[before + 1].args) << row.name;
+        EXPECT_EQ(sink.received[before].args.size(), qsizetype(qstrlen(row.signature))) << row.name;
+    }
+}
+
 TEST_F(AutomationTest, TheDocumentsOwnEventsReachTheHostInOrder)
 {
     serve();

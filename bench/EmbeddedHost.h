@@ -8,5 +8,5 @@ class EmbeddedHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return true; }
-    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
+    bool fireEvent(PanelEvent, const SVirevevoEventInfo &) override { return true; }
 };

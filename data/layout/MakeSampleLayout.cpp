@@ -46,7 +46,7 @@ class TemplateHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return true; }
-    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
+    bool fireEvent(PanelEvent, const SVirevevoEventInfo &) override { return true; }
 };
 
 struct AreaText

@@ -15,7 +15,7 @@ class RecordingHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(PanelEvent event, const QVariantList &) override
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &) override
     {
         const QString name = PanelEvents::Name(event);
         events << name;

@@ -1,7 +1,6 @@
 #include "virevevo/automation/AutomationEvents.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelVirevevo.h"
 
 #include <QDBusServiceWatcher>
 
@@ -28,85 +27,65 @@ void CAutomationEvents::Attach(CVirevevoDoc *doc, IAutomationShell *shell)
     m_pShell = shell;
 }
 
-const CAreaVirevevo *CAutomationEvents::AreaAt(const QVariant &index) const
+bool CAutomationEvents::fireEvent(PanelEvent event, const SVirevevoEventInfo &info)
 {
-    CPanelVirevevo *panel = m_pDoc ? m_pDoc->m_pPanel.get() : nullptr;
-    return panel ? panel->Area(index.toInt()) : nullptr;
-}
-
-std::list<const CAreaVirevevo *> CAutomationEvents::AreaList(const QVariant &indexes) const
-{
-    std::list<const CAreaVirevevo *> areas;
-    for (const QVariant &index : indexes.toList()) {
-        if (const CAreaVirevevo *area = AreaAt(index))
-            areas.push_back(area);
-    }
-    return areas;
-}
-
-bool CAutomationEvents::fireEvent(PanelEvent event, const QVariantList &args)
-{
-    // Missing arguments read as 0 or empty.
-    const auto at = [&](int n) { return n < args.size() ? args.at(n) : QVariant(); };
-    const auto i = [&](int n) { return at(n).toInt(); };
-    const auto s = [&](int n) { return at(n).toString(); };
     switch (event) {
     case PanelEvent::LButtonDown:
-        return FireOnLButtonDown(i(0), i(1));
+        return FireOnLButtonDown(info.x, info.y);
     case PanelEvent::LButtonUp:
-        return FireOnLButtonUp(i(0), i(1));
+        return FireOnLButtonUp(info.x, info.y);
     case PanelEvent::LButtonDblClick:
-        return FireOnLButtonDblClick(i(0), i(1), i(2));
+        return FireOnLButtonDblClick(info.x, info.y, info.flags);
     case PanelEvent::LButtonDownA:
-        return FireOnLButtonDownA(i(0), i(1), i(2));
+        return FireOnLButtonDownA(info.x, info.y, info.flags);
     case PanelEvent::LButtonUpA:
-        return FireOnLButtonUpA(i(0), i(1), i(2));
+        return FireOnLButtonUpA(info.x, info.y, info.flags);
     case PanelEvent::RButtonDown:
-        return FireOnRButtonDown(i(0), i(1), i(2));
+        return FireOnRButtonDown(info.x, info.y, info.flags);
     case PanelEvent::F1Key:
         return FireOnF1Key();
     case PanelEvent::DocumentModified:
         return FireOnDocumentModified();
     case PanelEvent::RButtonUp:
-        return PostRButtonUpEvent(i(0), i(1), i(2));
+        return PostRButtonUpEvent(info.x, info.y, info.flags);
     case PanelEvent::BezelChanged:
         return FireOnBezelChanged();
     case PanelEvent::ButtonSelected:
-        return FireOnButtonSelected(i(0), i(1));
+        return FireOnButtonSelected(info.x, info.y);
     case PanelEvent::BezelChangedID:
         return FireOnBezelChangedID();
     case PanelEvent::Combine:
-        return FireOnCombine(AreaAt(at(0)), AreaAt(at(1)));
+        return FireOnCombine(info.firstArea, info.secondArea);
     case PanelEvent::UnCombine:
-        return FireOnUnCombine(AreaAt(at(0)));
+        return FireOnUnCombine(info.firstArea);
     case PanelEvent::RButtonUpEx:
-        return PostRButtonUpExEvent(i(0), i(1), i(2));
+        return PostRButtonUpExEvent(info.x, info.y, info.flags);
     case PanelEvent::ConfigurationChanged:
         return FireOnConfigurationChanged();
     case PanelEvent::RemoveProgrammableCues:
-        return FireOnRemoveProgrammableCues(AreaList(at(0)), i(1), s(2));
+        return FireOnRemoveProgrammableCues(info.areas, info.count, info.caption);
     case PanelEvent::TextChanged:
-        return FireOnTextChanged(s(0), s(1), i(2));
+        return FireOnTextChanged(info.firstText, info.secondText, info.count);
     case PanelEvent::KeyDown:
-        return FireOnKeyDown(i(0), i(1));
+        return FireOnKeyDown(info.key, info.modifiers);
     case PanelEvent::KeyUp:
-        return FireOnKeyUp(i(0), i(1));
+        return FireOnKeyUp(info.key, info.modifiers);
     case PanelEvent::PanelLayoutChanged:
         return FireOnPanelLayoutChanged();
     case PanelEvent::LocalModeChanged:
-        return FireOnLocalModeChanged(i(0));
+        return FireOnLocalModeChanged(info.localMode);
     case PanelEvent::PanelLayoutViewVisibilityChanged:
-        return FireOnPanelLayoutViewVisibilityChanged(i(0));
+        return FireOnPanelLayoutViewVisibilityChanged(info.layoutViewVisible);
     case PanelEvent::Split:
-        return FireOnSplit(AreaAt(at(0)));
+        return FireOnSplit(info.firstArea);
     case PanelEvent::UnSplit:
-        return FireOnUnSplit(AreaList(at(0)), i(1));
+        return FireOnUnSplit(info.areas, info.count);
     case PanelEvent::ConfigurationLayoutChanged:
-        return FireOnConfigurationLayoutChanged(s(0));
+        return FireOnConfigurationLayoutChanged(info.action);
     case PanelEvent::QueryEvent:
-        return FireQueryEvent(s(0));
+        return FireQueryEvent(info.eventName);
     case PanelEvent::AreaListChanged:
-        return FireAreaListEvent(AreaList(at(0)), i(1), s(2));
+        return FireAreaListEvent(info.areas, info.count, info.caption);
     }
     return true;
 }

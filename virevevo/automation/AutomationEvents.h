@@ -1,7 +1,7 @@
 #pragma once
 
-#include "virevevo/automation/EventInfo.h"
 #include "virevevo/document/DocumentHost.h"
+#include "virevevo/panel/PanelEventInfo.h"
 #include "virevevo/panel/PanelEvents.h"
 
 #include <QDBusConnection>
@@ -45,9 +45,9 @@ public:
 
     // ---- IDocumentHost ----
     bool isEmbedded() const override { return m_bEmbedded; }
-    // Runs the event's firer with the firer's arguments: points as the view has them,
-    // areas by their index, area lists as lists of indexes.
-    bool fireEvent(PanelEvent event, const QVariantList &args) override;
+    // Runs the event's firer with the fields of `info` it reads: points as the view has
+    // them, areas as the current panel's own. The one dispatch of every event.
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &info) override;
 
     // ---- The host's sinks ----
     // The sink object `path` of the bus name `service`; 0 when it cannot be advised.
@@ -126,8 +126,6 @@ private:
     QVariantList MouseArguments(int x, int y, std::optional<int> flags) const;
     bool PostRButtonUp(PanelEvent event, int x, int y, int flags);
     void DropSinksOf(const QString &service);
-    const CAreaVirevevo *AreaAt(const QVariant &index) const;
-    std::list<const CAreaVirevevo *> AreaList(const QVariant &indexes) const;
 
     bool m_bEmbedded;
     QDBusConnection m_connection;

@@ -160,61 +160,17 @@ bool CAutomationEvents::DispatchEventByName(bool askFirst, const SVirevevoEventI
     const PanelEvents::Definition *event = PanelEvents::Find(info.eventName);
     if (!event)
         return true;
+    // The "A" variants go out as the plain events, with x and y only; the two events only
+    // the program sends fire nothing.
     switch (event->event) {
-    // The "A" variants go out as the plain events, with x and y only.
-    case PanelEvent::LButtonDown:
     case PanelEvent::LButtonDownA:
-        return FireOnLButtonDown(info.x, info.y);
-    case PanelEvent::LButtonUp:
+        return fireEvent(PanelEvent::LButtonDown, info);
     case PanelEvent::LButtonUpA:
-        return FireOnLButtonUp(info.x, info.y);
-    case PanelEvent::LButtonDblClick:
-        return FireOnLButtonDblClick(info.x, info.y, info.flags);
-    case PanelEvent::RButtonDown:
-        return FireOnRButtonDown(info.x, info.y, info.flags);
-    case PanelEvent::F1Key:
-        return FireOnF1Key();
-    case PanelEvent::DocumentModified:
-        return FireOnDocumentModified();
-    case PanelEvent::RButtonUp:
-        return PostRButtonUpEvent(info.x, info.y, info.flags);
-    case PanelEvent::BezelChanged:
-        return FireOnBezelChanged();
-    case PanelEvent::ButtonSelected:
-        return FireOnButtonSelected(info.x, info.y);
-    case PanelEvent::BezelChangedID:
-        return FireOnBezelChangedID();
-    case PanelEvent::Combine:
-        return FireOnCombine(info.firstArea, info.secondArea);
-    case PanelEvent::UnCombine:
-        return FireOnUnCombine(info.firstArea);
-    case PanelEvent::RButtonUpEx:
-        return PostRButtonUpExEvent(info.x, info.y, info.flags);
-    case PanelEvent::ConfigurationChanged:
-        return FireOnConfigurationChanged();
-    case PanelEvent::RemoveProgrammableCues:
-        return FireOnRemoveProgrammableCues(info.areas, info.count, info.caption);
-    case PanelEvent::TextChanged:
-        return FireOnTextChanged(info.firstText, info.secondText, info.count);
-    case PanelEvent::KeyDown:
-        return FireOnKeyDown(info.key, info.modifiers);
-    case PanelEvent::KeyUp:
-        return FireOnKeyUp(info.key, info.modifiers);
-    case PanelEvent::PanelLayoutChanged:
-        return FireOnPanelLayoutChanged();
-    case PanelEvent::LocalModeChanged:
-        return FireOnLocalModeChanged(info.localMode);
-    case PanelEvent::PanelLayoutViewVisibilityChanged:
-        return FireOnPanelLayoutViewVisibilityChanged(info.layoutViewVisible);
-    case PanelEvent::Split:
-        return FireOnSplit(info.firstArea);
-    case PanelEvent::UnSplit:
-        return FireOnUnSplit(info.areas, info.count);
-    case PanelEvent::ConfigurationLayoutChanged:
-        return FireOnConfigurationLayoutChanged(info.action);
+        return fireEvent(PanelEvent::LButtonUp, info);
     case PanelEvent::QueryEvent:
     case PanelEvent::AreaListChanged:
-        break;
+        return true;
+    default:
+        return fireEvent(event->event, info);
     }
-    return true;
 }

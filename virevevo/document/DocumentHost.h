@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QVariantList>
+#include "virevevo/panel/PanelEventInfo.h"
 
 enum class PanelEvent : int;
 
@@ -14,7 +14,8 @@ public:
 
     virtual bool isEmbedded() const = 0;
 
-    // Calls every connected sink with the event's arguments; false when a sink refused
-    // (for the events that ask for the host's consent).
-    virtual bool fireEvent(PanelEvent event, const QVariantList &args) = 0;
+    // Calls every connected sink with the event's arguments, taken from the fields of
+    // `info` that event reads; false when a sink refused (for the events that ask for the
+    // host's consent).
+    virtual bool fireEvent(PanelEvent event, const SVirevevoEventInfo &info) = 0;
 };

@@ -3,9 +3,9 @@
 #include "virevevo/document/DocumentHost.h"
 
 // Without an embedding host nobody is asked, so nobody refuses.
-bool CVirevevoDoc::FirePanelEvent(PanelEvent event, const QVariantList &args)
+bool CVirevevoDoc::FirePanelEvent(PanelEvent event, const SVirevevoEventInfo &info)
 {
     if (!IsEmbedded())
         return true;
-    return m_pHost->fireEvent(event, args);
+    return m_pHost->fireEvent(event, info);
 }

@@ -108,8 +108,8 @@ bool CVirevevoDoc::IsModified() const
 void CVirevevoDoc::SetModifiedFlag(bool modified)
 {
     m_bModified = modified;
-    if (modified && IsEmbedded())
-        m_pHost->fireEvent(PanelEvent::DocumentModified, {});
+    if (modified)
+        PanelEvents::FireDocumentModified(*this);
 }
 
 bool CVirevevoDoc::IsEmbedded() const

@@ -84,7 +84,7 @@ public:
     }
 
     // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
-    bool FirePanelEvent(PanelEvent event, const QVariantList &args) override;
+    bool FirePanelEvent(PanelEvent event, const SVirevevoEventInfo &info) override;
 
     // ---- Device facts (DocumentDeviceFacts.cpp) ----
     // Kept in memory: read by ReloadDeviceFacts where the finish changes (a finish chosen,

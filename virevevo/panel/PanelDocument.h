@@ -24,6 +24,7 @@
 class CAreaVirevevo;
 class CPanelVirevevo;
 enum class PanelEvent : int;
+struct SVirevevoEventInfo;
 
 // What the device database says about the current finish and about itself, read when
 // it can change (a finish is chosen, a layout is made or opened, the device database
@@ -77,7 +78,7 @@ public:
     // ---- Text edits, the host's consent and the frame's view options ----
     // Sends an automation event to the host (PanelEvents has a typed firer for each the
     // program sends); false when the host refused its consent.
-    virtual bool FirePanelEvent(PanelEvent /*event*/, const QVariantList & /*args*/) { return true; }
+    virtual bool FirePanelEvent(PanelEvent /*event*/, const SVirevevoEventInfo & /*info*/) { return true; }
     // Looks for the blank or engraved counterpart of the finish for the new texts.
     virtual void FindBlankOrEngravedCounterpart(const QString & /*text1*/, const QString & /*text2*/,
                                                 SPanelInfo * /*info*/)

@@ -1,6 +1,8 @@
 #include "virevevo/panel/PanelEvents.h"
 
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEventInfo.h"
+#include "virevevo/panel/PanelVirevevo.h"
 
 #include <array>
 
@@ -52,6 +54,22 @@ constexpr bool numberedInOrder()
 }
 static_assert(numberedInOrder());
 
+const CAreaVirevevo *eventAreaAt(const CPanelDocument &doc, int index)
+{
+    const CPanelVirevevo *panel = doc.CurrentPanel();
+    return panel ? panel->Area(index) : nullptr;
+}
+
+std::list<const CAreaVirevevo *> eventAreasAt(const CPanelDocument &doc, const QVariantList &indexes)
+{
+    std::list<const CAreaVirevevo *> areas;
+    for (const QVariant &index : indexes) {
+        if (const CAreaVirevevo *area = eventAreaAt(doc, index.toInt()))
+            areas.push_back(area);
+    }
+    return areas;
+}
+
 } // namespace
 
 std::span<const Definition> Table()
@@ -78,14 +96,44 @@ const Definition *Find(const QString &name)
     return nullptr;
 }
 
-bool FireButtonSelected(CPanelDocument &doc, int x, int y)
+bool FirePointer(CPanelDocument &doc, PanelEvent event, int x, int y, int flags)
 {
-    return doc.FirePanelEvent(ButtonSelected, {x, y});
+    return doc.FirePanelEvent(event, {.x = x, .y = y, .flags = flags});
+}
+
+bool FireKey(CPanelDocument &doc, PanelEvent event, int key, int modifiers)
+{
+    return doc.FirePanelEvent(event, {.key = key, .modifiers = modifiers});
+}
+
+bool FireF1Key(CPanelDocument &doc)
+{
+    return doc.FirePanelEvent(F1Key, {});
+}
+
+bool FireDocumentModified(CPanelDocument &doc)
+{
+    return doc.FirePanelEvent(DocumentModified, {});
+}
+
+bool FireLocalModeChanged(CPanelDocument &doc, bool local)
+{
+    return doc.FirePanelEvent(LocalModeChanged, {.localMode = local ? 1 : 0});
+}
+
+bool FirePanelLayoutViewVisibilityChanged(CPanelDocument &doc, bool visible)
+{
+    return doc.FirePanelEvent(PanelLayoutViewVisibilityChanged, {.layoutViewVisible = visible ? 1 : 0});
+}
+
+bool FireQueryEvent(CPanelDocument &doc, PanelEvent event)
+{
+    return doc.FirePanelEvent(QueryEvent, {.eventName = Name(event)});
 }
 
 bool FireTextChanged(CPanelDocument &doc, const QString &line1, const QString &line2, int areaNumber)
 {
-    return doc.FirePanelEvent(TextChanged, {line1, line2, areaNumber});
+    return doc.FirePanelEvent(TextChanged, {.count = areaNumber, .firstText = line1, .secondText = line2});
 }
 
 bool FireBezelChanged(CPanelDocument &doc)
@@ -105,17 +153,18 @@ bool FireConfigurationChanged(CPanelDocument &doc)
 
 bool FireCombine(CPanelDocument &doc, int firstArea, int secondArea)
 {
-    return doc.FirePanelEvent(Combine, {firstArea, secondArea});
+    return doc.FirePanelEvent(Combine, {.firstArea = eventAreaAt(doc, firstArea),
+                                        .secondArea = eventAreaAt(doc, secondArea)});
 }
 
 bool FireUnCombine(CPanelDocument &doc, int area)
 {
-    return doc.FirePanelEvent(UnCombine, {area});
+    return doc.FirePanelEvent(UnCombine, {.firstArea = eventAreaAt(doc, area)});
 }
 
 bool FireConfigurationLayoutChanged(CPanelDocument &doc, const QString &action)
 {
-    return doc.FirePanelEvent(ConfigurationLayoutChanged, {action});
+    return doc.FirePanelEvent(ConfigurationLayoutChanged, {.action = action});
 }
 
 bool FirePanelLayoutChanged(CPanelDocument &doc)
@@ -126,12 +175,14 @@ bool FirePanelLayoutChanged(CPanelDocument &doc)
 bool FireRemoveProgrammableCues(CPanelDocument &doc, const QVariantList &areaIndexes, int count,
                                 const QString &caption)
 {
-    return doc.FirePanelEvent(RemoveProgrammableCues, {areaIndexes, count, caption});
+    return doc.FirePanelEvent(RemoveProgrammableCues,
+                              {.areas = eventAreasAt(doc, areaIndexes), .count = count, .caption = caption});
 }
 
 bool FireAreaListChanged(CPanelDocument &doc, const QVariantList &areaIndexes, int count, const QString &caption)
 {
-    return doc.FirePanelEvent(AreaListChanged, {areaIndexes, count, caption});
+    return doc.FirePanelEvent(AreaListChanged,
+                              {.areas = eventAreasAt(doc, areaIndexes), .count = count, .caption = caption});
 }
 
 } // namespace PanelEvents

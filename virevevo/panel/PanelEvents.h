@@ -74,18 +74,30 @@ const Definition *Find(const QString &name);
 
 // ---- Typed firers for the program's own callers: each asks the document to send its
 //      event; the answer is the host's (TRUE without a host) ----
-bool FireButtonSelected(CPanelDocument &doc, int x, int y);
+// A mouse event at a point of the panel in display units, with the mouse key state for
+// the events that carry it (the double click, the right button and the "A" variants).
+bool FirePointer(CPanelDocument &doc, PanelEvent event, int x, int y, int flags = 0);
+// OnKeyDown or OnKeyUp: the virtual key and the modifier mask.
+bool FireKey(CPanelDocument &doc, PanelEvent event, int key, int modifiers);
+bool FireF1Key(CPanelDocument &doc);
+bool FireDocumentModified(CPanelDocument &doc);
+bool FireLocalModeChanged(CPanelDocument &doc, bool local);
+bool FirePanelLayoutViewVisibilityChanged(CPanelDocument &doc, bool visible);
+// Whether the host takes `event` at all, asked before sending it.
+bool FireQueryEvent(CPanelDocument &doc, PanelEvent event);
 bool FireTextChanged(CPanelDocument &doc, const QString &line1, const QString &line2, int areaNumber);
 bool FireBezelChanged(CPanelDocument &doc);
 bool FireBezelChangedID(CPanelDocument &doc);
 bool FireConfigurationChanged(CPanelDocument &doc);
-// The areas by their index: the two caps about to be combined, the one about to be split.
+// The areas by their index in the current panel: the two caps about to be combined, the
+// one about to be split.
 bool FireCombine(CPanelDocument &doc, int firstArea, int secondArea);
 bool FireUnCombine(CPanelDocument &doc, int area);
 // `action` names the editing action about to be made, for the host's consent.
 bool FireConfigurationLayoutChanged(CPanelDocument &doc, const QString &action);
 bool FirePanelLayoutChanged(CPanelDocument &doc);
-// The areas by their index; the host hears of the first `count`.
+// The areas by their index in the current panel (an index it lacks is left out); the
+// host hears of the first `count`.
 bool FireRemoveProgrammableCues(CPanelDocument &doc, const QVariantList &areaIndexes, int count,
                                 const QString &caption);
 bool FireAreaListChanged(CPanelDocument &doc, const QVariantList &areaIndexes, int count, const QString &caption);

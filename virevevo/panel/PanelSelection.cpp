@@ -182,7 +182,7 @@ void CPanelVirevevo::FireAreaSelected()
     ScaleRectForDisplay(&r);
     const int x = (r.right - r.left + 1) / 2 + r.left;
     const int y = (r.bottom - r.top + 1) / 2 + r.top;
-    PanelEvents::FireButtonSelected(doc, x, y);
+    PanelEvents::FirePointer(doc, PanelEvent::ButtonSelected, x, y);
 }
 
 void CPanelVirevevo::OnKeyUp(int /*key*/, int /*repeat*/, unsigned /*flags*/)

@@ -184,8 +184,8 @@ TEST_F(AutomationTest, RightButtonUpGoesOutWithoutWaitingForTheHost)
     sink.reply = ScriptedSink::Reply::Silent;
     QElapsedTimer took;
     took.start();
-    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUp, {150, 50, 2}));
-    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUpEx, {150, 50, 2}));
+    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUp, {.x = 150, .y = 50, .flags = 2}));
+    EXPECT_TRUE(events->fireEvent(PanelEvent::RButtonUpEx, {.x = 150, .y = 50, .flags = 2}));
     EXPECT_LT(took.elapsed(), 250) << "no sink answer is awaited";
     processEventsUntil([&] { return sink.received.size() >= 2; });
     ASSERT_EQ(sink.events(), QStringList({"OnRButtonUp", "OnRButtonUpEx"}));
@@ -226,6 +226,34 @@ TEST_F(AutomationTest, DispatchByNameAsksFirstAndSendsTheNamedEvent)
     EXPECT_EQ(CAutomationEvents::AreaListText(info.areas, 0), QString());
 }
 
+// By name or by constant, an event goes out with the same arguments, those of its row.
+TEST_F(AutomationTest, AnEventDispatchedByNameGoesOutAsTheProgramSendsIt)
+{
+    serve();
+    givePanel(3);
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    const CPanelVirevevo &panel = *doc->m_pPanel;
+    SVirevevoEventInfo info{.x = 150, .y = 50, .flags = 2, .firstArea = panel.Area(1), .secondArea = panel.Area(2),
+                            .areas = {panel.Area(1), panel.Area(3)}, .count = 2, .caption = QStringLiteral("Caption"),
+                            .firstText = QStringLiteral("TOP"), .secondText = QStringLiteral("BOTTOM"), .key = 65,
+                            .modifiers = 1, .localMode = 1, .layoutViewVisible = 1,
+                            .action = QStringLiteral("ExcludeButton")};
+    for (const PanelEvents::Definition &row : PanelEvents::Table()) {
+        using enum PanelEvent;
+        if (row.event == LButtonDownA || row.event == LButtonUpA || row.event == QueryEvent
+            || row.event == AreaListChanged)
+            continue;
+        info.eventName = PanelEvents::Name(row.event);
+        const std::size_t before = sink.received.size();
+        events->fireEvent(row.event, info);
+        events->DispatchEventByName(false, info);
+        processEventsUntil([&] { return sink.received.size() >= before + 2; });
+        ASSERT_EQ(sink.received.size(), before + 2) << row.name;
+        EXPECT_EQ(sink.received[before].args, sink.received[before + 1].args) << row.name;
+        EXPECT_EQ(sink.received[before].args.size(), qsizetype(qstrlen(row.signature))) << row.name;
+    }
+}
+
 TEST_F(AutomationTest, TheDocumentsOwnEventsReachTheHostInOrder)
 {
     serve();
@@ -233,7 +261,7 @@ TEST_F(AutomationTest, TheDocumentsOwnEventsReachTheHostInOrder)
     ScriptedSink &sink = advise(QStringLiteral("/Sink"));
     doc->SetModifiedFlag(true);
     EXPECT_TRUE(PanelEvents::FireTextChanged(*doc, "TOP", "", 2));
-    doc->FirePanelEvent(PanelEvent::Combine, {1, 2});
+    PanelEvents::FireCombine(*doc, 1, 2);
     EXPECT_EQ(sink.events(), QStringList({"OnDocumentModified", "OnTextChanged", "OnCombine"}));
     EXPECT_EQ(sink.received[1].args, QVariantList({"TOP", "", 2}));
     EXPECT_EQ(sink.received[2].args, QVariantList({"in1", "out1", "in2", "out2", 1}));

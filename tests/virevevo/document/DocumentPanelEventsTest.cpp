@@ -13,7 +13,7 @@ class ConsentingHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(PanelEvent event, const QVariantList &) override
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &) override
     {
         const QString name = PanelEvents::Name(event);
         events << name;

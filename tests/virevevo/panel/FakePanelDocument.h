@@ -3,6 +3,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelEventInfo.h"
 #include "virevevo/panel/PanelEvents.h"
 
 #include <QStringList>
@@ -33,10 +34,10 @@ public:
         return CompareVersionStrings(version.Version, other);
     }
 
-    bool FirePanelEvent(PanelEvent event, const QVariantList &args) override
+    bool FirePanelEvent(PanelEvent event, const SVirevevoEventInfo &info) override
     {
         const QString name = PanelEvents::Name(event);
-        events.push_back({name, args});
+        events.push_back({name, info});
         return !refuseEvents;
     }
     void SetModifiedFlag(bool modified) override { modifiedMarks += modified ? 1 : 0; }
@@ -71,7 +72,7 @@ public:
     int printMode = PrintMode::Plain;
     bool showLines = false;
     int extentScale = 2;
-    std::vector<std::pair<QString, QVariantList>> events;
+    std::vector<std::pair<QString, SVirevevoEventInfo>> events;
     bool refuseEvents = false;
     int modifiedMarks = 0;
     QStringList counterpartLookups;

@@ -154,7 +154,7 @@ TEST_F(PanelSelectionTest, TabTellsTheEmbeddingHostWhichAreaIsSelected)
     ASSERT_EQ(doc.events.size(), 1u);
     EXPECT_EQ(doc.events[0].first, QStringLiteral("OnButtonSelected"));
     // The centre of (200, 100, 250, 150).
-    EXPECT_EQ(doc.events[0].second, (QVariantList{225, 125}));
+    EXPECT_EQ(QPoint(doc.events[0].second.x, doc.events[0].second.y), QPoint(225, 125));
 }
 
 TEST_F(PanelSelectionTest, FindNextAreaWrapsPastTheEnds)
@@ -270,7 +270,9 @@ TEST_F(TextEditingTest, AnAcceptedChangeIsWrittenAndAnnounced)
     EXPECT_EQ(area(3).LogFont1.lfFaceName, QStringLiteral("RomanD"));
     ASSERT_EQ(doc.events.size(), 1u);
     EXPECT_EQ(doc.events[0].first, QStringLiteral("OnTextChanged"));
-    EXPECT_EQ(doc.events[0].second, (QVariantList{"new", "two", 3}));
+    const SVirevevoEventInfo &sent = doc.events[0].second;
+    EXPECT_EQ((QStringList{sent.firstText, sent.secondText}), (QStringList{"new", "two"}));
+    EXPECT_EQ(sent.count, 3);
     EXPECT_EQ(doc.modifiedMarks, 1);
     EXPECT_EQ(doc.counterpartLookups, QStringList{"new"});
     EXPECT_EQ(textEvents, 1);

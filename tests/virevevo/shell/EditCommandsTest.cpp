@@ -37,10 +37,10 @@ class ConsentHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(PanelEvent event, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &info) override
     {
         const QString name = PanelEvents::Name(event);
-        *log << (args.isEmpty() ? name : name + QLatin1Char(' ') + args.first().toString());
+        *log << (info.action.isEmpty() ? name : name + QLatin1Char(' ') + info.action);
         return name != QLatin1String("OnConfigurationLayoutChanged") || consents;
     }
 

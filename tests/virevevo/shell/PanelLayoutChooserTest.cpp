@@ -25,17 +25,24 @@ public:
     int refreshes = 0;
 };
 
-// Records the arguments of the events too.
+// Records what the events carried too.
 class ArgumentsHost : public RecordingHost
 {
 public:
-    bool fireEvent(PanelEvent event, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &info) override
     {
-        const QString name = PanelEvents::Name(event);
-        arguments[name] = args;
-        return RecordingHost::fireEvent(event, args);
+        sent[PanelEvents::Name(event)] = info;
+        return RecordingHost::fireEvent(event, info);
     }
-    std::map<QString, QVariantList> arguments;
+    // The input cues of the areas the event of that name carried.
+    QStringList inputCuesOf(const QString &name)
+    {
+        QStringList cues;
+        for (const CAreaVirevevo *area : sent[name].areas)
+            cues << area->InputCue;
+        return cues;
+    }
+    std::map<QString, SVirevevoEventInfo> sent;
 };
 
 // The five-layout touch panel of the sample device database: keys 501 to 508, its
@@ -165,12 +172,14 @@ TEST_F(PanelLayoutChooserTest, ClickingAnotherLayoutChangesItAndTellsTheHost)
     EXPECT_EQ(host.events, (QStringList{"OnPanelLayoutChanged", "OnConfigurationLayoutChanged",
                                         "OnRemoveProgrammableCues", "OnAreaListChanged", "OnConfigurationChanged",
                                         "OnDocumentModified"}));
-    // Areas by their index: 501 and 503 leave the layout; 502 to 508 even ones are in it.
-    EXPECT_EQ(host.arguments["OnRemoveProgrammableCues"],
-              (QVariantList{QVariantList{1, 3}, 2, QStringLiteral("Changing Panel Layout")}));
-    EXPECT_EQ(host.arguments["OnAreaListChanged"],
-              (QVariantList{QVariantList{2, 4, 6, 8}, 4, QStringLiteral("Changing Panel Layout")}));
-    EXPECT_EQ(host.arguments["OnConfigurationLayoutChanged"], QVariantList{QStringLiteral("PanelLayoutChange")});
+    // Areas 1 and 3 (501, 503) leave the layout; the even ones, 502 to 508, are in it.
+    EXPECT_EQ(host.inputCuesOf("OnRemoveProgrammableCues"), (QStringList{"i1", "i3"}));
+    EXPECT_EQ(host.sent["OnRemoveProgrammableCues"].count, 2);
+    EXPECT_EQ(host.inputCuesOf("OnAreaListChanged"), (QStringList{"i2", "i4", "i6", "i8"}));
+    EXPECT_EQ(host.sent["OnAreaListChanged"].count, 4);
+    for (const char *name : {"OnRemoveProgrammableCues", "OnAreaListChanged"})
+        EXPECT_EQ(host.sent[name].caption, QStringLiteral("Changing Panel Layout")) << name;
+    EXPECT_EQ(host.sent["OnConfigurationLayoutChanged"].action, QStringLiteral("PanelLayoutChange"));
 }
 
 TEST_F(PanelLayoutChooserTest, HiddenAreasAreThoseThePreviousLayoutShowedAndTheNewOneDoesNot)

@@ -5,13 +5,6 @@
 
 namespace {
 
-// Asks the host first whether it takes the event at all, then sends it; false when either
-// was refused.
-bool dispatchAsking(CPanelDocument &doc, PanelEvent event, const QVariantList &args)
-{
-    return doc.FirePanelEvent(PanelEvent::QueryEvent, {PanelEvents::Name(event)}) && doc.FirePanelEvent(event, args);
-}
-
 const QString Combining = QStringLiteral("Combining buttons");
 const QString Uncombining = QStringLiteral("Uncombining buttons");
 
@@ -54,12 +47,17 @@ void CPanelOrbel::Combine(int first, int second, bool tellHost)
         lowerCue = GetPositionAreaId(b, false, true);
     }
     if (told && upperCue != 0 && lowerCue != 0) {
-        dispatchAsking(doc, PanelEvent::Combine, {upperCue, lowerCue});
-        if (!dispatchAsking(doc, PanelEvent::ConfigurationLayoutChanged, {QStringLiteral("CombineButtons")}))
+        // The host is asked first whether it takes each event at all. Only the combine's
+        // own event may be refused without stopping the combine.
+        if (PanelEvents::FireQueryEvent(doc, PanelEvent::Combine))
+            PanelEvents::FireCombine(doc, upperCue, lowerCue);
+        if (!PanelEvents::FireQueryEvent(doc, PanelEvent::ConfigurationLayoutChanged)
+            || !PanelEvents::FireConfigurationLayoutChanged(doc, QStringLiteral("CombineButtons")))
             return;
         const QVariantList cues = ShownAreaIds(a, false, true) + ShownAreaIds(b, false, true);
         if (!cues.isEmpty()
-            && !dispatchAsking(doc, PanelEvent::RemoveProgrammableCues, {cues, int(cues.size()), Combining}))
+            && (!PanelEvents::FireQueryEvent(doc, PanelEvent::RemoveProgrammableCues)
+                || !PanelEvents::FireRemoveProgrammableCues(doc, cues, int(cues.size()), Combining)))
             return;
     }
     Position(a).Height += Position(b).Height;
@@ -100,7 +98,7 @@ void CPanelOrbel::UncombineButton(int areaId)
         cue = GetPositionAreaId(p, false, true);
         if (cue != 0) {
             // A host that takes the uncombine is not asked for the layout change.
-            if (!doc.FirePanelEvent(PanelEvent::UnCombine, {cue})
+            if (!PanelEvents::FireUnCombine(doc, cue)
                 && !PanelEvents::FireConfigurationLayoutChanged(doc, QStringLiteral("UncombineButtons")))
                 return;
             const QVariantList cues = ShownAreaIds(p, false, true);

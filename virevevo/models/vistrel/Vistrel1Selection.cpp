@@ -108,8 +108,8 @@ void CPanelVistrel1::OnKeyDown(int key, int /*repeat*/, unsigned /*flags*/, Pain
         } else {
             RECT r = Area(next)->Rect;
             ScaleRectForDisplay(&r);
-            doc.FirePanelEvent(PanelEvent::LButtonUp,
-                               {r.left + (r.right - r.left + 1) / 2, r.top + (r.bottom - r.top + 1) / 2});
+            PanelEvents::FirePointer(doc, PanelEvent::LButtonUp, r.left + (r.right - r.left + 1) / 2,
+                                     r.top + (r.bottom - r.top + 1) / 2);
         }
     }
     if (next == 0)

@@ -152,7 +152,7 @@ int CVirevevoApp::ShowMessageBox(const QString &text, bool insist, MessageIcon i
     return ::ShowMessageBox(MessageSink{this, this}, text, insist, icon, buttons);
 }
 
-bool CVirevevoApp::fireEvent(PanelEvent /*event*/, const QVariantList & /*args*/)
+bool CVirevevoApp::fireEvent(PanelEvent /*event*/, const SVirevevoEventInfo & /*info*/)
 {
     return false;
 }

@@ -90,7 +90,7 @@ public:
     // ---- IDocumentHost ----
     bool isEmbedded() const override { return m_bEmbedded; }
     // No automation sinks are connected yet: no host consents.
-    bool fireEvent(PanelEvent event, const QVariantList &args) override;
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &info) override;
 
     // ---- IMessageService: the installed one, or a real box over the active window ----
     int show(const QString &text, const QString &caption, MessageIcon icon, MessageButtons buttons) override;

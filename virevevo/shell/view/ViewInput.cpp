@@ -98,11 +98,6 @@ bool CViewInput::InProgrammingMode() const
     return m_doc.m_nMode == EngravingMode::LaserVectors || m_doc.m_nMode == EngravingMode::LaserBoth;
 }
 
-void CViewInput::Fire(PanelEvent event, const QVariantList &args)
-{
-    m_doc.FirePanelEvent(event, args);
-}
-
 void CViewInput::InvalidatePanelRect(const RECT &r)
 {
     const QRect device = m_view.CanvasTransform().mapRect(ToQRect(r));
@@ -170,8 +165,8 @@ void CViewInput::ButtonUpAt(unsigned flags, POINT p)
     if (!panel)
         return;
     WithDC([&](PaintContext &dc) { panel->OnButtonUp(flags, p.x, p.y, &dc); });
-    Fire(PanelEvent::LButtonUp, {p.x, p.y});
-    Fire(PanelEvent::LButtonUpA, {p.x, p.y, flags});
+    PanelEvents::FirePointer(m_doc, PanelEvent::LButtonUp, p.x, p.y);
+    PanelEvents::FirePointer(m_doc, PanelEvent::LButtonUpA, p.x, p.y, int(flags));
 }
 
 // ---- Mouse ----
@@ -186,9 +181,9 @@ void CViewInput::OnLButtonDown(unsigned flags, QPoint client)
         InvalidateAll();
     }
     if (Panel()) {
-        Fire(PanelEvent::LButtonDown, {p.x, p.y});
-        Fire(PanelEvent::LButtonDownA, {p.x, p.y, flags});
-        Fire(PanelEvent::ButtonSelected, {p.x, p.y});
+        PanelEvents::FirePointer(m_doc, PanelEvent::LButtonDown, p.x, p.y);
+        PanelEvents::FirePointer(m_doc, PanelEvent::LButtonDownA, p.x, p.y, int(flags));
+        PanelEvents::FirePointer(m_doc, PanelEvent::ButtonSelected, p.x, p.y);
     }
     if (InProgrammingMode())
         InvalidateAll();
@@ -211,7 +206,7 @@ void CViewInput::ToggleChooser(POINT /*p*/)
 {
     SLayoutControlSettings &chooser = m_doc.m_LayoutControl;
     chooser.Visible = !chooser.Visible;
-    Fire(PanelEvent::PanelLayoutViewVisibilityChanged, {chooser.Visible ? 1 : 0});
+    PanelEvents::FirePanelLayoutViewVisibilityChanged(m_doc, chooser.Visible);
     m_view.RefreshButtonArea();
     InvalidatePanelRect(chooser.DrawnRect);
 }
@@ -223,12 +218,12 @@ void CViewInput::PickLegendOption(POINT p)
     if (legend.optionMark1.contains(p) || legend.optionLabel1.contains(p)) {
         if (localMode == 0) {
             localMode = 1;
-            Fire(PanelEvent::LocalModeChanged, {1});
+            PanelEvents::FireLocalModeChanged(m_doc, true);
         }
     } else if (legend.optionMark2.contains(p) || legend.optionLabel2.contains(p)) {
         if (localMode != 0) {
             localMode = 0;
-            Fire(PanelEvent::LocalModeChanged, {0});
+            PanelEvents::FireLocalModeChanged(m_doc, false);
         }
     }
     InvalidatePanelRect(m_view.LayoutBehaviorLegend().legend);
@@ -239,7 +234,7 @@ void CViewInput::OnLButtonDblClk(unsigned flags, QPoint client)
     const POINT p = ToPanel(client);
     CPanelVirevevo *panel = Panel();
     if (panel && m_doc.m_PanelInfo.BezelColorId != 0) {
-        Fire(PanelEvent::LButtonDblClick, {p.x, p.y, flags});
+        PanelEvents::FirePointer(m_doc, PanelEvent::LButtonDblClick, p.x, p.y, int(flags));
         panel->OnDoubleClick(flags, p.x, p.y);
     }
 }
@@ -249,7 +244,7 @@ void CViewInput::OnRButtonDown(unsigned flags, QPoint client)
     if (!m_bEmbedded)
         return;
     const POINT p = ToPanel(client);
-    Fire(PanelEvent::RButtonDown, {p.x, p.y, flags});
+    PanelEvents::FirePointer(m_doc, PanelEvent::RButtonDown, p.x, p.y, int(flags));
 }
 
 void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
@@ -271,8 +266,8 @@ void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
             WithDC([&](PaintContext &dc) { panel->OnButtonUp(flags, p.x, p.y, &dc); });
     }
     if (m_bEmbedded) {
-        Fire(PanelEvent::RButtonUp, {p.x, p.y, flags});
-        Fire(PanelEvent::RButtonUpEx, {p.x, p.y, flags});
+        PanelEvents::FirePointer(m_doc, PanelEvent::RButtonUp, p.x, p.y, int(flags));
+        PanelEvents::FirePointer(m_doc, PanelEvent::RButtonUpEx, p.x, p.y, int(flags));
     }
     if (m_bEmbedded && InProgrammingMode())
         return;
@@ -318,14 +313,14 @@ void CViewInput::OnKeyDown(int key, int repeat, Qt::KeyboardModifiers modifiers)
     CPanelVirevevo *panel = Panel();
     if (panel && m_doc.m_PanelInfo.BezelColorId != 0) {
         if (key == VirtualKeys::F1)
-            Fire(PanelEvent::F1Key, {});
+            PanelEvents::FireF1Key(m_doc);
         WithDC([&](PaintContext &dc) { panel->OnKeyDown(key, repeat, 0, &dc); });
         // The key runs the menu command under the command's own rule: a read-only
         // layout keeps its buttons as they are.
         if (key == VirtualKeys::Delete && CExcludeButtons::IsEnabled(m_doc, panel))
             OnExcludeButtonFromOrder();
     }
-    Fire(PanelEvent::KeyDown, {key, VirtualKeys::ModifierMask(modifiers)});
+    PanelEvents::FireKey(m_doc, PanelEvent::KeyDown, key, VirtualKeys::ModifierMask(modifiers));
     m_keyModifiers = {};
 }
 
@@ -333,7 +328,7 @@ void CViewInput::OnKeyUp(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
     if (CPanelVirevevo *panel = Panel())
         panel->OnKeyUp(key, repeat, 0);
-    Fire(PanelEvent::KeyUp, {key, VirtualKeys::ModifierMask(modifiers)});
+    PanelEvents::FireKey(m_doc, PanelEvent::KeyUp, key, VirtualKeys::ModifierMask(modifiers));
 }
 
 // ---- Commands ----

@@ -3,7 +3,6 @@
 #include "platform/painting/RectTypes.h"
 #include "virevevo/panel/AreaTextAnswer.h"
 #include "virevevo/panel/ButtonTextEdit.h"
-#include "virevevo/panel/PanelEvents.h"
 #include "virevevo/shell/commands/CommandTable.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"
@@ -100,7 +99,6 @@ private:
     void SetPressed(int index, bool pressed);
     // The panel's button-up and the two events, at a converted point.
     void ButtonUpAt(unsigned flags, POINT p);
-    void Fire(PanelEvent event, const QVariantList &args);
     void ToggleChooser(POINT p);
     void PickLegendOption(POINT p);
     void ShowContextMenu(QPoint global);

@@ -345,11 +345,11 @@ class VetoingHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return true; }
-    bool fireEvent(PanelEvent event, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &info) override
     {
         const QString name = PanelEvents::Name(event);
         if (name == QLatin1String("OnTextChanged"))
-            textChanges << args;
+            textChanges << QVariantList{info.firstText, info.secondText, info.count};
         return !veto;
     }
     bool veto = false;

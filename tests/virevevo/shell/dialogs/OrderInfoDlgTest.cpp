@@ -16,7 +16,7 @@ class EmbeddingHost : public IDocumentHost
 {
 public:
     bool isEmbedded() const override { return true; }
-    bool fireEvent(PanelEvent, const QVariantList &) override { return true; }
+    bool fireEvent(PanelEvent, const SVirevevoEventInfo &) override { return true; }
 };
 
 class OrderInfoDlgTest : public DialogFixture

@@ -107,7 +107,7 @@ TEST_F(EmbeddedContextMenuViewTest, AMultiSelectionOfARowKeypadSurvivesARightCli
     EXPECT_EQ(doc.m_nSelectedArea, 1) << "the click left the selection alone";
     EXPECT_EQ(shown.size(), 1);
     EXPECT_EQ(host.events, (QStringList{"OnRButtonDown", "OnRButtonUp", "OnRButtonUpEx"}));
-    EXPECT_EQ(host.argsOf("OnRButtonUp").value(0), (QVariantList{capCentre(3).x(), capCentre(3).y(), 0u}));
+    EXPECT_EQ(host.pointsOf("OnRButtonUp").value(0), (QVariantList{capCentre(3).x(), capCentre(3).y(), 0}));
 }
 
 TEST_F(EmbeddedContextMenuViewTest, TheProgrammingModesShowNoMenuButStillTellTheHost)

@@ -80,9 +80,9 @@ TEST_F(ExclusionTest, EachModelTogglesItsOwnSetOfButtons)
         SCOPED_TRACE(c.why);
         EXPECT_EQ(run(c), c.toggled);
         EXPECT_EQ(doc.IsModified(), !c.toggled.empty());
-        EXPECT_EQ(host.argsOf("OnConfigurationChanged").size(), c.toggled.empty() ? 0 : 1);
-        EXPECT_EQ(host.argsOf("OnConfigurationLayoutChanged").value(0), c.toggled.empty() ? QVariantList()
-                                                                              : QVariantList{"ExcludeButton"});
+        EXPECT_EQ(host.infosOf("OnConfigurationChanged").size(), c.toggled.empty() ? 0 : 1);
+        EXPECT_EQ(host.infosOf("OnConfigurationLayoutChanged").value(0).action,
+                  c.toggled.empty() ? QString() : QStringLiteral("ExcludeButton"));
     }
 }
 
@@ -103,7 +103,7 @@ TEST_F(ExclusionTest, ASecondRunIncludesTheButtonsAgain)
     ASSERT_EQ(excluded(), zolvar.toggled);
     CExcludeButtons(doc, panel(), {}, excludedEvent).Run();
     EXPECT_TRUE(excluded().empty());
-    EXPECT_EQ(host.argsOf("OnConfigurationLayoutChanged").last(), QVariantList{"IncludeButton"});
+    EXPECT_EQ(host.infosOf("OnConfigurationLayoutChanged").last().action, QStringLiteral("IncludeButton"));
 }
 
 TEST_F(ExclusionTest, EveryToggledAreaIsAnnouncedAndRepainted)
@@ -131,7 +131,7 @@ TEST_F(ExclusionTest, AHostRefusalLeavesTheButtonsAsTheyWere)
         SCOPED_TRACE(c.why);
         EXPECT_TRUE(run(c).empty());
         EXPECT_FALSE(doc.IsModified());
-        EXPECT_TRUE(host.argsOf("OnConfigurationChanged").empty());
+        EXPECT_TRUE(host.infosOf("OnConfigurationChanged").empty());
     }
 
     // Each area of a multi-selection is asked about on its own: only the refused stay.

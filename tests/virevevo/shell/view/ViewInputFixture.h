@@ -24,37 +24,45 @@ class FakeHost : public IDocumentHost
 public:
     explicit FakeHost(bool isEmbedded = true) : embedded(isEmbedded) {}
     bool isEmbedded() const override { return embedded; }
-    bool fireEvent(PanelEvent event, const QVariantList &args) override
+    bool fireEvent(PanelEvent event, const SVirevevoEventInfo &info) override
     {
         const QString name = PanelEvents::Name(event);
         events << name;
-        arguments << args;
+        sent << info;
         if (name == QLatin1String("OnConfigurationLayoutChanged"))
-            return !refuse.contains(args.value(0).toString());
+            return !refuse.contains(info.action);
         return true;
     }
 
     void clear()
     {
         events.clear();
-        arguments.clear();
+        sent.clear();
     }
 
-    // The arguments of the events of that name, in order.
-    QList<QVariantList> argsOf(const QString &name) const
+    // What the events of that name carried, in order.
+    QList<SVirevevoEventInfo> infosOf(const QString &name) const
     {
-        QList<QVariantList> found;
+        QList<SVirevevoEventInfo> found;
         for (qsizetype i = 0; i < events.size(); ++i) {
             if (events[i] == name)
-                found << arguments[i];
+                found << sent[i];
         }
+        return found;
+    }
+    // The point and mouse key state of the pointer events of that name, in order.
+    QList<QVariantList> pointsOf(const QString &name) const
+    {
+        QList<QVariantList> found;
+        for (const SVirevevoEventInfo &info : infosOf(name))
+            found << QVariantList{info.x, info.y, info.flags};
         return found;
     }
 
     bool embedded = true;
     QStringList refuse;
     QStringList events;
-    QList<QVariantList> arguments;
+    QList<SVirevevoEventInfo> sent;
 };
 
 // The device database allows area states for every panel.

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace {
 
 // A panel that counts the switches of its mode.
@@ -24,9 +26,9 @@ protected:
     StandAloneViewTest() : ViewInputTest(false) {}
 };
 
-QVariantList point(const QPoint &p)
+QVariantList point(const QPoint &p, int flags = 0)
 {
-    return {p.x(), p.y()};
+    return {p.x(), p.y(), flags};
 }
 
 } // namespace
@@ -40,10 +42,9 @@ TEST_F(ViewInputTest, AClickSelectsTheCapAndTellsTheHost)
     EXPECT_EQ(doc.m_nSelectedArea, 3);
     EXPECT_EQ(host.events, (QStringList{"OnLButtonDown", "OnLButtonDownA", "OnButtonSelected", "OnLButtonUp",
                                         "OnLButtonUpA"}));
-    const QVariantList at = point(capCentre(3));
-    EXPECT_EQ(host.argsOf("OnLButtonDownA").value(0), at + QVariantList{VirtualKeys::MkLButton});
-    EXPECT_EQ(host.argsOf("OnLButtonUp").value(0), at);
-    EXPECT_EQ(host.argsOf("OnLButtonUpA").value(0), at + QVariantList{0u});
+    EXPECT_EQ(host.pointsOf("OnLButtonDownA").value(0), point(capCentre(3), int(VirtualKeys::MkLButton)));
+    EXPECT_EQ(host.pointsOf("OnLButtonUp").value(0), point(capCentre(3)));
+    EXPECT_EQ(host.pointsOf("OnLButtonUpA").value(0), point(capCentre(3)));
     EXPECT_EQ(area(3).DigitalFeedback, 0) << "the cap is let go with the button";
 
     // Beside the caps the selection goes.
@@ -96,9 +97,12 @@ TEST_F(ViewInputTest, KeysReachTheHostAsVirtualKeysWithTheModifierMask)
         host.clear();
         QTest::keyClick(&view, c.key, c.modifiers);
         // The modifier keys go down and up around the key, each reported too.
-        const QVariantList sent{c.vk, c.mask};
-        EXPECT_TRUE(host.argsOf("OnKeyDown").contains(sent)) << c.key;
-        EXPECT_TRUE(host.argsOf("OnKeyUp").contains(sent)) << c.key;
+        const auto sent = [&](const QString &name) {
+            const QList<SVirevevoEventInfo> keys = host.infosOf(name);
+            return std::ranges::any_of(keys, [&](const auto &k) { return k.key == c.vk && k.modifiers == c.mask; });
+        };
+        EXPECT_TRUE(sent("OnKeyDown")) << c.key;
+        EXPECT_TRUE(sent("OnKeyUp")) << c.key;
     }
 
     host.clear();
@@ -147,7 +151,10 @@ TEST_F(ViewInputTest, TheChooserArrowAndTheLegendOptionsFlipTheDocument)
     EXPECT_FALSE(doc.m_LayoutControl.Visible);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint(510, 30));
     EXPECT_TRUE(doc.m_LayoutControl.Visible);
-    EXPECT_EQ(host.argsOf("OnPanelLayoutViewVisibilityChanged"), (QList<QVariantList>{{0}, {1}}));
+    const QList<SVirevevoEventInfo> shown = host.infosOf("OnPanelLayoutViewVisibilityChanged");
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0].layoutViewVisible, 0);
+    EXPECT_EQ(shown[1].layoutViewVisible, 1);
 
     doc.m_PanelInfo.LocalModeCheckBoxVisible = 1;
     doc.m_PanelInfo.LocalMode = 0;
@@ -159,7 +166,10 @@ TEST_F(ViewInputTest, TheChooserArrowAndTheLegendOptionsFlipTheDocument)
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre(legend.optionLabel1));
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre(legend.optionMark2));
     EXPECT_EQ(doc.m_PanelInfo.LocalMode, 0);
-    EXPECT_EQ(host.argsOf("OnLocalModeChanged"), (QList<QVariantList>{{1}, {0}})) << "only changes are told";
+    const QList<SVirevevoEventInfo> modes = host.infosOf("OnLocalModeChanged");
+    ASSERT_EQ(modes.size(), 2) << "only changes are told";
+    EXPECT_EQ(modes[0].localMode, 1);
+    EXPECT_EQ(modes[1].localMode, 0);
 }
 
 TEST_F(ViewInputTest, InModeFourteenThePointerPressesAndReleasesTheCapsItCrosses)
@@ -178,7 +188,7 @@ TEST_F(ViewInputTest, InModeFourteenThePointerPressesAndReleasesTheCapsItCrosses
     input.OnMouseMove(0, capCentre(3));
     EXPECT_EQ(area(3).DigitalFeedback, 0);
     EXPECT_EQ(doc.m_nSelectedArea, 3);
-    EXPECT_EQ(host.argsOf("OnLButtonUp").size(), 3);
+    EXPECT_EQ(host.infosOf("OnLButtonUp").size(), 3);
 
     // Other modes leave moves alone.
     doc.m_nMode = EngravingMode::Plain;

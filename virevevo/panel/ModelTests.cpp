@@ -30,8 +30,13 @@ bool IsConfigurableKeypad(const SPanelInfo &info)
 {
     return IsSingleRowConfigurableKeypad(info) || IsBexol8Model(info);
 }
+bool CombinesNeighbouringButtons(const SPanelInfo &info)
+{
+    return IsMirletModel(info) || IsConfigurableKeypad(info);
+}
 bool IsTwoColumnKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::TwoColumnKeypad); }
 bool IsZolvar1Model(const SPanelInfo &info) { return Holds(info, ModelTable::Handheld); }
+bool ExcludesInSets(const SPanelInfo &info) { return IsZolvar1Model(info) || IsTwoColumnKeypad(info); }
 bool IsBexol11Model(const SPanelInfo &info) { return Holds(info, ModelTable::CombiningKeypad); }
 bool IsListedAsWholePanel(const SPanelInfo &info) { return Holds(info, ModelTable::OrderedWhole); }
 
@@ -87,6 +92,7 @@ bool LacksTransportOutlineFont(const QString &name)
 }
 bool IsPicturePanel(const SPanelInfo &info) { return Holds(info, ModelTable::PicturePanel); }
 bool TypesTitlesInCapitals(const SPanelInfo &info) { return Holds(info, ModelTable::CapitalTitles); }
+bool HasGroupTitles(const SPanelInfo &info) { return Holds(info, ModelTable::GroupTitles); }
 
 bool NumbersSecondBankFrom91(const SPanelInfo &info) { return Holds(info, ModelTable::SecondBankFrom91); }
 bool ModelIdNamesTwoHalves(const SPanelInfo &info)

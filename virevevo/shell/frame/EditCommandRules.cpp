@@ -86,10 +86,9 @@ bool CanEnterText(const CPanelDocument &doc)
                               && (ModelTests::IsVistrel1Model(info) || ModelTests::IsMirletModel(info));
     if (capsOneByOne && (multiSelectedCount(*panel) > 1 || selectedIsButton(doc)))
         return false;
-    const bool spacer = ModelTests::IsConfigurableKeypad(info) && selectedIsSpacer(doc);
     const CAreaVirevevo *area = selectedArea(doc);
     // Greyed, rather than doing nothing, where the model keeps the area's text as it is.
-    return doc.m_nSelectedArea != 0 && area && area->IsHidden == 0 && !spacer
+    return doc.m_nSelectedArea != 0 && area && area->IsHidden == 0 && !selectedIsSpacer(doc)
            && panel->CanEditAreaText(doc.m_nSelectedArea);
 }
 

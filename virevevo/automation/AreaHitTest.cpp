@@ -50,7 +50,7 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     if (!panel || m_pDoc->m_PanelInfo.BezelColorId == 0)
         return false;
     const SPanelInfo &info = m_pDoc->m_PanelInfo;
-    const bool colouredCaps = ModelTests::IsVistrel1Model(info);
+    const bool colouredCaps = ModelTests::IsColouredCapKeypad(info);
     const POINT point{x, y};
     int hit = 0;
     RECT hitRect;

@@ -27,4 +27,4 @@ public:
 };
 
 template <>
-inline constexpr ModelTest OfferedWhen<IColouredCapCombining> = &ModelTests::IsVistrel1Model;
+inline constexpr ModelTest OfferedWhen<IColouredCapCombining> = &ModelTests::IsColouredCapKeypad;

@@ -50,7 +50,7 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     if (!panel || m_pDoc->m_PanelInfo.BezelColorId == 0)
         return false;
     const SPanelInfo &info = m_pDoc->m_PanelInfo;
-    const bool colouredCaps = ModelTests::IsVistrel1Model(info);
+    const bool colouredCaps = ModelTests::IsColouredCapKeypad(info);
     const POINT point{x, y};
     int hit = 0;
     RECT hitRect;
@@ -66,8 +66,7 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     if (!hit)
         return false;
 
-    auto *caps = colouredCaps ? As<IColouredCapCombining>(panel) : nullptr;
-    if (caps) {
+    if (auto *caps = As<IColouredCapCombining>(panel)) {
         const CAreaVirevevo &area = *panel->Area(hit);
         if (caps->IsLongCap(area)) {
             const ShortCap cap = shortCapUnderPoint(*panel, *caps, area, hitRect, point);
@@ -83,7 +82,7 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     if (!area)
         return false;
     const auto *keypad = As<IConfigurablePositions>(panel);
-    if (ModelTests::IsConfigurableKeypad(info) && keypad && keypad->IsSpacer(area->PanelButtonNumber))
+    if (keypad && keypad->IsSpacer(area->PanelButtonNumber))
         return false;
     inputCue = area->InputCue;
     outputCue = area->OutputCue;

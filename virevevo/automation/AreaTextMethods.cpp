@@ -88,7 +88,7 @@ void CAutomationMethods::GetSelectButtonCues(QString *inputCue, QString *outputC
     const CAreaVirevevo *area = ReadyArea(m_doc.m_nSelectedArea);
     if (!area || !area->IsButton)
         return;
-    RECT r = ModelTests::IsVistrel1Model(m_doc.m_PanelInfo) ? area->HitRect : area->Rect;
+    RECT r = ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo) ? area->HitRect : area->Rect;
     Panel()->ScaleRectForDisplay(&r);
     int buttonFlag = 0;
     m_events.HitTestArea(r.right - (r.right - r.left) / 2, r.bottom - (r.bottom - r.top) / 2, *inputCue, *outputCue,
@@ -305,7 +305,7 @@ bool CAutomationMethods::IsEngravable(const QString &outputCue)
         return false;
     const SPanelInfo &info = m_doc.m_PanelInfo;
     // The programming face's areas stand for the front face's.
-    if (ModelTests::IsBexol8Model(info) && n > 90)
+    if (ModelTests::HasProgrammingFace(info) && n > 90)
         n -= 90;
     const CAreaVirevevo *area = Panel()->Area(n);
     if (!area)

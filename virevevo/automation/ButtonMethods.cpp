@@ -29,19 +29,13 @@ int CAutomationMethods::IsCombinable(int area)
     const CAreaVirevevo *a = panel ? panel->Area(area) : nullptr;
     if (!a || area < 1)
         return 0;
-    const SPanelInfo &info = m_doc.m_PanelInfo;
-    if (ModelTests::IsCombinablePanel(info)) {
-        const auto *buttons = As<ICombinableButtons>(panel);
-        if (!buttons)
-            return 0;
+    if (const auto *buttons = As<ICombinableButtons>(panel)) {
         const SCombinableButtonInfo record = buttons->GetButtonRecord(a->ButtonId);
         if (panel->CanCombineSelection())
             return record.SpacesTaken <= 1 ? 1 : 2;
         return panel->CanSplitButton(area) || panel->CanUncombineSelection() ? 2 : 0;
     }
-    if (ModelTests::IsMirletModel(info)) {
-        if (!As<ICombiningKeypad>(panel))
-            return 0;
+    if (ModelTests::IsMirletModel(m_doc.m_PanelInfo)) {
         const auto *rowArea = dynamic_cast<const CAreaMirlet *>(a);
         return rowArea && rowArea->IsFirstInRow() ? 2 : 1;
     }
@@ -55,9 +49,7 @@ bool CAutomationMethods::Combine(int area)
     CPanelVirevevo &panel = *Panel();
     if (!panel.CanCombineSelection())
         return true;
-    if (ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
-        callOn(panel, &ICombinableButtons::CombineSelectedButtons);
-    else
+    if (!callOn(panel, &ICombinableButtons::CombineSelectedButtons))
         callOn(panel, &ICombiningKeypad::CombineSelectedButtons);
     return true;
 }
@@ -69,7 +61,7 @@ bool CAutomationMethods::UnCombine(int area)
     CPanelVirevevo &panel = *Panel();
     if (!panel.CanUncombineSelection())
         return true;
-    if (ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
+    if (As<ICombinableButtons>(&panel))
         panel.UncombineButton(area);
     else
         callOn(panel, &ICombiningKeypad::UncombineSelectedButtons);
@@ -78,17 +70,14 @@ bool CAutomationMethods::UnCombine(int area)
 
 bool CAutomationMethods::CombineEngravableAreas()
 {
-    const SPanelInfo &info = m_doc.m_PanelInfo;
     CPanelVirevevo *panel = Panel();
     if (!panel || !panel->CanCombineSelection())
         return false;
-    if (ModelTests::IsMirletModel(info))
-        return callOn(*panel, &ICombiningKeypad::CombineEngravableAreas);
-    if (ModelTests::IsCombinablePanel(info))
-        return callOn(*panel, &ICombinableButtons::CombineEngravableAreas);
-    if (ModelTests::IsConfigurableKeypad(info))
-        return callOn(*panel, &ICombiningKeypad::CombineEngravableAreas);
-    return false;
+    // The rows-of-three keypad before the combinable buttons, the configurable keypad after.
+    if (!As<IConfigurablePositions>(panel) && callOn(*panel, &ICombiningKeypad::CombineEngravableAreas))
+        return true;
+    return callOn(*panel, &ICombinableButtons::CombineEngravableAreas)
+           || callOn(*panel, &ICombiningKeypad::CombineEngravableAreas);
 }
 
 bool CAutomationMethods::IsExcluded(int area)
@@ -101,15 +90,12 @@ bool CAutomationMethods::ToggleExcluded(int area)
 {
     if (!Ready() || !Panel())
         return false;
-    const SPanelInfo &info = m_doc.m_PanelInfo;
     bool changed = false;
-    if (ModelTests::IsZolvar1Model(info) || ModelTests::IsTwoColumnKeypad(info)) {
+    if (auto *sets = As<IExclusionSets>(Panel())) {
         // Any number names a set: the keypad's parity (-1 the odd keys, 0 the even ones),
         // the two-column keypad's side.
-        if (auto *sets = As<IExclusionSets>(Panel())) {
-            sets->ToggleExclusionSet(area);
-            changed = true;
-        }
+        sets->ToggleExclusionSet(area);
+        changed = true;
     } else if (CAreaVirevevo *a = ReadyArea(area)) {
         a->IsHidden = a->IsHidden == 0 ? 1 : 0;
         changed = true;
@@ -136,7 +122,7 @@ void CAutomationMethods::GetAvailableButtonConfigTypes(int /*area*/, QString *na
 bool CAutomationMethods::SetButtonConfigType(int area, int type)
 {
     IConfigurablePositions *keypad = Positions();
-    if (!keypad || !ReadyArea(area) || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
+    if (!keypad || !ReadyArea(area))
         return false;
     keypad->SetProgramConfigType(area, type);
     return true;
@@ -145,7 +131,7 @@ bool CAutomationMethods::SetButtonConfigType(int area, int type)
 int CAutomationMethods::GetButtonConfigType(int area)
 {
     const IConfigurablePositions *keypad = Positions();
-    if (!keypad || !Ready() || !ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo))
+    if (!keypad || !Ready())
         return -1;
     return keypad->GetProgramConfigType(area);
 }
@@ -159,10 +145,8 @@ void CAutomationMethods::GetCurrentConfiguration(QString *first, QString *second
 int CAutomationMethods::CombinableRecordFlag(int area, bool SCombinableButtonInfo::*flag) const
 {
     const CAreaVirevevo *a = ReadyArea(area);
-    if (!a || !ModelTests::IsCombinablePanel(m_doc.m_PanelInfo))
-        return 0;
     const auto *buttons = As<ICombinableButtons>(Panel());
-    return buttons && buttons->GetButtonRecord(a->ButtonId).*flag ? 1 : 0;
+    return a && buttons && buttons->GetButtonRecord(a->ButtonId).*flag ? 1 : 0;
 }
 
 int CAutomationMethods::CanSplit(int area)

@@ -215,7 +215,7 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     info->ButtonGroupId = row.m_ButtonGroupId;
     info->PanelWidth = row.m_PanelWidth;
 
-    const bool ownCount = ModelTests::IsVistrel1Model(*info);
+    const bool ownCount = ModelTests::IsColouredCapKeypad(*info);
     info->NumButtons = row.m_NumButtons;
     if (!ownCount) {
         std::vector<SButtonRow> rows;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
+
 class CAreaVirevevo;
 
 // The coloured-cap keypad's long caps, each standing for two short caps, and its
@@ -22,3 +25,6 @@ public:
     virtual void CombineSelectedAreas() = 0;
     virtual void UncombineSelectedArea() = 0;
 };
+
+template <>
+inline constexpr ModelTest OfferedWhen<IColouredCapCombining> = &ModelTests::IsColouredCapKeypad;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
 #include "virevevo/records/CombinableButtonInfo.h"
 
 // The combinable-buttons panel, whose buttons take one or more spaces and split into
@@ -33,3 +35,6 @@ public:
     virtual void SplitButton(int areaIndex) = 0;
     virtual void UnsplitButton(int areaIndex) = 0;
 };
+
+template <>
+inline constexpr ModelTest OfferedWhen<ICombinableButtons> = &ModelTests::IsCombinablePanel;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
+
 // A keypad that merges two selected neighbouring buttons into one and splits them
 // again: the rows-of-three keypad and the configurable keypads. Reached through
 // `As` (PanelCapability.h); the frame's combine commands and the automation need it.
@@ -14,3 +17,6 @@ public:
     // The combine of the selected pair's engravable areas, without asking the host.
     virtual void CombineEngravableAreas() = 0;
 };
+
+template <>
+inline constexpr ModelTest OfferedWhen<ICombiningKeypad> = &ModelTests::CombinesNeighbouringButtons;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
+
 // The configurable keypad's six positions, named by any area id of the position
 // (programming-face ids 91 to 180 stand for the front's). Reached through
 // `As` (PanelCapability.h); the frame's position commands and the automation's
@@ -33,3 +36,6 @@ public:
     // Position 1..6.
     virtual void SetDigitalFeedback(int position, bool on) = 0;
 };
+
+template <>
+inline constexpr ModelTest OfferedWhen<IConfigurablePositions> = &ModelTests::IsConfigurableKeypad;

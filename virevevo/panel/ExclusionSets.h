@@ -1,5 +1,8 @@
 #pragma once
 
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
+
 // A model whose buttons are excluded from the order a set at a time rather than one by
 // one: the automation's ToggleExcluded toggles the set. Reached through
 // `As` (PanelCapability.h).
@@ -13,3 +16,6 @@ public:
     // by its side. Any number names a set, also one beyond the buttons.
     virtual void ToggleExclusionSet(int areaIndex) = 0;
 };
+
+template <>
+inline constexpr ModelTest OfferedWhen<IExclusionSets> = &ModelTests::ExcludesInSets;

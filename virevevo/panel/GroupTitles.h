@@ -1,5 +1,8 @@
 #pragma once
 
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
+
 class CAreaVirevevo;
 
 // The group titles of a panel whose buttons can be gathered under a title. Reached
@@ -12,3 +15,6 @@ public:
     // The text dialog of a group title, named by its own area.
     virtual void EditGroupTitleText(CAreaVirevevo *titleArea) = 0;
 };
+
+template <>
+inline constexpr ModelTest OfferedWhen<IGroupTitles> = &ModelTests::HasGroupTitles;

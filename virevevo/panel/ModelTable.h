@@ -58,6 +58,8 @@ enum Flag : std::uint64_t {
     SmallestKippel = std::uint64_t(1) << 37,
     TitlesInRunsOfEight = std::uint64_t(1) << 38,
     ModeCues = std::uint64_t(1) << 39,
+    // Buttons are gathered under group titles the dealer types.
+    GroupTitles = std::uint64_t(1) << 40,
 };
 
 struct ClassRow

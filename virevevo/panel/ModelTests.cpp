@@ -16,22 +16,27 @@ bool IsBexol4ModelName(const QString &name)
     return row && row->panelClass == PanelClass::Bexol4;
 }
 bool IsEngravableModelName(const QString &name) { return !NameHas(name, ModelTable::NotEngravable); }
-bool IsVistrel1ModelName(const QString &name) { return NameHas(name, ModelTable::ColouredCapKeypad); }
+bool IsColouredCapKeypadName(const QString &name) { return NameHas(name, ModelTable::ColouredCapKeypad); }
 
 bool IsMirletModel(const SPanelInfo &info) { return Holds(info, ModelTable::Mirlet); }
 bool IsPellanModel(const SPanelInfo &info) { return Holds(info, ModelTable::Pellan); }
 bool IsRealSizeModel(const SPanelInfo &info) { return Holds(info, ModelTable::RealSize); }
 bool IsPrintableModel(const SPanelInfo &info) { return Holds(info, ModelTable::Printable) || IsPellanModel(info); }
 bool IsLightingWallBoxModel(const SPanelInfo &info) { return Holds(info, ModelTable::LightingWallBox); }
-bool IsVistrel1Model(const SPanelInfo &info) { return Holds(info, ModelTable::ColouredCapKeypad); }
+bool IsColouredCapKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::ColouredCapKeypad); }
 bool IsSingleRowConfigurableKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::SingleRowConfigurable); }
-bool IsBexol8Model(const SPanelInfo &info) { return Holds(info, ModelTable::ProgrammingFace); }
+bool HasProgrammingFace(const SPanelInfo &info) { return Holds(info, ModelTable::ProgrammingFace); }
 bool IsConfigurableKeypad(const SPanelInfo &info)
 {
-    return IsSingleRowConfigurableKeypad(info) || IsBexol8Model(info);
+    return IsSingleRowConfigurableKeypad(info) || HasProgrammingFace(info);
+}
+bool CombinesNeighbouringButtons(const SPanelInfo &info)
+{
+    return IsMirletModel(info) || IsConfigurableKeypad(info);
 }
 bool IsTwoColumnKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::TwoColumnKeypad); }
-bool IsZolvar1Model(const SPanelInfo &info) { return Holds(info, ModelTable::Handheld); }
+bool IsHandheld(const SPanelInfo &info) { return Holds(info, ModelTable::Handheld); }
+bool ExcludesInSets(const SPanelInfo &info) { return IsHandheld(info) || IsTwoColumnKeypad(info); }
 bool IsBexol11Model(const SPanelInfo &info) { return Holds(info, ModelTable::CombiningKeypad); }
 bool IsListedAsWholePanel(const SPanelInfo &info) { return Holds(info, ModelTable::OrderedWhole); }
 
@@ -47,7 +52,7 @@ int LegacyFontHeightCorrection(const SPanelInfo &info)
 
 int ProgrammableAreaIndex(const SPanelInfo &info, int buttonNumber)
 {
-    int index = buttonNumber + (IsVistrel1Model(info) ? 90 : 0);
+    int index = buttonNumber + (IsColouredCapKeypad(info) ? 90 : 0);
     if (Holds(info, ModelTable::SwapsProgrammableFiveSix) && (index == 5 || index == 6))
         index = 11 - index;
     return index;
@@ -87,6 +92,7 @@ bool LacksTransportOutlineFont(const QString &name)
 }
 bool IsPicturePanel(const SPanelInfo &info) { return Holds(info, ModelTable::PicturePanel); }
 bool TypesTitlesInCapitals(const SPanelInfo &info) { return Holds(info, ModelTable::CapitalTitles); }
+bool HasGroupTitles(const SPanelInfo &info) { return Holds(info, ModelTable::GroupTitles); }
 
 bool NumbersSecondBankFrom91(const SPanelInfo &info) { return Holds(info, ModelTable::SecondBankFrom91); }
 bool ModelIdNamesTwoHalves(const SPanelInfo &info)

@@ -13,7 +13,7 @@ bool IsPellanModelName(const QString &name);
 bool IsBexol4ModelName(const QString &name);
 bool IsEngravableModelName(const QString &name);
 // The coloured-cap keypad by its name alone: the screen rules its lines only then.
-bool IsVistrel1ModelName(const QString &name);
+bool IsColouredCapKeypadName(const QString &name);
 
 bool IsMirletModel(const SPanelInfo &info);
 bool IsPellanModel(const SPanelInfo &info);
@@ -21,14 +21,20 @@ bool IsRealSizeModel(const SPanelInfo &info);
 bool IsPrintableModel(const SPanelInfo &info);
 bool IsLightingWallBoxModel(const SPanelInfo &info);
 // The coloured-cap keypad, which rules lines across its panel when Show Lines is on.
-bool IsVistrel1Model(const SPanelInfo &info);
+bool IsColouredCapKeypad(const SPanelInfo &info);
 // The configurable keypads: the one of a single row, and its variant with a programming
 // face of its own.
 bool IsSingleRowConfigurableKeypad(const SPanelInfo &info);
-bool IsBexol8Model(const SPanelInfo &info);
+bool HasProgrammingFace(const SPanelInfo &info);
 bool IsConfigurableKeypad(const SPanelInfo &info);
+// The keypads that merge two neighbouring buttons into one: the rows-of-three keypads and
+// the configurable keypads.
+bool CombinesNeighbouringButtons(const SPanelInfo &info);
 bool IsTwoColumnKeypad(const SPanelInfo &info);
-bool IsZolvar1Model(const SPanelInfo &info);
+bool IsHandheld(const SPanelInfo &info);
+// Buttons leave the order a set at a time: the handheld keypad's alternate keys, the
+// two-column keypad's columns.
+bool ExcludesInSets(const SPanelInfo &info);
 // The combining keypad whose caps take their texts like any other panel's.
 bool IsBexol11Model(const SPanelInfo &info);
 // The names and class ids of the models ordered as one whole panel; the full test also
@@ -80,6 +86,7 @@ bool LacksTransportOutlineFont(const QString &name);
 bool IsPicturePanel(const SPanelInfo &info);
 // Group titles are typed in capitals.
 bool TypesTitlesInCapitals(const SPanelInfo &info);
+bool HasGroupTitles(const SPanelInfo &info);
 
 // ---- What single models do their own way ----
 // The second bank of caps is numbered from 91.

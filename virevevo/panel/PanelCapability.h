@@ -4,6 +4,7 @@
 #include <type_traits>
 
 class CPanelVirevevo;
+struct SPanelInfo;
 
 // What only some model families can do is not a virtual of CPanelVirevevo but a
 // capability: a small interface in its own header here (ConfigurablePositions.h,
@@ -16,17 +17,38 @@ class CPanelVirevevo;
 // A caller asks `As<ICombiningKeypad>(panel)` and treats null as "this model has no such
 // feature": the menu rule greys the command, the automation answers its failure value,
 // a layout file keeps the common rows only.
-// A family that needs a new capability adds its header and nothing else; what every
-// panel does stays a virtual of CPanelVirevevo.
+// A family that needs a new capability adds its header, and its flag to the model table
+// when only some models offer it; what every panel does stays a virtual of CPanelVirevevo.
+//
+// The class says what it can do, the model table which of its models offer it: a
+// feature's header names, with `OfferedWhen`, the model test that offers it, and `As`
+// answers the interface only while the panel's model passes that test. A caller asks
+// that one thing and no model test beside it, so a command is live exactly when the
+// panel can run it; ModelCapabilitiesTest fails for a sample model whose row and class
+// disagree. What the document hands a panel as it installs it (FinishPartIds.h,
+// ColouredCapAreas.h) and the saved rows name no test.
 //
 // The cross cast walks the class's type information, which costs little next to a
 // command, a menu update, an automation call or a layout file, the only places that
 // ask, and it needs no list of capability ids to keep in step with the headers. A null
 // panel has no capability.
+using ModelTest = bool (*)(const SPanelInfo &);
+
+template <class Capability>
+inline constexpr ModelTest OfferedWhen = nullptr;
+
+// The panel's document's model passes `test`; never for a panel without a document.
+bool ModelPasses(const CPanelVirevevo &panel, ModelTest test);
+
 template <class Capability, class Panel>
     requires std::derived_from<std::remove_const_t<Panel>, CPanelVirevevo>
 auto *As(Panel *panel)
 {
     using Result = std::conditional_t<std::is_const_v<Panel>, const Capability, Capability>;
-    return dynamic_cast<Result *>(panel);
+    Result *capability = dynamic_cast<Result *>(panel);
+    if constexpr (OfferedWhen<Capability> != nullptr) {
+        if (capability && !ModelPasses(*panel, OfferedWhen<Capability>))
+            return static_cast<Result *>(nullptr);
+    }
+    return capability;
 }

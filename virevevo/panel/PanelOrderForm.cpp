@@ -61,7 +61,7 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     int top = 0;
     const int lineHeight = OrderFormPage(painter, font, 0, right).lineHeight();
     if (page == 1) {
-        RECT panel{0, 0, info.PanelWidth, PrintedPanelHeight() + (ModelTests::IsBexol8Model(info) ? 200 : 0)};
+        RECT panel{0, 0, info.PanelWidth, PrintedPanelHeight() + (ModelTests::HasProgrammingFace(info) ? 200 : 0)};
         if (ModelTests::IsPicturePanel(info))
             FitRectWidth(&panel);
         double height = panel.bottom;

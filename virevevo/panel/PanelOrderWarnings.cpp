@@ -27,7 +27,7 @@ void CPanelVirevevo::GetOrderWarnings()
     int withText = 0;
     std::vector<const CAreaVirevevo *> examined;
     const auto *keypad = As<IConfigurablePositions>(this);
-    if (keypad && ModelTests::IsConfigurableKeypad(doc.m_PanelInfo)) {
+    if (keypad) {
         // The configurable keypad's buttons are its positions: a covered position is no
         // button, and a spacer is charged as a blank one unless excluded.
         for (int position = 1; position <= 6; ++position) {

@@ -13,8 +13,8 @@ bool DrawsLines(const RenderTarget &target, const SPanelInfo &info)
 {
     if (!target.showLines)
         return false;
-    return target.kind == Kind::Window ? ModelTests::IsVistrel1ModelName(info.PanelName)
-                                       : ModelTests::IsVistrel1Model(info);
+    return target.kind == Kind::Window ? ModelTests::IsColouredCapKeypadName(info.PanelName)
+                                       : ModelTests::IsColouredCapKeypad(info);
 }
 
 // In the laser modes only the selected area is marked, when it qualifies; otherwise the

@@ -9,7 +9,7 @@
 
 bool CPanelVirevevo::FillsBoxesBehindText() const
 {
-    return ModelTests::IsVistrel1Model(Doc().m_PanelInfo) && Doc().GetShowLines();
+    return ModelTests::IsColouredCapKeypad(Doc().m_PanelInfo) && Doc().GetShowLines();
 }
 
 void CPanelVirevevo::FillTextBackground(PaintContext &dc, const QString &text, qreal centringHeight,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelCapability.h"
+
 // The panels whose buttons stand in two columns that the user switches between parts of
 // 6, 3 or 2 buttons; the view excludes a column at a time.
 class ITwoColumnPanel
@@ -10,3 +13,6 @@ public:
     virtual int GetLeftColumnType() const = 0;
     virtual int GetRightColumnType() const = 0;
 };
+
+template <>
+inline constexpr ModelTest OfferedWhen<ITwoColumnPanel> = &ModelTests::IsTwoColumnKeypad;

@@ -20,7 +20,7 @@ bool OpensSideBySide(const SPanelInfo &info, const SAreaRecord &area)
 
 bool OffersVerticalAlignment(const SPanelInfo &info)
 {
-    return ModelTests::IsVistrel1Model(info);
+    return ModelTests::IsColouredCapKeypad(info);
 }
 
 bool OffersHorizontalAlignment(const SPanelInfo &info)
@@ -30,7 +30,7 @@ bool OffersHorizontalAlignment(const SPanelInfo &info)
 
 bool HasStrikeAround(const SPanelInfo &info)
 {
-    return ModelTests::IsVistrel1Model(info);
+    return ModelTests::IsColouredCapKeypad(info);
 }
 
 bool IsSecondSetAreaId(int areaIndex)

@@ -153,7 +153,7 @@ COrderInfoDlg::COrderInfoDlg(CVirevevoDoc &doc, IDialogRunner &runner, QWidget *
 
     // The cap colour report is the coloured-cap keypad's.
     const SPanelInfo &info = m_doc.m_PanelInfo;
-    m_buttonMore->setEnabled(ModelTests::IsVistrel1Model(info));
+    m_buttonMore->setEnabled(ModelTests::IsColouredCapKeypad(info));
 }
 
 QString COrderInfoDlg::Text(const Field &field) const

@@ -83,13 +83,12 @@ bool CanEnterText(const CPanelDocument &doc)
     const SPanelInfo &info = doc.m_PanelInfo;
     // The combining keypads edit one cap's text at a time; BEXOL-11 edits its caps too.
     const bool capsOneByOne = !ModelTests::IsBexol11Model(info)
-                              && (ModelTests::IsVistrel1Model(info) || ModelTests::IsMirletModel(info));
+                              && (ModelTests::IsColouredCapKeypad(info) || ModelTests::IsMirletModel(info));
     if (capsOneByOne && (multiSelectedCount(*panel) > 1 || selectedIsButton(doc)))
         return false;
-    const bool spacer = ModelTests::IsConfigurableKeypad(info) && selectedIsSpacer(doc);
     const CAreaVirevevo *area = selectedArea(doc);
     // Greyed, rather than doing nothing, where the model keeps the area's text as it is.
-    return doc.m_nSelectedArea != 0 && area && area->IsHidden == 0 && !spacer
+    return doc.m_nSelectedArea != 0 && area && area->IsHidden == 0 && !selectedIsSpacer(doc)
            && panel->CanEditAreaText(doc.m_nSelectedArea);
 }
 
@@ -127,13 +126,13 @@ bool CanUncombineButtonCaps(const CPanelDocument &doc)
 
 bool CanHideButtons(const CPanelDocument &doc)
 {
-    return ModelTests::IsVistrel1Model(doc.m_PanelInfo) && CanColourCaps(doc);
+    return ModelTests::IsColouredCapKeypad(doc.m_PanelInfo) && CanColourCaps(doc);
 }
 
 bool CanUnhideAllButtons(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
-    if (!panel || !ModelTests::IsVistrel1Model(doc.m_PanelInfo))
+    if (!panel || !ModelTests::IsColouredCapKeypad(doc.m_PanelInfo))
         return false;
     const auto areas = panel->ButtonAreas();
     return std::any_of(areas.begin(), areas.end(), [](const CAreaVirevevo &area) { return area.IsHidden != 0; });

@@ -143,7 +143,7 @@ void CMainFrame::CreateCommands()
          .handler = [this] { OnViewShowTextAreaOutlines(); }},
         {.id = CommandId::ViewShowLines, .text = QStringLiteral("Show &Lines"),
          .statusTip = QStringLiteral("Show or hide the guide lines"), .checkable = true,
-         .update = [this](QAction &action) { action.setEnabled(ModelTests::IsVistrel1Model(m_doc.m_PanelInfo)); },
+         .update = [this](QAction &action) { action.setEnabled(ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo)); },
          .handler = [this] { OnViewShowLines(); }},
         {.id = CommandId::OptionsFaceplateColor, .text = QStringLiteral("&Faceplate/Trim Color"),
          .statusTip = QStringLiteral("Change the faceplate and trim color"),

@@ -32,6 +32,24 @@ namespace {
 constexpr int kEngravingPalette = 11;
 constexpr COLORREF kGreyFiller = RGB(192, 192, 192);
 
+enum class CapCombining { None, ColouredCaps, Keypad, Buttons };
+
+// The first way of combining caps the model offers decides, in this order: coloured caps,
+// the rows-of-three keypad, combinable buttons, the configurable keypad (which combines
+// its neighbours as the rows-of-three keypad does).
+CapCombining capCombiningOf(CPanelVirevevo *panel)
+{
+    const bool keypad = As<ICombiningKeypad>(panel) != nullptr;
+    const bool configurable = As<IConfigurablePositions>(panel) != nullptr;
+    if (As<IColouredCapCombining>(panel))
+        return CapCombining::ColouredCaps;
+    if (keypad && !configurable)
+        return CapCombining::Keypad;
+    if (As<ICombinableButtons>(panel))
+        return CapCombining::Buttons;
+    return keypad ? CapCombining::Keypad : CapCombining::None;
+}
+
 using Rule = bool (*)(const CPanelDocument &);
 using CheckedRule = SState (*)(const CPanelDocument &);
 
@@ -174,55 +192,50 @@ void CMainFrame::OnOptionsButtonCapColor()
 
 void CMainFrame::OnOptionsCombineAreaTexts()
 {
-    if (!ModelTests::IsVistrel1Model(m_doc.m_PanelInfo))
-        return;
     if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
         caps->CombineSelectedAreas();
 }
 
 void CMainFrame::OnOptionsUncombineAreaTexts()
 {
-    if (!ModelTests::IsVistrel1Model(m_doc.m_PanelInfo))
-        return;
     if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
         caps->UncombineSelectedArea();
 }
 
-// The first family that holds decides, in this order: coloured caps, combining keypad,
-// combinable buttons, configurable keypad.
 void CMainFrame::OnOptionsCombineButtonCaps()
 {
-    const SPanelInfo &info = m_doc.m_PanelInfo;
-    if (ModelTests::IsVistrel1Model(info)) {
-        if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
-            caps->CombineSelectedAreas();
-    } else if (ModelTests::IsMirletModel(info)) {
-        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
-            keypad->CombineSelectedButtons();
-    } else if (ModelTests::IsCombinablePanel(info)) {
-        if (auto *buttons = As<ICombinableButtons>(m_doc.m_pPanel.get()))
-            buttons->CombineSelectedButtons();
-    } else if (ModelTests::IsConfigurableKeypad(info)) {
-        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
-            keypad->CombineSelectedButtons();
+    CPanelVirevevo *panel = m_doc.m_pPanel.get();
+    switch (capCombiningOf(panel)) {
+    case CapCombining::ColouredCaps:
+        As<IColouredCapCombining>(panel)->CombineSelectedAreas();
+        break;
+    case CapCombining::Keypad:
+        As<ICombiningKeypad>(panel)->CombineSelectedButtons();
+        break;
+    case CapCombining::Buttons:
+        As<ICombinableButtons>(panel)->CombineSelectedButtons();
+        break;
+    case CapCombining::None:
+        break;
     }
 }
 
 void CMainFrame::OnOptionsUncombineButtonCaps()
 {
-    const SPanelInfo &info = m_doc.m_PanelInfo;
-    if (ModelTests::IsVistrel1Model(info)) {
-        if (auto *caps = As<IColouredCapCombining>(m_doc.m_pPanel.get()))
-            caps->UncombineSelectedArea();
-    } else if (ModelTests::IsMirletModel(info)) {
-        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
-            keypad->UncombineSelectedButtons();
-    } else if (ModelTests::IsCombinablePanel(info)) {
+    CPanelVirevevo *panel = m_doc.m_pPanel.get();
+    switch (capCombiningOf(panel)) {
+    case CapCombining::ColouredCaps:
+        As<IColouredCapCombining>(panel)->UncombineSelectedArea();
+        break;
+    case CapCombining::Keypad:
+        As<ICombiningKeypad>(panel)->UncombineSelectedButtons();
+        break;
+    case CapCombining::Buttons:
         // The combinable-buttons panel uncombines the selected button through the panel base.
-        m_doc.m_pPanel->UncombineButton(m_doc.m_nSelectedArea);
-    } else if (ModelTests::IsConfigurableKeypad(info)) {
-        if (auto *keypad = As<ICombiningKeypad>(m_doc.m_pPanel.get()))
-            keypad->UncombineSelectedButtons();
+        panel->UncombineButton(m_doc.m_nSelectedArea);
+        break;
+    case CapCombining::None:
+        break;
     }
 }
 
@@ -247,8 +260,7 @@ void CMainFrame::OnShinglePositionNormal()
 
 void CMainFrame::OnConvertButtonToSpacer()
 {
-    auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get());
-    if (keypad && ModelTests::IsConfigurableKeypad(m_doc.m_PanelInfo)) {
+    if (auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get())) {
         const int sel = m_doc.m_nSelectedArea;
         keypad->SetSpacer(sel, !keypad->IsSpacer(sel));
     }
@@ -308,7 +320,7 @@ void CMainFrame::OnSwitchParts(std::uint32_t partSizes)
 void CMainFrame::OnSplitButtonCap()
 {
     auto *buttons = As<ICombinableButtons>(m_doc.m_pPanel.get());
-    if (!buttons || !ModelTests::IsCombinablePanel(m_doc.m_PanelInfo) || buttons->GetSelectedCount() > 1)
+    if (!buttons || buttons->GetSelectedCount() > 1)
         return;
     const int sel = m_doc.m_nSelectedArea;
     if (m_doc.m_pPanel->CanSplitButton(sel))

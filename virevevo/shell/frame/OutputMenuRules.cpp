@@ -27,7 +27,7 @@ bool CanExportToLaser(const CVirevevoDoc &doc)
 
 bool CanExportToMacro(const CVirevevoDoc &doc)
 {
-    return !ModelTests::IsVistrel1Model(doc.m_PanelInfo);
+    return !ModelTests::IsColouredCapKeypad(doc.m_PanelInfo);
 }
 
 } // namespace OutputMenuRules

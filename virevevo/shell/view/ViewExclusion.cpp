@@ -19,7 +19,7 @@ constexpr int SingleButtonSelectionOffset = 90;
 
 CExcludeButtons::Rule CExcludeButtons::RuleFor(const SPanelInfo &info)
 {
-    if (ModelTests::IsZolvar1Model(info))
+    if (ModelTests::IsHandheld(info))
         return Rule::AlternateButtons;
     if (ModelTests::IsTwoColumnKeypad(info))
         return Rule::Column;

@@ -31,7 +31,7 @@ namespace {
 // A right click on these panels keeps a multi-selection it lands on.
 bool KeepsMultiSelection(const SPanelInfo &info)
 {
-    return ModelTests::IsVistrel1Model(info) || ModelTests::IsConfigurableKeypad(info)
+    return ModelTests::IsColouredCapKeypad(info) || ModelTests::IsConfigurableKeypad(info)
            || ModelTests::IsMirletModel(info) || ModelTests::IsCombinablePanel(info);
 }
 
@@ -116,7 +116,7 @@ int CViewInput::FindAreaAtPoint(unsigned /*flags*/, POINT p) const
     const CPanelVirevevo *panel = Panel();
     if (!panel)
         return 0;
-    const bool capKeypad = ModelTests::IsVistrel1Model(m_doc.m_PanelInfo);
+    const bool capKeypad = ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo);
     for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
         const CAreaVirevevo &area = *panel->Area(i);
         if (area.IsVisible && HitRect(*panel, area, capKeypad).contains(p))
@@ -136,7 +136,7 @@ void CViewInput::ReleaseStrayButtons(unsigned flags, POINT p)
     CPanelVirevevo *panel = Panel();
     if (!panel)
         return;
-    const bool capKeypad = ModelTests::IsVistrel1Model(m_doc.m_PanelInfo);
+    const bool capKeypad = ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo);
     for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
         const CAreaVirevevo &area = *panel->Area(i);
         const RECT r = HitRect(*panel, area, capKeypad);

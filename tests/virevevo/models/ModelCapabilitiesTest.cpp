@@ -1,0 +1,77 @@
+#include "ModelFamilyFixture.h"
+
+#include "virevevo/panel/ColouredCapCombining.h"
+#include "virevevo/panel/CombinableButtons.h"
+#include "virevevo/panel/CombiningKeypad.h"
+#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/ExclusionSets.h"
+#include "virevevo/panel/GroupTitles.h"
+#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/TwoColumnPanel.h"
+
+namespace {
+
+// One feature: whether the model's class can do it, whether the model table offers it to
+// the model, and what a caller gets.
+struct CapabilityProbe
+{
+    const char *name;
+    bool (*classHasIt)(const CPanelVirevevo &);
+    ModelTest offered;
+    bool (*callerGetsIt)(const CPanelVirevevo &);
+};
+
+template <class Capability>
+CapabilityProbe probe(const char *name)
+{
+    return {name, [](const CPanelVirevevo &panel) { return dynamic_cast<const Capability *>(&panel) != nullptr; },
+            OfferedWhen<Capability>, [](const CPanelVirevevo &panel) { return As<Capability>(&panel) != nullptr; }};
+}
+
+const CapabilityProbe capabilityProbes[] = {
+    probe<IConfigurablePositions>("IConfigurablePositions"),
+    probe<ICombiningKeypad>("ICombiningKeypad"),
+    probe<IColouredCapCombining>("IColouredCapCombining"),
+    probe<ICombinableButtons>("ICombinableButtons"),
+    probe<IGroupTitles>("IGroupTitles"),
+    probe<IExclusionSets>("IExclusionSets"),
+    probe<ITwoColumnPanel>("ITwoColumnPanel"),
+};
+
+} // namespace
+
+using ModelCapabilitiesTest = ModelFamilyFixture;
+
+// A row that gains a feature its class cannot do would leave a live command doing
+// nothing; a class whose model the row leaves out would hide what it can do.
+TEST_F(ModelCapabilitiesTest, EachSampleModelIsOfferedExactlyWhatItsClassCanDo)
+{
+    const QStringList models = column(sampleDeviceDatabase(), "SELECT Panel_Name FROM \"Dovizero Definitions\"");
+    ASSERT_FALSE(models.isEmpty());
+    int offers = 0;
+    for (const QString &model : models) {
+        const CPanelVirevevo &made = load(model);
+        for (const CapabilityProbe &capability : capabilityProbes) {
+            SCOPED_TRACE(model.toStdString() + " " + capability.name);
+            const bool offered = capability.offered(doc->m_PanelInfo);
+            EXPECT_EQ(capability.classHasIt(made), offered);
+            EXPECT_EQ(capability.callerGetsIt(made), offered);
+            offers += offered ? 1 : 0;
+        }
+    }
+    // Each feature is offered to some sample model, so that none passes by being no one's.
+    EXPECT_GE(offers, int(std::size(capabilityProbes)));
+}
+
+// The gate follows the document's model: the same class asked for another model's
+// features answers none, and so does a missing panel.
+TEST_F(ModelCapabilitiesTest, GateFollowsTheDocumentsModel)
+{
+    CPanelVirevevo &keypad = load(QStringLiteral("BEXOL-7"));
+    ASSERT_NE(As<IConfigurablePositions>(&keypad), nullptr);
+    doc->m_PanelInfo.PanelName = QStringLiteral("BEXOL-1");
+    doc->m_PanelInfo.ClassID = 0;
+    EXPECT_EQ(As<IConfigurablePositions>(&keypad), nullptr);
+    EXPECT_EQ(As<ICombiningKeypad>(&keypad), nullptr);
+    EXPECT_EQ(As<IConfigurablePositions>(static_cast<CPanelVirevevo *>(nullptr)), nullptr);
+}

@@ -42,8 +42,6 @@ struct KippelTraits
     KippelLegends legends = KippelLegends::None;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace KippelTable {
 
 inline constexpr KippelTraits Kippel1{
@@ -133,36 +131,26 @@ inline constexpr int Radova3Picture = 249;
 inline constexpr int Radova4Picture = 262;
 inline constexpr int Radova5Picture = 250;
 
+// On the panel base it keeps the base's line gap.
 inline constexpr KeypadTraits Radova1{
-    .className = u"CPanelRadova1",
-    .lastIndex = 10,
-    .screenPicture = Radova1Picture,
+    .model = {.className = u"CPanelRadova1", .lastIndex = 10, .screenPicture = Radova1Picture, .lineGap = 0},
 };
 
 // Outlined on the area itself; no bars.
 inline constexpr KeypadTraits Radova2{
-    .className = u"CPanelRadova2",
-    .lastIndex = 12,
-    .screenPicture = Radova2Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova2", .lastIndex = 12, .screenPicture = Radova2Picture, .dialogLines = 0},
     .outline = {.shiftX = 0, .widthDivisor = 0, .shiftY = 0, .heightDivisor = 0},
     .bar = {.placement = BarPlacement::None},
 };
 
 inline constexpr KeypadTraits Radova3{
-    .className = u"CPanelRadova3",
-    .lastIndex = 10,
-    .screenPicture = Radova3Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova3", .lastIndex = 10, .screenPicture = Radova3Picture, .dialogLines = 0},
     .outline = {.shiftX = 10, .widthDivisor = 9, .shiftY = 0, .heightDivisor = 8},
     .bar = {.placement = BarPlacement::None},
 };
 
 inline constexpr KeypadTraits Radova4{
-    .className = u"CPanelRadova4",
-    .lastIndex = 10,
-    .screenPicture = Radova4Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova4", .lastIndex = 10, .screenPicture = Radova4Picture, .dialogLines = 0},
     .outline = {.shiftX = 10, .widthDivisor = 9, .shiftY = 0, .heightDivisor = 8},
     .bar = {.placement = BarPlacement::None},
 };
@@ -170,10 +158,7 @@ inline constexpr KeypadTraits Radova4{
 // A short bar, 190 wide, 100 above the area, centred on the area widened by 15 at its
 // right.
 inline constexpr KeypadTraits Radova5{
-    .className = u"CPanelRadova5",
-    .lastIndex = 9,
-    .screenPicture = Radova5Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova5", .lastIndex = 9, .screenPicture = Radova5Picture, .dialogLines = 0},
     .outline = {.shiftX = 0, .widthDivisor = 9, .shiftY = 65, .heightDivisor = 4},
     .bar = {.placement = BarPlacement::OverCap, .halfLength = 95, .from = 100, .to = 85, .thickness = 4,
             .widenRight = 15},
@@ -181,10 +166,7 @@ inline constexpr KeypadTraits Radova5{
 
 // Three models with nothing to engrave: no areas but the spare one, no picture.
 inline constexpr KeypadTraits Sivern{
-    .className = u"CPanelSivern",
-    .lastIndex = 0,
-    .screenPicture = 0,
+    .model = {.className = u"CPanelSivern", .lineGap = 0},
 };
 
 } // namespace RadovaTable
-#pragma GCC diagnostic pop

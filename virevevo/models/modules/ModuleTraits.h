@@ -27,9 +27,7 @@ inline QString ModuleClassName(const ModuleTraits &traits)
 }
 
 // The family's table, a row per model class. A row names only what differs from the
-// defaults above; GCC would warn of every member a designated initialiser leaves out.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// defaults above.
 namespace ModuleTable {
 
 namespace B = ModuleBitmaps;
@@ -52,4 +50,3 @@ inline constexpr ModuleTraits Pellan4{.className = u"CPanelPellan4"};
 inline constexpr ModuleTraits Jarvel{.className = u"CPanelJarvel"};
 
 } // namespace ModuleTable
-#pragma GCC diagnostic pop

@@ -42,8 +42,6 @@ struct PaperTraits
     std::span<const NamedPicture> picturesByName;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace PaperTable {
 
 inline constexpr PaperTraits Grid4X2{
@@ -157,4 +155,3 @@ inline constexpr PaperTraits Niskel6{
 };
 
 } // namespace PaperTable
-#pragma GCC diagnostic pop

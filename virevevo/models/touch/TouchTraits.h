@@ -128,10 +128,7 @@ inline constexpr int WideHeight = 100;
 } // namespace TouchText
 
 // The touch panels' table, a row per model class, the rows of a kind made alike. A row
-// names only what differs from the defaults above; GCC would warn of every member a
-// designated initialiser leaves out.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// names only what differs from the defaults above.
 namespace TouchTable {
 
 namespace B = TouchBitmaps;
@@ -294,4 +291,3 @@ inline constexpr TouchTraits Voskar1{
 };
 
 } // namespace TouchTable
-#pragma GCC diagnostic pop

@@ -32,8 +32,6 @@ struct VistrelTraits
     int capOffset = 90;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace VistrelTable {
 
 inline constexpr VistrelTraits Vistrel1{
@@ -43,4 +41,3 @@ inline constexpr VistrelTraits Vistrel1{
 };
 
 } // namespace VistrelTable
-#pragma GCC diagnostic pop

@@ -15,8 +15,6 @@ class IModeButton;
 // its legend, four rounded caps and the maker's name on one of them. The same drawing
 // serves the screen, paper and the exported picture, each with its colour rules. Their
 // limits are their rows of the Kippel table; outlines and fixture offsets are KIPPEL-1's.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace DornixTable {
 
 inline constexpr KippelTraits Dornix2{
@@ -42,7 +40,6 @@ inline constexpr KippelTraits Dornix33 = [] {
 }();
 
 } // namespace DornixTable
-#pragma GCC diagnostic pop
 
 // DORNIX-2's display modes, the numbers the document's modes take.
 namespace RunSetMode {

@@ -42,8 +42,6 @@ struct WallBoxTraits
     WallBoxDrawing drawing = WallBoxDrawing::Picture;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace WallBoxTable {
 
 namespace Sets {
@@ -184,4 +182,3 @@ inline constexpr WallBoxTraits Dornix10 = [] {
 inline constexpr std::u16string_view NoSliderFinishes[] = {u"DORNIX-32", u"DORNIX-31", u"DORNIX-30", u"DORNIX-29"};
 
 } // namespace WallBoxTable
-#pragma GCC diagnostic pop

@@ -18,24 +18,27 @@ class IModeButton;
 namespace DornixTable {
 
 inline constexpr KippelTraits Dornix2{
-    .className = u"CPanelDornix2",
-    .lastIndex = 4,
+    .model = {.className = u"CPanelDornix2",
+              .lastIndex = 4,
+              .screenPicture = KippelTable::Picture,
+              .offsetPrefix = KippelTable::Kippel1.model.offsetPrefix,
+              .buttonOffsetsOnly = true,
+              .dialogLines = 2,
+              .maxTextHeight = 70,
+              .lineGap = 170},
     .defaultTextHeight = 120,
     .smallestPoints = 10,
     .largestPoints = 14,
     .singleCharOffset = 40,
     .maxCharsPerLine = 14,
-    .maxTextHeight = 70,
-    .lineGap = 170,
-    .offsetPrefix = KippelTable::Kippel1.offsetPrefix,
     .outline = KippelTable::Kippel1.outline,
 };
 
 inline constexpr KippelTraits Dornix33 = [] {
     KippelTraits row = Dornix2;
-    row.className = u"CPanelDornix33";
+    row.model.className = u"CPanelDornix33";
     row.defaultTextHeight = 140;
-    row.maxTextHeight = 100;
+    row.model.maxTextHeight = 100;
     return row;
 }();
 

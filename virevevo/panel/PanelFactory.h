@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <typeindex>
 
 class CPanelVirevevo;
@@ -40,17 +39,9 @@ void UnregisterPanelClass(const QString &className);
 // ClassesRegisteredTwice and replaced, as above.
 void RegisterModelClass(const QString &className, Maker maker, std::type_index type);
 template <class T>
-constexpr std::u16string_view RowClassName()
-{
-    if constexpr (requires { T::Traits.model; })
-        return T::Traits.model.className;
-    else
-        return T::Traits.className;
-}
-template <class T>
 void RegisterPanelClass()
 {
-    RegisterModelClass(RowText(RowClassName<T>()),
+    RegisterModelClass(RowText(T::Traits.model.className),
                        [](const PanelContext &context) { return std::make_unique<T>(context); }, typeid(T));
 }
 template <class... T>

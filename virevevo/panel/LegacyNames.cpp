@@ -1,5 +1,7 @@
 #include "virevevo/panel/LegacyNames.h"
 
+#include "virevevo/panel/PanelTraits.h"
+
 #include <string_view>
 
 namespace {
@@ -36,11 +38,6 @@ std::u16string_view view(const QString &text)
     return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-QString text(std::u16string_view view)
-{
-    return QString::fromUtf16(view.data(), static_cast<qsizetype>(view.size()));
-}
-
 const LegacyName *find(Fix fix, const QString &model, const QString &finish = {})
 {
     for (const LegacyName &name : kLegacyNames) {
@@ -57,13 +54,13 @@ namespace LegacyNames {
 QString ModelName(const QString &fileModelName)
 {
     const LegacyName *name = find(Fix::ModelName, fileModelName);
-    return name ? text(name->current) : fileModelName;
+    return name ? RowText(name->current) : fileModelName;
 }
 
 QString FinishName(const QString &modelName, const QString &fileFinishName)
 {
     const LegacyName *name = find(Fix::FinishName, modelName, fileFinishName);
-    return name ? text(name->current) : fileFinishName;
+    return name ? RowText(name->current) : fileFinishName;
 }
 
 bool KeptNoFinishId(const QString &fileModelName)

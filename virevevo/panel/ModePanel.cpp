@@ -98,8 +98,8 @@ void RunModeCommand(CPanelVirevevo &panel)
 
 // ---- CModeSwitchPanel ----
 
-CModeSwitchPanel::CModeSwitchPanel(const PanelContext &context)
-    : CPanelVirevevo(context)
+CModeSwitchPanel::CModeSwitchPanel(const PanelContext &context, const PanelTraits &row)
+    : CPanelVirevevo(context, row)
     , m_modeButton(*this)
 {
 }
@@ -113,8 +113,8 @@ void CModeSwitchPanel::OnAreaSelected(int areaIndex)
 
 // ---- CTwoModePanel ----
 
-CTwoModePanel::CTwoModePanel(const PanelContext &context, RECT modeButtonRect)
-    : CModeSwitchPanel(context)
+CTwoModePanel::CTwoModePanel(const PanelContext &context, const PanelTraits &row, RECT modeButtonRect)
+    : CModeSwitchPanel(context, row)
     , m_modeButtonRect(modeButtonRect)
 {
 }

@@ -94,7 +94,7 @@ void RunModeCommand(CPanelVirevevo &panel);
 class CModeSwitchPanel : public CPanelVirevevo
 {
 public:
-    explicit CModeSwitchPanel(const PanelContext &context);
+    CModeSwitchPanel(const PanelContext &context, const PanelTraits &row);
 
     // Shows the picture and the areas of the current mode or page and repaints the
     // whole view.
@@ -119,7 +119,7 @@ public:
     static constexpr int PresetMode = 23;
 
     // `modeButtonRect` in layout units.
-    CTwoModePanel(const PanelContext &context, RECT modeButtonRect);
+    CTwoModePanel(const PanelContext &context, const PanelTraits &row, RECT modeButtonRect);
 
     int Mode() const { return m_nMode; }
     // The caption of the button in `mode`: the mode it leads to.

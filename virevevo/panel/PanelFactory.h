@@ -1,5 +1,6 @@
 #pragma once
 
+#include "virevevo/panel/PanelTraits.h"
 #include "virevevo/panel/PanelContext.h"
 
 #include <QString>
@@ -7,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <string_view>
 #include <typeindex>
 
 class CPanelVirevevo;
@@ -35,14 +35,13 @@ void RegisterPanelClass(const QString &className, Maker maker);
 void UnregisterPanelClass(const QString &className);
 
 // A model class of a family, registered under the class name of its row in the family's
-// table (`T::Traits.className`). A name that another class already holds is kept in
+// table (`T::Traits.model.className`). A name that another class already holds is kept in
 // ClassesRegisteredTwice and replaced, as above.
 void RegisterModelClass(const QString &className, Maker maker, std::type_index type);
 template <class T>
 void RegisterPanelClass()
 {
-    constexpr std::u16string_view name = T::Traits.className;
-    RegisterModelClass(QString::fromUtf16(name.data(), static_cast<qsizetype>(name.size())),
+    RegisterModelClass(RowText(T::Traits.model.className),
                        [](const PanelContext &context) { return std::make_unique<T>(context); }, typeid(T));
 }
 template <class... T>

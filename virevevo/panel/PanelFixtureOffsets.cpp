@@ -61,6 +61,16 @@ void FixtureOffsets::ReadButtonOffsets(CPanelVirevevo &panel, const QString &but
 
 void CPanelVirevevo::LoadFixtureOffsets()
 {
+    if (!m_row.offsetPrefix.empty()) {
+        const QString prefix = RowText(m_row.offsetPrefix);
+        const QString x = prefix + QStringLiteral("OFFSETX");
+        const QString y = prefix + QStringLiteral("OFFSETY");
+        if (m_row.buttonOffsetsOnly)
+            FixtureOffsets::ReadButtonOffsets(*this, x, y);
+        else
+            ReadLaserOffsets(x, y, QString(), QString());
+        return;
+    }
     ReadLaserOffsets(QStringLiteral("QUAVINBUTTONSFIXTUREOFFSETX"), QStringLiteral("QUAVINBUTTONSFIXTUREOFFSETY"),
                      QStringLiteral("QUAVINBEZELFIXTUREOFFSETX"), QStringLiteral("QUAVINBEZELFIXTUREOFFSETY"));
 }

@@ -2,8 +2,9 @@
 
 #include "virevevo/panel/PanelDocument.h"
 
-CPanelVirevevo::CPanelVirevevo(const PanelContext &context)
+CPanelVirevevo::CPanelVirevevo(const PanelContext &context, const PanelTraits &row)
     : m_context(context)
+    , m_row(row)
 {
     // Until the model creates its areas the panel has the spare entry 0, so that the
     // current area always exists.
@@ -18,12 +19,23 @@ CPanelVirevevo::CPanelVirevevo(const PanelContext &context)
 
 CPanelVirevevo::~CPanelVirevevo() = default;
 
+void CPanelVirevevo::SetPanelBitmapId()
+{
+    if (m_row.screenPicture != 0)
+        GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = m_row.screenPicture;
+}
+
 int CPanelVirevevo::GetPanelImageId() const
 {
-    return Doc().m_PanelInfo.PanelImageResId;
+    return m_row.printPicture != 0 ? m_row.printPicture : Doc().m_PanelInfo.PanelImageResId;
 }
 
 int CPanelVirevevo::SetInputDlgLineCount(const CAreaVirevevo &area) const
+{
+    return m_row.dialogLines ? *m_row.dialogLines : DefaultDialogLines(area);
+}
+
+int CPanelVirevevo::DefaultDialogLines(const CAreaVirevevo &area)
 {
     if (area.ButtonId > CAreaVirevevo::SecondKindButtonId)
         return std::max(area.MaxTextLines, 1);

@@ -6,6 +6,7 @@
 #include "platform/pictures/Picture.h"
 #include "virevevo/panel/AreaRange.h"
 #include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/PanelTraits.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/SavedFontRow.h"
 
@@ -36,11 +37,13 @@ struct SPanelLayoutPartData;
 
 // The base class of every panel model: the area array, the selection, the fixture
 // offsets and the sources of the panel's internal events, with the operations that the
-// models override. Most defaults do nothing or answer a fixed value.
+// models override. What a model is as data (class name, pictures, offsets, text limits)
+// is answered from its row; most other defaults do nothing or answer a fixed value.
 class CPanelVirevevo
 {
 public:
-    explicit CPanelVirevevo(const PanelContext &context);
+    // `row` lives as long as the program: a family's table row.
+    explicit CPanelVirevevo(const PanelContext &context, const PanelTraits &row = PanelBaseTraits);
     virtual ~CPanelVirevevo();
 
     CPanelVirevevo(const CPanelVirevevo &) = delete;
@@ -353,20 +356,22 @@ public:
 
     // ---- Text limits the dialogs and the fit check ask for ----
     // The line count the button-text dialog starts with for this area; 0 leaves the
-    // dialog its own.
+    // dialog its own. The row's count, else DefaultDialogLines.
     virtual int SetInputDlgLineCount(const CAreaVirevevo &area) const;
+    // Two lines or more only on a button of the second kind, as many as it takes.
+    static int DefaultDialogLines(const CAreaVirevevo &area);
     // Added to the height of a one-character transport symbol.
     virtual int GetSingleCharOffset(int /*areaIndex*/) const { return 20; }
     virtual int GetMaxCharsPerLine(int /*areaIndex*/) const { return 50; }
-    virtual int GetMaxTextHeight(int /*areaIndex*/) const { return 80; }
-    virtual int GetLineGap() const { return 0; }
+    virtual int GetMaxTextHeight(int /*areaIndex*/) const { return m_row.maxTextHeight; }
+    virtual int GetLineGap() const { return m_row.lineGap; }
 
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
     // Hand their arguments to the document's current panel object when that is another
     // one; 0 otherwise, so that a panel never relays to itself.
     virtual int RelayStringCall(int value, const QString &text);
     virtual int RelayCall(int first, int second);
-    virtual QString GetPanelClassName() const { return QStringLiteral("CPanelVirevevo"); }
+    virtual QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
     // Models with configurable buttons recompute their button configurations.
@@ -382,8 +387,9 @@ public:
     virtual void OnAreaSelected(int /*areaIndex*/) {}
     // Models with switchable parts switch them; the left and right sizes in one word.
     virtual void OnSwitchParts(std::uint32_t /*partSizes*/) {}
-    // Writes the panel picture id into the panel information.
-    virtual void SetPanelBitmapId() {}
+    // Writes the panel picture id into the panel information: the row's screen picture.
+    virtual void SetPanelBitmapId();
+    // The picture printed: the row's print picture, else the document's.
     virtual int GetPanelImageId() const;
     // The face the engraver's macro file names for text.
     virtual QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
@@ -514,6 +520,7 @@ private:
     void LoadFaceplate(HeldFaceplate &held, const QString &name, bool readAgain);
 
     PanelContext m_context;
+    const PanelTraits &m_row;
     // Screen and print each keep their own picture, so switching between them reads no
     // file; a finish that names another file has it read at the next draw.
     HeldFaceplate m_screenFaceplate;

@@ -47,18 +47,13 @@ void CPanelBexol10::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, 
 
 void CPanelBexol10::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
-    // Paper always shows the black keypad's picture.
-    const int picture = doc.m_PanelInfo.PanelImageResId;
-    if (dc.isPrinting())
-        doc.m_PanelInfo.PanelImageResId = Bexol10Bitmaps::Black;
+    const CPanelDocument &doc = Doc();
     if (page == 1) {
         DrawFaceplateMetafile(dc);
         DrawButtonOutlines(dc, doc);
     }
     if (page == pageCount)
         PrintOrderForm(dc, doc, page);
-    doc.m_PanelInfo.PanelImageResId = picture;
 }
 
 void CPanelBexol10::DrawButtonOutlines(PaintContext &dc, const CPanelDocument &doc)

@@ -14,18 +14,17 @@
 
 // The family's table, a row per model class (the keypads' row type: the bars and
 // outlines of the keypad base are this keypad's too).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace Bexol10Table {
 
+// Paper always shows the black keypad's picture.
 inline constexpr KeypadTraits Bexol10{
-    .className = u"CPanelBexol10",
-    .lastIndex = 22,
-    .screenPicture = Bexol10Bitmaps::Black,
+    .model = {.className = u"CPanelBexol10",
+              .lastIndex = 22,
+              .screenPicture = Bexol10Bitmaps::Black,
+              .printPicture = Bexol10Bitmaps::Black},
 };
 
 } // namespace Bexol10Table
-#pragma GCC diagnostic pop
 
 // The two-column keypad: a left and a right column of six button spaces, each carrying
 // one part of six single, three double or two triple buttons. The panel owns all 22

@@ -15,7 +15,7 @@
 
 // The family's table: one row per class, of the plus base's row type.
 namespace CombinableTable {
-inline constexpr PlusTraits CombinableButtons{.className = u"CCombinableButtonsPanel"};
+inline constexpr PlusTraits CombinableButtons{.model = {.className = u"CCombinableButtonsPanel", .lineGap = 0}};
 } // namespace CombinableTable
 
 // One selected button while a combination is judged: its id as text and the two lists
@@ -43,8 +43,6 @@ public:
 
     explicit CCombinableButtonsPanel(const PanelContext &context);
     ~CCombinableButtonsPanel() override;
-
-    QString GetPanelClassName() const override { return QStringLiteral("CCombinableButtonsPanel"); }
 
     // ---- Records and selection (CombinableSelection.cpp) ----
     int GetSelectedCount() const override { return m_picks.Count(); }

@@ -7,7 +7,10 @@
 
 #include <algorithm>
 
-CCombinableButtonsPanel::CCombinableButtonsPanel(const PanelContext &context) : CPanelVirevevoPlus(context) {}
+CCombinableButtonsPanel::CCombinableButtonsPanel(const PanelContext &context)
+    : CPanelVirevevoPlus(context, Traits.model)
+{
+}
 
 CCombinableButtonsPanel::~CCombinableButtonsPanel() = default;
 

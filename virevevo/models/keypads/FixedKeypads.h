@@ -58,7 +58,7 @@ public:
     void ShowInputDialog(int areaIndex) override;
     // Sets the legends on the keys the panel has.
     void ApplyLegends();
-    static bool HasLegend(int areaIndex) { return areaIndex >= 1 && areaIndex <= Traits.lastIndex; }
+    static bool HasLegend(int areaIndex) { return areaIndex >= 1 && areaIndex <= Traits.model.lastIndex; }
 };
 
 // HULVAN-1: six caps with their indicator bars upright at their left.

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "virevevo/models/keypads/KeypadBitmaps.h"
-
-#include <optional>
-#include <string_view>
+#include "virevevo/panel/PanelTraits.h"
 
 // How a cap's outline grows around its area: each side moves out by the area's size
 // divided by `widthDivisor` (`heightDivisor`; 0 for none), and the whole outline moves by
@@ -46,20 +44,7 @@ struct IndicatorBar
 // row and a constructor; it overrides only where it behaves differently.
 struct KeypadTraits
 {
-    // The class name the factory registers the class under.
-    std::u16string_view className;
-    // The model's own last area index: the panel never has fewer areas.
-    int lastIndex = 0;
-    int screenPicture = KeypadBitmaps::Bexol1;
-    // The printer's picture; 0 prints the screen's.
-    int printPicture = 0;
-    // The fixture offsets are read under `offsetPrefix` + "OFFSETX" and "OFFSETY"; empty
-    // keeps the panel base's value names.
-    std::u16string_view offsetPrefix;
-    // The line count the text dialog starts with; none keeps the panel base's rule.
-    std::optional<int> dialogLines;
-    int maxTextHeight = 80;
-    int lineGap = 80;
+    PanelTraits model;
     OutlineGrowth outline;
     // From this area index on, outlines grow as `laterOutline`; 0 for none.
     int laterOutlineFrom = 0;
@@ -68,65 +53,66 @@ struct KeypadTraits
 };
 
 // The keypads' table, a row per model class. A row names only what differs from the
-// defaults above; GCC would warn of every member a designated initialiser leaves out.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// defaults above.
 namespace KeypadTable {
 
 inline constexpr KeypadTraits Bexol1{
-    .className = u"CPanelBexol1",
-    .lastIndex = 12,
-    .offsetPrefix = u"BEXOL1",
+    .model = {.className = u"CPanelBexol1",
+              .lastIndex = 12,
+              .screenPicture = KeypadBitmaps::Bexol1,
+              .offsetPrefix = u"BEXOL1"},
 };
 
 inline constexpr KeypadTraits Bexol4{
-    .className = u"CPanelBexol4",
-    .lastIndex = 12,
-    .offsetPrefix = u"BEXOL1",
-    .maxTextHeight = 60,
+    .model = {.className = u"CPanelBexol4",
+              .lastIndex = 12,
+              .screenPicture = KeypadBitmaps::Bexol1,
+              .offsetPrefix = u"BEXOL1",
+              .maxTextHeight = 60},
 };
 
 inline constexpr KeypadTraits Bexol2{
-    .className = u"CPanelBexol2",
-    .lastIndex = 6,
-    .screenPicture = KeypadBitmaps::Bexol2,
-    .offsetPrefix = u"BEXOL2",
-    .dialogLines = 2,
+    .model = {.className = u"CPanelBexol2",
+              .lastIndex = 6,
+              .screenPicture = KeypadBitmaps::Bexol2,
+              .offsetPrefix = u"BEXOL2",
+              .dialogLines = 2},
     .outline = {.shiftX = 0, .widthDivisor = 8, .shiftY = 20, .heightDivisor = 8},
 };
 
 // Four long caps (1 to 4), then four small ones, outlined further above and below.
 inline constexpr KeypadTraits Bexol3{
-    .className = u"CPanelBexol3",
-    .lastIndex = 8,
-    .screenPicture = KeypadBitmaps::Bexol3,
-    .offsetPrefix = u"BEXOL3",
+    .model = {.className = u"CPanelBexol3",
+              .lastIndex = 8,
+              .screenPicture = KeypadBitmaps::Bexol3,
+              .offsetPrefix = u"BEXOL3"},
     .outline = {.shiftX = 0, .widthDivisor = 8, .shiftY = 20, .heightDivisor = 8},
     .laterOutlineFrom = 5,
     .laterOutline = {.shiftX = 0, .widthDivisor = 8, .shiftY = 20, .heightDivisor = 3},
 };
 
 inline constexpr KeypadTraits Bexol5{
-    .className = u"CPanelBexol5",
-    .lastIndex = 12,
-    .dialogLines = 2,
+    .model = {.className = u"CPanelBexol5",
+              .lastIndex = 12,
+              .screenPicture = KeypadBitmaps::Bexol1,
+              .dialogLines = 2},
 };
 
 inline constexpr KeypadTraits Bexol12{
-    .className = u"CPanelBexol12",
-    .lastIndex = 6,
-    .screenPicture = KeypadBitmaps::Bexol12,
-    .offsetPrefix = u"BEXOL12",
-    .dialogLines = 2,
+    .model = {.className = u"CPanelBexol12",
+              .lastIndex = 6,
+              .screenPicture = KeypadBitmaps::Bexol12,
+              .offsetPrefix = u"BEXOL12",
+              .dialogLines = 2},
     .outline = {.shiftX = -20, .widthDivisor = 5, .shiftY = 0, .heightDivisor = 8},
     .bar = {.placement = BarPlacement::LeftOfCap, .halfLength = 110, .from = 50, .to = 30, .thickness = 4},
 };
 
 inline constexpr KeypadTraits Oppal1{
-    .className = u"CPanelOppal1",
-    .lastIndex = 16,
-    .screenPicture = KeypadBitmaps::Oppal1,
-    .dialogLines = 2,
+    .model = {.className = u"CPanelOppal1",
+              .lastIndex = 16,
+              .screenPicture = KeypadBitmaps::Oppal1,
+              .dialogLines = 2},
     .outline = {.shiftX = 0, .widthDivisor = 4, .shiftY = 10, .heightDivisor = 4},
     .bar = {.placement = BarPlacement::OverCap, .halfLength = 120, .from = 110, .to = 73, .thickness = 0},
 };
@@ -134,30 +120,32 @@ inline constexpr KeypadTraits Oppal1{
 // BEXOL-6 stands on the panel base: only its areas, pictures, offsets, dialog and line
 // gap come from here.
 inline constexpr KeypadTraits Orbix{
-    .className = u"CPanelOrbix",
-    .lastIndex = 32,
-    .screenPicture = KeypadBitmaps::Orbix,
-    .printPicture = KeypadBitmaps::OrbixPrint,
-    .offsetPrefix = u"ORBIX",
-    .dialogLines = 2,
+    .model = {.className = u"CPanelOrbix",
+              .lastIndex = 32,
+              .screenPicture = KeypadBitmaps::Orbix,
+              .printPicture = KeypadBitmaps::OrbixPrint,
+              .offsetPrefix = u"ORBIX",
+              .dialogLines = 2},
 };
 
-// Its picture depends on the finish (PanelZolvar1.h); the dialog keeps its own count.
+// Its screen picture depends on the finish (PanelZolvar1.h); paper always shows the
+// plain one. The dialog keeps its own count.
 inline constexpr KeypadTraits Zolvar1{
-    .className = u"CPanelZolvar1",
-    .lastIndex = 10,
-    .screenPicture = KeypadBitmaps::Zolvar1,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelZolvar1",
+              .lastIndex = 10,
+              .screenPicture = KeypadBitmaps::Zolvar1,
+              .printPicture = KeypadBitmaps::Zolvar1,
+              .dialogLines = 0},
     .bar = {.placement = BarPlacement::None},
 };
 
 // HULVAN-9 and its kin: ten positions of a long cap or two small ones, then text areas
 // 31 and 32; the bars over the caps are centred on a cap widened at its right.
 inline constexpr KeypadTraits Mirlet{
-    .className = u"CPanelMirlet",
-    .lastIndex = 32,
-    .screenPicture = KeypadBitmaps::Mirlet,
-    .printPicture = KeypadBitmaps::Mirlet,
+    .model = {.className = u"CPanelMirlet",
+              .lastIndex = 32,
+              .screenPicture = KeypadBitmaps::Mirlet,
+              .printPicture = KeypadBitmaps::Mirlet},
     .bar = {.placement = BarPlacement::OverCap,
             .halfLength = 110,
             .from = 30,
@@ -167,4 +155,3 @@ inline constexpr KeypadTraits Mirlet{
 };
 
 } // namespace KeypadTable
-#pragma GCC diagnostic pop

@@ -10,7 +10,7 @@ CPanelMirlet::CPanelMirlet(const PanelContext &context)
     : CPanelBexolBase(context, Traits)
 {
     // The rows' tests are the area class's own.
-    CreateModelAreas<CAreaMirlet>(Traits.lastIndex);
+    CreateModelAreas<CAreaMirlet>(Traits.model.lastIndex);
 }
 
 void CPanelMirlet::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)

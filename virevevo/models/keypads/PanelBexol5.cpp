@@ -6,7 +6,7 @@
 
 namespace {
 
-const std::array<const char *, CPanelBexol5::Traits.lastIndex> Legends{"CLEAR", "ENTER", "1", "2", "3", "4",
+const std::array<const char *, CPanelBexol5::Traits.model.lastIndex> Legends{"CLEAR", "ENTER", "1", "2", "3", "4",
                                                                   "5",     "6",     "7", "8", "9", "0"};
 constexpr int LegendHeight = 70;
 
@@ -23,7 +23,7 @@ CPanelBexol5::CPanelBexol5(const PanelContext &context)
 
 void CPanelBexol5::ApplyLegends()
 {
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         area.TextLine1 = QString::fromLatin1(Legends[static_cast<std::size_t>(index - 1)]);
         area.LogFont1.lfHeight = LegendHeight;
     }

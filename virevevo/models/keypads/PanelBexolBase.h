@@ -6,9 +6,9 @@
 // The base of the keypad models whose caps are engraved: every cap and text area is one
 // plain area record from the device database. It fixes a keypad cap's text limits and
 // the drawing order: bezel, caps, the picture with its white left out, the cap outlines
-// and the indicator bars. Everything in which the models differ as data (areas,
-// pictures, offsets, dialog lines, text height, outline and bar geometry) is read from
-// the model's row of the keypads' table (KeypadTraits.h).
+// and the indicator bars. The outline and bar geometry in which the models differ is
+// read from the model's row of the keypads' table (KeypadTraits.h); the panel base
+// answers the rest of the row.
 class CPanelBexolBase : public CPanelVirevevo
 {
 public:
@@ -19,15 +19,8 @@ public:
     // ---- Text limits (PanelBexolBase.cpp) ----
     // 7 on a cap; 8 on a text area, 14 on text area 36.
     int GetMaxCharsPerLine(int areaIndex) const override;
-    int GetMaxTextHeight(int /*areaIndex*/) const override { return m_traits.maxTextHeight; }
-    int GetLineGap() const override { return m_traits.lineGap; }
     // A fifth less than the base's: 1.2 measured blanks.
     int GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const override;
-    int SetInputDlgLineCount(const CAreaVirevevo &area) const override;
-
-    void LoadFixtureOffsets() override;
-    void SetPanelBitmapId() override;
-    int GetPanelImageId() const override;
 
     // ---- Drawing (BexolDrawing.cpp) ----
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
@@ -42,10 +35,6 @@ private:
 
 // What a keypad row shares with models on other bases.
 namespace KeypadRow {
-// Reads the fixture offsets under the row's value names; false when it has none.
-bool ReadOffsets(CPanelVirevevo &panel, const KeypadTraits &traits);
-// The row's dialog line count, else the panel base's rule.
-int DialogLines(const CPanelVirevevo &panel, const KeypadTraits &traits, const CAreaVirevevo &area);
 // The area's outline grown as `growth` says, in layout units.
 RECT GrownOutline(const RECT &area, const OutlineGrowth &growth);
 // The row's bar at a cap, in display units.

@@ -9,12 +9,9 @@ class CPanelOrbix : public CPanelVirevevo
 {
 public:
     static constexpr const KeypadTraits &Traits = KeypadTable::Orbix;
-    explicit CPanelOrbix(const PanelContext &context);
-
-    int SetInputDlgLineCount(const CAreaVirevevo &area) const override;
-    int GetLineGap() const override { return Traits.lineGap; }
-    void LoadFixtureOffsets() override;
-    void SetPanelBitmapId() override;
-    // The printer's picture.
-    int GetPanelImageId() const override { return Traits.printPicture; }
+    explicit CPanelOrbix(const PanelContext &context)
+        : CPanelVirevevo(context, Traits.model)
+    {
+        CreateModelAreas<CAreaVirevevo>(Traits.model.lastIndex);
+    }
 };

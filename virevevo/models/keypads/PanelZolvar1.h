@@ -23,8 +23,6 @@ public:
     // white on paper.
     void DrawPanelImageResource(PaintContext &dc, const QColor &transparent) override;
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
-    // Paper always shows picture 507.
-    void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
     // The texts are the base's pass as it stands: the document's text colour on the
     // screen, black on paper, and the mark over every excluded key.
 

@@ -82,12 +82,3 @@ void CPanelZolvar1::DrawPanel(PaintContext &dc, const CPanelDocument & /*doc*/, 
 {
     DrawFaceplateMetafile(dc);
 }
-
-void CPanelZolvar1::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
-{
-    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
-    const int screenPicture = info.PanelImageResId;
-    info.PanelImageResId = KeypadBitmaps::Zolvar1;
-    CPanelBexolBase::DrawPanelPrint(dc, page, pageCount);
-    info.PanelImageResId = screenPicture;
-}

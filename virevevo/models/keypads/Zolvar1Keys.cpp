@@ -24,7 +24,7 @@ QString CPanelZolvar1::BuildLayoutParts(int quantity)
 QString CPanelZolvar1::GetPartsSummary()
 {
     bool excluded[2] = {false, false};
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         if (area.IsButton && area.IsVisible && area.IsHidden)
             excluded[index % 2] = true;
     }
@@ -52,7 +52,7 @@ void CPanelZolvar1::ToggleSelectedAreaState()
 void CPanelZolvar1::ToggleAlternateAreas(int areaNumber)
 {
     const int first = areaNumber % 2 != 0 ? 1 : 2;
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         if (index % 2 == first % 2)
             area.IsHidden = area.IsHidden == 0 ? 1 : 0;
     }

@@ -89,7 +89,7 @@ void CPanelKippelLegends::ApplyLegends()
     const LegendSet *legends = legendsOf(Row().legends);
     if (!legends)
         return;
-    for (const auto &[index, area] : ModelAreas(Row().lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Row().model.lastIndex)) {
         const Legend &l = (*legends)[static_cast<std::size_t>(index - 1)];
         const bool twoLines = l.line2[0] != '\0';
         area.TextLine1 = QString::fromLatin1(l.line1);

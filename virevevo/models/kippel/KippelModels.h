@@ -13,7 +13,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Kippel1;
     explicit CPanelKippel1(const PanelContext &c) : CPanelKippelBase(c, Traits)
     {
-        CreateModelAreas<CAreaKippel1>(Traits.lastIndex);
+        CreateModelAreas<CAreaKippel1>(Traits.model.lastIndex);
     }
 };
 
@@ -23,7 +23,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Kippel2;
     explicit CPanelKippel2(const PanelContext &c) : CPanelKippelBase(c, Traits)
     {
-        CreateModelAreas<CAreaKippel2>(Traits.lastIndex);
+        CreateModelAreas<CAreaKippel2>(Traits.model.lastIndex);
     }
 };
 
@@ -33,7 +33,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Kippel3;
     explicit CPanelKippel3(const PanelContext &c) : CPanelKippelBase(c, Traits)
     {
-        CreateModelAreas<CAreaKippel3>(Traits.lastIndex);
+        CreateModelAreas<CAreaKippel3>(Traits.model.lastIndex);
     }
 };
 
@@ -43,7 +43,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Kippel4;
     explicit CPanelKippel4(const PanelContext &c) : CPanelKippelBase(c, Traits)
     {
-        CreateModelAreas<CAreaKippel4>(Traits.lastIndex);
+        CreateModelAreas<CAreaKippel4>(Traits.model.lastIndex);
     }
 };
 
@@ -53,7 +53,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Kippel5;
     explicit CPanelKippel5(const PanelContext &c) : CPanelKippelBase(c, Traits)
     {
-        CreateModelAreas<CAreaKippel5>(Traits.lastIndex);
+        CreateModelAreas<CAreaKippel5>(Traits.model.lastIndex);
     }
 };
 
@@ -72,7 +72,7 @@ public:
     void ShowInputDialog(int areaIndex) override;
     // Sets the legends on the keys the panel has.
     void ApplyLegends();
-    bool HasLegend(int areaIndex) const { return areaIndex >= 1 && areaIndex <= Row().lastIndex; }
+    bool HasLegend(int areaIndex) const { return areaIndex >= 1 && areaIndex <= Row().model.lastIndex; }
 };
 
 class CPanelKippel6 : public CPanelKippelLegends
@@ -81,7 +81,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Kippel6;
     explicit CPanelKippel6(const PanelContext &c) : CPanelKippelLegends(c, Traits)
     {
-        CreateModelAreas<CAreaKippel6>(Traits.lastIndex);
+        CreateModelAreas<CAreaKippel6>(Traits.model.lastIndex);
     }
 };
 
@@ -91,7 +91,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Kippel7;
     explicit CPanelKippel7(const PanelContext &c) : CPanelKippelLegends(c, Traits)
     {
-        CreateModelAreas<CAreaKippel7>(Traits.lastIndex);
+        CreateModelAreas<CAreaKippel7>(Traits.model.lastIndex);
     }
 };
 
@@ -101,7 +101,7 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Radova6;
     explicit CPanelRadova6(const PanelContext &c) : CPanelKippelLegends(c, Traits)
     {
-        CreateModelAreas<CAreaRadova6>(Traits.lastIndex);
+        CreateModelAreas<CAreaRadova6>(Traits.model.lastIndex);
     }
 };
 
@@ -111,6 +111,6 @@ public:
     static constexpr const KippelTraits &Traits = KippelTable::Radova7;
     explicit CPanelRadova7(const PanelContext &c) : CPanelKippelLegends(c, Traits)
     {
-        CreateModelAreas<CAreaRadova7>(Traits.lastIndex);
+        CreateModelAreas<CAreaRadova7>(Traits.model.lastIndex);
     }
 };

@@ -2,9 +2,6 @@
 
 #include "virevevo/models/keypads/KeypadTraits.h"
 
-#include <optional>
-#include <string_view>
-
 // The fixed texts some Kippel keypads carry on their keys.
 enum class KippelLegends {
     None,
@@ -17,11 +14,11 @@ enum class KippelLegends {
 };
 
 // One row of the Kippel table: what a keypad on the Kippel base is, as data.
+// The buttons' fixture offsets alone are read under the row's value names, and the
+// dialog starts with two lines unless the row says otherwise.
 struct KippelTraits
 {
-    std::u16string_view className;
-    // The model's own last area index: the panel never has fewer areas.
-    int lastIndex = 0;
+    PanelTraits model;
     // The text height a reset area takes.
     int defaultTextHeight = 100;
     // The point sizes the text dialog's chooser offers.
@@ -29,95 +26,110 @@ struct KippelTraits
     int largestPoints = 12;
     int singleCharOffset = 20;
     int maxCharsPerLine = 8;
-    int maxTextHeight = 80;
-    int lineGap = 80;
-    // The buttons' fixture offsets are read under `offsetPrefix` + "OFFSETX" and
-    // "OFFSETY"; empty keeps the panel base's four values.
-    std::u16string_view offsetPrefix;
-    // The line count the text dialog starts with; none keeps the panel base's rule.
-    std::optional<int> dialogLines = 2;
     // Around each area: a sixth of its width to each side, a third of its height above
     // and below.
     OutlineGrowth outline{.shiftX = 0, .widthDivisor = 6, .shiftY = 0, .heightDivisor = 3};
     KippelLegends legends = KippelLegends::None;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace KippelTable {
 
+// The Kippel keypads have no picture of their own: the family draws its faceplate.
+inline constexpr int Picture = 176;
+
 inline constexpr KippelTraits Kippel1{
-    .className = u"CPanelKippel1",
-    .lastIndex = 2,
+    .model = {.className = u"CPanelKippel1",
+              .lastIndex = 2,
+              .screenPicture = Picture,
+              .offsetPrefix = u"KIPPEL1",
+              .buttonOffsetsOnly = true,
+              .dialogLines = 2,
+              .maxTextHeight = 100,
+              .lineGap = 170},
     .defaultTextHeight = 140,
     .smallestPoints = 10,
     .largestPoints = 14,
     .singleCharOffset = 40,
     .maxCharsPerLine = 14,
-    .maxTextHeight = 100,
-    .lineGap = 170,
-    .offsetPrefix = u"KIPPEL1",
     .outline = {.shiftX = 0, .widthDivisor = 11, .shiftY = 5, .heightDivisor = 12},
 };
 
 inline constexpr KippelTraits Kippel2{
-    .className = u"CPanelKippel2",
-    .lastIndex = 4,
+    .model = {.className = u"CPanelKippel2",
+              .lastIndex = 4,
+              .screenPicture = Picture,
+              .offsetPrefix = u"KIPPEL2",
+              .buttonOffsetsOnly = true,
+              .dialogLines = 2},
     .defaultTextHeight = 120,
     .smallestPoints = 10,
     .largestPoints = 14,
     .maxCharsPerLine = 14,
-    .offsetPrefix = u"KIPPEL2",
     .outline = {.shiftX = 0, .widthDivisor = 11, .shiftY = 5, .heightDivisor = 5},
 };
 
 inline constexpr KippelTraits Kippel3{
-    .className = u"CPanelKippel3",
-    .lastIndex = 6,
-    .offsetPrefix = u"KIPPEL3",
+    .model = {.className = u"CPanelKippel3",
+              .lastIndex = 6,
+              .screenPicture = Picture,
+              .offsetPrefix = u"KIPPEL3",
+              .buttonOffsetsOnly = true,
+              .dialogLines = 2},
     .outline = {.shiftX = 0, .widthDivisor = 6, .shiftY = 10, .heightDivisor = 9},
 };
 
 inline constexpr KippelTraits Kippel4{
-    .className = u"CPanelKippel4",
-    .lastIndex = 8,
-    .offsetPrefix = u"KIPPEL4",
+    .model = {.className = u"CPanelKippel4",
+              .lastIndex = 8,
+              .screenPicture = Picture,
+              .offsetPrefix = u"KIPPEL4",
+              .buttonOffsetsOnly = true,
+              .dialogLines = 2},
     .outline = {.shiftX = 0, .widthDivisor = 6, .shiftY = 10, .heightDivisor = 6},
 };
 
 inline constexpr KippelTraits Kippel5{
-    .className = u"CPanelKippel5",
-    .lastIndex = 12,
-    .lineGap = 55,
-    .offsetPrefix = u"KIPPEL5",
-    .dialogLines = std::nullopt,
+    .model = {.className = u"CPanelKippel5",
+              .lastIndex = 12,
+              .screenPicture = Picture,
+              .offsetPrefix = u"KIPPEL5",
+              .buttonOffsetsOnly = true,
+              .lineGap = 55},
 };
 
 inline constexpr KippelTraits Kippel6{
-    .className = u"CPanelKippel6",
-    .lastIndex = 12,
-    .lineGap = 55,
+    .model = {.className = u"CPanelKippel6",
+              .lastIndex = 12,
+              .screenPicture = Picture,
+              .dialogLines = 2,
+              .lineGap = 55},
     .legends = KippelLegends::Sources,
 };
 
 inline constexpr KippelTraits Kippel7{
-    .className = u"CPanelKippel7",
-    .lastIndex = 12,
-    .lineGap = 55,
+    .model = {.className = u"CPanelKippel7",
+              .lastIndex = 12,
+              .screenPicture = Picture,
+              .dialogLines = 2,
+              .lineGap = 55},
     .legends = KippelLegends::KeypadShort,
 };
 
 inline constexpr KippelTraits Radova6{
-    .className = u"CPanelRadova6",
-    .lastIndex = 12,
-    .lineGap = 55,
+    .model = {.className = u"CPanelRadova6",
+              .lastIndex = 12,
+              .screenPicture = Picture,
+              .dialogLines = 2,
+              .lineGap = 55},
     .legends = KippelLegends::Sources,
 };
 
 inline constexpr KippelTraits Radova7{
-    .className = u"CPanelRadova7",
-    .lastIndex = 12,
-    .lineGap = 55,
+    .model = {.className = u"CPanelRadova7",
+              .lastIndex = 12,
+              .screenPicture = Picture,
+              .dialogLines = 2,
+              .lineGap = 55},
     .legends = KippelLegends::KeypadLong,
 };
 
@@ -133,36 +145,26 @@ inline constexpr int Radova3Picture = 249;
 inline constexpr int Radova4Picture = 262;
 inline constexpr int Radova5Picture = 250;
 
+// On the panel base it keeps the base's line gap.
 inline constexpr KeypadTraits Radova1{
-    .className = u"CPanelRadova1",
-    .lastIndex = 10,
-    .screenPicture = Radova1Picture,
+    .model = {.className = u"CPanelRadova1", .lastIndex = 10, .screenPicture = Radova1Picture, .lineGap = 0},
 };
 
 // Outlined on the area itself; no bars.
 inline constexpr KeypadTraits Radova2{
-    .className = u"CPanelRadova2",
-    .lastIndex = 12,
-    .screenPicture = Radova2Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova2", .lastIndex = 12, .screenPicture = Radova2Picture, .dialogLines = 0},
     .outline = {.shiftX = 0, .widthDivisor = 0, .shiftY = 0, .heightDivisor = 0},
     .bar = {.placement = BarPlacement::None},
 };
 
 inline constexpr KeypadTraits Radova3{
-    .className = u"CPanelRadova3",
-    .lastIndex = 10,
-    .screenPicture = Radova3Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova3", .lastIndex = 10, .screenPicture = Radova3Picture, .dialogLines = 0},
     .outline = {.shiftX = 10, .widthDivisor = 9, .shiftY = 0, .heightDivisor = 8},
     .bar = {.placement = BarPlacement::None},
 };
 
 inline constexpr KeypadTraits Radova4{
-    .className = u"CPanelRadova4",
-    .lastIndex = 10,
-    .screenPicture = Radova4Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova4", .lastIndex = 10, .screenPicture = Radova4Picture, .dialogLines = 0},
     .outline = {.shiftX = 10, .widthDivisor = 9, .shiftY = 0, .heightDivisor = 8},
     .bar = {.placement = BarPlacement::None},
 };
@@ -170,10 +172,7 @@ inline constexpr KeypadTraits Radova4{
 // A short bar, 190 wide, 100 above the area, centred on the area widened by 15 at its
 // right.
 inline constexpr KeypadTraits Radova5{
-    .className = u"CPanelRadova5",
-    .lastIndex = 9,
-    .screenPicture = Radova5Picture,
-    .dialogLines = 0,
+    .model = {.className = u"CPanelRadova5", .lastIndex = 9, .screenPicture = Radova5Picture, .dialogLines = 0},
     .outline = {.shiftX = 0, .widthDivisor = 9, .shiftY = 65, .heightDivisor = 4},
     .bar = {.placement = BarPlacement::OverCap, .halfLength = 95, .from = 100, .to = 85, .thickness = 4,
             .widenRight = 15},
@@ -181,10 +180,7 @@ inline constexpr KeypadTraits Radova5{
 
 // Three models with nothing to engrave: no areas but the spare one, no picture.
 inline constexpr KeypadTraits Sivern{
-    .className = u"CPanelSivern",
-    .lastIndex = 0,
-    .screenPicture = 0,
+    .model = {.className = u"CPanelSivern", .lineGap = 0},
 };
 
 } // namespace RadovaTable
-#pragma GCC diagnostic pop

@@ -33,14 +33,9 @@ public:
     // smallest keypads, one and a half elsewhere.
     float BlankFactor() const;
     int GetMaxCharsPerLine(int /*areaIndex*/) const override { return m_traits.maxCharsPerLine; }
-    int GetMaxTextHeight(int /*areaIndex*/) const override { return m_traits.maxTextHeight; }
-    int GetLineGap() const override { return m_traits.lineGap; }
     int GetSingleCharOffset(int /*areaIndex*/) const override { return m_traits.singleCharOffset; }
-    int SetInputDlgLineCount(const CAreaVirevevo &area) const override;
-    void LoadFixtureOffsets() override;
     // Only buttons are moved onto the engraver's fixture; other areas keep their cut path.
     CAreaVirevevo *MirrorAreaRect(CAreaVirevevo *area) const override;
-    void SetPanelBitmapId() override;
 
     // ---- The screen (KippelDrawing.cpp) ----
     // The faceplate and the caps on the screen, a white plate on paper; then outlines and

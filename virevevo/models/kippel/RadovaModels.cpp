@@ -8,12 +8,7 @@ void CPanelRadova1::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT 
     DrawAreaOutlines(dc, doc);
 }
 
-void CPanelRadova1::SetPanelBitmapId()
-{
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.screenPicture;
-}
-
 void CPanelSivern::SetPanelBitmapId()
 {
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.screenPicture;
+    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = 0;
 }

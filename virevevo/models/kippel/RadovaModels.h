@@ -12,12 +12,11 @@ class CPanelRadova1 : public CPanelVirevevo
 {
 public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Radova1;
-    explicit CPanelRadova1(const PanelContext &c) : CPanelVirevevo(c)
+    explicit CPanelRadova1(const PanelContext &c) : CPanelVirevevo(c, Traits.model)
     {
-        CreateModelAreas<CAreaRadova1>(Traits.lastIndex);
+        CreateModelAreas<CAreaRadova1>(Traits.model.lastIndex);
     }
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
-    void SetPanelBitmapId() override;
 };
 
 // RADOVA-2 to RADOVA-5: the keypad base's drawing with their own outlines and, on
@@ -28,7 +27,7 @@ public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Radova2;
     explicit CPanelRadova2(const PanelContext &c) : CPanelBexolBase(c, Traits)
     {
-        CreateModelAreas<CAreaRadova2>(Traits.lastIndex);
+        CreateModelAreas<CAreaRadova2>(Traits.model.lastIndex);
     }
 };
 
@@ -38,7 +37,7 @@ public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Radova3;
     explicit CPanelRadova3(const PanelContext &c) : CPanelBexolBase(c, Traits)
     {
-        CreateModelAreas<CAreaRadova3>(Traits.lastIndex);
+        CreateModelAreas<CAreaRadova3>(Traits.model.lastIndex);
     }
 };
 
@@ -48,7 +47,7 @@ public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Radova4;
     explicit CPanelRadova4(const PanelContext &c) : CPanelBexolBase(c, Traits)
     {
-        CreateModelAreas<CAreaRadova4>(Traits.lastIndex);
+        CreateModelAreas<CAreaRadova4>(Traits.model.lastIndex);
     }
 };
 
@@ -58,7 +57,7 @@ public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Radova5;
     explicit CPanelRadova5(const PanelContext &c) : CPanelBexolBase(c, Traits)
     {
-        CreateModelAreas<CAreaRadova5>(Traits.lastIndex);
+        CreateModelAreas<CAreaRadova5>(Traits.model.lastIndex);
     }
 };
 
@@ -68,7 +67,7 @@ class CPanelSivern : public CPanelVirevevo
 {
 public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Sivern;
-    using CPanelVirevevo::CPanelVirevevo;
+    explicit CPanelSivern(const PanelContext &c) : CPanelVirevevo(c, Traits.model) {}
     // The document may still name the picture of the model shown before: it is not
     // this model's, which has none.
     void SetPanelBitmapId() override;

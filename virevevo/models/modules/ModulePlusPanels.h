@@ -10,7 +10,7 @@ class CPanelMerin13 : public CPanelVirevevoPlus
 {
 public:
     static constexpr const ModuleTraits &Traits = ModuleTable::Merin13;
-    using CPanelVirevevoPlus::CPanelVirevevoPlus;
+    explicit CPanelMerin13(const PanelContext &context) : CPanelVirevevoPlus(context, Traits.model) {}
 };
 
 // PELLAN-4, PELLAN-3 and PELLAN-2: the two-page panel's family on one page.
@@ -18,7 +18,7 @@ class CPanelPellan4 : public CPanelVirevevoPlus
 {
 public:
     static constexpr const ModuleTraits &Traits = ModuleTable::Pellan4;
-    using CPanelVirevevoPlus::CPanelVirevevoPlus;
+    explicit CPanelPellan4(const PanelContext &context) : CPanelVirevevoPlus(context, Traits.model) {}
 };
 
 // JARVEL-1 to JARVEL-10: modules whose text areas are edited in the area text dialogs,
@@ -29,7 +29,7 @@ class CPanelJarvel : public CPanelVirevevoPlus
 {
 public:
     static constexpr const ModuleTraits &Traits = ModuleTable::Jarvel;
-    using CPanelVirevevoPlus::CPanelVirevevoPlus;
+    explicit CPanelJarvel(const PanelContext &context) : CPanelVirevevoPlus(context, Traits.model) {}
 
     void EditAreaText(int areaIndex) override;
     bool CanEditAreaText(int areaIndex) const override;

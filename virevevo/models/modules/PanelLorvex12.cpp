@@ -10,19 +10,9 @@ constexpr RECT kModeButtonRect{700, -3550, 2000, -3800};
 } // namespace
 
 CPanelLorvex12::CPanelLorvex12(const PanelContext &context)
-    : CTwoModePanel(context, kModeButtonRect)
+    : CTwoModePanel(context, Traits.model, kModeButtonRect)
 {
-    CreateModelAreas<CAreaDornix>(Traits.lastIndex);
-}
-
-QString CPanelLorvex12::GetPanelClassName() const
-{
-    return ModuleClassName(Traits);
-}
-
-void CPanelLorvex12::SetPanelBitmapId()
-{
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.picture;
+    CreateModelAreas<CAreaDornix>(Traits.model.lastIndex);
 }
 
 void CPanelLorvex12::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update)

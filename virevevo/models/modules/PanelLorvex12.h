@@ -14,9 +14,5 @@ public:
     static constexpr const ModuleTraits &Traits = ModuleTable::Lorvex12;
     explicit CPanelLorvex12(const PanelContext &context);
 
-    QString GetPanelClassName() const override;
-    void SetPanelBitmapId() override;
-    int GetPanelImageId() const override { return Traits.printPicture; }
-    int GetLineGap() const override { return 80; }
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
 };

@@ -18,9 +18,9 @@ bool CAreaPellan::IsBlank() const
 }
 
 CPanelPellan1::CPanelPellan1(const PanelContext &context)
-    : CModeSwitchPanel(context)
+    : CModeSwitchPanel(context, Traits.model)
 {
-    CreateModelAreas<CAreaPellan>(Traits.lastIndex);
+    CreateModelAreas<CAreaPellan>(Traits.model.lastIndex);
 }
 
 QString CPanelPellan1::PageButtonCaption(int page)
@@ -38,16 +38,6 @@ RECT CPanelPellan1::PageMarkerRect(int page)
     return page == SecondPage ? RECT{2000, -500, 2150, -750} : RECT{2000, -100, 2150, -200};
 }
 
-QString CPanelPellan1::GetPanelClassName() const
-{
-    return ModuleClassName(Traits);
-}
-
-void CPanelPellan1::LoadFixtureOffsets()
-{
-    ReadLaserOffsets(QStringLiteral("PELLAN4OFFSETX"), QStringLiteral("PELLAN4OFFSETY"), QString(), QString());
-}
-
 bool CPanelPellan1::HasLightPictures() const
 {
     const int finish = Doc().m_PanelInfo.BezelFinishId;
@@ -57,12 +47,12 @@ bool CPanelPellan1::HasLightPictures() const
 void CPanelPellan1::SetPanelBitmapId()
 {
     GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId =
-        HasLightPictures() ? ModuleBitmaps::Pellan1 : Traits.picture;
+        HasLightPictures() ? ModuleBitmaps::Pellan1 : Traits.model.screenPicture;
 }
 
 int CPanelPellan1::GetPanelImageId() const
 {
-    return HasLightPictures() ? ModuleBitmaps::Pellan1Print : Traits.printPicture;
+    return HasLightPictures() ? ModuleBitmaps::Pellan1Print : Traits.model.printPicture;
 }
 
 bool CPanelPellan1::FirstPageShown() const

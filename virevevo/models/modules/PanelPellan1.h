@@ -38,10 +38,6 @@ public:
     static RECT PageButtonRect(int page);
     static RECT PageMarkerRect(int page);
 
-    QString GetPanelClassName() const override;
-    int SetInputDlgLineCount(const CAreaVirevevo & /*area*/) const override { return 1; }
-    int GetMaxTextHeight(int /*areaIndex*/) const override { return 70; }
-    void LoadFixtureOffsets() override;
     // The picture by the finish.
     void SetPanelBitmapId() override;
     int GetPanelImageId() const override;

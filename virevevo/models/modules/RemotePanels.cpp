@@ -3,20 +3,10 @@
 #include "virevevo/panel/PanelDocument.h"
 
 CPanelRemote::CPanelRemote(const PanelContext &context, const ModuleTraits &traits)
-    : CPanelVirevevo(context)
+    : CPanelVirevevo(context, traits.model)
     , m_traits(traits)
 {
-    CreateModelAreas<CAreaVirevevo>(traits.lastIndex);
-}
-
-QString CPanelRemote::GetPanelClassName() const
-{
-    return ModuleClassName(m_traits);
-}
-
-void CPanelRemote::SetPanelBitmapId()
-{
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = m_traits.picture;
+    CreateModelAreas<CAreaVirevevo>(traits.model.lastIndex);
 }
 
 void CPanelRemote::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT /*update*/)

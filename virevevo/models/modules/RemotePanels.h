@@ -11,8 +11,6 @@ class CPanelRemote : public CPanelVirevevo
 public:
     CPanelRemote(const PanelContext &context, const ModuleTraits &traits);
 
-    QString GetPanelClassName() const override;
-    void SetPanelBitmapId() override;
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
 
 private:

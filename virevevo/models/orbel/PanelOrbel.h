@@ -46,27 +46,25 @@ struct OrbelTraits
     OrbelShape shape;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace OrbelTable {
 
 inline constexpr OrbelTraits Orbel{
-    .keypad = {.className = u"CPanelOrbel",
-               .lastIndex = 180,
-               .screenPicture = OrbelBitmaps::Keypad,
-               .printPicture = OrbelBitmaps::Keypad,
-               .offsetPrefix = u"ORBEL",
+    .keypad = {.model = {.className = u"CPanelOrbel",
+                         .lastIndex = 180,
+                         .screenPicture = OrbelBitmaps::Keypad,
+                         .printPicture = OrbelBitmaps::Keypad,
+                         .offsetPrefix = u"ORBEL"},
                .bar = {.placement = BarPlacement::None}},
     .shape = {.outline = {0, 0, 1720, -3201}, .capHeights = {377, 764, 1151}},
 };
 
 // The taller housing: taller caps framed twice, no profiles, the circles further left.
 inline constexpr OrbelTraits Bexol8{
-    .keypad = {.className = u"CPanelBexol8",
-               .lastIndex = 180,
-               .screenPicture = OrbelBitmaps::Keypad,
-               .printPicture = OrbelBitmaps::Keypad,
-               .offsetPrefix = u"ORBEL",
+    .keypad = {.model = {.className = u"CPanelBexol8",
+                         .lastIndex = 180,
+                         .screenPicture = OrbelBitmaps::Keypad,
+                         .printPicture = OrbelBitmaps::Keypad,
+                         .offsetPrefix = u"ORBEL"},
                .bar = {.placement = BarPlacement::None}},
     .shape = {.outline = {0, 0, 1700, -3400},
               .legend = false,
@@ -80,7 +78,6 @@ inline constexpr OrbelTraits Bexol8{
 };
 
 } // namespace OrbelTable
-#pragma GCC diagnostic pop
 
 // One of the six button positions, from the top. The names are those of the saved columns.
 struct SOrbelPosition

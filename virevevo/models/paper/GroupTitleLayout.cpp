@@ -32,7 +32,7 @@ int titleRowsOf(int classId)
 const NamedPicture *pictureOf(const PaperTraits &traits, const QString &model)
 {
     const auto found = std::find_if(traits.picturesByName.begin(), traits.picturesByName.end(),
-                                    [&](const NamedPicture &p) { return TraitText(p.model) == model; });
+                                    [&](const NamedPicture &p) { return RowText(p.model) == model; });
     return found == traits.picturesByName.end() ? nullptr : &*found;
 }
 

@@ -20,5 +20,4 @@ class CPanelNiskel6 : public CPanelNiskel7
 public:
     static constexpr const PaperTraits &Traits = PaperTable::Niskel6;
     explicit CPanelNiskel6(const PanelContext &context) : CPanelNiskel7(context, Traits) {}
-    QString GetPanelClassName() const override { return QStringLiteral("CPanelNiskel6"); }
 };

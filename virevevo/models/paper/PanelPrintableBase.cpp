@@ -9,10 +9,10 @@ const QString PrintableKind = QStringLiteral("PRINTABLE");
 } // namespace
 
 CPanelPrintableBase::CPanelPrintableBase(const PanelContext &context, const PaperTraits &traits)
-    : CPanelVirevevo(context)
+    : CPanelVirevevo(context, traits.model)
     , m_traits(traits)
 {
-    CreateModelAreas<CAreaVirevevo>(traits.lastIndex);
+    CreateModelAreas<CAreaVirevevo>(traits.model.lastIndex);
     // A layout opened from a file reaches no other step of this panel that would say so.
     EnterPrintableMode();
 }
@@ -29,22 +29,10 @@ void CPanelPrintableBase::EnterPrintableMode()
     GetActiveVirevevoDoc()->m_strPanelKind = PrintableKind;
 }
 
-void CPanelPrintableBase::LoadFixtureOffsets()
-{
-    const QString prefix = TraitText(m_traits.offsetPrefix);
-    ReadLaserOffsets(prefix + QStringLiteral("OFFSETX"), prefix + QStringLiteral("OFFSETY"), QString(), QString());
-}
-
 void CPanelPrintableBase::SetPanelBitmapId()
 {
-    if (m_traits.screenPicture != 0)
-        GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = m_traits.screenPicture;
+    CPanelVirevevo::SetPanelBitmapId();
     EnterPrintableMode();
-}
-
-int CPanelPrintableBase::GetPanelImageId() const
-{
-    return m_traits.printPicture != 0 ? m_traits.printPicture : CPanelVirevevo::GetPanelImageId();
 }
 
 CAreaVirevevo *CPanelPrintableBase::LabelArea(int index) const

@@ -25,11 +25,8 @@ public:
 
     // ---- Model values (PanelPrintableBase.cpp) ----
     int SetInputDlgLineCount(const CAreaVirevevo & /*area*/) const override { return 2; }
-    int GetLineGap() const override { return m_traits.lineGap; }
-    void LoadFixtureOffsets() override;
     // The row's picture, then the printable kind.
     void SetPanelBitmapId() override;
-    int GetPanelImageId() const override;
     // A printable panel lists no parts on the order forms.
     QString GetPartsSummary() override { return {}; }
     // The document holds a printable panel.

@@ -1,17 +1,10 @@
 #pragma once
 
 #include "virevevo/models/paper/PaperBitmaps.h"
-
-#include <QString>
+#include "virevevo/panel/PanelTraits.h"
 
 #include <span>
 #include <string_view>
-
-// A name of the table as the program's text.
-inline QString TraitText(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A picture chosen by the model's name; 0 leaves the document's (screen) or prints none.
 struct NamedPicture
@@ -26,89 +19,78 @@ struct NamedPicture
 // colour overrides anything.
 struct PaperTraits
 {
-    // The class name the factory registers the class under.
-    std::u16string_view className;
-    // The model's own last area index: the panel never has fewer areas.
-    int lastIndex = 0;
-    // The picture written into the document; 0 leaves the document's.
-    int screenPicture = 0;
-    // The printer's picture; 0 prints the document's.
-    int printPicture = 0;
-    int lineGap = 80;
-    // The fixture offsets are read under `offsetPrefix` + "OFFSETX" and "OFFSETY".
-    std::u16string_view offsetPrefix = u"Skovel";
+    PanelTraits model;
     // Pictures by model name, the first match winning, for a class that serves several
     // models; a name it does not list keeps the document's picture and prints none.
     std::span<const NamedPicture> picturesByName;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace PaperTable {
 
 inline constexpr PaperTraits Grid4X2{
-    .className = u"CPanel4X2",
-    .lastIndex = 6,
-    .screenPicture = PaperBitmaps::Grid4X2,
-    .printPicture = PaperBitmaps::Grid4X2,
-    .lineGap = 40,
-    .offsetPrefix = u"4X2",
+    .model = {.className = u"CPanel4X2",
+              .lastIndex = 6,
+              .screenPicture = PaperBitmaps::Grid4X2,
+              .printPicture = PaperBitmaps::Grid4X2,
+              .offsetPrefix = u"4X2",
+              .lineGap = 40},
 };
 
 inline constexpr PaperTraits Grid5X1{
-    .className = u"CPanel5X1",
-    .lastIndex = 6,
-    .screenPicture = PaperBitmaps::Grid5X1,
-    .printPicture = PaperBitmaps::Grid5X1,
-    .offsetPrefix = u"5X1",
+    .model = {.className = u"CPanel5X1",
+              .lastIndex = 6,
+              .screenPicture = PaperBitmaps::Grid5X1,
+              .printPicture = PaperBitmaps::Grid5X1,
+              .offsetPrefix = u"5X1"},
 };
 
 inline constexpr PaperTraits Grid7X2{
-    .className = u"CPanel7X2",
-    .lastIndex = 9,
-    .screenPicture = PaperBitmaps::Grid7X2,
-    .printPicture = PaperBitmaps::Grid7X2,
-    .lineGap = 40,
-    .offsetPrefix = u"7X2",
+    .model = {.className = u"CPanel7X2",
+              .lastIndex = 9,
+              .screenPicture = PaperBitmaps::Grid7X2,
+              .printPicture = PaperBitmaps::Grid7X2,
+              .offsetPrefix = u"7X2",
+              .lineGap = 40},
 };
 
 inline constexpr PaperTraits Grid8X8{
-    .className = u"CPanel8X8",
-    .lastIndex = 16,
-    .screenPicture = PaperBitmaps::Grid8X8,
-    .printPicture = PaperBitmaps::Grid8X8,
-    .offsetPrefix = u"8X8",
+    .model = {.className = u"CPanel8X8",
+              .lastIndex = 16,
+              .screenPicture = PaperBitmaps::Grid8X8,
+              .printPicture = PaperBitmaps::Grid8X8,
+              .offsetPrefix = u"8X8"},
 };
 
 inline constexpr PaperTraits Sopel1{
-    .className = u"CPanelSopel1",
-    .lastIndex = 6,
-    .screenPicture = PaperBitmaps::Sopel1,
-    .printPicture = PaperBitmaps::Sopel1,
-    .offsetPrefix = u"4X2",
+    .model = {.className = u"CPanelSopel1",
+              .lastIndex = 6,
+              .screenPicture = PaperBitmaps::Sopel1,
+              .printPicture = PaperBitmaps::Sopel1,
+              .offsetPrefix = u"4X2"},
 };
 
 inline constexpr PaperTraits Sopel{
-    .className = u"CPanelSopel",
-    .lastIndex = 12,
-    .screenPicture = PaperBitmaps::Sopel,
-    .printPicture = PaperBitmaps::Sopel,
-    .offsetPrefix = u"4X2",
+    .model = {.className = u"CPanelSopel",
+              .lastIndex = 12,
+              .screenPicture = PaperBitmaps::Sopel,
+              .printPicture = PaperBitmaps::Sopel,
+              .offsetPrefix = u"4X2"},
 };
 
 inline constexpr PaperTraits Lumova1{
-    .className = u"CPanelLumova1",
-    .lastIndex = 6,
-    .screenPicture = PaperBitmaps::Lumova1,
-    .printPicture = PaperBitmaps::Lumova1,
-    .offsetPrefix = u"LUMOVA1",
+    .model = {.className = u"CPanelLumova1",
+              .lastIndex = 6,
+              .screenPicture = PaperBitmaps::Lumova1,
+              .printPicture = PaperBitmaps::Lumova1,
+              .offsetPrefix = u"LUMOVA1"},
 };
 
 // Its picture follows the bezel colour (PaperModels.h); paper shows the document's.
 inline constexpr PaperTraits Tarnel1{
-    .className = u"CPanelTarnel1",
-    .lastIndex = 21,
-    .lineGap = 40,
+    .model = {.className = u"CPanelTarnel1",
+              .lastIndex = 21,
+              .offsetPrefix = u"Skovel",
+              .lineGap = 40},
 };
 
 // The group-title panel of its own and the switchers' inserts.
@@ -136,25 +118,24 @@ inline constexpr NamedPicture MatrixPictures[] = {
 
 // The group-title panels: their areas are the document's buttons, title rows included.
 inline constexpr PaperTraits GroupTitleBase{
-    .className = u"CPaperGroupTitlePanelBase",
-    .lineGap = 40,
-    .offsetPrefix = u"4X2",
+    .model = {.className = u"CPaperGroupTitlePanelBase",
+              .offsetPrefix = u"4X2",
+              .lineGap = 40},
     .picturesByName = SwitcherPictures,
 };
 
 inline constexpr PaperTraits Niskel7{
-    .className = u"CPanelNiskel7",
-    .lineGap = 40,
-    .offsetPrefix = u"4X2",
+    .model = {.className = u"CPanelNiskel7",
+              .offsetPrefix = u"4X2",
+              .lineGap = 40},
     .picturesByName = SwitcherPictures,
 };
 
 inline constexpr PaperTraits Niskel6{
-    .className = u"CPanelNiskel6",
-    .lineGap = 40,
-    .offsetPrefix = u"4X2",
+    .model = {.className = u"CPanelNiskel6",
+              .offsetPrefix = u"4X2",
+              .lineGap = 40},
     .picturesByName = MatrixPictures,
 };
 
 } // namespace PaperTable
-#pragma GCC diagnostic pop

@@ -23,8 +23,8 @@ struct CPanelVirevevoPlus::Hooks
     int unsplit = 0;
 };
 
-CPanelVirevevoPlus::CPanelVirevevoPlus(const PanelContext &context)
-    : CPanelVirevevo(context), m_pDoc(context.document), m_pView(context.view), m_screenSize(CurrentScreenSize()),
+CPanelVirevevoPlus::CPanelVirevevoPlus(const PanelContext &context, const PanelTraits &row)
+    : CPanelVirevevo(context, row), m_pDoc(context.document), m_pView(context.view), m_screenSize(CurrentScreenSize()),
       m_hooks(std::make_unique<Hooks>())
 {
     Hooks &h = *m_hooks;

@@ -17,11 +17,11 @@ class QPainter;
 // their own fields here.
 struct PlusTraits
 {
-    std::u16string_view className;
+    PanelTraits model;
 };
 
 namespace PlusTable {
-inline constexpr PlusTraits VirevevoPlus{.className = u"CPanelVirevevoPlus"};
+inline constexpr PlusTraits VirevevoPlus{.model = {.className = u"CPanelVirevevoPlus", .lineGap = 0}};
 } // namespace PlusTable
 
 // The panel base of the models whose picture is made of the device database's image
@@ -37,7 +37,8 @@ inline constexpr PlusTraits VirevevoPlus{.className = u"CPanelVirevevoPlus"};
 class CPanelVirevevoPlus : public CPanelVirevevo
 {
 public:
-    explicit CPanelVirevevoPlus(const PanelContext &context);
+    // A model on this base passes its own row.
+    explicit CPanelVirevevoPlus(const PanelContext &context, const PanelTraits &row = PlusTable::VirevevoPlus.model);
     ~CPanelVirevevoPlus() override;
 
     static constexpr const PlusTraits &Traits = PlusTable::VirevevoPlus;

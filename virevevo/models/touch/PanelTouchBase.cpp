@@ -1,21 +1,15 @@
 #include "virevevo/models/touch/TouchPanels.h"
 
-#include "virevevo/panel/FixtureOffsets.h"
 #include "virevevo/panel/FontSizeChooser.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
 
-QString toQString(std::u16string_view s)
-{
-    return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 // The picture of the first row naming `finish`, else `otherwise`.
 int pictureForFinish(std::span<const FinishPicture> rows, const QString &finish, int otherwise)
 {
     for (const FinishPicture &row : rows) {
-        if (toQString(row.finish) == finish)
+        if (RowText(row.finish) == finish)
             return row.picture;
     }
     return otherwise;
@@ -24,20 +18,20 @@ int pictureForFinish(std::span<const FinishPicture> rows, const QString &finish,
 } // namespace
 
 CPanelTouchBase::CPanelTouchBase(const PanelContext &context, const TouchTraits &traits)
-    : CPanelVirevevo(context)
+    : CPanelVirevevo(context, traits.model)
     , m_traits(traits)
 {
     m_nDefaultTextHeight = traits.defaultTextHeight;
     switch (traits.areaKind) {
     case AreaKind::Merin3:
-        CreateModelAreas<CAreaMerin3>(traits.lastIndex);
+        CreateModelAreas<CAreaMerin3>(traits.model.lastIndex);
         break;
     case AreaKind::Voskar1:
-        CreateModelAreas<CAreaVoskar1>(traits.lastIndex);
+        CreateModelAreas<CAreaVoskar1>(traits.model.lastIndex);
         break;
     case AreaKind::Plain:
-        if (traits.lastIndex > 0) {
-            CreateModelAreas<CAreaVirevevo>(traits.lastIndex);
+        if (traits.model.lastIndex > 0) {
+            CreateModelAreas<CAreaVirevevo>(traits.model.lastIndex);
         } else {
             // A layout opened from a file may not name its button count in the panel
             // information; the saved layout's count stands in.
@@ -46,11 +40,6 @@ CPanelTouchBase::CPanelTouchBase(const PanelContext &context, const TouchTraits 
         }
         break;
     }
-}
-
-QString CPanelTouchBase::GetPanelClassName() const
-{
-    return toQString(m_traits.className);
 }
 
 int CPanelTouchBase::GetMaxCharsPerLine(int areaIndex) const
@@ -77,11 +66,6 @@ int CPanelTouchBase::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *
     return CPanelVirevevo::GetSpaceAllowance(area, dc);
 }
 
-int CPanelTouchBase::SetInputDlgLineCount(const CAreaVirevevo &area) const
-{
-    return m_traits.dialogLines ? *m_traits.dialogLines : CPanelVirevevo::SetInputDlgLineCount(area);
-}
-
 IFontSizeChooser *CPanelTouchBase::SetNumberComboRange(IFontSizeChooser *chooser)
 {
     if (!m_traits.fontSizes)
@@ -90,20 +74,10 @@ IFontSizeChooser *CPanelTouchBase::SetNumberComboRange(IFontSizeChooser *chooser
     return chooser;
 }
 
-void CPanelTouchBase::LoadFixtureOffsets()
-{
-    if (m_traits.offsetX.empty())
-        CPanelVirevevo::LoadFixtureOffsets();
-    else if (m_traits.readsFaceplateOffsets)
-        ReadLaserOffsets(toQString(m_traits.offsetX), toQString(m_traits.offsetY), QString(), QString());
-    else
-        FixtureOffsets::ReadButtonOffsets(*this, toQString(m_traits.offsetX), toQString(m_traits.offsetY));
-}
-
 void CPanelTouchBase::SetPanelBitmapId()
 {
     SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
-    int picture = pictureForFinish(m_traits.finishPictures, info.BezelFinishName, m_traits.screenPicture);
+    int picture = pictureForFinish(m_traits.finishPictures, info.BezelFinishName, m_traits.model.screenPicture);
     if (m_traits.laserModePicture != 0 && InLaserMode())
         picture = m_traits.laserModePicture;
     info.PanelImageResId = picture;
@@ -111,7 +85,7 @@ void CPanelTouchBase::SetPanelBitmapId()
 
 int CPanelTouchBase::GetPanelImageId() const
 {
-    return pictureForFinish(m_traits.printFinishPictures, Doc().m_PanelInfo.BezelFinishName, m_traits.printPicture);
+    return pictureForFinish(m_traits.printFinishPictures, Doc().m_PanelInfo.BezelFinishName, m_traits.model.printPicture);
 }
 
 QColor CPanelTouchBase::GetTextColor(bool printing) const

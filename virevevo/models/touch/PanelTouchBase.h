@@ -11,17 +11,14 @@ class CPanelTouchBase : public CPanelVirevevo
 {
 public:
     const TouchTraits &Row() const { return m_traits; }
-    QString GetPanelClassName() const override;
 
     // ---- Text limits (PanelTouchBase.cpp) ----
     int GetMaxCharsPerLine(int areaIndex) const override;
     int GetMaxTextHeight(int areaIndex) const override;
-    int GetLineGap() const override { return m_traits.lineGap; }
     int GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const override;
-    int SetInputDlgLineCount(const CAreaVirevevo &area) const override;
     IFontSizeChooser *SetNumberComboRange(IFontSizeChooser *chooser) override;
 
-    void LoadFixtureOffsets() override;
+    // The finish's picture, else the row's.
     void SetPanelBitmapId() override;
     int GetPanelImageId() const override;
     QColor GetTextColor(bool printing) const override;

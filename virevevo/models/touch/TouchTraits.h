@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/models/touch/TouchBitmaps.h"
+#include "virevevo/panel/PanelTraits.h"
 
 #include <optional>
 #include <utility>
@@ -66,11 +67,10 @@ struct CapOutline
 // class is its row and a constructor; it overrides only where it behaves differently.
 struct TouchTraits
 {
-    std::u16string_view className;
+    // A last index of 0 sizes the panel by the document's button count, or the saved
+    // layout's when the document has none.
+    PanelTraits model;
     AreaKind areaKind = AreaKind::Plain;
-    // The model's own last area index; 0 sizes the panel by the document's button count,
-    // or the saved layout's when the document has none.
-    int lastIndex = 0;
 
     // ---- Text limits ----
     // Characters per line on a button; 0 lets buttons follow the text areas' rule.
@@ -80,28 +80,16 @@ struct TouchTraits
     int wideFirst = 0;
     // The blanks added between two side-by-side lines; 0 keeps the panel base's.
     float spaceBlanks = 0;
-    int lineGap = 0;
-    std::optional<int> dialogLines;
     int defaultTextHeight = 60;
     // The point sizes the text dialog offers; none keeps the panel base's.
     std::optional<std::pair<int, int>> fontSizes;
 
     // ---- Pictures ----
-    int screenPicture = 0;
-    // The screen's picture in the two laser modes; 0 keeps `screenPicture`.
+    // The screen's picture in the two laser modes; 0 keeps the row's.
     int laserModePicture = 0;
-    // Chosen by the finish before `screenPicture`.
+    // Chosen by the finish before the row's screen and print pictures.
     std::span<const FinishPicture> finishPictures;
-    int printPicture = 0;
     std::span<const FinishPicture> printFinishPictures;
-
-    // ---- Fixture offsets of the laser engraver ----
-    // Value names of the buttons' offsets; empty keeps the panel base's names.
-    std::u16string_view offsetX;
-    std::u16string_view offsetY;
-    // The faceplate's offsets are read too, from the key's unnamed value, as the panel
-    // base reads them; else they are left alone, and so is a missing button value.
-    bool readsFaceplateOffsets = false;
 
     // ---- Drawing ----
     DrawOrder order = DrawOrder::CapsUnderPicture;
@@ -128,10 +116,7 @@ inline constexpr int WideHeight = 100;
 } // namespace TouchText
 
 // The touch panels' table, a row per model class, the rows of a kind made alike. A row
-// names only what differs from the defaults above; GCC would warn of every member a
-// designated initialiser leaves out.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// names only what differs from the defaults above.
 namespace TouchTable {
 
 namespace B = TouchBitmaps;
@@ -170,15 +155,15 @@ inline constexpr FinishPicture Lorvex6PrintFinishes[] = {
 // a text area, fourteen and a height of 100 from `wideFirst` to area 36.
 constexpr TouchTraits ButtonBezel(std::u16string_view className, int wideFirst, int screen, int print)
 {
-    return {.className = className,
-            .lastIndex = 40,
+    return {.model = {.className = className,
+                      .lastIndex = 40,
+                      .screenPicture = screen,
+                      .printPicture = print,
+                      .lineGap = 36},
             .capChars = 5,
             .textChars = 8,
             .wideFirst = wideFirst,
             .spaceBlanks = 1.2f,
-            .lineGap = 36,
-            .screenPicture = screen,
-            .printPicture = print,
             .caps = {.corner = 10, .penWidth = 1},
             .selectionWidthInLaserModes = 3};
 }
@@ -226,15 +211,15 @@ inline constexpr TouchTraits Bexol9 = [] {
 // in the laser modes, outlined by its own value names.
 constexpr TouchTraits MerinBezel(std::u16string_view className, int screen, int print, int capPen)
 {
-    return {.className = className,
+    return {.model = {.className = className,
+                      .lastIndex = 5,
+                      .screenPicture = screen,
+                      .printPicture = print,
+                      .offsetPrefix = u"KIPPEL5",
+                      .buttonOffsetsOnly = true,
+                      .lineGap = 55},
             .areaKind = AreaKind::Merin3,
-            .lastIndex = 5,
             .textChars = 8,
-            .lineGap = 55,
-            .screenPicture = screen,
-            .printPicture = print,
-            .offsetX = u"KIPPEL5OFFSETX",
-            .offsetY = u"KIPPEL5OFFSETY",
             .order = DrawOrder::CapsOverPicture,
             .caps = {.corner = 10, .penWidth = capPen, .everyArea = true},
             .outline = {.kind = OutlineKind::Grown, .widthDivisor = 6, .heightDivisor = 3, .everyArea = true},
@@ -254,15 +239,12 @@ inline constexpr TouchTraits Merin5 = MerinBezel(u"CPanelMerin5", B::Merin5, B::
 constexpr TouchTraits RealSizeRemote(std::u16string_view className, std::span<const FinishPicture> finishes,
                                      int other, int print)
 {
-    return {.className = className,
-            .lineGap = 80,
-            .dialogLines = 2,
-            .screenPicture = other,
+    return {.model = {.className = className,
+                      .screenPicture = other,
+                      .printPicture = print,
+                      .offsetPrefix = u"5X1",
+                      .dialogLines = 2},
             .finishPictures = finishes,
-            .printPicture = print,
-            .offsetX = u"5X1OFFSETX",
-            .offsetY = u"5X1OFFSETY",
-            .readsFaceplateOffsets = true,
             .sendsRasters = true};
 }
 
@@ -277,21 +259,20 @@ inline constexpr TouchTraits Lorvex6 = [] {
 
 // Ten buttons beside a screen; in the laser modes it draws its bezel itself.
 inline constexpr TouchTraits Voskar1{
-    .className = u"CPanelVoskar1",
+    .model = {.className = u"CPanelVoskar1",
+              .lastIndex = 10,
+              .screenPicture = B::Voskar1,
+              .printPicture = B::Voskar1Print,
+              .offsetPrefix = u"VOSKAR1BUTTONSFIXTURE",
+              .buttonOffsetsOnly = true,
+              .lineGap = 70},
     .areaKind = AreaKind::Voskar1,
-    .lastIndex = 10,
     .textChars = 8,
-    .lineGap = 70,
     .defaultTextHeight = 100,
     .fontSizes = std::pair{8, 12},
-    .screenPicture = B::Voskar1,
-    .printPicture = B::Voskar1Print,
-    .offsetX = u"VOSKAR1BUTTONSFIXTUREOFFSETX",
-    .offsetY = u"VOSKAR1BUTTONSFIXTUREOFFSETY",
     .caps = {.corner = 15, .penWidth = 2, .everyArea = true, .everyMode = true},
     .outline = {.kind = OutlineKind::Grown, .widthDivisor = 4, .heightDivisor = 2, .everyArea = true},
     .sendsRasters = true,
 };
 
 } // namespace TouchTable
-#pragma GCC diagnostic pop

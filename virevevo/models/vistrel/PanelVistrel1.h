@@ -54,8 +54,6 @@ public:
     bool LoadButtonGroups() override;
     // After a layout was opened: the geometry and heights from the table, nothing else.
     void CheckDbVersion();
-    void SetPanelBitmapId() override;
-    int GetLineGap() const override { return Traits.lineGap; }
     QString GetPartsSummary() override { return {}; }
     int SetInputDlgLineCount(const CAreaVirevevo &area) const override;
     IFontSizeChooser *SetNumberComboRange(IFontSizeChooser *chooser) override;

@@ -26,7 +26,7 @@ std::vector<int> CPanelVistrel1::LongAreasOf(int first, int second) const
     const CAreaVistrel1 &y = *CapArea(second);
     const int sum = x.ComboId + y.ComboId;
     std::vector<int> found;
-    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.model.lastIndex)) {
         if (area.ComboId != sum || (area.IsButton != 0) != (x.IsButton != 0))
             continue;
         // Its components must be the pair itself, not another pair with the same sum.
@@ -57,7 +57,7 @@ bool CPanelVistrel1::CanCombine(int first, int second) const
 bool CPanelVistrel1::GetFirstTwoSelected(int *first, int *second) const
 {
     *first = *second = 0;
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         if (!area.IsSelected)
             continue;
         if (*first == 0) {
@@ -86,7 +86,7 @@ bool CPanelVistrel1::CanCombineButtons(int first, int second) const
 int CPanelVistrel1::FindComponent(int comboId, bool isButton) const
 {
     int found = 0;
-    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.model.lastIndex)) {
         if (area.ComboId == comboId && (area.IsButton != 0) == isButton)
             found = index;
     }

@@ -111,7 +111,7 @@ void CPanelVistrel1::DrawAreaFrames(PaintContext &dc, RECT update)
     const CPanelDocument &doc = *GetActiveVirevevoDoc();
     const RECT bounds{update.left - FrameSearchMargin, update.top - FrameSearchMargin,
                       update.right + FrameSearchMargin, update.bottom + FrameSearchMargin};
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         RECT r = area.Rect;
         ScaleRectForDisplay(&r);
         if (!r.intersects(bounds) || !area.IsVisible || area.IsButton || area.IsHidden)
@@ -177,7 +177,7 @@ void CPanelVistrel1::CapHook81(PaintContext &dc, RECT /*update*/)
     const DevicePixels pixels(dc);
     QPainter &painter = pixels.painter();
     painter.setPen(QPen(doc.m_rgbText.toQColor(), 0));
-    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.model.lastIndex)) {
         if (area.IsButton || !area.IsVisible)
             continue;
         for (DivisionLine line : DivisionLines(index, area)) {

@@ -78,7 +78,7 @@ void CPanelVistrel1::LaserDivisionLines(PaintContext &dc)
         ToLaserPoint(dc, &p);
         return pixels.point(p).toPoint();
     };
-    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.model.lastIndex)) {
         if (area.IsButton || !area.IsVisible)
             continue;
         for (const DivisionLine &line : DivisionLines(index, area)) {
@@ -91,7 +91,7 @@ void CPanelVistrel1::LaserDivisionLines(PaintContext &dc)
 void CPanelVistrel1::LaserAreaTexts(PaintContext &dc)
 {
     const MappingScope scope(dc, PaintContext::Mapping::Text);
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         if (area.IsButton || !area.IsVisible)
             continue;
         if (IsSecondSetAreaId(index))

@@ -54,10 +54,10 @@ bool allHeightsPositive(const SColouredCapRow &row)
 } // namespace
 
 CPanelVistrel1::CPanelVistrel1(const PanelContext &context)
-    : CPanelVirevevo(context)
+    : CPanelVirevevo(context, Traits.model)
 {
     m_nDefaultTextHeight = Traits.defaultTextHeight;
-    CreateAreas<CAreaVistrel1>(Traits.lastIndex);
+    CreateAreas<CAreaVistrel1>(Traits.model.lastIndex);
 }
 
 bool CPanelVistrel1::IsVertical(const CAreaVirevevo &area)
@@ -73,7 +73,7 @@ bool CPanelVistrel1::IsSecondSetAreaId(int areaNumber)
 
 int CPanelVistrel1::FindTextAreaByComboId(int comboId) const
 {
-    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.model.lastIndex)) {
         if (area.ComboId == comboId && !area.IsButton)
             return index;
     }
@@ -114,11 +114,6 @@ bool CPanelVistrel1::InitNewLayout()
     return true;
 }
 
-void CPanelVistrel1::SetPanelBitmapId()
-{
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Traits.picture;
-}
-
 bool CPanelVistrel1::ReadRows(std::vector<SColouredCapRow> *rows) const
 {
     std::vector<SColouredCapRow> read;
@@ -126,7 +121,7 @@ bool CPanelVistrel1::ReadRows(std::vector<SColouredCapRow> *rows) const
         return false;
     for (const SColouredCapRow &row : read) {
         // The area array ends at the model's last index; a row beyond it has no area.
-        if (row.PanelButtonNumber < 1 || row.PanelButtonNumber > Traits.lastIndex) {
+        if (row.PanelButtonNumber < 1 || row.PanelButtonNumber > Traits.model.lastIndex) {
             qWarning("VISTREL-1: area row %d has no place on the keypad; skipped", row.PanelButtonNumber);
             continue;
         }
@@ -142,7 +137,7 @@ void CPanelVistrel1::ForEachDerivedArea(const std::vector<SColouredCapRow> &rows
     for (const SColouredCapRow &row : rows) {
         if (!row.IsButton || isVerticalCap(row))
             continue;
-        if (index > Traits.lastIndex) {
+        if (index > Traits.model.lastIndex) {
             qWarning("VISTREL-1: no area left for the text area of cap %d; skipped", row.PanelButtonNumber);
             continue;
         }

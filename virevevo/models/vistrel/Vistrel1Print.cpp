@@ -97,7 +97,7 @@ void CPanelVistrel1::PrintDivisionLines(PaintContext &dc)
     QPainter &painter = pixels.painter();
     const qreal width = pixels.rect(RECT{0, 0, PrintLineWidth, PrintLineWidth}).width();
     painter.setPen(QPen(Qt::black, width));
-    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas<CAreaVistrel1>(Traits.model.lastIndex)) {
         if (area.IsButton || !area.IsVisible)
             continue;
         for (const DivisionLine &line : DivisionLines(index, area))

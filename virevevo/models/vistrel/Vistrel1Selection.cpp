@@ -34,7 +34,7 @@ void CPanelVistrel1::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
     const POINT p{x, y};
     bool hit = false;
     if (PanelRect().contains(p)) {
-        for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+        for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
             if (!area.IsVisible || !HitRect(area).contains(p))
                 continue;
             hit = true;
@@ -53,7 +53,7 @@ void CPanelVistrel1::OnDoubleClick(unsigned /*flags*/, int x, int y)
     const POINT p{x, y};
     if (Doc().m_PanelInfo.BezelColorId == 0 || !PanelRect().contains(p))
         return;
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         RECT r = area.Rect;
         ScaleRectForDisplay(&r);
         if (r.contains(p) && area.IsVisible && !area.IsButton)
@@ -65,7 +65,7 @@ int CPanelVistrel1::FindNextByTabOrder(int tabOrder) const
 {
     int result = 1;
     int best = TabSearchSpan;
-    for (const auto &[index, area] : ModelAreas(Traits.lastIndex)) {
+    for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
         const int difference = area.TabOrder - tabOrder;
         if (!area.IsVisible || difference <= 0 || difference >= best)
             continue;

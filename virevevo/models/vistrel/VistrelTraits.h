@@ -1,22 +1,17 @@
 #pragma once
 
 #include "virevevo/models/vistrel/VistrelBitmaps.h"
-
-#include <string_view>
+#include "virevevo/panel/PanelTraits.h"
 
 // One row of the coloured-cap keypads' table: what such a keypad is, as data.
 struct VistrelTraits
 {
-    std::u16string_view className;
-    // The area array's last index, whatever the document's number of buttons.
-    int lastIndex = 0;
-    int picture = 0;
+    // The last index is the area array's, whatever the document's number of buttons.
+    PanelTraits model;
     // The text height a reset area takes, and the point sizes the font chooser offers.
     int defaultTextHeight = 80;
     int smallestPoints = 8;
     int largestPoints = 12;
-    // Layout units between the two lines of a stacked text.
-    int lineGap = 30;
     // Areas whose numbers lie here offer one text line only.
     int firstOneLineArea = 31;
     int lastOneLineArea = 56;
@@ -32,15 +27,10 @@ struct VistrelTraits
     int capOffset = 90;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace VistrelTable {
 
 inline constexpr VistrelTraits Vistrel1{
-    .className = u"CPanelVistrel1",
-    .lastIndex = 239,
-    .picture = VistrelBitmaps::Keypad,
+    .model = {.className = u"CPanelVistrel1", .lastIndex = 239, .screenPicture = VistrelBitmaps::Keypad, .lineGap = 30},
 };
 
 } // namespace VistrelTable
-#pragma GCC diagnostic pop

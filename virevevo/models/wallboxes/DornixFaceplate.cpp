@@ -44,7 +44,7 @@ constexpr int CapGrowBottom = 100;
 CPanelDornixFaceplate::CPanelDornixFaceplate(const PanelContext &context, const KippelTraits &traits)
     : CPanelKippelBase(context, traits)
 {
-    CreateModelAreas<CAreaKippel1>(traits.lastIndex);
+    CreateModelAreas<CAreaKippel1>(traits.model.lastIndex);
 }
 
 CPanelDornix33::CPanelDornix33(const PanelContext &context)

@@ -15,34 +15,34 @@ class IModeButton;
 // its legend, four rounded caps and the maker's name on one of them. The same drawing
 // serves the screen, paper and the exported picture, each with its colour rules. Their
 // limits are their rows of the Kippel table; outlines and fixture offsets are KIPPEL-1's.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace DornixTable {
 
 inline constexpr KippelTraits Dornix2{
-    .className = u"CPanelDornix2",
-    .lastIndex = 4,
+    .model = {.className = u"CPanelDornix2",
+              .lastIndex = 4,
+              .screenPicture = KippelTable::Picture,
+              .offsetPrefix = KippelTable::Kippel1.model.offsetPrefix,
+              .buttonOffsetsOnly = true,
+              .dialogLines = 2,
+              .maxTextHeight = 70,
+              .lineGap = 170},
     .defaultTextHeight = 120,
     .smallestPoints = 10,
     .largestPoints = 14,
     .singleCharOffset = 40,
     .maxCharsPerLine = 14,
-    .maxTextHeight = 70,
-    .lineGap = 170,
-    .offsetPrefix = KippelTable::Kippel1.offsetPrefix,
     .outline = KippelTable::Kippel1.outline,
 };
 
 inline constexpr KippelTraits Dornix33 = [] {
     KippelTraits row = Dornix2;
-    row.className = u"CPanelDornix33";
+    row.model.className = u"CPanelDornix33";
     row.defaultTextHeight = 140;
-    row.maxTextHeight = 100;
+    row.model.maxTextHeight = 100;
     return row;
 }();
 
 } // namespace DornixTable
-#pragma GCC diagnostic pop
 
 // DORNIX-2's display modes, the numbers the document's modes take.
 namespace RunSetMode {

@@ -20,8 +20,6 @@ public:
     // ---- Pictures and drawing (WallBoxDrawing.cpp) ----
     // The picture of the current mode.
     void SetPanelBitmapId() override;
-    int GetPanelImageId() const override;
-    int GetLineGap() const override { return 80; }
     // The bezel, the picture in the bezel's contrast, the outlines and the lit indicators;
     // or, drawn as a faceplate, the panel base's faceplate pass and the outlines.
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;

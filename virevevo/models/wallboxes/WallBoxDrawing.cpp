@@ -5,21 +5,16 @@
 #include "virevevo/panel/PanelDocument.h"
 
 CPanelWallBox::CPanelWallBox(const PanelContext &context, const WallBoxTraits &traits)
-    : CTwoModePanel(context, ModeButtonRect)
+    : CTwoModePanel(context, traits.model, ModeButtonRect)
     , m_traits(traits)
 {
-    CreateModelAreas<CAreaDornix>(traits.lastIndex);
+    CreateModelAreas<CAreaDornix>(traits.model.lastIndex);
 }
 
 void CPanelWallBox::SetPanelBitmapId()
 {
     const bool preset = HasTwoModes() && m_nMode != AdjustMode;
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = preset ? m_traits.presetPicture : m_traits.adjustPicture;
-}
-
-int CPanelWallBox::GetPanelImageId() const
-{
-    return m_traits.printPicture != 0 ? m_traits.printPicture : CPanelVirevevo::GetPanelImageId();
+    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = preset ? m_traits.presetPicture : m_traits.model.screenPicture;
 }
 
 void CPanelWallBox::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update)

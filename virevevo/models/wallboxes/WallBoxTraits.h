@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/models/wallboxes/WallBoxBitmaps.h"
+#include "virevevo/panel/PanelTraits.h"
 
 #include <span>
 #include <string_view>
@@ -27,23 +28,16 @@ enum class WallBoxDrawing {
 // A model class is its row and a constructor.
 struct WallBoxTraits
 {
-    std::u16string_view className;
-    // The model's own last area index.
-    int lastIndex = 0;
+    // The screen picture is adjust mode's, or the only one.
+    PanelTraits model;
     WallBoxModes modes = WallBoxModes::One;
-    // The picture of adjust mode, or the only one.
-    int adjustPicture = 0;
     int presetPicture = 0;
-    // The printer's picture; 0 prints the document's picture.
-    int printPicture = WallBoxBitmaps::Print;
     // The caps active in each mode of a two-mode box; the others keep their flags.
     std::span<const int> presetSet;
     std::span<const int> adjustSet;
     WallBoxDrawing drawing = WallBoxDrawing::Picture;
 };
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 namespace WallBoxTable {
 
 namespace Sets {
@@ -57,37 +51,39 @@ inline constexpr int FourToSix[] = {4, 5, 6};
 } // namespace Sets
 
 inline constexpr WallBoxTraits Dornix1{
-    .className = u"CPanelDornix1",
-    .lastIndex = 6,
+    .model = {.className = u"CPanelDornix1",
+              .lastIndex = 6,
+              .screenPicture = WallBoxBitmaps::Dornix1Adjust,
+              .printPicture = WallBoxBitmaps::Print},
     .modes = WallBoxModes::Two,
-    .adjustPicture = WallBoxBitmaps::Dornix1Adjust,
     .presetPicture = WallBoxBitmaps::Dornix1Preset,
     .presetSet = Sets::ThreeFour,
     .adjustSet = Sets::FiveSix,
 };
 
 inline constexpr WallBoxTraits Dornix21{
-    .className = u"CPanelDornix21",
-    .lastIndex = 5,
+    .model = {.className = u"CPanelDornix21",
+              .lastIndex = 5,
+              .screenPicture = WallBoxBitmaps::Dornix21Adjust,
+              .printPicture = WallBoxBitmaps::Dornix21Print},
     .modes = WallBoxModes::Two,
-    .adjustPicture = WallBoxBitmaps::Dornix21Adjust,
     .presetPicture = WallBoxBitmaps::Dornix21Preset,
-    .printPicture = WallBoxBitmaps::Dornix21Print,
     .presetSet = Sets::ThreeFour,
     .adjustSet = Sets::OneTwo,
 };
 
 inline constexpr WallBoxTraits Dornix22 = [] {
     WallBoxTraits row = Dornix21;
-    row.className = u"CPanelDornix22";
+    row.model.className = u"CPanelDornix22";
     return row;
 }();
 
 inline constexpr WallBoxTraits Dornix23{
-    .className = u"CPanelDornix23",
-    .lastIndex = 3,
+    .model = {.className = u"CPanelDornix23",
+              .lastIndex = 3,
+              .screenPicture = WallBoxBitmaps::Dornix23Adjust,
+              .printPicture = WallBoxBitmaps::Print},
     .modes = WallBoxModes::Two,
-    .adjustPicture = WallBoxBitmaps::Dornix23Adjust,
     .presetPicture = WallBoxBitmaps::Dornix23Preset,
     .presetSet = Sets::One,
     .adjustSet = Sets::Two,
@@ -95,88 +91,88 @@ inline constexpr WallBoxTraits Dornix23{
 
 inline constexpr WallBoxTraits Dornix24 = [] {
     WallBoxTraits row = Dornix23;
-    row.className = u"CPanelDornix24";
+    row.model.className = u"CPanelDornix24";
     return row;
 }();
 
 // The Dornix23 box with pictures of its own, printing its adjust picture.
 inline constexpr WallBoxTraits Dornix27 = [] {
     WallBoxTraits row = Dornix23;
-    row.className = u"CPanelDornix27";
-    row.adjustPicture = WallBoxBitmaps::Dornix27Adjust;
+    row.model.className = u"CPanelDornix27";
+    row.model.screenPicture = WallBoxBitmaps::Dornix27Adjust;
     row.presetPicture = WallBoxBitmaps::Dornix27Preset;
-    row.printPicture = WallBoxBitmaps::Dornix27Adjust;
+    row.model.printPicture = WallBoxBitmaps::Dornix27Adjust;
     return row;
 }();
 
 inline constexpr WallBoxTraits Dornix28 = [] {
     WallBoxTraits row = Dornix27;
-    row.className = u"CPanelDornix28";
+    row.model.className = u"CPanelDornix28";
     return row;
 }();
 
 // Dornix17 and Dornix18 print their adjust picture, whose id is the lower of the two.
 inline constexpr WallBoxTraits Dornix17{
-    .className = u"CPanelDornix17",
-    .lastIndex = 7,
+    .model = {.className = u"CPanelDornix17",
+              .lastIndex = 7,
+              .screenPicture = WallBoxBitmaps::Dornix17Adjust,
+              .printPicture = WallBoxBitmaps::Dornix17Adjust},
     .modes = WallBoxModes::Two,
-    .adjustPicture = WallBoxBitmaps::Dornix17Adjust,
     .presetPicture = WallBoxBitmaps::Dornix17Preset,
-    .printPicture = WallBoxBitmaps::Dornix17Adjust,
     .presetSet = Sets::OneToThree,
     .adjustSet = Sets::FourToSix,
 };
 
 inline constexpr WallBoxTraits Dornix18{
-    .className = u"CPanelDornix18",
-    .lastIndex = 5,
+    .model = {.className = u"CPanelDornix18",
+              .lastIndex = 5,
+              .screenPicture = WallBoxBitmaps::Dornix18Adjust,
+              .printPicture = WallBoxBitmaps::Dornix18Adjust},
     .modes = WallBoxModes::Two,
-    .adjustPicture = WallBoxBitmaps::Dornix18Adjust,
     .presetPicture = WallBoxBitmaps::Dornix18Preset,
-    .printPicture = WallBoxBitmaps::Dornix18Adjust,
     .presetSet = Sets::OneTwo,
     .adjustSet = Sets::ThreeFour,
 };
 
 inline constexpr WallBoxTraits Dornix25{
-    .className = u"CPanelDornix25",
-    .lastIndex = 4,
+    .model = {.className = u"CPanelDornix25",
+              .lastIndex = 4,
+              .screenPicture = WallBoxBitmaps::Dornix25,
+              .printPicture = WallBoxBitmaps::Dornix25},
     .modes = WallBoxModes::MemberOnly,
-    .adjustPicture = WallBoxBitmaps::Dornix25,
-    .printPicture = WallBoxBitmaps::Dornix25,
 };
 
 inline constexpr WallBoxTraits Dornix26 = [] {
     WallBoxTraits row = Dornix25;
-    row.className = u"CPanelDornix26";
+    row.model.className = u"CPanelDornix26";
     return row;
 }();
 
 // Prints what the document shows.
 inline constexpr WallBoxTraits Dornix7{
-    .className = u"CPanelDornix7",
-    .lastIndex = 3,
-    .adjustPicture = WallBoxBitmaps::Dornix7,
-    .printPicture = 0,
+    .model = {.className = u"CPanelDornix7",
+              .lastIndex = 3,
+              .screenPicture = WallBoxBitmaps::Dornix7},
     .drawing = WallBoxDrawing::Faceplate,
 };
 
 inline constexpr WallBoxTraits Dornix8{
-    .className = u"CPanelDornix8",
-    .lastIndex = 3,
-    .adjustPicture = WallBoxBitmaps::Dornix8,
+    .model = {.className = u"CPanelDornix8",
+              .lastIndex = 3,
+              .screenPicture = WallBoxBitmaps::Dornix8,
+              .printPicture = WallBoxBitmaps::Print},
 };
 
 inline constexpr WallBoxTraits Dornix9 = [] {
     WallBoxTraits row = Dornix8;
-    row.className = u"CPanelDornix9";
+    row.model.className = u"CPanelDornix9";
     return row;
 }();
 
 inline constexpr WallBoxTraits Dornix10 = [] {
     WallBoxTraits row = Dornix8;
-    row.className = u"CPanelDornix10";
-    row.adjustPicture = WallBoxBitmaps::Dornix10;
+    row.model.className = u"CPanelDornix10";
+    row.model.screenPicture = WallBoxBitmaps::Dornix10;
     return row;
 }();
 
@@ -184,4 +180,3 @@ inline constexpr WallBoxTraits Dornix10 = [] {
 inline constexpr std::u16string_view NoSliderFinishes[] = {u"DORNIX-32", u"DORNIX-31", u"DORNIX-30", u"DORNIX-29"};
 
 } // namespace WallBoxTable
-#pragma GCC diagnostic pop

@@ -141,8 +141,7 @@ TEST_F(GroupTitlePanelModels, PicturesAndTitleRowsFollowTheTables)
         EXPECT_EQ(panel.LastButtonIndex(), 10 - c.titleRows);
         EXPECT_EQ(panel.m_ppAreas.size(), 11u);
         EXPECT_EQ(panel.GetLineGap(), 40);
-        EXPECT_EQ(panel.GetPanelClassName(),
-                  c.className == std::string("CPanelNiskel6") ? "CPanelNiskel6" : "CPanelVirevevo");
+        EXPECT_EQ(panel.GetPanelClassName(), c.className);
         panel.SetPanelBitmapId();
         EXPECT_EQ(info.PanelImageResId, c.picture);
         EXPECT_EQ(panel.GetPanelImageId(), c.printPicture);

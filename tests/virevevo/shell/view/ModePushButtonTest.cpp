@@ -16,7 +16,7 @@ class TwoModeRowPanel : public CTwoModePanel
 {
 public:
     explicit TwoModeRowPanel(const PanelContext &context)
-        : CTwoModePanel(context, {100, -1300, 1500, -1550})
+        : CTwoModePanel(context, PanelBaseTraits, {100, -1300, 1500, -1550})
     {
         CreateAreas<CAreaDornix>(context.document->m_PanelInfo.NumButtons);
     }

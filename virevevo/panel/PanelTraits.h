@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <string_view>
+
+// What every model class is, as data: the first member of each family's traits row, and
+// what the panel base answers from. A row names only what differs from the defaults
+// below.
+struct PanelTraits
+{
+    // The class name the factory registers the class under.
+    std::u16string_view className;
+    // The model's own last area index: the panel never has fewer areas.
+    int lastIndex = 0;
+    // The picture written into the document for the screen; 0 leaves the document's.
+    int screenPicture = 0;
+    // The printer's picture; 0 prints the document's.
+    int printPicture = 0;
+    // The fixture offsets are read under `offsetPrefix` + "OFFSETX" and "OFFSETY"; empty
+    // keeps the panel base's value names.
+    std::u16string_view offsetPrefix;
+    // Under `offsetPrefix` only the buttons' offsets are read, and a missing value keeps
+    // its offset; else the faceplate's are read too, from the key's unnamed value.
+    bool buttonOffsetsOnly = false;
+    // The line count the text dialog starts with; none keeps the panel base's rule.
+    std::optional<int> dialogLines;
+    int maxTextHeight = 80;
+    // Layout units between two stacked lines.
+    int lineGap = 80;
+};
+
+// The row of a panel that is no model of a family.
+inline constexpr PanelTraits PanelBaseTraits{.className = u"CPanelVirevevo", .lineGap = 0};
+
+// A row's text as Qt keeps it.
+inline QString RowText(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}

@@ -228,3 +228,16 @@ QPointF DevicePixels::point(POINT logical) const &
 {
     return m_dc.logicalToDevice().map(QPointF(logical.x, logical.y));
 }
+
+MappingScope::MappingScope(PaintContext &dc, PaintContext::Mapping mapping)
+    : m_dc(dc)
+    , m_previous(dc.setMapping(mapping))
+{
+    dc.painter().save();
+}
+
+MappingScope::~MappingScope()
+{
+    m_dc.painter().restore();
+    m_dc.setMapping(m_previous);
+}

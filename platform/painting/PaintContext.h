@@ -130,3 +130,18 @@ private:
     QPointF m_brushOrigin;
     std::optional<QTransform> m_outerSetAside;
 };
+
+// Drawing in another mapping with the painter's state saved; both come back at the end of
+// the scope, whatever the drawing inside changed.
+class MappingScope
+{
+public:
+    MappingScope(PaintContext &dc, PaintContext::Mapping mapping);
+    ~MappingScope();
+    MappingScope(const MappingScope &) = delete;
+    MappingScope &operator=(const MappingScope &) = delete;
+
+private:
+    PaintContext &m_dc;
+    PaintContext::Mapping m_previous;
+};

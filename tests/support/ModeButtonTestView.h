@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ScriptedPanelView.h"
+
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModePanel.h"
 #include "virevevo/panel/ModelTests.h"
@@ -17,8 +19,8 @@
 // A view with the mode push-button's services, as the shell's view offers them: the
 // button's caption, place and size, command 301 run as the view's handler runs it, the
 // presses and releases of the mouse (a release given to the panel), the widths asked
-// for, and the whole-view repaints.
-class ModeButtonTestView : public IPanelView, public IModeButtonView
+// for; the whole-view repaints are the scripted view's.
+class ModeButtonTestView : public ScriptedPanelView, public IModeButtonView
 {
 public:
     class Button : public IModeButton
@@ -31,9 +33,6 @@ public:
     private:
         ModeButtonTestView &m_view;
     };
-
-    void ResetToolTipArea() override {}
-    void UpdateAllViews() override { ++updates; }
 
     std::unique_ptr<IModeButton> CreateModeButton(const QString &text, const RECT &rect, int pointTenths) override
     {
@@ -73,7 +72,6 @@ public:
     int buttons = 0;
     int made = 0;
     int commands = 0;
-    int updates = 0;
     QString caption;
     RECT place;
     QList<int> sizes;

@@ -9,38 +9,16 @@
 #include "ImageProbes.h"
 #include "LayoutShellFake.h"
 #include "PdfTools.h"
+#include "ScriptedPanelView.h"
 #include "TestPictures.h"
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/PanelFamilies.h"
-#include "virevevo/panel/ButtonTextEdit.h"
 #include "virevevo/panel/PanelRender.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
-
-#include <functional>
-
-// A view that counts the text dialogs the panel asks for and the repaints it requests.
-class FamilyView : public IPanelView
-{
-public:
-    void ResetToolTipArea() override {}
-    std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override
-    {
-        dialogs << areaIndex;
-        return answer ? answer(areaIndex) : std::nullopt;
-    }
-    void InvalidateDeviceRect(const RECT &rect) override { invalidated.push_back(rect); }
-    void UpdateAllViews() override { ++updates; }
-
-    // The user's answer to the text dialog: Cancel while none is scripted.
-    std::function<std::optional<SButtonTextEdit>(int)> answer;
-    QList<int> dialogs;
-    std::vector<RECT> invalidated;
-    int updates = 0;
-};
 
 class ModelFamilyFixture : public DocumentTest
 {
@@ -154,7 +132,7 @@ protected:
         return scalar(sampleDeviceDatabase(), QString::fromLatin1(sql).arg(value.toString()).toUtf8().constData());
     }
 
-    FamilyView view;
+    ScriptedPanelView view;
     // The view the panel is made with: `view` unless the test hands the document its own.
     IPanelView *panelView = &view;
     FakeLayoutShell shell;

@@ -3,7 +3,6 @@
 #include "virevevo/document/DocumentHost.h"
 
 #include <QDate>
-#include <QFile>
 #include <QLocale>
 
 #include <array>
@@ -73,10 +72,4 @@ int CompareVersionStrings(const QString &a, const QString &b)
 void BuildDisplayName(const QString &name, const QString &detail, QString *out)
 {
     *out = name + QStringLiteral(" (") + detail + QLatin1Char(')');
-}
-
-bool FileExists(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
 }

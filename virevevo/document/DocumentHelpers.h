@@ -2,10 +2,8 @@
 
 #include "platform/MessageService.h"
 #include "virevevo/document/MessageSink.h"
-#include "taskel/RecordAccess.h"
 
 #include <QString>
-
 
 // The application's message box: the caption "Dovizero" when the program runs on its
 // own; when it runs embedded nothing is shown (answer 0) unless the caller insists, and
@@ -27,17 +25,10 @@ int CompareVersionStrings(const QString &a, const QString &b);
 // The path of a layout not yet saved.
 inline const QString kUntitledPath = QStringLiteral("Untitled");
 
-// Today as a layout records the day it was saved: "Monday, March 02, 2026".
+// Today as a layout records the day it was saved: "Monday, March 02, 2026", in English
+// whatever the user's locale.
 QString DateSavedText();
 
 // name + " (" + detail + ")".
 void BuildDisplayName(const QString &name, const QString &detail, QString *out);
 
-// True when the file can be opened for reading.
-bool FileExists(const QString &path);
-
-// Frees the records of a query list and empties it.
-inline void DeleteObListContents(CRecordList *list)
-{
-    list->clear();
-}

@@ -5,9 +5,6 @@
 #include "virevevo/document/OrderInfoDialog.h"
 #include "virevevo/document/RegistryPaths.h"
 
-#include <QDate>
-#include <QLocale>
-
 #include <array>
 #include <utility>
 
@@ -20,12 +17,6 @@ const std::array<std::pair<const char *, QString SOrderInfo::*>, 4> kDealerValue
     {"DealerAddr2", &SOrderInfo::DealerAddressLine2},
     {"DealerAddr3", &SOrderInfo::DealerAddressLine3},
 }};
-
-// Today as "Monday, March 02, 2026", in English whatever the user's locale.
-QString today()
-{
-    return QLocale::c().toString(QDate::currentDate(), QStringLiteral("dddd, MMMM dd, yyyy"));
-}
 
 bool isBlank(QString text)
 {
@@ -64,7 +55,7 @@ bool CVirevevoDoc::PromptOrderInfo()
                != IDYES) {
         // A paper-cut insert may go without an order: placeholders make it complete.
         SOrderInfo &order = m_OrderInfo;
-        order.DateSaved = today();
+        order.DateSaved = DateSavedText();
         order.Quantity = 1;
         order.TalvorinOrderNumber = QStringLiteral("1");
         order.DealerOrderNumber = QStringLiteral("1");
@@ -79,7 +70,7 @@ bool CVirevevoDoc::PromptOrderInfo()
     SOrderInfo entered = m_OrderInfo;
     if (!m_pOrderInfoDialog || !m_pOrderInfoDialog->exec(entered, m_PanelInfo.ModelId))
         return false;
-    entered.DateSaved = today();
+    entered.DateSaved = DateSavedText();
     m_OrderInfo = entered;
     SaveDealerInfoToRegistry();
     SetModifiedFlag(true);

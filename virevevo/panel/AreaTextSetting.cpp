@@ -22,17 +22,9 @@ void Draw(PaintContext &dc, const QString &text, const QFont &font, float points
     dc.drawTextBlock(TextBlock(text, font, EmUnits(dc, points), format, rect), color);
 }
 
-ScreenMapping::ScreenMapping(PaintContext &dc, const CPanelDocument &doc)
-    : m_dc(dc)
-    , m_previous(dc.mapping())
+PaintContext::Mapping ScreenTextMapping(const PaintContext &dc, const CPanelDocument &doc)
 {
-    if (doc.m_strPanelKind == QLatin1String("PRINTABLE"))
-        dc.setMapping(PaintContext::Mapping::Text);
-}
-
-ScreenMapping::~ScreenMapping()
-{
-    m_dc.setMapping(m_previous);
+    return doc.m_strPanelKind == QLatin1String("PRINTABLE") ? PaintContext::Mapping::Text : dc.mapping();
 }
 
 } // namespace AreaTextSetting

@@ -22,18 +22,8 @@ qreal EmUnits(const PaintContext &dc, float points);
 void Draw(PaintContext &dc, const QString &text, const QFont &font, float points, const QTextOption &format,
           const QRectF &rect, const QColor &color);
 
-// While a printable panel is current, screen text is set in device pixels.
-class ScreenMapping
-{
-public:
-    ScreenMapping(PaintContext &dc, const CPanelDocument &doc);
-    ~ScreenMapping();
-    ScreenMapping(const ScreenMapping &) = delete;
-    ScreenMapping &operator=(const ScreenMapping &) = delete;
-
-private:
-    PaintContext &m_dc;
-    PaintContext::Mapping m_previous;
-};
+// The mapping screen text is set in: device pixels while a printable panel is current,
+// the context's own otherwise.
+PaintContext::Mapping ScreenTextMapping(const PaintContext &dc, const CPanelDocument &doc);
 
 } // namespace AreaTextSetting

@@ -69,15 +69,11 @@ void CPanelVirevevo::DrawFaceplateMetafile(PaintContext &dc)
         return;
 
     RECT target{0, 0, info.PanelWidth, -info.PanelHeight};
-    PaintContext::Mapping previous = dc.mapping();
-    if (dc.isPrinting())
-        previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
-    else
+    if (!dc.isPrinting())
         ScaleRectForDisplay(&target);
+    const MappingScope scope(dc, dc.isPrinting() ? PaintContext::Mapping::HiEnglish : dc.mapping());
     const DevicePixels pixels(dc);
-    const QRectF device = pixels.rect(target);
-    dc.setMapping(previous);
-    held.picture->draw(pixels.painter(), device);
+    held.picture->draw(pixels.painter(), pixels.rect(target));
 }
 
 void CPanelVirevevo::DrawPanelImageResource(PaintContext &dc, const QColor &transparent)
@@ -124,8 +120,7 @@ void CPanelVirevevo::PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, co
         PanelPixels::DrawBitmap(dc, bitmap, target);
         return;
     }
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
+    const MappingScope scope(dc, PaintContext::Mapping::Text);
     const DevicePixels pixels(dc);
     ProgramBitmaps::paintTransparent(pixels.painter(), bitmap, pixels.rect(target), transparent);
-    dc.setMapping(previous);
 }

@@ -51,7 +51,7 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     CPanelDocument &document = *GetActiveVirevevoDoc();
     const SPanelInfo &info = doc.m_PanelInfo;
     const SOrderInfo &order = doc.m_OrderInfo;
-    const PaintContext::Mapping previousMapping = dc.setMapping(PaintContext::Mapping::Text);
+    const MappingScope scope(dc, PaintContext::Mapping::Text);
     QPainter &painter = dc.painter();
 
     QFont font = GdiFont(info.DefaultLogFont1);
@@ -127,6 +127,4 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     form.advance();
     if (!order.DateSaved.isEmpty())
         form.draw(order.DateSaved);
-
-    dc.setMapping(previousMapping);
 }

@@ -10,12 +10,9 @@ namespace PanelPixels {
 
 void DrawBitmap(PaintContext &dc, const QImage &bitmap, const RECT &rect)
 {
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
-    {
-        const DevicePixels pixels(dc);
-        pixels.painter().drawImage(pixels.rect(rect), bitmap);
-    }
-    dc.setMapping(previous);
+    const MappingScope scope(dc, PaintContext::Mapping::Text);
+    const DevicePixels pixels(dc);
+    pixels.painter().drawImage(pixels.rect(rect), bitmap);
 }
 
 void Invalidate(IPanelView &view, const RECT &display, PaintContext *dc, int margin)

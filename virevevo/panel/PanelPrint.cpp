@@ -22,9 +22,8 @@ void CPanelVirevevo::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
     if (page == 1) {
         DrawFaceplateMetafile(dc);
         if (doc.GetShowText()) {
-            const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+            const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
             DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
-            dc.setMapping(previous);
         }
     }
     if (page == pageCount)

@@ -50,7 +50,7 @@ float CPanelVirevevo::WidePanelFactor(const PaintContext &dc) const
 void CPanelVirevevo::DrawTextLine(PaintContext &dc, const QString &text, const LOGFONT &font,
                                   const CAreaVirevevo *area, const QColor &color)
 {
-    const AreaTextSetting::ScreenMapping mapping(dc, Doc());
+    const MappingScope mapping(dc, AreaTextSetting::ScreenTextMapping(dc, Doc()));
     const QRectF layout = ScreenTextRect(area);
     const float em = ScreenEmPoints(dc, font.lfFaceName, area);
     const QFont face = TextBlockFace(font.lfFaceName);

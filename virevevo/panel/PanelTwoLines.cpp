@@ -36,7 +36,7 @@ void draw(PaintContext &dc, const SetLine &line, const QTextOption &format, cons
 
 void CPanelVirevevo::DrawTwoLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area)
 {
-    const AreaTextSetting::ScreenMapping mapping(dc, Doc());
+    const MappingScope mapping(dc, AreaTextSetting::ScreenTextMapping(dc, Doc()));
     const QRectF rect = ScreenTextRect(area);
     const QString &face1 = area->LogFont1.lfFaceName;
     const QString &face2 = area->LogFont2.lfFaceName;
@@ -105,7 +105,7 @@ void CPanelVirevevo::DrawTwoLinesPrint(PaintContext &dc, const QColor &color, co
 
 void CPanelVirevevo::DrawTwoSeparateLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area)
 {
-    const AreaTextSetting::ScreenMapping mapping(dc, Doc());
+    const MappingScope mapping(dc, AreaTextSetting::ScreenTextMapping(dc, Doc()));
     const QRectF rect = ScreenTextRect(area);
     const QString &face1 = area->LogFont1.lfFaceName;
     const QString &face2 = area->LogFont2.lfFaceName;

@@ -227,9 +227,6 @@ TEST_F(DocumentTest, SharedHelpers)
     BuildDisplayName(QStringLiteral("Black Smooth"), QStringLiteral("KV1-B2"), &name);
     EXPECT_EQ(name, "Black Smooth (KV1-B2)");
 
-    EXPECT_TRUE(FileExists(sampleDeviceDatabase()));
-    EXPECT_FALSE(FileExists(sampleFolder() + "/missing.mdb"));
-
     LOGFONT font;
     font.lfItalic = 1;
     EXPECT_EQ(InitDefaultLogFont(&font), &font);
@@ -237,12 +234,6 @@ TEST_F(DocumentTest, SharedHelpers)
     EXPECT_EQ(font.lfItalic, 0);
     EXPECT_EQ(font.lfPitchAndFamily, 0x22);
     EXPECT_EQ(font.lfFaceName, "Arial");
-
-    CRecordList list;
-    list.push_back(std::make_unique<CDaoRecordset>());
-    list.push_back(nullptr);
-    DeleteObListContents(&list);
-    EXPECT_TRUE(list.empty());
 }
 
 TEST_F(DocumentTest, WarningsAreSilencedWhenEmbeddedUnlessTheCallerInsists)

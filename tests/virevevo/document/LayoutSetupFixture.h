@@ -1,25 +1,13 @@
 #pragma once
 
 #include "DocumentFixture.h"
+#include "ScriptedPanelView.h"
 
 #include "virevevo/panel/FinishChoice.h"
 
 #include <optional>
 #include <utility>
 #include <vector>
-
-// Records what the panel asks of the view and the frame.
-class RecordingPanelView : public IPanelView
-{
-public:
-    void ResetToolTipArea() override { calls << QStringLiteral("ResetToolTipArea"); }
-    void RefreshAfterModelChange() override { calls << QStringLiteral("RefreshAfterModelChange"); }
-    void RefreshButtonArea() override { calls << QStringLiteral("RefreshButtonArea"); }
-    void UpdateAllViews() override { calls << QStringLiteral("UpdateAllViews"); }
-    void RaiseShowOptionEvents() override { calls << QStringLiteral("RaiseShowOptionEvents"); }
-
-    QStringList calls;
-};
 
 // Answers the faceplate/trim dialog with a scripted finish, or cancels it.
 class ScriptedNewPanelDialog : public IFacePlateTrimDialog
@@ -76,7 +64,7 @@ protected:
 
     CAreaVirevevo &area(int i) { return *doc->m_pPanel->Area(i); }
 
-    RecordingPanelView view;
+    ScriptedPanelView view;
     ScriptedNewPanelDialog dialog;
     RecordingLayoutChooser chooser;
 };

@@ -41,7 +41,7 @@ TEST_F(PlusEventsTest, MostRecentHookFirstAndEachPanelItsOwnEvents)
 // grouped part lists with the excluded one.
 TEST_F(PlusEventsTest, ExcludingAButtonHidesItsGroup)
 {
-    BareView view;
+    ScriptedPanelView view;
     makePanel(&view);
     doc.parts.resize(2);
     doc.parts[0].AreaIds = QStringLiteral("103");

@@ -2,6 +2,7 @@
 
 #include "FakePanelDocument.h"
 #include "ImageProbes.h"
+#include "ScriptedPanelView.h"
 #include "TestEnvironment.h"
 
 #include "platform/painting/PaintContext.h"
@@ -30,12 +31,6 @@ public:
 
     mutable QStringList messages;
     std::vector<SPanelLayoutPartData> parts;
-};
-
-class BareView : public IPanelView
-{
-public:
-    void ResetToolTipArea() override {}
 };
 
 // The sample's KORVAN-1 in its black finish, made by the factory as the program makes

@@ -1,23 +1,17 @@
 #include "PanelFixture.h"
+#include "ScriptedPanelView.h"
 
 namespace {
 
 using PanelBaseTest = PanelFixture;
 
-class RecordingView : public IPanelView
-{
-public:
-    void ResetToolTipArea() override { ++resets; }
-    int resets = 0;
-};
-
 TEST_F(PanelBaseTest, ANewPanelHasEntriesZeroToNAndResetsTheView)
 {
-    RecordingView view;
+    ScriptedPanelView view;
     doc.m_PanelInfo.NumButtons = 3;
     PlainPanel panel(PanelContext{&doc, &view});
     EXPECT_EQ(panel.m_ppAreas.size(), 4u);
-    EXPECT_EQ(view.resets, 1);
+    EXPECT_EQ(view.count(QStringLiteral("ResetToolTipArea")), 1);
     EXPECT_EQ(panel.m_nDefaultTextHeight, 60);
 }
 

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "PanelFixture.h"
+#include "ScriptedPanelView.h"
 #include "TestPictures.h"
 
 #include "virevevo/shell/frame/MainFrame.h"
@@ -15,15 +16,6 @@
 #include <set>
 
 namespace {
-
-// A view that counts its repaints after a layout change.
-class CountingView : public IPanelView
-{
-public:
-    void ResetToolTipArea() override {}
-    void RefreshButtonArea() override { ++refreshes; }
-    int refreshes = 0;
-};
 
 // Records what the events carried too.
 class ArgumentsHost : public RecordingHost
@@ -87,7 +79,7 @@ protected:
 
     ArgumentsHost host;
     CVirevevoDoc doc{&host};
-    CountingView view;
+    ScriptedPanelView view;
     SLayoutControlSettings settings;
     std::vector<SPanelLayoutInfo> layouts;
     CPanelLayoutView chooser{doc, nullptr};
@@ -168,7 +160,7 @@ TEST_F(PanelLayoutChooserTest, ClickingAnotherLayoutChangesItAndTellsTheHost)
     EXPECT_EQ(doc.m_LayoutInfo.LayoutId, 5);
     EXPECT_EQ(idsInLayout(), (std::set<int>{502, 504, 506, 508}));
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(view.refreshes, 1);
+    EXPECT_EQ(view.count(QStringLiteral("RefreshButtonArea")), 1);
     EXPECT_EQ(host.events, (QStringList{"OnPanelLayoutChanged", "OnConfigurationLayoutChanged",
                                         "OnRemoveProgrammableCues", "OnAreaListChanged", "OnConfigurationChanged",
                                         "OnDocumentModified"}));
@@ -214,7 +206,7 @@ TEST_F(PanelLayoutChooserTest, ClicksOnTheSelectedLayoutOrTheBackgroundChangeNot
     EXPECT_EQ(chooser.GetSelectedLayout(), chooser.FindLayoutById(3));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(host.events.isEmpty());
-    EXPECT_EQ(view.refreshes, 0);
+    EXPECT_EQ(view.count(QStringLiteral("RefreshButtonArea")), 0);
 }
 
 TEST_F(PanelLayoutChooserTest, SelectionColourAndPictures)

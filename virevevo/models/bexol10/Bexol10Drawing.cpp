@@ -2,6 +2,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PrintPages.h"
 
 #include <QPainter>
 
@@ -9,15 +10,6 @@ namespace {
 
 constexpr int CapCharsPerLine = 7;
 const QColor CapEdge(128, 128, 128);
-
-// The printer's whole page in the current mapping.
-RECT pageInLogicalUnits(const PaintContext &dc)
-{
-    const QPaintDevice &device = *dc.painter().device();
-    const POINT topLeft = dc.toLogical({0, 0});
-    const POINT bottomRight = dc.toLogical({device.width(), device.height()});
-    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
-}
 
 } // namespace
 
@@ -58,7 +50,7 @@ void CPanelBexol10::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 
 void CPanelBexol10::DrawButtonOutlines(PaintContext &dc, const CPanelDocument &doc)
 {
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
     {
         const DevicePixels pixels(dc);
         QPainter &painter = pixels.painter();
@@ -70,8 +62,7 @@ void CPanelBexol10::DrawButtonOutlines(PaintContext &dc, const CPanelDocument &d
         painter.restore();
     }
     if (doc.GetShowText())
-        DrawAreasText(dc, pageInLogicalUnits(dc));
-    dc.setMapping(previous);
+        DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
 }
 
 int CPanelBexol10::GetMaxCharsPerLine(int areaIndex) const

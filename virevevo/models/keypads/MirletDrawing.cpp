@@ -132,9 +132,8 @@ void CPanelMirlet::DrawPanelPrint(PaintContext &dc, int page, int /*pageCount*/)
     DrawCapPictures(dc);
     const CPanelDocument &doc = Doc();
     if (doc.GetShowText()) {
-        const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+        const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
         DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
-        dc.setMapping(previous);
     }
     PrintOrderForm(dc, doc, page);
 }

@@ -49,8 +49,7 @@ void CPanelKippelBase::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RE
     // Paper draws layout units, outlines and lit bars included, so that they stand on
     // the printed caps as they do on the screen's.
     const bool printing = dc.isPrinting();
-    const PaintContext::Mapping previous =
-        printing ? dc.setMapping(PaintContext::Mapping::HiEnglish) : dc.mapping();
+    const MappingScope scope(dc, printing ? PaintContext::Mapping::HiEnglish : dc.mapping());
     if (!printing) {
         DrawBezelAndInlay(dc, doc, update);
         DrawButtonCaps(dc, doc, update);
@@ -64,7 +63,6 @@ void CPanelKippelBase::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RE
         DrawButtonIndicators(dc, doc);
     else
         DrawAnalogFeedback(dc, doc);
-    dc.setMapping(previous);
 }
 
 void CPanelKippelBase::DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT /*update*/)

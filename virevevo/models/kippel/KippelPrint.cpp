@@ -12,7 +12,7 @@ constexpr int PaperCapCorner = 50;
 
 void CPanelKippelBase::DrawButtonOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)
 {
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
     for (const CAreaVirevevo &area : ButtonAreas()) {
         const RECT &a = area.Rect;
         const RECT cap = CapRect(a);
@@ -22,7 +22,6 @@ void CPanelKippelBase::DrawButtonOutlines(PaintContext &dc, const CPanelDocument
         if (area.IsHidden)
             DrawExcludedMark(dc, {a.left, a.top + KippelPaint::ExcludedMarkInset, a.right, a.bottom - KippelPaint::ExcludedMarkInset});
     }
-    dc.setMapping(previous);
 }
 
 void CPanelKippelBase::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
@@ -31,7 +30,7 @@ void CPanelKippelBase::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
     if (page == 1) {
         DrawPanel(dc, doc, RECT{});
         DrawButtonOutlines(dc, doc);
-        const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+        const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
         if (doc.GetShowAreas()) {
             for (const CAreaVirevevo &area : ButtonAreas()) {
                 if (area.IsVisible && area.IsButton)
@@ -41,7 +40,6 @@ void CPanelKippelBase::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
         // On paper the whole layout is drawn, whatever rectangle is given.
         if (doc.GetShowText())
             DrawAreasText(dc, RECT{});
-        dc.setMapping(previous);
     }
     if (page == pageCount)
         PrintOrderForm(dc, doc, page);

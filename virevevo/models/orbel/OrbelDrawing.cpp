@@ -174,11 +174,10 @@ void CPanelOrbel::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
     const CPanelDocument &doc = Doc();
     if (page == 1) {
         DrawFaceplateMetafile(dc);
-        const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+        const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
         DrawKeypad(dc, doc);
         if (doc.GetShowText())
             DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
-        dc.setMapping(previous);
     }
     if (page == pageCount)
         PrintOrderForm(dc, doc, page);

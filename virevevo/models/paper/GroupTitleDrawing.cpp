@@ -7,8 +7,6 @@
 #include "virevevo/panel/TextFaces.h"
 #include "virevevo/panel/TextPlacement.h"
 
-#include <optional>
-
 namespace {
 
 // The line under a title and the margin its box leaves either side of the text: device
@@ -63,9 +61,7 @@ void CPaperGroupTitlePanelBase::DrawTitleText(PaintContext &dc, const CAreaVirev
     if (text.isEmpty())
         return;
     const bool printing = dc.isPrinting();
-    std::optional<AreaTextSetting::ScreenMapping> mapping;
-    if (!printing)
-        mapping.emplace(dc, Doc());
+    const MappingScope mapping(dc, printing ? dc.mapping() : AreaTextSetting::ScreenTextMapping(dc, Doc()));
 
     const float heightMils = GetTextHeightMils(TextFaces::IsArial(titleArea.LogFont1.lfFaceName), &titleArea);
     const float scale = GetDpiScale(dc).second;

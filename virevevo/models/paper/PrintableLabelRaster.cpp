@@ -34,7 +34,7 @@ void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
         ReleaseLabelButtons();
         return;
     }
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
+    const MappingScope scope(dc, PaintContext::Mapping::Text);
     const RECT clip = clipBox(dc);
     const QImage strip = RenderLabelRaster(dc, clip.right - clip.left);
     ReleaseLabelButtons();
@@ -44,7 +44,6 @@ void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
         pixels.painter().drawImage(
             pixels.rect({clip.left, clip.top, clip.left + strip.width(), clip.top + strip.height()}), strip);
     }
-    dc.setMapping(previous);
 }
 
 bool CPanelPrintableBase::LoadEngraveableLabel()

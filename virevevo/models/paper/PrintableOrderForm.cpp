@@ -70,7 +70,7 @@ void CPanelPrintableBase::PrintOrderForm(PaintContext &dc, const CPanelDocument 
 {
     const SPanelInfo &info = doc.m_PanelInfo;
     const SOrderInfo &order = doc.m_OrderInfo;
-    const PaintContext::Mapping previousMapping = dc.setMapping(PaintContext::Mapping::Text);
+    const MappingScope scope(dc, PaintContext::Mapping::Text);
     QPainter &painter = dc.painter();
     const QPaintDevice &device = *painter.device();
 
@@ -116,5 +116,4 @@ void CPanelPrintableBase::PrintOrderForm(PaintContext &dc, const CPanelDocument 
                           + QLatin1Char(')');
     if (!title.trimmed().isEmpty())
         form.draw(++row, title);
-    dc.setMapping(previousMapping);
 }

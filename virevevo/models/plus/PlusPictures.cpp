@@ -175,13 +175,12 @@ void CPanelVirevevoPlus::PlayPrintPicture(PaintContext &dc)
     if (!m_bPrintImageLoaded)
         return;
     RebuildPrintPicture();
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
     const SPanelInfo &info = m_pDoc->m_PanelInfo;
     RECT r{0, 0, info.PanelWidth, info.PanelHeight};
     FitRectWidth(&r);
     const DevicePixels pixels(dc);
     // Right and down from the page's origin: y runs upwards in thousandths of an inch.
     const QRectF device = pixels.rect(RECT{0, 0, r.right - r.left, r.top - r.bottom});
-    dc.setMapping(previous);
     playLayers(pixels.painter(), {}, m_PrintPicture, device, info);
 }

@@ -54,7 +54,7 @@ void drawLine(const DevicePixels &pixels, POINT from, POINT to)
 // page, so they are negated for the mapping's upward y.
 void CPanelVirevevoPlus::DrawImageNotAvailable(PaintContext &dc)
 {
-    const PaintContext::Mapping mapping = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
     {
         const DevicePixels pixels(dc);
         QPainter &painter = pixels.painter();
@@ -72,5 +72,4 @@ void CPanelVirevevoPlus::DrawImageNotAvailable(PaintContext &dc)
     dc.textOut(down(400, 800), QStringLiteral("IMAGE NOT AVAILABLE"), QFont(QStringLiteral("Arial")),
                dc.pointFontEm(PlaceholderFontTenths));
     dc.setTextColor(previous);
-    dc.setMapping(mapping);
 }

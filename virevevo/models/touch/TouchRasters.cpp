@@ -31,7 +31,7 @@ void CPanelTouchBase::PrintLaserRasters(PaintContext &dc)
 {
     if (!m_traits.sendsRasters || !Doc().GetShowText())
         return;
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
+    const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
     std::vector<SavedFonts> saved;
     for (CAreaVirevevo &area : ButtonAreas()) {
         saved.push_back({area.LogFont1, area.LogFont2});
@@ -48,5 +48,4 @@ void CPanelTouchBase::PrintLaserRasters(PaintContext &dc)
         area.LogFont2.lfHeight = fonts->second.lfHeight;
         ++fonts;
     }
-    dc.setMapping(previous);
 }

@@ -1,6 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
-#include "virevevo/models/vistrel/MappingScope.h"
+#include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
 #include "platform/painting/DrawTextFlags.h"
-#include "virevevo/models/vistrel/MappingScope.h"
+#include "platform/painting/PaintContext.h"
 
 #include <QPainter>
 
@@ -151,9 +151,8 @@ void CPanelVistrel1::DrawTextBackground(PaintContext &dc, const CAreaVirevevo &a
         break;
     }
     ToLaserRect(dc, &box);
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::Text);
+    const MappingScope scope(dc, PaintContext::Mapping::Text);
     dc.fillSolidRect(box, Qt::white);
-    dc.setMapping(previous);
 }
 
 void CPanelVistrel1::DrawStackedLines(PaintContext &dc, const CAreaVirevevo &area)

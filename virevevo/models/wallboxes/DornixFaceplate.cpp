@@ -66,12 +66,9 @@ RECT CPanelDornixFaceplate::Device(const PaintContext &dc, RECT layout) const
 
 void CPanelDornixFaceplate::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update)
 {
-    const bool printing = dc.isPrinting();
-    const PaintContext::Mapping previous =
-        printing ? dc.setMapping(PaintContext::Mapping::HiEnglish) : dc.mapping();
+    const MappingScope scope(dc, dc.isPrinting() ? PaintContext::Mapping::HiEnglish : dc.mapping());
     DrawBezelAndInlay(dc, doc, update);
     DrawButtonCaps(dc, doc, update);
-    dc.setMapping(previous);
 }
 
 RECT CPanelDornixFaceplate::DrawPlate(PaintContext &dc, const CPanelDocument &doc, const QColor &fill,

@@ -66,10 +66,7 @@ void CPanelDornixFaceplate::PrintLaserRasters(PaintContext &dc)
     }
     if (!doc.GetShowText())
         return;
-    const PaintContext::Mapping previous = dc.setMapping(PaintContext::Mapping::HiEnglish);
-    {
-        const FixtureShift onFixture(*this);
-        DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
-    }
-    dc.setMapping(previous);
+    const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
+    const FixtureShift onFixture(*this);
+    DrawAreasText(dc, PrintPages::PageInLogicalUnits(dc));
 }

@@ -77,7 +77,7 @@ TEST_F(KeypadOrderTest, Bexol5ShowsItsLegendsAndRefusesTyping)
     }
     panel().EditAreaText(1);
     panel().ShowInputDialog(12);
-    EXPECT_TRUE(view.dialogs.isEmpty());
+    EXPECT_TRUE(view.dialogAreas.empty());
 
     area(3).TextLine1 = QStringLiteral("X");
     const QImage image = render(QStringLiteral("BEXOL-5"));

@@ -187,7 +187,7 @@ TEST_F(MirletCombiningTest, CombineThenUncombineSwapTheFlagsAndMarkTheLayout)
     EXPECT_EQ(doc->m_nSelectedArea, 0);
     EXPECT_EQ(keypad().PickCount(), 1);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_GT(view.updates, 0);
+    EXPECT_GT(view.count(QStringLiteral("UpdateAllViews")), 0);
 
     doc->SetModifiedFlag(false);
     click(7);

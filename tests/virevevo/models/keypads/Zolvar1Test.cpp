@@ -63,7 +63,7 @@ TEST_F(Zolvar1Test, PictureByBezelColourPrintedAs507WithItsRedInTheBackgroundCol
 TEST_F(Zolvar1Test, AFinishWithAMetafileIsDrawnFromIt)
 {
     zolvar(7903);
-    EXPECT_EQ(view.updates, 1); // the face is shown at once
+    EXPECT_EQ(view.count(QStringLiteral("UpdateAllViews")), 1); // the face is shown at once
     const QImage screen = render(QStringLiteral("ZOLVAR-1-metafile"));
     // The metafile's black bezel and grey caps, no picture's red window.
     EXPECT_EQ(countNear(screen, QRect(Housing, QSize(3, 3)), QColor(0, 0, 0), 10), 9);

@@ -122,7 +122,7 @@ TEST_F(KippelLayoutFilesTest, Kippel6KeepsItsLegendsThroughTypingSaveAndOpen)
     // Typing is refused; a setter's text does not stay.
     panel().EditAreaText(3);
     panel().ShowInputDialog(3);
-    EXPECT_TRUE(view.dialogs.isEmpty());
+    EXPECT_TRUE(view.dialogAreas.empty());
     area(3).TextLine1 = QStringLiteral("TV");
     panel().SetTextEvent.raise();
     EXPECT_EQ(area(3).TextLine1, "SOURCE 3");

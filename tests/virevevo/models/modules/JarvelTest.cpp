@@ -8,13 +8,13 @@ namespace {
 
 // A view whose area text dialogs the test answers: each call is kept as the area and
 // whether the multi-line dialog was asked for.
-class DialogView : public FamilyView, public IAreaTextDialogs
+class DialogView : public ScriptedPanelView, public IAreaTextDialogs
 {
 public:
     std::optional<SAreaTextAnswer> RunAreaTextDialog(CAreaVirevevo &, int areaIndex, bool multiLine) override
     {
         runs << qMakePair(areaIndex, multiLine);
-        updatesWhileOpen = updates;
+        updatesWhileOpen = count(QStringLiteral("UpdateAllViews"));
         return answer;
     }
 
@@ -62,18 +62,18 @@ TEST_F(Jarvel, EditsOpenTheDialogOfTheAreasLinesOnlyWhereTheRulesAllow)
         dialogs.runs.clear();
         if (c.setUp)
             c.setUp(*doc, area(c.area));
-        const int before = dialogs.updates;
+        const int before = dialogs.count(QStringLiteral("UpdateAllViews"));
         panel().EditAreaText(c.area);
         if (!c.dialog) {
             EXPECT_TRUE(dialogs.runs.isEmpty());
-            EXPECT_EQ(dialogs.updates, before);
+            EXPECT_EQ(dialogs.count(QStringLiteral("UpdateAllViews")), before);
             continue;
         }
         ASSERT_EQ(dialogs.runs.size(), 1);
         EXPECT_EQ(dialogs.runs.front(), *c.dialog);
         // The views show the area being edited while the dialog is open, and no longer after.
         EXPECT_EQ(dialogs.updatesWhileOpen, before + 1);
-        EXPECT_EQ(dialogs.updates, before + 2);
+        EXPECT_EQ(dialogs.count(QStringLiteral("UpdateAllViews")), before + 2);
         EXPECT_EQ(doc->m_nEditedArea, 0);
     }
 }

@@ -50,10 +50,10 @@ TEST_F(Lorvex12, SelectingATakenOutZoneActsAsAClickOnTheButton)
 TEST_F(Lorvex12, ACapClickOrAKeyRepaintsTheWholeView)
 {
     load(QStringLiteral("LORVEX-1"));
-    const int before = view.updates;
+    const int before = view.count(QStringLiteral("UpdateAllViews"));
     panel().OnButtonUp(0, 50, 100, nullptr);
     panel().OnKeyDown('A', 1, 0, nullptr);
-    EXPECT_EQ(view.updates, before + 2);
+    EXPECT_EQ(view.count(QStringLiteral("UpdateAllViews")), before + 2);
 }
 
 // The picture's lines stand out from the bezel: black lines with white left out on a

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "ModelFamilyFixture.h"
+#include "ScriptedViewOptions.h"
 
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/automation/ExtentRules.h"
-#include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QApplication>
@@ -12,15 +12,6 @@
 
 #include <cstdlib>
 #include <memory>
-
-class ModulesViewOptions : public IShellViewOptions
-{
-public:
-    bool ShowAreas() const override { return true; }
-    bool ShowText() const override { return true; }
-    bool ShowLines() const override { return false; }
-    bool ShowPanel() const override { return true; }
-};
 
 // A model of the module family from the sample device database, on the program's own
 // view (offscreen) when the test asks for it, with the extent sized by the program's rule.
@@ -74,7 +65,7 @@ protected:
         EXPECT_LE(std::abs(actual.bottom() - expected.bottom()), 1) << actual.bottom();
     }
 
-    ModulesViewOptions options;
+    ScriptedViewOptions options;
     IAutomationShell windowless;
     std::unique_ptr<CVirevevoView> window;
 };

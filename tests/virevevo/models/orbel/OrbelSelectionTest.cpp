@@ -126,16 +126,16 @@ TEST_F(OrbelSelectionTest, ADoubleClickEditsTheShownCap)
         k.OnDoubleClick(0, p.x, p.y);
     };
     doubleClick(19);
-    EXPECT_EQ(view.dialogs, QList<int>({19}));
+    EXPECT_EQ(view.dialogAreas, std::vector<int>({19}));
 
-    view.dialogs.clear();
+    view.dialogAreas.clear();
     k.Position(3).IsSpacer = 1;
     doubleClick(37);
-    EXPECT_TRUE(view.dialogs.isEmpty());
+    EXPECT_TRUE(view.dialogAreas.empty());
 
     doc->m_PanelInfo.IsReadOnly = 1;
     doubleClick(55);
-    EXPECT_TRUE(view.dialogs.isEmpty());
+    EXPECT_TRUE(view.dialogAreas.empty());
 }
 
 } // namespace

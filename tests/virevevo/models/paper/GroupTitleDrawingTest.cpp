@@ -57,7 +57,7 @@ TEST_F(TitledNiskel, ABlankTitleIsOnlyOutlinedAndPickedButtonsAreFramedSolid)
     EXPECT_EQ(countNear(shown, QRect(30, 127, 160, 26), Bezel, 30), 0);
     EXPECT_EQ(countNear(shown, QRect(30, 138, 160, 5), Qt::black, 90), 0);
 
-    PaperViewOptions options;
+    ScriptedViewOptions options;
     doc->SetViewOptions(&options);
     area(7).IsSelected = area(8).IsSelected = 1;
     const QImage outlined = frames();

@@ -9,7 +9,7 @@
 
 // The area-text dialog as a user answers it: the text typed, and whether the host took it.
 // Like the real dialog it writes the area and tells the panel of a title's new text.
-class TitleDialogView : public FamilyView, public IAreaTextDialogs
+class TitleDialogView : public ScriptedPanelView, public IAreaTextDialogs
 {
 public:
     std::optional<SAreaTextAnswer> RunAreaTextDialog(CAreaVirevevo &area, int areaIndex, bool multiLine) override

@@ -176,10 +176,10 @@ TEST_F(GroupTitleEditing, ADoubleClickOnAButtonOpensItsTextDialog)
 {
     CPaperGroupTitlePanelBase &panel = loadTitled(QStringLiteral("NISKEL-1"));
     panel.OnDoubleClick(0, niskelButton(7).x, niskelButton(7).y);
-    EXPECT_TRUE(titleView.dialogs.isEmpty()) << "not picked";
+    EXPECT_TRUE(titleView.dialogAreas.empty()) << "not picked";
     click(niskelButton(7));
     panel.OnDoubleClick(0, niskelButton(7).x, niskelButton(7).y);
-    EXPECT_EQ(titleView.dialogs, QList<int>{7});
+    EXPECT_EQ(titleView.dialogAreas, std::vector<int>{7});
 }
 
 } // namespace

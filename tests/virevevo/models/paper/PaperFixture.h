@@ -1,23 +1,12 @@
 #pragma once
 
 #include "ModelFamilyFixture.h"
+#include "ScriptedViewOptions.h"
 
-#include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/models/paper/PanelPrintableBase.h"
 
 #include <QColor>
 #include <QRect>
-
-// The main frame's View options as a test sets them.
-struct PaperViewOptions : IShellViewOptions
-{
-    bool ShowAreas() const override { return areas; }
-    bool ShowText() const override { return text; }
-    bool ShowLines() const override { return false; }
-    bool ShowPanel() const override { return true; }
-    bool areas = true;
-    bool text = true;
-};
 
 // A paper insert of the sample device database, made as a new layout is, and the ways
 // its pictures, texts and outputs are looked at.

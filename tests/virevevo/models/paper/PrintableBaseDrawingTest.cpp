@@ -58,7 +58,7 @@ TEST_F(PrintableBaseDrawingTest, APrintedPictureMeasuresThePanel)
 TEST_F(PrintableBaseDrawingTest, FramesAreDottedAndTheSelectedOneSolid)
 {
     loadPaper(QStringLiteral("HULVAN-4"), 3301);
-    PaperViewOptions options;
+    ScriptedViewOptions options;
     doc->SetViewOptions(&options);
     doc->m_nSelectedArea = 2;
     QImage shown = frames();

@@ -249,7 +249,7 @@ TEST_F(PrintableBaseOutputTest, EachRefusalSaysWhyAndSendsNothing)
     EXPECT_EQ(shownTexts(), QStringList{NotEngraveable});
 
     messages.shown.clear();
-    PaperViewOptions options;
+    ScriptedViewOptions options;
     options.text = false;
     doc->SetViewOptions(&options);
     doc->m_PanelInfo.BezelFinishId = 3303;

@@ -124,10 +124,10 @@ TEST_F(TouchDrawingTest, Merin11LeavesItsLastTenAreasAloneOutsideTheLaserModes)
         const bool laser = mode == EngravingMode::LaserVectors;
         EXPECT_TRUE(framed(Text26));
         EXPECT_EQ(framed(Text30), laser);
-        view.dialogs.clear();
+        view.dialogAreas.clear();
         panel().OnDoubleClick(0, Text30.center().x(), Text30.center().y());
         panel().OnDoubleClick(0, Text26.center().x(), Text26.center().y());
-        EXPECT_EQ(view.dialogs, laser ? QList<int>({30, 26}) : QList<int>({26}));
+        EXPECT_EQ(view.dialogAreas, laser ? std::vector<int>({30, 26}) : std::vector<int>({26}));
     }
 }
 

@@ -1,21 +1,7 @@
 #pragma once
 
 #include "ModelFamilyFixture.h"
-
-#include "virevevo/document/ShellViewOptions.h"
-
-// The View options the main window would hand the document, set by the test.
-class TouchViewOptions : public IShellViewOptions
-{
-public:
-    bool ShowAreas() const override { return areas; }
-    bool ShowText() const override { return text; }
-    bool ShowLines() const override { return false; }
-    bool ShowPanel() const override { return true; }
-
-    bool areas = true;
-    bool text = true;
-};
+#include "ScriptedViewOptions.h"
 
 // A touch-panel bezel of the sample device database, made as a new layout is, and drawn
 // as the view draws it.
@@ -47,5 +33,5 @@ protected:
         return image;
     }
 
-    TouchViewOptions options;
+    ScriptedViewOptions options;
 };

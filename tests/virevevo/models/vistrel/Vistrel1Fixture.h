@@ -1,22 +1,9 @@
 #pragma once
 
 #include "ModelFamilyFixture.h"
+#include "ScriptedViewOptions.h"
 
-#include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/models/vistrel/PanelVistrel1.h"
-
-// The main frame's View options as the test sets them.
-struct ViewOptions : IShellViewOptions
-{
-    bool ShowAreas() const override { return areas; }
-    bool ShowText() const override { return text; }
-    bool ShowLines() const override { return lines; }
-    bool ShowPanel() const override { return panel; }
-    bool areas = false;
-    bool text = true;
-    bool lines = false;
-    bool panel = true;
-};
 
 // The sample's VISTREL-1 layout (data/layout/vistrel1.sql): caps 91 and 92 combined into
 // 106, 93 and 96 into 111 under text area 21, cap 97 hidden with 175 in its place.
@@ -37,6 +24,9 @@ class Vistrel1Fixture : public ModelFamilyFixture
 protected:
     static constexpr int WhiteFaceplate = 6100;
     static constexpr int BlackFaceplate = 6101;
+
+    // Areas hidden, as the main window starts.
+    Vistrel1Fixture() { options.areas = false; }
 
     CPanelVistrel1 &loadVistrel(int finishId = 0)
     {
@@ -85,7 +75,7 @@ protected:
         panel().OnButtonUp(control ? 0x0008u : 0u, p.x(), p.y(), nullptr);
     }
 
-    ViewOptions options;
+    ScriptedViewOptions options;
 
     std::vector<int> selected()
     {

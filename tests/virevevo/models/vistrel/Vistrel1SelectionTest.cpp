@@ -125,18 +125,18 @@ TEST_F(Vistrel1Selection, TheTextDialogOpensOnTextAreas)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         loadVistrel();
-        view.dialogs.clear();
-        view.answer = nullptr;
+        view.dialogAreas.clear();
+        view.dialog = nullptr;
         c.prepare();
         c.open();
-        EXPECT_EQ(view.dialogs, c.dialogOn ? QList<int>{c.dialogOn} : QList<int>{});
+        EXPECT_EQ(view.dialogAreas, c.dialogOn ? std::vector<int>{c.dialogOn} : std::vector<int>{});
     }
 
     for (const bool ok : {false, true}) {
         SCOPED_TRACE(ok);
         loadVistrel();
         doc->SetModifiedFlag(false);
-        view.answer = [&](int i) -> std::optional<SButtonTextEdit> {
+        view.dialog = [&](int i) -> std::optional<SButtonTextEdit> {
             if (!ok)
                 return std::nullopt;
             SButtonTextEdit edit{area(i)};

@@ -85,10 +85,10 @@ TEST_F(WallBoxDrawingTest, ClicksAndKeysRepaintTheWholeView)
     for (const auto &[model, finish, whole] : {std::tuple{"DORNIX-8", 6421, true}, {"DORNIX-7", 6411, false}}) {
         SCOPED_TRACE(model);
         loadBox(model, finish);
-        view.updates = 0;
+        view.calls.clear();
         panel().OnButtonUp(0, 100, 100, nullptr);
         panel().OnKeyDown(TabKey, 1, 0, nullptr);
-        EXPECT_EQ(view.updates, whole ? 2 : 0);
+        EXPECT_EQ(view.count(QStringLiteral("UpdateAllViews")), whole ? 2 : 0);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "DialogFixture.h"
+#include "ScriptedPanelView.h"
 
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/panel/PanelEvents.h"
@@ -324,23 +325,6 @@ TEST_F(ButtonInputDlgTest, StrikeAroundSidesOfTheColouredCapKeypad)
     EXPECT_FALSE(child<QWidget>(*dialog, "strikeAround")->isVisible());
 }
 
-// The view's part: it runs the dialog for the panel, which asks the host before it writes.
-class DialogView : public IPanelView
-{
-public:
-    DialogView(CVirevevoDoc &doc, IDialogRunner &runner, IErrorSound &sound) : m_doc(doc), m_runner(runner), m_sound(sound) {}
-    void ResetToolTipArea() override {}
-    std::optional<SButtonTextEdit> RunButtonTextDialog(int areaIndex) override
-    {
-        return RunButtonInputDialog(m_doc, areaIndex, nullptr, m_runner, m_sound);
-    }
-
-private:
-    CVirevevoDoc &m_doc;
-    IDialogRunner &m_runner;
-    IErrorSound &m_sound;
-};
-
 class VetoingHost : public IDocumentHost
 {
 public:
@@ -365,7 +349,9 @@ TEST(ButtonInputEntry, ThePanelWritesTheLegendOnlyWithTheHostsConsent)
         CVirevevoDoc doc(&host, &messages);
         ScriptedDialogRunner runner;
         CountingErrorSound sound;
-        DialogView view(doc, runner, sound);
+        // The view's part: it runs the dialog for the panel, which asks the host before it writes.
+        ScriptedPanelView view;
+        view.dialog = [&](int areaIndex) { return RunButtonInputDialog(doc, areaIndex, nullptr, runner, sound); };
         doc.SetPanelView(&view);
         doc.m_PanelInfo.NumButtons = 2;
         doc.m_pPanel = std::make_unique<PlainPanel>(doc.MakePanelContext());

@@ -152,7 +152,7 @@ void BM_SqliteSaveAndReopenBaseline(benchmark::State &state)
         sqlite3_stmt *font = nullptr;
         sqlite3_prepare_v2(db, "INSERT INTO Logfont VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)", -1, &font,
                            nullptr);
-        for (const auto &[index, area] : panel.ModelAreas<CAreaVistrel1>(CPanelVistrel1::Traits.lastIndex)) {
+        for (const auto &[index, area] : panel.ModelAreas<CAreaVistrel1>(CPanelVistrel1::Traits.model.lastIndex)) {
             const RECT &r = area.Rect;
             const RECT &c = area.HitRect;
             const RECT &p = area.CutPath;

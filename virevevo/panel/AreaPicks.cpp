@@ -1,5 +1,6 @@
 #include "virevevo/panel/AreaPicks.h"
 
+#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -57,4 +58,12 @@ void CAreaPicks::ClearFlags(PaintContext *dc)
         area.IsSelected = 0;
         m_panel.InvalidateArea(i, dc);
     }
+}
+
+void CAreaPicks::Click(int index, int room, unsigned flags, PaintContext *dc)
+{
+    if (flags & MouseFlags::MkControl)
+        Toggle(index, room, dc);
+    else
+        PickOnly(index, room, dc);
 }

@@ -31,6 +31,8 @@ public:
     // A Ctrl-click: an unpicked cap is added and made current (true); a picked one is
     // taken out and the current area stays (false).
     bool Toggle(int index, int room, PaintContext *dc);
+    // A click with the view's mouse flags: Toggle under Ctrl, else PickOnly.
+    void Click(int index, int room, unsigned flags, PaintContext *dc);
     // The current area becomes `index`, picked or not.
     void MakeCurrent(int index, PaintContext *dc);
     // Nothing picked and no current area.

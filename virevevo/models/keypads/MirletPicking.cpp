@@ -1,6 +1,5 @@
 #include "virevevo/models/keypads/PanelMirlet.h"
 
-#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>
@@ -28,10 +27,7 @@ void CPanelMirlet::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
         if (!r.contains(p) || !area.IsVisible)
             continue;
         hit = true;
-        if (flags & MouseFlags::MkControl)
-            m_picks.Toggle(i, 1, dc);
-        else
-            m_picks.PickOnly(i, 1, dc);
+        m_picks.Click(i, 1, flags, dc);
     }
     if (!hit)
         m_picks.Clear(dc);

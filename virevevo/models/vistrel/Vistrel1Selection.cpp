@@ -1,7 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
 #include "virevevo/panel/ButtonTextEdit.h"
-#include "virevevo/panel/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 
@@ -38,10 +37,7 @@ void CPanelVistrel1::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
             if (!area.IsVisible || !HitRect(area).contains(p))
                 continue;
             hit = true;
-            if (flags & MouseFlags::MkControl)
-                m_picks.Toggle(index, 1, dc);
-            else
-                m_picks.PickOnly(index, 1, dc);
+            m_picks.Click(index, 1, flags, dc);
         }
     }
     if (!hit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PlainPanel.h"
+#include "ScriptedViewOptions.h"
 
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/document/ShellViewOptions.h"
@@ -71,15 +72,6 @@ class ExcludableDoc : public CVirevevoDoc
 public:
     using CVirevevoDoc::CVirevevoDoc;
     bool CanExcludeAreas(int) const override { return true; }
-};
-
-class FixedViewOptions : public IShellViewOptions
-{
-public:
-    bool ShowAreas() const override { return true; }
-    bool ShowText() const override { return true; }
-    bool ShowLines() const override { return false; }
-    bool ShowPanel() const override { return true; }
 };
 
 // Plain areas whose columns the test sets.
@@ -157,6 +149,6 @@ protected:
 
     FakeHost host;
     ExcludableDoc doc{&host};
-    FixedViewOptions options;
+    ScriptedViewOptions options;
     CVirevevoView view{doc, options, host.embedded};
 };

@@ -4,8 +4,8 @@
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SingleRowPositions.h"
 
 namespace {
 
@@ -310,10 +310,8 @@ bool CAutomationMethods::IsEngravable(const QString &outputCue)
     const CAreaVirevevo *area = Panel()->Area(n);
     if (!area)
         return false;
-    if (ModelTests::IsSingleRowConfigurableKeypad(info)) {
-        const IConfigurablePositions *keypad = Positions();
-        return keypad && keypad->IsEngravableProgrammingArea(n);
-    }
+    if (const ISingleRowPositions *keypad = SingleRowPositions())
+        return keypad->IsEngravableProgrammingArea(n);
     const bool engravable = area->Rect.right - area->Rect.left > 0 && area->PanelButtonNumber != 0
                             && area->MaxTextLines != 0 && area->IsHidden == 0;
     return engravable && Panel()->IsEngravableModel();

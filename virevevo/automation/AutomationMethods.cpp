@@ -6,6 +6,7 @@
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/SingleRowPositions.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -47,6 +48,11 @@ CAreaVirevevo *CAutomationMethods::ReadyArea(int n) const
 IConfigurablePositions *CAutomationMethods::Positions() const
 {
     return As<IConfigurablePositions>(Panel());
+}
+
+ISingleRowPositions *CAutomationMethods::SingleRowPositions() const
+{
+    return As<ISingleRowPositions>(Panel());
 }
 
 bool CAutomationMethods::IsProjectBusy() const

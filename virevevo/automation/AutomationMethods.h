@@ -14,6 +14,7 @@ class CPanelVirevevo;
 class CVirevevoDoc;
 class IAutomationShell;
 class IConfigurablePositions;
+class ISingleRowPositions;
 
 // The document's automation methods, one member function each (the method table names
 // them in order), with the embedded item they size and refresh. Failures are reported
@@ -160,6 +161,8 @@ private:
     CPanelVirevevo *Panel() const;
     // The configurable keypad's positions; null without a panel and for any other model.
     IConfigurablePositions *Positions() const;
+    // What only the single-row configurable keypad does; null for any other model.
+    ISingleRowPositions *SingleRowPositions() const;
     void RefreshSnapshot();
     // A project made or opened shows at once: the host asks for its picture before it
     // refreshes anything.

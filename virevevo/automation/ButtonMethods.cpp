@@ -110,7 +110,7 @@ void CAutomationMethods::GetAvailableButtonConfigTypes(int /*area*/, QString *na
 {
     if (!Ready())
         return;
-    if (ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo)) {
+    if (SingleRowPositions()) {
         *names = QStringLiteral("Single,Left/Right,Left/Center/Right");
         *values = QStringLiteral("0,1,2");
     } else {

@@ -1,9 +1,8 @@
 #include "virevevo/automation/AutomationMethods.h"
 
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SingleRowPositions.h"
 
 #include <algorithm>
 
@@ -53,10 +52,9 @@ bool CAutomationMethods::SetAreaFeedbackDigital(const QString &inputCue, bool on
 {
     if (!Ready())
         return false;
-    if (ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo)) {
-        IConfigurablePositions *keypad = Positions();
+    if (ISingleRowPositions *keypad = SingleRowPositions()) {
         const int position = positionFromCue(inputCue);
-        if (!keypad || position < 1 || position > 6)
+        if (position < 1 || position > 6)
             return false;
         keypad->SetDigitalFeedback(position, on);
         return true;

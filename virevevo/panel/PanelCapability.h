@@ -8,8 +8,8 @@ struct SPanelInfo;
 
 // What only some model families can do is not a virtual of CPanelVirevevo but a
 // capability: a small interface in its own header here (ConfigurablePositions.h,
-// ColouredCapCombining.h, CombiningKeypad.h, CombinableButtons.h, GroupTitles.h,
-// ExclusionSets.h, TwoColumnPanel.h; the rows a layout file keeps beyond the common ones:
+// SingleRowPositions.h, ColouredCapCombining.h, CombiningKeypad.h, CombinableButtons.h,
+// GroupTitles.h, ExclusionSets.h, TwoColumnPanel.h; the rows a layout file keeps beyond the common ones:
 // SavedAreas.h, SavedCapColumns.h, SavedInLayoutFlags.h, SavedPhysicalButtons.h,
 // OwnAreaGeometry.h, TextsOutOfLayout.h) with no defaults, which the family's panel class
 // derives from beside its base:

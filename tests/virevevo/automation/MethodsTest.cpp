@@ -3,6 +3,7 @@
 #include "virevevo/document/ProgramVersion.h"
 #include "virevevo/panel/CombinableButtons.h"
 #include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/SingleRowPositions.h"
 
 #include <QTemporaryDir>
 
@@ -31,7 +32,10 @@ public:
 
 // The same model with the capabilities of the configurable keypad and of the
 // combinable-buttons panel: it records what the automation asks of them.
-class FamilyScriptedPanel : public ScriptedPanel, public IConfigurablePositions, public ICombinableButtons
+class FamilyScriptedPanel : public ScriptedPanel,
+                            public IConfigurablePositions,
+                            public ISingleRowPositions,
+                            public ICombinableButtons
 {
 public:
     using ScriptedPanel::ScriptedPanel;

@@ -7,6 +7,7 @@
 #include "virevevo/panel/ExclusionSets.h"
 #include "virevevo/panel/GroupTitles.h"
 #include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/SingleRowPositions.h"
 #include "virevevo/panel/TwoColumnPanel.h"
 
 namespace {
@@ -30,6 +31,7 @@ CapabilityProbe probe(const char *name)
 
 const CapabilityProbe capabilityProbes[] = {
     probe<IConfigurablePositions>("IConfigurablePositions"),
+    probe<ISingleRowPositions>("ISingleRowPositions"),
     probe<ICombiningKeypad>("ICombiningKeypad"),
     probe<IColouredCapCombining>("IColouredCapCombining"),
     probe<ICombinableButtons>("ICombinableButtons"),

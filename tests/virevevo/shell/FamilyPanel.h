@@ -7,6 +7,7 @@
 #include "virevevo/panel/CombiningKeypad.h"
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/GroupTitles.h"
+#include "virevevo/panel/SingleRowPositions.h"
 
 #include <QStringList>
 
@@ -15,6 +16,7 @@
 // operation the commands call into `log`.
 class FamilyPanel : public PlainPanel,
                     public IConfigurablePositions,
+                    public ISingleRowPositions,
                     public IColouredCapCombining,
                     public ICombiningKeypad,
                     public ICombinableButtons,

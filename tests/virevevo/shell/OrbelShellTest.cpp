@@ -4,6 +4,7 @@
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelFactory.h"
+#include "virevevo/panel/SingleRowPositions.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
 
@@ -76,7 +77,8 @@ TEST_F(OrbelShellTest, TheOptionsCommandsChangeThePositions)
     CCommandTable &commands = app.GetMainFrame()->Commands();
     CPanelVirevevo &panel = *doc.m_pPanel;
     const auto *keypad = As<IConfigurablePositions>(&panel);
-    ASSERT_TRUE(keypad);
+    const auto *singleRow = As<ISingleRowPositions>(&panel);
+    ASSERT_TRUE(keypad && singleRow);
 
     // The two singles of positions 2 and 3, as Ctrl-clicks select them.
     for (const int id : {19, 37}) {
@@ -95,7 +97,7 @@ TEST_F(OrbelShellTest, TheOptionsCommandsChangeThePositions)
     EXPECT_TRUE(panel.Area(58)->IsVisible);
     EXPECT_EQ(doc.m_nSelectedArea, 58);
     commands.Run(CommandId::ShinglePositionNormal);
-    EXPECT_FALSE(keypad->IsNormalShingle(58));
+    EXPECT_FALSE(singleRow->IsNormalShingle(58));
     commands.Run(CommandId::ConvertButtonToSpacer);
     EXPECT_TRUE(keypad->IsSpacer(58));
     EXPECT_TRUE(panel.Area(55)->IsVisible) << "a spacer shows one area";

@@ -10,19 +10,19 @@ const QString Uncombining = QStringLiteral("Uncombining buttons");
 
 } // namespace
 
-void CPanelOrbel::CombineSelectedButtons()
+void CPanelOrbelBase::CombineSelectedButtons()
 {
     int first = 0, second = 0;
     GetSelectedPair(&first, &second);
     Combine(first, second, true);
 }
 
-void CPanelOrbel::CombineButtons(int first, int second)
+void CPanelOrbelBase::CombineButtons(int first, int second)
 {
     Combine(first, second, true);
 }
 
-void CPanelOrbel::CombineEngravableAreas()
+void CPanelOrbelBase::CombineEngravableAreas()
 {
     int first = 0, second = 0;
     GetSelectedPair(&first, &second);
@@ -32,7 +32,7 @@ void CPanelOrbel::CombineEngravableAreas()
 // The lower button's height moves onto the upper one, whose programming areas a host
 // that is told may refuse to lose. Only what may combine does: the heights keep
 // filling the six positions.
-void CPanelOrbel::Combine(int first, int second, bool tellHost)
+void CPanelOrbelBase::Combine(int first, int second, bool tellHost)
 {
     if (!CanCombinePositions(first, second))
         return;
@@ -80,14 +80,14 @@ void CPanelOrbel::Combine(int first, int second, bool tellHost)
     }
 }
 
-void CPanelOrbel::UncombineSelectedButtons()
+void CPanelOrbelBase::UncombineSelectedButtons()
 {
     UncombineButton(Doc().m_nSelectedArea);
 }
 
 // A tall button becomes singles that keep its spacer, shingle and types. The host hears
 // of it whether or not it was asked.
-void CPanelOrbel::UncombineButton(int areaId)
+void CPanelOrbelBase::UncombineButton(int areaId)
 {
     const int p = GetPositionOfArea(areaId);
     if (p == 0)

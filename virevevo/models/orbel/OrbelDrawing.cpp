@@ -27,14 +27,14 @@ constexpr int LegendEm = 100;
 
 } // namespace
 
-QRectF CPanelOrbel::DeviceRect(const DevicePixels &pixels, RECT r) const
+QRectF CPanelOrbelBase::DeviceRect(const DevicePixels &pixels, RECT r) const
 {
     if (!pixels.context().isPrinting())
         ScaleRectForDisplay(&r);
     return pixels.rect(r);
 }
 
-QPointF CPanelOrbel::DevicePoint(const DevicePixels &pixels, POINT p) const
+QPointF CPanelOrbelBase::DevicePoint(const DevicePixels &pixels, POINT p) const
 {
     if (!pixels.context().isPrinting())
         ScalePointForDisplay(&p);
@@ -64,12 +64,12 @@ std::array<POINT, 5> profile(const SOrbelPosition &position, int top, int bottom
 
 } // namespace
 
-void CPanelOrbel::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT /*update*/)
+void CPanelOrbelBase::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT /*update*/)
 {
     DrawKeypad(dc, doc);
 }
 
-void CPanelOrbel::DrawKeypad(PaintContext &dc, const CPanelDocument &doc)
+void CPanelOrbelBase::DrawKeypad(PaintContext &dc, const CPanelDocument &doc)
 {
     const bool printing = dc.isPrinting();
     const QColor fill = printing ? QColor(Qt::white) : doc.m_rgbCap.toQColor();
@@ -119,7 +119,7 @@ void CPanelOrbel::DrawKeypad(PaintContext &dc, const CPanelDocument &doc)
     painter.restore();
 }
 
-void CPanelOrbel::DrawCap(const DevicePixels &pixels, const SOrbelPosition &position, int top, int bottom,
+void CPanelOrbelBase::DrawCap(const DevicePixels &pixels, const SOrbelPosition &position, int top, int bottom,
                           const QColor &fill, const QColor &line)
 {
     const OrbelShape &s = m_shape;
@@ -149,7 +149,7 @@ void CPanelOrbel::DrawCap(const DevicePixels &pixels, const SOrbelPosition &posi
 }
 
 // Six circles, whatever the heights: one a position.
-void CPanelOrbel::DrawIndicatorCircles(const DevicePixels &pixels)
+void CPanelOrbelBase::DrawIndicatorCircles(const DevicePixels &pixels)
 {
     const OrbelShape &s = m_shape;
     QPainter &painter = pixels.painter();
@@ -164,12 +164,12 @@ void CPanelOrbel::DrawIndicatorCircles(const DevicePixels &pixels)
 
 // A sideways finish turns the panel's picture, not the keypad, which stands upright and
 // may reach below the turned panel's height.
-int CPanelOrbel::PrintedPanelHeight() const
+int CPanelOrbelBase::PrintedPanelHeight() const
 {
     return std::max(CPanelBexolBase::PrintedPanelHeight(), -m_shape.outline.bottom);
 }
 
-void CPanelOrbel::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
+void CPanelOrbelBase::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 {
     const CPanelDocument &doc = Doc();
     if (page == 1) {

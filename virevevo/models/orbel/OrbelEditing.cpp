@@ -9,7 +9,7 @@ const QString LeftCenterRightChange = QStringLiteral("LeftCenterRightChange");
 
 } // namespace
 
-QVariantList CPanelOrbel::ShownAreaIds(int position, bool front, bool back) const
+QVariantList CPanelOrbelBase::ShownAreaIds(int position, bool front, bool back) const
 {
     std::array<CAreaOrbel *, 3> shown{};
     GetPositionAreas(position, shown, front, back);
@@ -21,13 +21,13 @@ QVariantList CPanelOrbel::ShownAreaIds(int position, bool front, bool back) cons
     return ids;
 }
 
-void CPanelOrbel::Redraw() const
+void CPanelOrbelBase::Redraw() const
 {
     if (IPanelView *view = Context().view)
         view->UpdateAllViews();
 }
 
-void CPanelOrbel::SelectIfHidden(int selected, int position, bool front)
+void CPanelOrbelBase::SelectIfHidden(int selected, int position, bool front)
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     if (!IsButtonIndex(selected) || Area(selected)->IsVisible)
@@ -64,7 +64,7 @@ void CPanelOrbel::SetSpacer(int areaId, bool spacer)
     PanelEvents::FireConfigurationChanged(doc);
 }
 
-void CPanelOrbel::SetProgramConfigType(int areaId, int type)
+void CPanelOrbelBase::SetProgramConfigType(int areaId, int type)
 {
     const int p = GetPositionOfArea(areaId);
     if (p == 0 || !IsConfigType(type) || Position(p).ProgramConfigType == type)

@@ -27,7 +27,7 @@ void chopCommas(QString &text)
 
 // The cues of the programming areas shown, and each position's rocker modes and whether
 // it is merged into the button above; the third text stays empty.
-void CPanelOrbel::GetCurrentConfiguration(QString &codes, QString &second, QString &third) const
+void CPanelOrbelBase::GetCurrentConfiguration(QString &codes, QString &second, QString &third) const
 {
     codes.clear();
     second.clear();
@@ -48,7 +48,7 @@ void CPanelOrbel::GetCurrentConfiguration(QString &codes, QString &second, QStri
 }
 
 // The programming areas of the area's position: one, two or three, by its type.
-void CPanelOrbel::FormatInt(int value, QString &text) const
+void CPanelOrbelBase::FormatInt(int value, QString &text) const
 {
     text.clear();
     if (value <= FaceAreas || value > AreaCount)
@@ -63,7 +63,7 @@ void CPanelOrbel::FormatInt(int value, QString &text) const
     text = ids.join(QLatin1Char(','));
 }
 
-bool CPanelOrbel::ReadBezelExtraData(int finishId)
+bool CPanelOrbelBase::ReadBezelExtraData(int finishId)
 {
     SFinishPartIds ids;
     if (!m_readPartIds || !m_readPartIds(finishId, &ids))
@@ -72,7 +72,7 @@ bool CPanelOrbel::ReadBezelExtraData(int finishId)
     return true;
 }
 
-bool CPanelOrbel::CountParts(int quantity)
+bool CPanelOrbelBase::CountParts(int quantity)
 {
     m_PartCounts.fill(0);
     m_PartIds = {QStringLiteral("Single Buttons"), QStringLiteral("Double Buttons"), QStringLiteral("Triple Buttons"),
@@ -92,7 +92,7 @@ bool CPanelOrbel::CountParts(int quantity)
 }
 
 // "count : part" lines, the buttons' and then the spacers'.
-QString CPanelOrbel::BuildLayoutParts(int quantity)
+QString CPanelOrbelBase::BuildLayoutParts(int quantity)
 {
     // A list of nothing has no total: the order form must not print the last list's.
     if (quantity <= 0 || !CountParts(quantity)) {
@@ -120,7 +120,7 @@ QString CPanelOrbel::BuildLayoutParts(int quantity)
 // "part:count" items for one layout, the buttons' named up to the first blank of their
 // part number (the whole number when it has none), the spacers' by the whole number.
 // The order's quantity and part total are left as they are.
-QString CPanelOrbel::GetPartsSummary()
+QString CPanelOrbelBase::GetPartsSummary()
 {
     if (!CountParts(1))
         return {};

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int IdsPerPosition = 18;
 constexpr int IdsPerHeight = 6;
-constexpr int LastPosition = CPanelOrbel::Positions;
+constexpr int LastPosition = CPanelOrbelBase::Positions;
 // Position 6 has only its single-height group, 85..90.
 constexpr int LastPositionFirstId = 85;
 // The first id of the type's group: the whole cap, the left of a pair, the left of a triple.
@@ -23,7 +23,7 @@ bool isProgrammingMode(int mode)
 
 bool CAreaOrbel::IsBlank() const
 {
-    return PanelButtonNumber > CPanelOrbel::FaceAreas && PanelButtonNumber <= CPanelOrbel::AreaCount;
+    return PanelButtonNumber > CPanelOrbelBase::FaceAreas && PanelButtonNumber <= CPanelOrbelBase::AreaCount;
 }
 
 bool CAreaOrbel::IsCountedInMode() const
@@ -32,27 +32,27 @@ bool CAreaOrbel::IsCountedInMode() const
     if (!doc || !IsVisible)
         return false;
     if (doc->m_nMode == EngravingMode::Plain || doc->m_nMode == EngravingMode::LaserRasters)
-        return PanelButtonNumber <= CPanelOrbel::FaceAreas;
+        return PanelButtonNumber <= CPanelOrbelBase::FaceAreas;
     return IsBlank();
 }
 
 bool CAreaOrbel::IsDoubleButtonArea() const
 {
-    return PanelButtonNumber % IdsPerPosition == 7 && PanelButtonNumber <= CPanelOrbel::AreaCount;
+    return PanelButtonNumber % IdsPerPosition == 7 && PanelButtonNumber <= CPanelOrbelBase::AreaCount;
 }
 
 bool CAreaOrbel::IsTripleButtonArea() const
 {
-    return PanelButtonNumber % IdsPerPosition == 13 && PanelButtonNumber <= CPanelOrbel::AreaCount;
+    return PanelButtonNumber % IdsPerPosition == 13 && PanelButtonNumber <= CPanelOrbelBase::AreaCount;
 }
 
 bool CAreaOrbel::IsSingleButtonArea() const
 {
     return !IsDoubleButtonArea() && !IsTripleButtonArea() && IsButton != 0
-        && PanelButtonNumber <= CPanelOrbel::AreaCount;
+        && PanelButtonNumber <= CPanelOrbelBase::AreaCount;
 }
 
-CPanelOrbel::CPanelOrbel(const PanelContext &context, const OrbelTraits &traits)
+CPanelOrbelBase::CPanelOrbelBase(const PanelContext &context, const OrbelTraits &traits)
     : CPanelBexolBase(context, traits.keypad)
     , m_shape(traits.shape)
 {
@@ -61,7 +61,7 @@ CPanelOrbel::CPanelOrbel(const PanelContext &context, const OrbelTraits &traits)
     RebuildLayout();
 }
 
-int CPanelOrbel::GetPositionOfArea(int areaId)
+int CPanelOrbelBase::GetPositionOfArea(int areaId)
 {
     if (areaId < 1 || areaId > AreaCount)
         return 0;
@@ -71,7 +71,7 @@ int CPanelOrbel::GetPositionOfArea(int areaId)
     return (id + IdsPerPosition - 1) / IdsPerPosition;
 }
 
-int CPanelOrbel::GetPositionAreaId(int position, bool front, bool back) const
+int CPanelOrbelBase::GetPositionAreaId(int position, bool front, bool back) const
 {
     if (front == back || !IsFacePosition(position))
         return 0;
@@ -86,12 +86,12 @@ int CPanelOrbel::GetPositionAreaId(int position, bool front, bool back) const
     return base + (back ? FaceAreas : 0) + TypeOffset[static_cast<std::size_t>(type)];
 }
 
-int CPanelOrbel::GetPositionHeight(int position) const
+int CPanelOrbelBase::GetPositionHeight(int position) const
 {
     return IsFacePosition(position) ? Position(position).Height : 0;
 }
 
-int CPanelOrbel::GetPositionAreas(int position, std::array<CAreaOrbel *, 3> &areas, bool front, bool back) const
+int CPanelOrbelBase::GetPositionAreas(int position, std::array<CAreaOrbel *, 3> &areas, bool front, bool back) const
 {
     areas.fill(nullptr);
     const int first = GetPositionAreaId(position, front, back);
@@ -104,7 +104,7 @@ int CPanelOrbel::GetPositionAreas(int position, std::array<CAreaOrbel *, 3> &are
     return count;
 }
 
-bool CPanelOrbel::IsActiveProgrammingArea(int areaId) const
+bool CPanelOrbelBase::IsActiveProgrammingArea(int areaId) const
 {
     if (areaId <= FaceAreas || areaId > AreaCount)
         return false;
@@ -113,7 +113,7 @@ bool CPanelOrbel::IsActiveProgrammingArea(int areaId) const
     return std::any_of(shown.begin(), shown.end(), [&](const CAreaOrbel *a) { return a && a == Area(areaId); });
 }
 
-void CPanelOrbel::RebuildLayout()
+void CPanelOrbelBase::RebuildLayout()
 {
     const bool programming = isProgrammingMode(Doc().m_nMode);
     for (CAreaOrbel &area : ButtonAreas<CAreaOrbel>()) {
@@ -147,7 +147,7 @@ void CPanelOrbel::RebuildLayout()
     }
 }
 
-void CPanelOrbel::ResetAreaText(int areaId)
+void CPanelOrbelBase::ResetAreaText(int areaId)
 {
     CAreaVirevevo *area = IsButtonIndex(areaId) ? Area(areaId) : nullptr;
     if (!area)
@@ -157,7 +157,7 @@ void CPanelOrbel::ResetAreaText(int areaId)
     area->NumTextLines = 1;
 }
 
-void CPanelOrbel::GetSelectedPair(int *first, int *second) const
+void CPanelOrbelBase::GetSelectedPair(int *first, int *second) const
 {
     *first = *second = 0;
     for (const auto &[id, area] : ModelAreas(AreaCount)) {
@@ -173,7 +173,7 @@ void CPanelOrbel::GetSelectedPair(int *first, int *second) const
     *first = 0;
 }
 
-int CPanelOrbel::GetConfigurationCode() const
+int CPanelOrbelBase::GetConfigurationCode() const
 {
     QString digits;
     for (int p = 1; p <= Positions; ++p) {
@@ -187,7 +187,7 @@ int CPanelOrbel::GetConfigurationCode() const
     return digits.toInt();
 }
 
-void CPanelOrbel::UpdateButtonConfigurations()
+void CPanelOrbelBase::UpdateButtonConfigurations()
 {
     for (const CAreaOrbel &area : ButtonAreas<CAreaOrbel>()) {
         if (!area.InitiallyVisible || area.IsBlank())
@@ -206,7 +206,7 @@ void CPanelOrbel::UpdateButtonConfigurations()
     RebuildLayout();
 }
 
-void CPanelOrbel::ResetToInitialPositions()
+void CPanelOrbelBase::ResetToInitialPositions()
 {
     m_Positions.fill(SOrbelPosition{});
     std::vector<SButtonRow> rows;
@@ -218,7 +218,7 @@ void CPanelOrbel::ResetToInitialPositions()
     UpdateButtonConfigurations();
 }
 
-CAreaVirevevo *CPanelOrbel::SetAreaState(int areaId, int state)
+CAreaVirevevo *CPanelOrbelBase::SetAreaState(int areaId, int state)
 {
     std::array<CAreaOrbel *, 3> shown{};
     if (GetPositionAreas(GetPositionOfArea(areaId), shown, true, false) == 0)
@@ -230,12 +230,12 @@ CAreaVirevevo *CPanelOrbel::SetAreaState(int areaId, int state)
     return shown[0];
 }
 
-void CPanelOrbel::SetMode(int /*mode*/)
+void CPanelOrbelBase::SetMode(int /*mode*/)
 {
     RebuildLayout();
 }
 
-int CPanelOrbel::CountOrderedButtons() const
+int CPanelOrbelBase::CountOrderedButtons() const
 {
     int count = 0;
     for (int p = 1; p <= Positions; ++p) {
@@ -248,7 +248,7 @@ int CPanelOrbel::CountOrderedButtons() const
 
 // Only the programming areas the positions show now answer, whether or not the mode
 // shows that face.
-int CPanelOrbel::FindAreaByCues(const QString &output, const QString &input) const
+int CPanelOrbelBase::FindAreaByCues(const QString &output, const QString &input) const
 {
     if (output.isEmpty() && input.isEmpty())
         return 0;
@@ -260,7 +260,7 @@ int CPanelOrbel::FindAreaByCues(const QString &output, const QString &input) con
     return 0;
 }
 
-bool CPanelOrbel::IsSpacer(int areaId) const
+bool CPanelOrbelBase::IsSpacer(int areaId) const
 {
     const int p = GetPositionOfArea(areaId);
     return p != 0 && Position(p).IsSpacer != 0;
@@ -272,7 +272,7 @@ bool CPanelOrbel::IsNormalShingle(int areaId) const
     return p != 0 && Position(p).NormalShingle != 0;
 }
 
-int CPanelOrbel::GetProgramConfigType(int areaId) const
+int CPanelOrbelBase::GetProgramConfigType(int areaId) const
 {
     const int p = GetPositionOfArea(areaId);
     return p != 0 ? Position(p).ProgramConfigType : 0;
@@ -284,7 +284,7 @@ void CPanelOrbel::SetDigitalFeedback(int position, bool on)
         m_DigitalFeedback[static_cast<std::size_t>(position)] = on ? 1 : 0;
 }
 
-std::vector<SSavedPhysicalButton> CPanelOrbel::SavePhysicalButtons() const
+std::vector<SSavedPhysicalButton> CPanelOrbelBase::SavePhysicalButtons() const
 {
     std::vector<SSavedPhysicalButton> rows;
     for (int p = 1; p <= Positions; ++p) {
@@ -299,7 +299,7 @@ std::vector<SSavedPhysicalButton> CPanelOrbel::SavePhysicalButtons() const
     return rows;
 }
 
-void CPanelOrbel::LoadPhysicalButtons(const std::vector<SSavedPhysicalButton> &rows)
+void CPanelOrbelBase::LoadPhysicalButtons(const std::vector<SSavedPhysicalButton> &rows)
 {
     std::array<SOrbelPosition, Positions + 1> loaded{};
     bool valid = true;

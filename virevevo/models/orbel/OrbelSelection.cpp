@@ -9,7 +9,7 @@ constexpr int OrbelRepaintMargin = 10;
 
 } // namespace
 
-RECT CPanelOrbel::RepaintRect(int areaId) const
+RECT CPanelOrbelBase::RepaintRect(int areaId) const
 {
     RECT r = Area(areaId)->Rect;
     ScaleRectForDisplay(&r);
@@ -20,7 +20,7 @@ RECT CPanelOrbel::RepaintRect(int areaId) const
 // A plain click selects one cap; a Ctrl-click adds a second cap only when the two can be
 // combined, and otherwise starts over with the cap clicked. Only the face the mode shows
 // is hit.
-void CPanelOrbel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
+void CPanelOrbelBase::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     const POINT p{x, y};
@@ -53,7 +53,7 @@ void CPanelOrbel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
 }
 
 // A spacer carries no text; the text editor refuses the caps the layout does not show.
-void CPanelOrbel::OnDoubleClick(unsigned /*flags*/, int x, int y)
+void CPanelOrbelBase::OnDoubleClick(unsigned /*flags*/, int x, int y)
 {
     const POINT p{x, y};
     for (const auto &[id, area] : ModelAreas(AreaCount)) {
@@ -64,7 +64,7 @@ void CPanelOrbel::OnDoubleClick(unsigned /*flags*/, int x, int y)
     }
 }
 
-bool CPanelOrbel::CanCombinePositions(int upperId, int lowerId) const
+bool CPanelOrbelBase::CanCombinePositions(int upperId, int lowerId) const
 {
     const int a = GetPositionOfArea(upperId);
     const int b = GetPositionOfArea(lowerId);
@@ -75,7 +75,7 @@ bool CPanelOrbel::CanCombinePositions(int upperId, int lowerId) const
     return ha + hb <= 3 && ((ha == 1 && b == a + 1) || (ha == 2 && b == a + 2));
 }
 
-bool CPanelOrbel::CanCombineSelection() const
+bool CPanelOrbelBase::CanCombineSelection() const
 {
     if (m_picks.Count() != 2)
         return false;
@@ -84,17 +84,17 @@ bool CPanelOrbel::CanCombineSelection() const
     return CanCombinePositions(first, second);
 }
 
-bool CPanelOrbel::CanCombineButtons(int upper, int lower) const
+bool CPanelOrbelBase::CanCombineButtons(int upper, int lower) const
 {
     return IsButtonIndex(upper) && IsButtonIndex(lower) && CanCombinePositions(upper, lower);
 }
 
-bool CPanelOrbel::CanUncombineSelection() const
+bool CPanelOrbelBase::CanUncombineSelection() const
 {
     return m_picks.Count() == 1 && CanUncombineButton(Doc().m_nSelectedArea);
 }
 
-bool CPanelOrbel::CanUncombineButton(int areaId) const
+bool CPanelOrbelBase::CanUncombineButton(int areaId) const
 {
     return IsButtonIndex(areaId) && GetPositionHeight(GetPositionOfArea(areaId)) > 1;
 }

@@ -7,6 +7,7 @@
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/FinishPartIds.h"
 #include "virevevo/panel/SavedPhysicalButtons.h"
+#include "virevevo/panel/SingleRowPositions.h"
 
 #include <QVariantList>
 
@@ -115,21 +116,21 @@ public:
 // face a position p (1..5) owns ids 18(p-1)+1 .. 18p in three groups of six, one per
 // height; within a group 0 is the whole cap, 1-2 the left and right areas, 3-5 the left,
 // centre and right areas. Position 6 owns only 85..90. The programming face adds 90.
-class CPanelOrbel : public CPanelBexolBase,
-                    public IConfigurablePositions,
-                    public ICombiningKeypad,
-                    public ISavedPhysicalButtons,
-                    public IFinishPartIds
+// What only the single-row keypad offers is CPanelOrbel's.
+class CPanelOrbelBase : public CPanelBexolBase,
+                        public IConfigurablePositions,
+                        public ICombiningKeypad,
+                        public ISavedPhysicalButtons,
+                        public IFinishPartIds
 {
 public:
-    static constexpr const KeypadTraits &Traits = OrbelTable::Orbel.keypad;
     static constexpr int Positions = 6;
     static constexpr int FaceAreas = 90;
     static constexpr int AreaCount = 2 * FaceAreas;
     // A position is engraved and programmed whole (0), as a pair (1) or as a triple (2).
     static constexpr bool IsConfigType(int type) { return type >= 0 && type <= 2; }
 
-    explicit CPanelOrbel(const PanelContext &context, const OrbelTraits &traits = OrbelTable::Orbel);
+    CPanelOrbelBase(const PanelContext &context, const OrbelTraits &traits);
 
     // ---- Positions and their areas (OrbelPositions.cpp) ----
     // 1..6 for an id of either face; 0 outside 1..180.
@@ -159,20 +160,11 @@ public:
     void SetMode(int mode) override;
     int CountOrderedButtons() const override;
     int FindAreaByCues(const QString &output, const QString &input) const override;
-    int DigitalFeedback(int position) const { return m_DigitalFeedback[static_cast<std::size_t>(position)]; }
 
-    // ---- IConfigurablePositions (OrbelPositions.cpp) ----
+    // ---- IConfigurablePositions (OrbelPositions.cpp, OrbelEditing.cpp) ----
     bool IsSpacer(int areaId) const override;
-    bool IsNormalShingle(int areaId) const override;
-    bool IsEngravableProgrammingArea(int areaId) const override { return IsActiveProgrammingArea(areaId); }
     int GetProgramConfigType(int areaId) const override;
-    void SetDigitalFeedback(int position, bool on) override;
-
-    // ---- Editing the positions (OrbelEditing.cpp) ----
     void SetProgramConfigType(int areaId, int type) override;
-    void SetEngraveConfigType(int areaId, int type) override;
-    void SetNormalShingle(int areaId, bool normal) override;
-    void SetSpacer(int areaId, bool spacer) override;
 
     // ---- Combining and uncombining (OrbelCombining.cpp) ----
     // The multi-selected pair; the host is asked first and told afterwards.
@@ -225,13 +217,16 @@ public:
     void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
     int PrintedPanelHeight() const override;
 
-private:
+protected:
     // The ids of the areas the position shows on one face, in group order.
     QVariantList ShownAreaIds(int position, bool front, bool back) const;
     void Redraw() const;
     // After a rebuild: when the area selected before is no longer shown, the position's
     // first area on the face is selected instead.
     void SelectIfHidden(int selected, int position, bool front);
+    bool IsFacePosition(int position) const { return position >= 1 && position <= Positions; }
+
+private:
     // The positions of a new layout, from the device database's initially visible areas.
     void ResetToInitialPositions();
     bool CanCombinePositions(int upperId, int lowerId) const;
@@ -239,7 +234,6 @@ private:
     // The part counts of the positions not excluded, times `quantity`, and the part
     // numbers of the finish; false when the finish has none.
     bool CountParts(int quantity);
-    bool IsFacePosition(int position) const { return position >= 1 && position <= Positions; }
     // Maps a layout-unit shape to the device: scaled for the display on the screen.
     QRectF DeviceRect(const DevicePixels &pixels, RECT r) const;
     QPointF DevicePoint(const DevicePixels &pixels, POINT p) const;
@@ -248,7 +242,6 @@ private:
 
     const OrbelShape &m_shape;
     std::array<SOrbelPosition, Positions + 1> m_Positions{};
-    std::array<int, Positions + 1> m_DigitalFeedback{};
     CAreaPicks m_picks{*this};
     // Single, double and triple buttons, then spacers.
     std::array<QString, 6> m_PartIds;
@@ -256,14 +249,39 @@ private:
     Reader m_readPartIds;
 };
 
-// The same keypad in the taller housing.
-class CPanelBexol8 : public CPanelOrbel
+// The keypad of a single row, whose positions the dealer sets and a host lights.
+class CPanelOrbel : public CPanelOrbelBase, public ISingleRowPositions
+{
+public:
+    static constexpr const KeypadTraits &Traits = OrbelTable::Orbel.keypad;
+
+    explicit CPanelOrbel(const PanelContext &context)
+        : CPanelOrbelBase(context, OrbelTable::Orbel)
+    {
+    }
+
+    int DigitalFeedback(int position) const { return m_DigitalFeedback[static_cast<std::size_t>(position)]; }
+
+    // ---- ISingleRowPositions (OrbelPositions.cpp, OrbelEditing.cpp) ----
+    bool IsNormalShingle(int areaId) const override;
+    bool IsEngravableProgrammingArea(int areaId) const override { return IsActiveProgrammingArea(areaId); }
+    void SetDigitalFeedback(int position, bool on) override;
+    void SetEngraveConfigType(int areaId, int type) override;
+    void SetNormalShingle(int areaId, bool normal) override;
+    void SetSpacer(int areaId, bool spacer) override;
+
+private:
+    std::array<int, Positions + 1> m_DigitalFeedback{};
+};
+
+// The keypad in the taller housing with a programming face of its own.
+class CPanelBexol8 : public CPanelOrbelBase
 {
 public:
     static constexpr const KeypadTraits &Traits = OrbelTable::Bexol8.keypad;
 
     explicit CPanelBexol8(const PanelContext &context)
-        : CPanelOrbel(context, OrbelTable::Bexol8)
+        : CPanelOrbelBase(context, OrbelTable::Bexol8)
     {
     }
 };

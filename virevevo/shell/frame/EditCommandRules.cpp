@@ -6,6 +6,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SingleRowPositions.h"
 
 #include <algorithm>
 
@@ -48,10 +49,16 @@ int multiSelectedCount(const CPanelVirevevo &panel)
     return int(std::count_if(areas.begin(), areas.end(), [](const CAreaVirevevo &area) { return area.IsSelected; }));
 }
 
-// A single-row configurable keypad with its positions, editable.
+// The single-row configurable keypad's own position settings; null for any other model.
+const ISingleRowPositions *singleRowPositions(const CPanelDocument &doc)
+{
+    return As<ISingleRowPositions>(doc.CurrentPanel());
+}
+
+// A single-row configurable keypad, editable.
 bool offersPositions(const CPanelDocument &doc)
 {
-    return ModelTests::IsSingleRowConfigurableKeypad(doc.m_PanelInfo) && positions(doc) && !isReadOnly(doc);
+    return singleRowPositions(doc) && !isReadOnly(doc);
 }
 
 // The same, and the selected position is not a spacer.
@@ -152,7 +159,7 @@ SState ShinglePositionNormalState(const CPanelDocument &doc)
 {
     if (!CanSetSingleEngravableArea(doc))
         return {};
-    return {true, positions(doc)->IsNormalShingle(doc.m_nSelectedArea)};
+    return {true, singleRowPositions(doc)->IsNormalShingle(doc.m_nSelectedArea)};
 }
 
 SState ConvertButtonToSpacerState(const CPanelDocument &doc)

@@ -6,10 +6,10 @@
 #include "virevevo/panel/CombiningKeypad.h"
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/GroupTitles.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SingleRowPositions.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
 #include "virevevo/shell/frame/FrameHost.h"
@@ -241,17 +241,13 @@ void CMainFrame::OnOptionsUncombineButtonCaps()
 
 void CMainFrame::OnEngravableArea(int type)
 {
-    if (!ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
-        return;
-    if (auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get()))
+    if (auto *keypad = As<ISingleRowPositions>(m_doc.m_pPanel.get()))
         keypad->SetEngraveConfigType(m_doc.m_nSelectedArea, type);
 }
 
 void CMainFrame::OnShinglePositionNormal()
 {
-    if (!ModelTests::IsSingleRowConfigurableKeypad(m_doc.m_PanelInfo))
-        return;
-    if (auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get())) {
+    if (auto *keypad = As<ISingleRowPositions>(m_doc.m_pPanel.get())) {
         const int sel = m_doc.m_nSelectedArea;
         keypad->SetNormalShingle(sel, !keypad->IsNormalShingle(sel));
     }
@@ -260,9 +256,12 @@ void CMainFrame::OnShinglePositionNormal()
 
 void CMainFrame::OnConvertButtonToSpacer()
 {
-    if (auto *keypad = As<IConfigurablePositions>(m_doc.m_pPanel.get())) {
+    CPanelVirevevo *panel = m_doc.m_pPanel.get();
+    auto *keypad = As<ISingleRowPositions>(panel);
+    const auto *positions = As<IConfigurablePositions>(panel);
+    if (keypad && positions) {
         const int sel = m_doc.m_nSelectedArea;
-        keypad->SetSpacer(sel, !keypad->IsSpacer(sel));
+        keypad->SetSpacer(sel, !positions->IsSpacer(sel));
     }
     RedrawActivePanel();
 }

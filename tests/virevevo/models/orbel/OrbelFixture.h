@@ -11,12 +11,18 @@
 class OrbelFixture : public ModelFamilyFixture
 {
 protected:
-    CPanelOrbel &loadOrbel(const QString &model = QStringLiteral("BEXOL-7"))
+    // The keypad of a single row.
+    CPanelOrbel &loadOrbel()
+    {
+        load(QStringLiteral("BEXOL-7"));
+        return dynamic_cast<CPanelOrbel &>(panel());
+    }
+    CPanelOrbelBase &loadOrbel(const QString &model)
     {
         load(model);
         return orbel();
     }
-    CPanelOrbel &orbel() { return dynamic_cast<CPanelOrbel &>(panel()); }
+    CPanelOrbelBase &orbel() { return dynamic_cast<CPanelOrbelBase &>(panel()); }
 
     // Gives the positions these heights, everything else as a new position has it, and
     // rebuilds the layout.
@@ -41,7 +47,7 @@ protected:
     std::vector<int> visibleIds()
     {
         std::vector<int> ids;
-        for (int id = 1; id <= CPanelOrbel::AreaCount; ++id) {
+        for (int id = 1; id <= CPanelOrbelBase::AreaCount; ++id) {
             if (area(id).IsVisible)
                 ids.push_back(id);
         }
@@ -52,7 +58,7 @@ protected:
     std::vector<int> flagged()
     {
         std::vector<int> ids;
-        for (int id = 1; id <= CPanelOrbel::AreaCount; ++id) {
+        for (int id = 1; id <= CPanelOrbelBase::AreaCount; ++id) {
             if (area(id).IsSelected)
                 ids.push_back(id);
         }

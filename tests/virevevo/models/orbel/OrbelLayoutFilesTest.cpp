@@ -20,7 +20,7 @@ protected:
     void editPositions()
     {
         setHeights({2, 0, 1, 1, 1, 1});
-        CPanelOrbel &k = orbel();
+        CPanelOrbelBase &k = orbel();
         k.Position(3).IsSpacer = 1;
         k.Position(4).NormalShingle = 0;
         k.Position(5).EngraveConfigType = 2;

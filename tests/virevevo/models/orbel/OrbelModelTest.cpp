@@ -67,7 +67,7 @@ TEST_F(OrbelModelTest, ANewLayoutStartsWithTheFinishsButtons)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.model);
-        CPanelOrbel &k = loadOrbel(QString::fromLatin1(c.model));
+        CPanelOrbelBase &k = loadOrbel(QString::fromLatin1(c.model));
         EXPECT_EQ(PanelFactory::RegisteredClassName(k), c.className);
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, 180);
         EXPECT_EQ(k.m_ppAreas.size(), 181u);

@@ -4,7 +4,7 @@ namespace {
 
 using OrbelPartsTest = OrbelFixture;
 
-QString configuration(CPanelOrbel &k, QString *cues = nullptr)
+QString configuration(CPanelOrbelBase &k, QString *cues = nullptr)
 {
     QString codes, second, third = QStringLiteral("stale");
     k.GetCurrentConfiguration(codes, second, third);
@@ -95,7 +95,7 @@ TEST_F(OrbelPartsTest, PartsComeFromTheFinishsRow)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        CPanelOrbel &k = loadOrbel(QString::fromLatin1(c.model));
+        CPanelOrbelBase &k = loadOrbel(QString::fromLatin1(c.model));
         doc->m_PanelInfo.BezelFinishId = c.finish;
         setHeights(c.heights);
         if (c.spacer)

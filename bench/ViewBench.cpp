@@ -1,6 +1,6 @@
 // What one full repaint of the panel view costs beside the panel's own DrawPanel into an
-// image of the same size: the difference is the view's off-screen image, its workspace
-// fill, text and frame passes and the copy to the window.
+// image of the same size: the difference is the view's workspace fill and its text and
+// frame passes.
 #include "BuildFolders.h"
 #include "OffscreenPlatform.h"
 #include "SampleDeviceDatabase.h"

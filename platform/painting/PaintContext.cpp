@@ -5,6 +5,7 @@
 #include "platform/painting/TextBlock.h"
 
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -18,10 +19,13 @@ namespace {
 constexpr double HiEnglishUnitsPerInch = 1000.0;
 constexpr double PointsPerInch = 72.0;
 
-QImage *imageOf(QPainter &painter)
+// The image the painter's raster engine writes to: the image itself, or the window's
+// own off-screen image while a widget is painted.
+QImage *rasterSurfaceOf(QPainter &painter)
 {
-    QPaintDevice *device = painter.device();
-    return device && device->devType() == QInternal::Image ? static_cast<QImage *>(device) : nullptr;
+    QPaintEngine *engine = painter.paintEngine();
+    QPaintDevice *surface = engine ? engine->paintDevice() : nullptr;
+    return surface && surface->devType() == QInternal::Image ? static_cast<QImage *>(surface) : nullptr;
 }
 
 int blendChannel(int pixel, int tint, float keep)
@@ -93,23 +97,32 @@ void PaintContext::blendRect(const RECT &rc, const QColor &tint, float keep)
 {
     const DevicePixels scope(*this);
     const QRectF area = scope.rect(rc);
-    QImage *image = imageOf(m_painter);
-    if (!image) {
+    const QImage *surface = rasterSurfaceOf(m_painter);
+    if (!surface) {
         QColor translucent = tint;
         translucent.setAlphaF(1.0f - keep);
         m_painter.fillRect(area, translucent);
         return;
     }
-    const QRect pixels = area.toRect().intersected(image->rect());
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const QColor p = image->pixelColor(x, y);
-            image->setPixelColor(x, y,
-                                 QColor(blendChannel(p.red(), tint.red(), keep),
-                                        blendChannel(p.green(), tint.green(), keep),
-                                        blendChannel(p.blue(), tint.blue(), keep)));
-        }
+    // The pixels are read where the engine keeps them (a widget's lie in the window's image,
+    // moved by the widget's place in it) and drawn back through the painter, so that they
+    // stay inside its clip and the window's.
+    const QTransform toSurface = m_painter.deviceTransform();
+    const QRect pixels = toSurface.mapRect(area).toRect().intersected(surface->rect());
+    if (pixels.isEmpty())
+        return;
+    QImage blended = surface->copy(pixels).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < blended.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(blended.scanLine(y));
+        for (int x = 0; x < blended.width(); ++x)
+            line[x] = qRgb(blendChannel(qRed(line[x]), tint.red(), keep),
+                           blendChannel(qGreen(line[x]), tint.green(), keep),
+                           blendChannel(qBlue(line[x]), tint.blue(), keep));
     }
+    m_painter.save();
+    m_painter.setTransform(toSurface.inverted());
+    m_painter.drawImage(pixels.topLeft(), blended);
+    m_painter.restore();
 }
 
 void PaintContext::drawClosedOutline(const RECT &rc, const QColor &color, double width)

@@ -47,7 +47,8 @@ public:
 
     void fillSolidRect(const RECT &rc, const QColor &color);
     // Replaces every device pixel p of the rectangle by trunc(keep * p + (1 - keep) * tint)
-    // per channel. Exact on an image; other devices get the equivalent translucent fill.
+    // per channel, inside the painter's clip. Exact wherever the raster engine draws (an
+    // image, a window); other devices get the equivalent translucent fill.
     void blendRect(const RECT &rc, const QColor &tint, float keep);
     // The five-point outline left-top, right-top, right-bottom, left-bottom, left-top.
     void drawClosedOutline(const RECT &rc, const QColor &color, double width);

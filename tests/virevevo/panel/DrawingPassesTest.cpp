@@ -160,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                       OutlineCase{{100, 100, 100}, QColor(100, 100, 100), QColor(191, 192, 193), Qt::black},
                       OutlineCase{{0, 128, 0}, QColor(0, 128, 0), QColor(151, 203, 153), Qt::white}));
 
+// A repaint of part of the window tints only that part: the rest keeps what is shown.
+TEST_F(DrawingPassesTest, TheHighlightStaysInsideTheRepaintedPart)
+{
+    doc.m_rgbBezel = {255, 255, 255};
+    area(1).DigitalFeedback = 1;
+    QPainter painter(&image);
+    painter.setClipRect(QRect(0, 0, 150, 400));
+    PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+    panel().DrawAreaOutlines(dc, doc);
+    painter.end();
+
+    EXPECT_EQ(at(120, 120), QColor(190, 190, 190));
+    EXPECT_EQ(at(180, 120), background);
+}
+
 TEST_F(DrawingPassesTest, FeedbackTextIsDrawnInTheMiddle)
 {
     doc.m_rgbBezel = {255, 255, 255};

@@ -42,42 +42,37 @@ void CVirevevoView::OnDraw(QPainter &target, const QRect &clip)
     const QRect deviceClip = (IsPrintablePanel() ? clip.united(viewport()->rect()) : clip) & viewport()->rect();
     if (deviceClip.isEmpty())
         return;
-    // One off-screen image of the whole window, kept between repaints of the same size,
-    // into which only the clip is painted: the panel is placed in it as a full repaint
-    // places it, so that what a part repaints joins up with what was left standing.
-    const qreal ratio = viewport()->devicePixelRatioF();
-    const QSize pixels = viewport()->size() * ratio;
-    if (m_backBuffer.size() != pixels || m_backBuffer.devicePixelRatio() != ratio) {
-        m_backBuffer = QImage(pixels, QImage::Format_RGB32);
-        m_backBuffer.setDevicePixelRatio(ratio);
-    }
-    QImage &buffer = m_backBuffer;
-
+    // Drawn straight into the target, only the clip, with the panel placed as a full
+    // repaint places it, so that what a part repaints joins up with what was left
+    // standing: the window system already keeps the widget's own off-screen image, and a
+    // second one would only cost a copy of every pixel. The pen, brush and font start as
+    // on a fresh image, whatever the widget set.
+    target.save();
+    target.setClipRect(deviceClip);
+    target.setPen(QPen());
+    target.setBrush(QBrush());
+    target.setFont(QFont());
     const QTransform toDevice = CanvasTransform();
-    {
-        QPainter memory(&buffer);
-        memory.setClipRect(deviceClip);
-        memory.setTransform(toDevice);
-        const QTransform toLogical = toDevice.inverted();
-        memory.fillRect(toLogical.mapRect(QRectF(viewport()->rect())), WorkspaceColor());
+    target.setTransform(toDevice, true);
+    const QTransform toLogical = toDevice.inverted();
+    target.fillRect(toLogical.mapRect(QRectF(viewport()->rect())), WorkspaceColor());
 
-        CPanelVirevevo *panel = Panel();
-        const SPanelInfo &info = m_doc.m_PanelInfo;
-        if (panel && info.BezelColorId != 0) {
-            PaintContext dc(memory, PaintContext::Device::Screen, DisplayUnits::ScreenDpi, DisplayUnits::ScreenDpi);
-            const RECT logicalClip = toRect(toLogical.mapRect(deviceClip));
-            if (ViewGeometry::LegendShown(m_doc))
-                panel->DrawBehaviorLegend(dc, m_doc, m_bScaleToFit);
-            // The chooser window is placed and shown or hidden with every change of the
-            // canvas (RefreshButtonArea, resizing, scrolling), not while painting.
-            if (info.HasPanelLayout) {
-                DrawLabelStrip(dc);
-                panel->DrawBitmapResource(dc, m_doc);
-            }
-            RenderPanel(*panel, m_doc, RenderTarget::of(RenderTarget::Kind::Window, dc, logicalClip, m_doc));
+    CPanelVirevevo *panel = Panel();
+    const SPanelInfo &info = m_doc.m_PanelInfo;
+    if (panel && info.BezelColorId != 0) {
+        PaintContext dc(target, PaintContext::Device::Screen, DisplayUnits::ScreenDpi, DisplayUnits::ScreenDpi);
+        const RECT logicalClip = toRect(toLogical.mapRect(deviceClip));
+        if (ViewGeometry::LegendShown(m_doc))
+            panel->DrawBehaviorLegend(dc, m_doc, m_bScaleToFit);
+        // The chooser window is placed and shown or hidden with every change of the
+        // canvas (RefreshButtonArea, resizing, scrolling), not while painting.
+        if (info.HasPanelLayout) {
+            DrawLabelStrip(dc);
+            panel->DrawBitmapResource(dc, m_doc);
         }
+        RenderPanel(*panel, m_doc, RenderTarget::of(RenderTarget::Kind::Window, dc, logicalClip, m_doc));
     }
-    target.drawImage(deviceClip, buffer, QRectF(QPointF(deviceClip.topLeft()) * ratio, QSizeF(deviceClip.size()) * ratio));
+    target.restore();
 }
 
 void CVirevevoView::DrawLabelStrip(PaintContext &dc)

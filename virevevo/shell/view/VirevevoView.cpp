@@ -21,8 +21,8 @@ CVirevevoView::CVirevevoView(CVirevevoDoc &doc, const IShellViewOptions &options
     , m_options(options)
     , m_bEmbedded(embedded)
 {
-    // The canvas paints every pixel itself through one off-screen image, so the window
-    // never erases its background first and never shows a half-drawn panel.
+    // The canvas paints every pixel itself into the window's own off-screen image, so the
+    // window never erases its background first and never shows a half-drawn panel.
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAutoFillBackground(false);
     setFrameShape(QFrame::NoFrame);

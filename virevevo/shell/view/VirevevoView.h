@@ -57,8 +57,7 @@ public:
     RECT PanelRectToDevice(const RECT &r) const override;
 
     // ---- Painting ----
-    // Paints the canvas region `deviceClip` (viewport pixels) into `target` through one
-    // off-screen image.
+    // Paints the canvas region `deviceClip` (viewport pixels) into `target`, clipped to it.
     void OnDraw(QPainter &target, const QRect &deviceClip);
     // The chooser's label strip: a grey band with the settings' label text.
     void DrawLabelStrip(PaintContext &dc);
@@ -149,7 +148,6 @@ private:
     ViewGeometry::SLegend m_legend{};
     PanelLayoutViewFactory m_layoutViewFactory;
     std::unique_ptr<IPanelLayoutView> m_pLayoutView;
-    QImage m_backBuffer;
     QPointer<QPushButton> m_pModeButton;
     RECT m_modeButtonRect{};
     std::function<void(int, bool)> m_widthRule;

@@ -1,10 +1,13 @@
+#include "../MenuProbes.h"
 #include "LayoutRoad.h"
 #include "UserFileSave.h"
 
 #include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/ModePanel.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
+#include "virevevo/shell/view/ViewContextMenu.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QCheckBox>
@@ -45,7 +48,7 @@ const QStringList ModeButtonModels{
 // through the order dialog; then opened by starting the program on the file, by File >
 // Open and by the dialog's "Open an existing Dovizero file", each time the same layout,
 // and saved again as the first save wrote it. A family whose dealer types in a dialog of
-// its own does so first.
+// its own, or changes the caps from its menus, does so first.
 class MainRoad : public ShellTest, public ::testing::WithParamInterface<QString>
 {
 protected:
@@ -180,13 +183,96 @@ protected:
         EXPECT_EQ(panel().Area(1)->TextLine1, QStringLiteral("LOBBY"));
     }
 
-    // What the dealer does on the new layout in a dialog of the family's own.
+    // The areas in the layout, of the first `last`.
+    QList<int> shown(int last)
+    {
+        QList<int> inLayout;
+        for (int i = 1; i <= last; ++i) {
+            if (panel().Area(i)->IsVisible)
+                inLayout << i;
+        }
+        return inLayout;
+    }
+
+    // The combining keypad's third position shows its two small caps: Control-clicked on
+    // the view and combined from the Options menu, they become its long cap.
+    void combineFromTheOptionsMenu()
+    {
+        CMainFrame &frame = *app->GetMainFrame();
+        frame.resize(1400, 1000);
+        frame.show();
+        ASSERT_FALSE(view().IsScaleToFit());
+        for (const int i : {8, 9}) {
+            RECT r = panel().Area(i)->Rect;
+            panel().ScaleRectForDisplay(&r);
+            const QRect client = QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
+            QTest::mouseClick(view().viewport(), Qt::LeftButton, Qt::ControlModifier, client.center());
+        }
+        ASSERT_EQ(doc().m_nSelectedArea, 9);
+        QMenu *options = menuOf(frame.menuBar(), QStringLiteral("&Options"));
+        ASSERT_NE(options, nullptr);
+        emit options->aboutToShow();
+        QAction *combine = menuEntry(*options, {QStringLiteral("Combine &Button Caps")});
+        ASSERT_NE(combine, nullptr);
+        ASSERT_TRUE(combine->isEnabled());
+        combine->trigger();
+        EXPECT_EQ(shown(9), QList<int>({1, 4, 7}));
+        EXPECT_TRUE(doc().IsModified());
+    }
+
+    // The two-column keypad's parts switched, and a column excluded and taken back, from
+    // the menu a right click on the selected cap opens.
+    void switchPartsFromTheViewsMenu()
+    {
+        CMainFrame &frame = *app->GetMainFrame();
+        const auto run = [&](const QStringList &entry) {
+            const std::unique_ptr<QMenu> menu =
+                ViewContextMenu::Build({false, true}, {&view().Input().Commands(), &frame.Commands()}, &frame);
+            QAction *action = menuEntry(*menu, entry);
+            ASSERT_NE(action, nullptr) << entry.join('>').toStdString();
+            EXPECT_TRUE(action->isEnabled()) << entry.join('>').toStdString();
+            action->trigger();
+        };
+        const auto positions = [&] {
+            QList<int> numbers;
+            for (const CAreaVirevevo &area : panel().ButtonAreas())
+                numbers << area.PanelButtonNumber;
+            return numbers;
+        };
+        doc().m_nSelectedArea = 1;
+        run({"Switch Part(s)", "Left Column", "3-button"});
+        EXPECT_EQ(positions(), QList<int>({13, 14, 15, 7, 8, 9, 10, 11, 12}));
+        // Excluding a cap of the right column excludes the column.
+        doc().m_nSelectedArea = 5;
+        run({"&Exclude button from order"});
+        for (int i = 1; i <= 9; ++i)
+            EXPECT_EQ(panel().Area(i)->IsHidden, i >= 4 ? 1 : 0) << i;
+        run({"&Exclude button from order"});
+        EXPECT_EQ(panel().CountOrderedButtons(), 9);
+        run({"Switch Part(s)", "Right Column", "2-button"});
+        EXPECT_EQ(positions(), QList<int>({13, 14, 15, 21, 22}));
+        EXPECT_EQ(panel().GetConfigurationCode(), 32);
+    }
+
+    // A new configurable keypad has six single buttons.
+    void expectSixSingleButtons()
+    {
+        const auto *keypad = As<IConfigurablePositions>(&panel());
+        ASSERT_NE(keypad, nullptr);
+        for (int p = 1; p <= 6; ++p)
+            EXPECT_EQ(keypad->GetPositionHeight(p), 1) << p;
+    }
+
+    // What the dealer does on the new layout with the family's own dialogs and menus.
     void familyStep(const QString &model)
     {
         using Step = void (MainRoad::*)();
         const std::pair<const char *, Step> steps[] = {
             {"KORVAN-1 Touch", &MainRoad::typeInTheCapsDialog},
             {"JARVEL-1 Module", &MainRoad::typeInTheAreaTextDialog},
+            {"HULVAN-9 Keypad", &MainRoad::combineFromTheOptionsMenu},
+            {"BEXOL-10 Keypad", &MainRoad::switchPartsFromTheViewsMenu},
+            {"BEXOL-7 Keypad", &MainRoad::expectSixSingleButtons},
         };
         for (const auto &[name, step] : steps) {
             if (model == QLatin1String(name))

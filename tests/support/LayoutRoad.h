@@ -33,6 +33,15 @@ inline std::vector<QString> offeredModels()
     return {names.begin(), names.end()};
 }
 
+// The model the dialog lists as `listed`.
+inline QString modelListedAs(const QString &listed)
+{
+    return queryRows(sampleDeviceDatabase(),
+                     QStringLiteral("SELECT Panel_Name FROM \"Dovizero Definitions\" WHERE New_Panel_Name = '%1'")
+                         .arg(listed))
+        .value(0);
+}
+
 // A model's listed name as a test's name: its letters and digits.
 inline std::string testName(const QString &listed)
 {

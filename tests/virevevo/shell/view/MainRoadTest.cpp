@@ -298,10 +298,9 @@ TEST_P(MainRoad, TheModelIsChosenTypedOnSavedAndComesBackThroughEveryOpen)
 {
     const QString model = GetParam();
     dialog.model = model;
-    startApp();
-    if (HasFatalFailure())
-        return;
+    ASSERT_NO_FATAL_FAILURE(startApp());
     EXPECT_EQ(doc().m_PanelInfo.FilePath, QLatin1String("Untitled"));
+    EXPECT_EQ(doc().m_PanelInfo.PanelName, modelListedAs(model));
     // Made as its class id says, or by its name where it has no id of its own.
     const SPanelInfo &info = doc().m_PanelInfo;
     const QString className = info.ClassID > 0 ? PanelFactory::ClassNameForId(info.ClassID)
@@ -329,7 +328,7 @@ TEST_P(MainRoad, TheModelIsChosenTypedOnSavedAndComesBackThroughEveryOpen)
     EXPECT_FALSE(doc().IsModified());
     const QStringList written = savedAreaRows(path);
 
-    startApp({path});
+    ASSERT_NO_FATAL_FAILURE(startApp({path}));
     expectKept("the program started on the file");
 
     files.openAnswer = path;

@@ -5,6 +5,7 @@
 // again through the real layout files. Include directories: tests/support and
 // tests/virevevo/document.
 
+#include "ChosenModelDialog.h"
 #include "DocumentFixture.h"
 #include "ImageProbes.h"
 #include "LayoutShellFake.h"
@@ -57,6 +58,29 @@ protected:
             info.ClassID > 0 ? doc->CreatePanelByType(info.ClassID) : doc->CreatePanelByModelName(model);
         EXPECT_EQ(made, PanelFactory::Result::Created) << model.toStdString();
         EXPECT_TRUE(doc->m_pPanel->InitNewLayout());
+        return *doc->m_pPanel;
+    }
+
+    // A new layout of the model on the document the test opened, as the new-panel dialog
+    // chooses it (its group's default finish, or `finishId`) and the document's New makes
+    // it: from the template its model starts from.
+    CPanelVirevevo &choose(const QString &model, int finishId = 0)
+    {
+        doc->SetPanelView(panelView);
+        ChosenModelDialog dialog;
+        SPanelInfo &info = dialog.answer.panelInfo;
+        info.PanelName = model;
+        info.BezelFinishGroupId =
+            int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE Panel_Name = '%1'", model));
+        doc->FillFinishFromGroup(&info);
+        if (finishId != 0) {
+            EXPECT_TRUE(doc->SelectFinishById(&info, finishId)) << finishId;
+        }
+        EXPECT_TRUE(doc->LoadPanelDefinition(&info)) << model.toStdString();
+        doc->SetNewPanelDialog(&dialog);
+        doc->NewLayout();
+        doc->SetNewPanelDialog(nullptr);
+        EXPECT_TRUE(doc->m_pPanel) << model.toStdString();
         return *doc->m_pPanel;
     }
 

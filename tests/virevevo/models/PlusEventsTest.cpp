@@ -12,62 +12,64 @@ using PlusEventsTest = PlusFixture;
 TEST_F(PlusEventsTest, MostRecentHookFirstAndEachPanelItsOwnEvents)
 {
     std::vector<std::string> calls;
-    doc.ChangeBezelEvent.hook([&] { calls.push_back("before:" + std::to_string(doc.modifiedMarks)); });
-    makePanel();
-    auto second = std::make_unique<CPanelVirevevoPlus>(PanelContext{&doc});
-    doc.ChangeBezelEvent.hook([&] { calls.push_back("after:" + std::to_string(doc.modifiedMarks)); });
+    PlusDocument &d = openPlus();
+    d.ChangeBezelEvent.hook([&] { calls.push_back("before:" + std::to_string(d.modifiedMarks)); });
+    loadInto(QStringLiteral("KORVAN-1"));
+    auto second = std::make_unique<CPanelVirevevoPlus>(PanelContext{&d});
+    d.ChangeBezelEvent.hook([&] { calls.push_back("after:" + std::to_string(d.modifiedMarks)); });
 
-    doc.ChangeBezelEvent.raise();
+    d.modifiedMarks = 0;
+    d.ChangeBezelEvent.raise();
     EXPECT_EQ(calls, (std::vector<std::string>{"after:0", "before:2"}));
 
-    doc.modifiedMarks = 0;
-    panel->SetTextEvent.raise();
-    EXPECT_EQ(doc.modifiedMarks, 1);
+    d.modifiedMarks = 0;
+    panel().SetTextEvent.raise();
+    EXPECT_EQ(d.modifiedMarks, 1);
 
     second.reset();
-    panel.reset();
+    d.m_pPanel.reset();
     calls.clear();
-    doc.modifiedMarks = 0;
-    doc.ChangeBezelEvent.raise();
-    doc.ShowAreasEvent.raise(true);
-    doc.SetModeEvent.raise(1);
+    d.modifiedMarks = 0;
+    d.ChangeBezelEvent.raise();
+    d.ShowAreasEvent.raise(true);
+    d.SetModeEvent.raise(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"after:0", "before:0"}));
-    EXPECT_EQ(doc.modifiedMarks, 0);
-    EXPECT_FALSE(doc.ChangePanelLayoutEvent.isHooked());
-    EXPECT_FALSE(doc.ShowTextEvent.isHooked());
+    EXPECT_EQ(d.modifiedMarks, 0);
+    EXPECT_FALSE(d.ChangePanelLayoutEvent.isHooked());
+    EXPECT_FALSE(d.ShowTextEvent.isHooked());
 }
 
 // The view's exclusion reaches the panel while it lives, and spreads to the buttons a
 // grouped part lists with the excluded one.
 TEST_F(PlusEventsTest, ExcludingAButtonHidesItsGroup)
 {
-    ScriptedPanelView view;
-    makePanel(&view);
-    doc.parts.resize(2);
-    doc.parts[0].AreaIds = QStringLiteral("103");
-    doc.parts[1].AreaIds = QStringLiteral("101, 102");
-    doc.parts[0].IsAreaGrouped = doc.parts[1].IsAreaGrouped = true;
+    loadKorvan();
+    plusDoc->parts.resize(2);
+    plusDoc->parts[0].AreaIds = QStringLiteral("103");
+    plusDoc->parts[1].AreaIds = QStringLiteral("101, 102");
+    plusDoc->parts[0].IsAreaGrouped = plusDoc->parts[1].IsAreaGrouped = true;
 
+    plusDoc->modifiedMarks = 0;
     view.ExcludeButtonEvent.raise(102, 1);
     EXPECT_EQ(area(1).IsHidden, 1);
     EXPECT_EQ(area(2).IsHidden, 1);
     EXPECT_EQ(area(3).IsHidden, 0);
-    EXPECT_EQ(doc.modifiedMarks, 1);
+    EXPECT_EQ(plusDoc->modifiedMarks, 1);
 
-    panel.reset();
+    doc->m_pPanel.reset();
     EXPECT_FALSE(view.ExcludeButtonEvent.isHooked());
 }
 
+// A panel made without a button count takes the count of the layout file last opened.
 TEST_F(PlusEventsTest, APanelWithoutButtonsTakesTheLoadedCount)
 {
-    struct LoadedDocument : PlusDocument
-    {
-        int LoadedButtonCount() const override { return 7; }
-    } loaded;
-    loaded.m_PanelInfo.NumButtons = 0;
-    CPanelVirevevoPlus plus(PanelContext{&loaded});
-    EXPECT_EQ(plus.m_nAreaCount, 8);
-    EXPECT_EQ(plus.m_ppAreas.size(), 8u);
+    loadKorvan();
+    const int buttons = panel().LastAreaIndex();
+    saveAndReopen(QStringLiteral("Touch.egr"));
+    doc->m_PanelInfo.NumButtons = 0;
+    CPanelVirevevoPlus plus(PanelContext{doc.get()});
+    EXPECT_EQ(plus.m_nAreaCount, buttons + 1);
+    EXPECT_EQ(plus.m_ppAreas.size(), std::size_t(buttons + 1));
 }
 
 } // namespace

@@ -1,7 +1,4 @@
 #include "PlusFixture.h"
-#include "TestPictures.h"
-
-#include <QDir>
 
 #include <functional>
 
@@ -13,14 +10,6 @@ const QColor Bezel(0, 0, 0);
 const QColor Text(0, 160, 0);
 const QColor Red(255, 0, 0);
 
-// Area i's rectangle in pixels of the rendered panel.
-QRect pixels(int i)
-{
-    const int left = 60 + ((i - 1) % 2) * 210;
-    const int top = 70 + ((i - 1) / 2) * 100;
-    return QRect(left, top, 190, 80);
-}
-
 // The panel image, the texts of two areas in their layouts, the selected area's frame in
 // the colour of the database's version, and the mark of a hidden button; the stored
 // texts are not changed by drawing them.
@@ -29,15 +18,24 @@ TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
     struct Case
     {
         const char *version;
+        // The device database's version rows: the sample's, or an old release alone.
+        const char *versionRows;
         QColor frame;
     };
-    for (const Case &c : {Case{.version = "20.00.000", .frame = QColor(0, 0, 255)},
-                          Case{.version = "3.000.000", .frame = QColor(127, 127, 127)}}) {
+    const Case cases[] = {
+        {"20.00.000", nullptr, QColor(0, 0, 255)},
+        // The frame in the inverse of the sample's almond cap.
+        {"3.000.000",
+         "INSERT INTO \"Database Versions\" (\"Version ID\", \"Database Version\", \"Current Release\") "
+         "VALUES (18, '3.000.000', -1)",
+         QColor(16, 33, 50)},
+    };
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
-        doc.version.Version = QString::fromLatin1(c.version);
-        doc.showAreas = false;
-        doc.m_nSelectedArea = 1;
-        makePanel();
+        options.areas = false;
+        loadKorvan(c.versionRows);
+        EXPECT_EQ(doc->DeviceDbVersion().Version.trimmed(), c.version);
+        doc->m_nSelectedArea = 1;
         area(1).TextLine1 = QStringLiteral(" AB ");
         area(2).NumTextLines = 2;
         area(2).IsVertical = 1;
@@ -45,8 +43,9 @@ TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
         area(2).TextLine2 = QStringLiteral("EF");
         area(2).JustificationVert = 4;
         area(3).IsHidden = 1;
+        panel().SetTextEvent.raise();
 
-        const QImage image = render();
+        const QImage image = draw();
         keepTestPicture(image, QStringLiteral("plus-panel-%1").arg(QLatin1String(c.version)));
 
         EXPECT_EQ(image.pixelColor(20, 200), Bezel);
@@ -66,11 +65,11 @@ TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
 
 TEST_F(PlusRenderingTest, ShowAreasFramesEveryTextAreaAndShowTextOffDropsTheTexts)
 {
-    doc.showAreas = true;
-    doc.showText = false;
-    makePanel();
+    options.text = false;
+    loadKorvan();
     area(1).TextLine1 = QStringLiteral("AB");
-    const QImage image = render();
+    panel().SetTextEvent.raise();
+    const QImage image = draw();
     keepTestPicture(image, QStringLiteral("plus-show-areas"));
     EXPECT_EQ(countNear(image, pixels(1), Text), 0);
     for (int i = 1; i <= 3; ++i)
@@ -88,44 +87,47 @@ TEST_F(PlusRenderingTest, AChangeAfterAClickDrawsAsAFreshPanelDoes)
     };
     const Case cases[] = {
         {"click", [this] {
-             doc.m_nSelectedArea = 2;
-             panel->LeftButtonUpEvent.raise();
+             doc->m_nSelectedArea = 2;
+             panel().LeftButtonUpEvent.raise();
          }},
         {"tab key", [this] {
-             doc.m_nSelectedArea = 3;
+             doc->m_nSelectedArea = 3;
              area(3).IsHidden = 1;
-             panel->TabKeyEvent.raise();
+             panel().TabKeyEvent.raise();
          }},
         {"text after a click", [this] {
-             doc.m_nSelectedArea = 2;
-             panel->LeftButtonUpEvent.raise();
-             render();
+             doc->m_nSelectedArea = 2;
+             panel().LeftButtonUpEvent.raise();
+             draw();
              area(2).TextLine1 = QStringLiteral("GH");
-             panel->SetTextEvent.raise();
+             panel().SetTextEvent.raise();
          }},
     };
+    loadKorvan();
     const auto setUp = [this] {
-        makePanel();
+        remake();
         for (int i = 1; i <= 3; ++i)
             area(i).TextLine1 = QStringLiteral("AB%1").arg(i);
+        panel().SetTextEvent.raise();
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        doc.m_nSelectedArea = 1;
+        doc->m_nSelectedArea = 1;
         setUp();
-        const QImage before = render();
+        const QImage before = draw();
         c.change();
-        const QImage changed = render();
+        const QImage changed = draw();
         EXPECT_NE(changed, before);
 
-        const int selected = doc.m_nSelectedArea;
+        const int selected = doc->m_nSelectedArea;
         const QString text = area(2).TextLine1;
         const int hidden = area(3).IsHidden;
         setUp();
         area(2).TextLine1 = text;
         area(3).IsHidden = hidden;
-        doc.m_nSelectedArea = selected;
-        EXPECT_EQ(changed, render());
+        doc->m_nSelectedArea = selected;
+        panel().SetTextEvent.raise();
+        EXPECT_EQ(changed, draw());
     }
 }
 
@@ -144,14 +146,16 @@ QRect inkBounds(const QImage &image, const QRect &r, const QColor &color)
 // (the one-line layout's em is whole points, so the two differ by a fraction of one).
 TEST_F(PlusRenderingTest, TwoLinesInARowOfOneFaceAreOneString)
 {
-    makePanel();
+    loadKorvan();
     area(1).NumTextLines = 2;
     area(1).TextLine1 = QStringLiteral("AB");
     area(1).TextLine2 = QStringLiteral("CD");
-    const QImage inRow = render();
-    makePanel();
+    panel().SetTextEvent.raise();
+    const QImage inRow = draw();
+    remake();
     area(1).TextLine1 = QStringLiteral("AB CD");
-    const QImage single = render();
+    panel().SetTextEvent.raise();
+    const QImage single = draw();
     const QRect expected = inkBounds(single, pixels(1), Text);
     const QRect actual = inkBounds(inRow, pixels(1), Text);
     EXPECT_GT(expected.width(), 20);
@@ -166,13 +170,13 @@ TEST_F(PlusRenderingTest, TheModeEventDecidesWhetherTheLaserModesReloadTheImages
 {
     for (const int pending : {1, 0}) {
         SCOPED_TRACE(pending);
-        doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-black.png");
-        doc.m_nMode = EngravingMode::LaserVectors;
-        makePanel();
-        render();
-        doc.m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-white.png");
-        doc.SetModeEvent.raise(pending);
-        const QImage image = render();
+        loadKorvan();
+        doc->m_nMode = EngravingMode::LaserVectors;
+        remake();
+        draw();
+        doc->m_PanelInfo.BezelImageFileName = QStringLiteral("korvan1-white.png");
+        doc->SetModeEvent.raise(pending);
+        const QImage image = draw();
         EXPECT_EQ(image.pixelColor(20, 200), pending ? QColor(Qt::white) : Bezel);
     }
 }
@@ -180,13 +184,14 @@ TEST_F(PlusRenderingTest, TheModeEventDecidesWhetherTheLaserModesReloadTheImages
 // The message is shown once, however often the view repaints, and nothing is drawn.
 TEST_F(PlusRenderingTest, AMissingPanelImageIsReportedOnceAndDrawsNothing)
 {
-    doc.m_PanelInfo.BezelImageFileName = QStringLiteral("absent.png");
-    makePanel();
-    QImage image = render();
-    doc.m_nMode = EngravingMode::LaserRasters;
-    doc.SetModeEvent.raise(1);
-    image = render();
-    EXPECT_EQ(doc.messages,
+    loadKorvan();
+    doc->m_PanelInfo.BezelImageFileName = QStringLiteral("absent.png");
+    remake();
+    QImage image = draw();
+    doc->m_nMode = EngravingMode::LaserRasters;
+    doc->SetModeEvent.raise(1);
+    image = draw();
+    EXPECT_EQ(shownTexts(),
               QStringList{QStringLiteral(
                   "Panel Image Not Found!\r\nPlease make sure you have the latest Device Database installed!")});
     EXPECT_EQ(countNear(image, image.rect(), Qt::white, 0), image.width() * image.height());
@@ -196,23 +201,24 @@ TEST_F(PlusRenderingTest, AMissingPanelImageIsReportedOnceAndDrawsNothing)
 // the missing one.
 TEST_F(PlusRenderingTest, ALayoutWhoseImageIsMissingKeepsThePreviousOne)
 {
-    doc.m_PanelInfo.HasPanelLayout = -1;
-    SPanelLayoutInfo &layout = doc.m_LayoutInfo;
+    loadKorvan();
+    doc->m_PanelInfo.HasPanelLayout = -1;
+    SPanelLayoutInfo &layout = doc->m_LayoutInfo;
     layout.LayoutImageFileName = QStringLiteral("korvan1-white.png");
     layout.LayoutPrintImageFileName = QStringLiteral("korvan1-white-print.png");
     layout.LayoutImageLeft = 2000;
     layout.LayoutImageTop = 3000;
     layout.LayoutImageWidth = 1000;
     layout.LayoutImageHeight = 500;
-    makePanel();
-    render();
-    doc.m_LayoutInfo.LayoutImageFileName = QStringLiteral("absent-layout.png");
-    doc.ChangePanelLayoutEvent.raise();
-    doc.ShowTextEvent.raise(true);
-    const QImage image = render();
+    remake();
+    draw();
+    doc->m_LayoutInfo.LayoutImageFileName = QStringLiteral("absent-layout.png");
+    doc->ChangePanelLayoutEvent.raise();
+    doc->ShowTextEvent.raise(true);
+    const QImage image = draw();
     EXPECT_GT(countNear(image, QRect(210, 310, 80, 30), QColor(255, 255, 255), 10), 500);
-    ASSERT_EQ(doc.messages.size(), 1);
-    EXPECT_TRUE(doc.messages.front().startsWith(QStringLiteral("Screen Panel Layout Image Not Found!")));
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().front().startsWith(QStringLiteral("Screen Panel Layout Image Not Found!")));
 }
 
 } // namespace
@@ -225,8 +231,10 @@ using PlusCombinableLayersTest = PlusFixture;
 // a missing part image is reported and ends the layer.
 TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLayer)
 {
-    SPanelInfo &info = doc.m_PanelInfo;
+    openPlus();
+    SPanelInfo &info = doc->m_PanelInfo;
     info.ClassID = 100;
+    info.NumButtons = 3;
     info.PanelWidth = 3000;
     info.PanelHeight = 4500;
     info.BezelImageFileName = QStringLiteral("combo100-white.png");
@@ -237,7 +245,7 @@ TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLay
     badge.Width = 1000;
     badge.Height = 200;
     badge.DrawOnScreen = 1;
-    doc.m_lstBezelDrawingImages = {badge};
+    doc->m_lstBezelDrawingImages = {badge};
     SBezelPartAreaImage part;
     part.SingleAreaId = 101;
     part.PartImageFileName = QStringLiteral("combo100-key1.png");
@@ -252,8 +260,8 @@ TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLay
     grouped.IsAreaGrouped = true;
     grouped.GroupedAreaid = QStringLiteral("103,102");
     grouped.PartImageLeft = 1600;
-    doc.m_lstPartAreaImages = {part, missing, grouped};
-    CPanelVirevevoPlus plus(PanelContext{&doc});
+    doc->m_lstPartAreaImages = {part, missing, grouped};
+    CPanelVirevevoPlus plus(PanelContext{doc.get()});
     for (int i = 1; i <= 3; ++i) {
         plus.m_ppAreas[static_cast<std::size_t>(i)]->ButtonId = 100 + i;
         plus.m_ppAreas[static_cast<std::size_t>(i)]->IsVisible = 1;
@@ -263,7 +271,7 @@ TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLay
     image.fill(Qt::white);
     QPainter painter(&image);
     PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
-    plus.DrawPanel(dc, doc, RECT{0, 0, 300, 450});
+    plus.DrawPanel(dc, *doc, RECT{0, 0, 300, 450});
     painter.end();
     keepTestPicture(image, QStringLiteral("plus-combinable"));
 
@@ -272,7 +280,7 @@ TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLay
     EXPECT_GT(countNear(image, QRect(105, 427, 90, 14), shape, 10), 500);
     EXPECT_GT(countNear(image, QRect(35, 35, 100, 70), shape, 10), 3000);
     EXPECT_EQ(countNear(image, QRect(165, 35, 100, 70), shape, 10), 0);
-    EXPECT_EQ(doc.messages.size(), 1);
+    EXPECT_EQ(shownTexts().size(), 1);
 }
 
 } // namespace

@@ -14,6 +14,21 @@ inline QMenu *menuOf(QMenuBar *bar, const QString &title)
     return nullptr;
 }
 
+// The entry at the end of a path of item texts, through the popups; null when there is
+// none.
+inline QAction *menuEntry(const QMenu &menu, const QStringList &path)
+{
+    for (QAction *action : menu.actions()) {
+        const QString text = action->menu() ? action->menu()->title() : action->text();
+        if (text != path.first())
+            continue;
+        if (path.size() == 1)
+            return action;
+        return action->menu() ? menuEntry(*action->menu(), path.mid(1)) : nullptr;
+    }
+    return nullptr;
+}
+
 enum class MenuDetail {
     Texts,
     // Also each item's working shortcut after a tab, " [id]" of its command and its

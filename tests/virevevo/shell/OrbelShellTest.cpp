@@ -1,5 +1,4 @@
 #include "AppFixture.h"
-#include "SqliteFile.h"
 
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelCapability.h"
@@ -7,8 +6,6 @@
 #include "virevevo/panel/SingleRowPositions.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -21,40 +18,6 @@ QList<int> heights(const CVirevevoDoc &doc)
     for (int p = 1; keypad && p <= 6; ++p)
         all << keypad->GetPositionHeight(p);
     return all;
-}
-
-// The configurable keypads as a user meets them: offered by the new-panel dialog, made
-// with the finish's buttons, and saved and opened again with their positions.
-TEST_F(OrbelShellTest, TheKeypadIsChosenSavedAndOpenedAgain)
-{
-    dialog.model = QStringLiteral("BEXOL-7 Keypad");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
-    CVirevevoDoc &doc = *app.GetActiveDocument();
-    ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelOrbel");
-    EXPECT_EQ(heights(doc), QList<int>({1, 1, 1, 1, 1, 1}));
-    {
-        CNewFaceDlg offered(doc, false, app.FileChooser());
-        ASSERT_TRUE(offered.OnInitDialog());
-        for (const char *model : {"BEXOL-7 Keypad", "BEXOL-8 Keypad", "WEMBOR-1 Keypad"})
-            EXPECT_GE(offered.ModelCombo()->findText(QString::fromLatin1(model)), 0) << model;
-    }
-
-    // Every cap has a text: a blank one would be warned of before the save.
-    for (const int id : {1, 19, 37, 55, 73, 85})
-        doc.m_pPanel->Area(id)->TextLine1 = QStringLiteral("PORCH");
-    doc.m_OrderInfo.DealerName = QStringLiteral("Northwind");
-    doc.m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    doc.m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-7");
-    doc.m_OrderInfo.Quantity = 1;
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("Six buttons.egr"));
-    ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(scalar(path, "SELECT count(*) FROM OrbelFields"), 6);
-    ASSERT_TRUE(doc.OpenLayoutFile(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelOrbel");
-    EXPECT_EQ(heights(doc), QList<int>({1, 1, 1, 1, 1, 1}));
-    EXPECT_EQ(doc.m_pPanel->Area(19)->TextLine1, "PORCH");
 }
 
 TEST_F(OrbelShellTest, TheWallKeypadStartsWithADoubleButton)

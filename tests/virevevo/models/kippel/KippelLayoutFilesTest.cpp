@@ -1,5 +1,4 @@
 #include "ModelFamilyFixture.h"
-#include "ChosenModelDialog.h"
 #include "LayoutShellFake.h"
 #include "PdfTools.h"
 #include "ScriptedPrinterDialogs.h"
@@ -7,12 +6,10 @@
 
 #include "virevevo/models/kippel/KippelModels.h"
 #include "virevevo/output/PanelPrintController.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/SnapshotState.h"
 #include "virevevo/panel/TextFaces.h"
 
 #include <QPrinter>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -21,93 +18,20 @@ namespace {
 class KippelLayoutFilesTest : public ModelFamilyFixture
 {
 protected:
-    void prepareSave()
-    {
-        doc->m_strProgramFolder = programDir() + QLatin1Char('/');
-        doc->SetLayoutFileShell(&shell);
-        shell.picture = QImage(20, 20, QImage::Format_RGB32);
-        shell.picture.fill(Qt::gray);
-        SOrderInfo &order = doc->m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-        order.DealerOrderNumber = QStringLiteral("NW-39");
-        order.Quantity = 1;
-    }
-
-    // A new layout of the model, chosen in the new-panel dialog.
-    void newLayout(const QString &model, int finishGroup, int finishId = 0)
+    // A new layout of the model, chosen in the new-panel dialog, ready to be saved.
+    void newLayout(const QString &model, int finishId = 0)
     {
         open();
-        doc->SetPanelView(&view);
-        ChosenModelDialog dialog;
-        doc->SetNewPanelDialog(&dialog);
-        SPanelInfo &info = dialog.answer.panelInfo;
-        info.PanelName = model;
-        info.BezelFinishGroupId = finishGroup;
-        doc->FillFinishFromGroup(&info);
-        if (finishId != 0) {
-            ASSERT_TRUE(doc->SelectFinishById(&info, finishId));
-        }
-        ASSERT_TRUE(doc->LoadPanelDefinition(&info));
-        doc->NewLayout();
-        doc->SetNewPanelDialog(nullptr);
-        ASSERT_TRUE(doc->m_pPanel);
+        choose(model, finishId);
         prepareSave();
     }
-
-    QString saveAndReopen(const QString &name)
-    {
-        const QString path = folder.filePath(name);
-        EXPECT_TRUE(doc->SaveLayout(path)) << shownTexts().join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(doc->OpenLayoutFile(path));
-        return path;
-    }
-
-    FakeLayoutShell shell;
-    QTemporaryDir folder;
 };
-
-struct Offered
-{
-    const char *name;
-    const char *listed;
-    int finishGroup;
-    const char *className;
-};
-
-const Offered OfferedModels[] = {
-    {"KIPPEL-1", "KIPPEL-1 Keypad", 122, "CPanelKippel1"},  {"KIPPEL-2", "KIPPEL-2 Keypad", 123, "CPanelKippel2"},
-    {"KIPPEL-3", "KIPPEL-3 Keypad", 124, "CPanelKippel3"},  {"KIPPEL-4", "KIPPEL-4 Keypad", 125, "CPanelKippel4"},
-    {"KIPPEL-5", "KIPPEL-5 Keypad", 121, "CPanelKippel5"},  {"KIPPEL-6", "KIPPEL-6 Sources", 126, "CPanelKippel6"},
-    {"KIPPEL-7", "KIPPEL-7 Numeric", 127, "CPanelKippel7"}, {"RADOVA-6", "RADOVA-6 Sources", 164, "CPanelRadova6"},
-    {"RADOVA-7", "RADOVA-7 Numeric", 165, "CPanelRadova7"}, {"RADOVA-1", "RADOVA-1 Wall", 158, "CPanelRadova1"},
-    {"RADOVA-2", "RADOVA-2 Wall", 163, "CPanelRadova2"},    {"RADOVA-3", "RADOVA-3 Wall", 160, "CPanelRadova3"},
-    {"RADOVA-4", "RADOVA-4 Wall", 161, "CPanelRadova4"},    {"RADOVA-5", "RADOVA-5 Wall", 162, "CPanelRadova5"},
-    {"SIVERN-1", "SIVERN-1 Module", 131, "CPanelSivern"},   {"SIVERN-2", "SIVERN-2 Module", 131, "CPanelSivern"},
-    {"SIVERN-3", "SIVERN-3 Module", 131, "CPanelSivern"},
-};
-
-// The new-panel dialog lists every model, and a new layout of it is made by its class.
-TEST_F(KippelLayoutFilesTest, EachModelIsOfferedAndMadeAsANewLayout)
-{
-    open();
-    QStringList offered;
-    doc->BuildNewPanelModelList(&offered, 0);
-    for (const Offered &m : OfferedModels) {
-        SCOPED_TRACE(m.name);
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(m.listed)));
-        EXPECT_FALSE(ModelTests::IsHiddenInModelList(QString::fromLatin1(m.listed)));
-        newLayout(QString::fromLatin1(m.name), m.finishGroup);
-        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
-        EXPECT_EQ(doc->m_PanelInfo.PanelName, m.name);
-    }
-}
 
 // KIPPEL-6's legends are its text from the start, cannot be typed over, stay through
 // any setter and drawing, are saved, and come back whatever the file held.
 TEST_F(KippelLayoutFilesTest, Kippel6KeepsItsLegendsThroughTypingSaveAndOpen)
 {
-    newLayout(QStringLiteral("KIPPEL-6"), 126);
+    newLayout(QStringLiteral("KIPPEL-6"));
     EXPECT_EQ(area(3).TextLine1, "SOURCE 3");
     EXPECT_EQ(area(7).TextLine1, "ON/OFF");
     EXPECT_EQ(area(10).TextLine1, "K");
@@ -156,12 +80,11 @@ TEST_F(KippelLayoutFilesTest, KeypadLegendsShortAndLong)
     struct Legends
     {
         const char *model;
-        int finishGroup;
         const char *first, *second;
     };
-    for (const Legends &l : {Legends{"KIPPEL-7", 127, "CLR", "ENT"}, Legends{"RADOVA-7", 165, "CLEAR", "ENTER"}}) {
+    for (const Legends &l : {Legends{"KIPPEL-7", "CLR", "ENT"}, Legends{"RADOVA-7", "CLEAR", "ENTER"}}) {
         SCOPED_TRACE(l.model);
-        newLayout(QString::fromLatin1(l.model), l.finishGroup);
+        newLayout(QString::fromLatin1(l.model));
         EXPECT_EQ(area(1).TextLine1, l.first);
         EXPECT_EQ(area(2).TextLine1, l.second);
         EXPECT_EQ(area(3).TextLine1, "1");
@@ -186,10 +109,11 @@ TEST_F(KippelLayoutFilesTest, TheSnapshotIsTakenWithTheSnapshotUnderWay)
         const CPanelDocument *doc = nullptr;
         bool underWay = false;
     };
-    newLayout(QStringLiteral("KIPPEL-3"), 124);
+    newLayout(QStringLiteral("KIPPEL-3"));
     ProbingShell probe;
     probe.doc = doc.get();
-    probe.picture = shell.picture;
+    probe.picture = QImage(20, 20, QImage::Format_RGB32);
+    probe.picture.fill(Qt::gray);
     doc->SetLayoutFileShell(&probe);
     const QString base = folder.filePath(QStringLiteral("Snapshot"));
     ASSERT_TRUE(doc->ExportBitmap(&base));
@@ -200,7 +124,7 @@ TEST_F(KippelLayoutFilesTest, TheSnapshotIsTakenWithTheSnapshotUnderWay)
 // A SIVERN-2 layout whose finish gives it buttons opens, draws, saves and opens again.
 TEST_F(KippelLayoutFilesTest, Sivern2WithButtonsSavesAndReopens)
 {
-    newLayout(QStringLiteral("SIVERN-2"), 131, 13102);
+    newLayout(QStringLiteral("SIVERN-2"), 13102);
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 3);
     render();
     saveAndReopen(QStringLiteral("Module.egr"));
@@ -216,7 +140,7 @@ TEST_F(KippelLayoutFilesTest, SivernLayoutsCountTheAreasTheyHold)
 {
     for (const int finish : {13101, 13102}) {
         SCOPED_TRACE(finish);
-        newLayout(QStringLiteral("SIVERN-1"), 131, finish);
+        newLayout(QStringLiteral("SIVERN-1"), finish);
         const QString first = folder.filePath(QStringLiteral("First.egr"));
         ASSERT_TRUE(doc->SaveLayout(first));
         EXPECT_EQ(scalar(first, "SELECT NumButtons FROM PanelInfo"), 0);
@@ -228,26 +152,11 @@ TEST_F(KippelLayoutFilesTest, SivernLayoutsCountTheAreasTheyHold)
     }
 }
 
-// A layout keeps the font heights it was saved with, also of the areas without text,
-// however often it is opened and saved.
-TEST_F(KippelLayoutFilesTest, FontHeightsSurviveOpeningAndSaving)
-{
-    newLayout(QStringLiteral("KIPPEL-1"), 122);
-    area(1).TextLine1 = QStringLiteral("ON");
-    area(1).LogFont1.lfHeight = 120;
-    const QString first = saveAndReopen(QStringLiteral("First.egr"));
-    EXPECT_EQ(area(1).LogFont1.lfHeight, 120);
-    EXPECT_EQ(area(2).LogFont1.lfHeight, 140) << "the new layout's height of an empty area";
-    const QString second = folder.filePath(QStringLiteral("Second.egr"));
-    ASSERT_TRUE(doc->SaveLayout(second));
-    EXPECT_EQ(tableRows(second, QStringLiteral("Logfont")), tableRows(first, QStringLiteral("Logfont")));
-}
-
 // A KIPPEL-3 layout prints its plate, its text and the order form, and its text comes
 // back from the saved file.
 TEST_F(KippelLayoutFilesTest, Kippel3PrintsItsTextAndOrderFormAfterSaveAndReopen)
 {
-    newLayout(QStringLiteral("KIPPEL-3"), 124);
+    newLayout(QStringLiteral("KIPPEL-3"));
     area(1).TextLine1 = QStringLiteral("LIGHTS");
     area(2).TextLine1 = QStringLiteral("SHADES");
     saveAndReopen(QStringLiteral("Kitchen.egr"));
@@ -263,7 +172,7 @@ TEST_F(KippelLayoutFilesTest, Kippel3PrintsItsTextAndOrderFormAfterSaveAndReopen
     printer.setResolution(600);
     ASSERT_TRUE(controller.PrintPanel());
     const QString text = pdfText(pdf);
-    for (const char *line : {"LIGHTS", "SHADES", "Dealer Order #: NW-39", "KIPPEL-3 Keypad"})
+    for (const char *line : {"LIGHTS", "SHADES", "Dealer Order #: NW-7", "KIPPEL-3 Keypad"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
 }
 

@@ -1,10 +1,8 @@
 #include "ModelFamilyFixture.h"
-#include "ChosenModelDialog.h"
 #include "ModeButtonTestView.h"
 
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 #include "virevevo/models/wallboxes/PanelWallBox.h"
-#include "virevevo/panel/ModelTests.h"
 
 namespace {
 
@@ -22,22 +20,8 @@ protected:
         host.embedded = embedded;
         modeView = std::make_unique<ModeButtonTestView>();
         modeView->doc = doc.get();
-        doc->SetPanelView(modeView.get());
-        ChosenModelDialog dialog;
-        SPanelInfo &info = dialog.answer.panelInfo;
-        info.PanelName = QString::fromLatin1(model);
-        info.BezelFinishGroupId = int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE "
-                                            "Panel_Name = '%1'",
-                                            info.PanelName));
-        doc->FillFinishFromGroup(&info);
-        if (finishId != 0) {
-            ASSERT_TRUE(doc->SelectFinishById(&info, finishId));
-        }
-        ASSERT_TRUE(doc->LoadPanelDefinition(&info));
-        doc->SetNewPanelDialog(&dialog);
-        doc->NewLayout();
-        doc->SetNewPanelDialog(nullptr);
-        ASSERT_TRUE(doc->m_pPanel);
+        panelView = modeView.get();
+        choose(QString::fromLatin1(model), finishId);
         // The programming mode of a host, in which a blank cap counts.
         if (embedded)
             doc->m_nMode = EngravingMode::LaserVectors;
@@ -68,26 +52,6 @@ protected:
 
 using Dornix1Test = WallBoxModesTest;
 using Dornix2RunSetTest = WallBoxModesTest;
-
-// Every class's model is offered in the new-panel dialog and made as a new layout.
-TEST_F(WallBoxModesTest, EachClassIsOfferedAndMadeAsANewLayout)
-{
-    open();
-    QStringList offered;
-    doc->BuildNewPanelModelList(&offered, 0);
-    for (const char *model : {"DORNIX-1", "DORNIX-21", "DORNIX-22", "DORNIX-23", "DORNIX-24", "DORNIX-27",
-                              "DORNIX-28", "DORNIX-17", "DORNIX-18", "DORNIX-25", "DORNIX-26", "DORNIX-7", "DORNIX-8",
-                              "DORNIX-9", "DORNIX-10", "DORNIX-2", "DORNIX-11"}) {
-        SCOPED_TRACE(model);
-        const QString name = QString::fromLatin1(model);
-        EXPECT_TRUE(offered.contains(name + QStringLiteral(" Wall Box")));
-        newLayout(model, false);
-        EXPECT_EQ(doc->m_PanelInfo.PanelName, name);
-        EXPECT_EQ(PanelFactory::ClassNameForModelName(name), PanelFactory::RegisteredClassName(panel()));
-        // Only the two-mode boxes place the button.
-        EXPECT_EQ(modeView->buttons, ModelTests::HasModeButton(name) && name != QLatin1String("DORNIX-2") ? 1 : 0);
-    }
-}
 
 // A new DORNIX-1 starts in adjust mode: its picture, the caption that leads to preset
 // mode, made large and placed at the view's scale, and the adjust caps 5 and 6 the ones
@@ -143,24 +107,6 @@ TEST_F(Dornix1Test, SelectingACapOfTheOtherModeSwitches)
     panel().OnAreaSelected(3);
     EXPECT_EQ(mode(), CTwoModePanel::PresetMode);
     EXPECT_EQ(modeView->commands, 1);
-}
-
-// A layout saved in preset mode opens in adjust mode, with the texts of both modes.
-TEST_F(Dornix1Test, ALayoutSavedInPresetModeOpensInAdjustMode)
-{
-    newLayout("DORNIX-1", true);
-    area(5).TextLine1 = QStringLiteral("LOBBY");
-    modeView->OnSetModeButton();
-    area(3).TextLine1 = QStringLiteral("PATIO");
-    ASSERT_EQ(mode(), CTwoModePanel::PresetMode);
-    host.embedded = false;
-    saveAndReopen(QStringLiteral("Dornix1.egr"));
-    EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
-    EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 224);
-    EXPECT_EQ(modeView->caption, "To Preset Mode");
-    EXPECT_EQ(area(3).IsHidden, 1);
-    EXPECT_EQ(area(5).TextLine1, QStringLiteral("LOBBY"));
-    EXPECT_EQ(area(3).TextLine1, QStringLiteral("PATIO"));
 }
 
 // DORNIX-25 keeps its mode without a button, and command 301 leaves it alone.

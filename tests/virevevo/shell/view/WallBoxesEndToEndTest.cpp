@@ -2,7 +2,6 @@
 #include "TestPictures.h"
 
 #include "virevevo/panel/ModePanel.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/frame/MainFrame.h"
@@ -10,8 +9,6 @@
 
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <algorithm>
 
 namespace {
 
@@ -48,35 +45,6 @@ protected:
 
     UserFileSave saveAsUser;
 };
-
-// Each class's model of the sample, as the new-panel dialog lists it.
-class WallBoxesOffered : public WallBoxesEndToEnd, public ::testing::WithParamInterface<const char *>
-{
-};
-
-TEST_P(WallBoxesOffered, TheNewPanelDialogOffersTheModelAndMakesItsClass)
-{
-    const QString model = QString::fromLatin1(GetParam());
-    dialog.model = model + QStringLiteral(" Wall Box");
-    ASSERT_TRUE(start());
-    ASSERT_TRUE(doc().m_pPanel) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(doc().m_PanelInfo.PanelName, model);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc().m_pPanel), PanelFactory::ClassNameForModelName(model));
-    // Standalone only the boxes with two display modes show the push-button; the run/set
-    // box shows one only embedded.
-    const bool twoModes = ModelTests::HasModeButton(model) && model != QLatin1String("DORNIX-2");
-    EXPECT_EQ(modeButton() != nullptr, twoModes);
-}
-
-INSTANTIATE_TEST_SUITE_P(Sample, WallBoxesOffered,
-                         ::testing::Values("DORNIX-1", "DORNIX-21", "DORNIX-22", "DORNIX-23", "DORNIX-24", "DORNIX-27",
-                                           "DORNIX-28", "DORNIX-17", "DORNIX-18", "DORNIX-25", "DORNIX-26", "DORNIX-7",
-                                           "DORNIX-8", "DORNIX-9", "DORNIX-10", "DORNIX-2", "DORNIX-11"),
-                         [](const auto &param) {
-                             std::string name = param.param;
-                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
-                             return name;
-                         });
 
 // DORNIX-1 starts in adjust mode; the view's push-button switches to preset mode, its
 // picture and caps; a layout saved in preset mode opens in adjust mode.

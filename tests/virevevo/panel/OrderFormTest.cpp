@@ -1,3 +1,4 @@
+#include "CompleteOrder.h"
 #include "FakePanelDocument.h"
 #include "PdfTools.h"
 #include "PlainPanel.h"
@@ -56,11 +57,9 @@ protected:
             panel->Area(i)->IsVisible = 1;
         }
         SOrderInfo &order = doc.m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind Controls");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+        order = completeOrder();
         order.DealerAddressLine3 = QStringLiteral("Portland");
         order.TalvorinOrderNumber = QStringLiteral("T-5521");
-        order.DealerOrderNumber = QStringLiteral("NW-1042");
         order.Quantity = 3;
         order.OrderDescription = QStringLiteral("Engrave in white.\r\nCheck the caps.\r\nShip with the box.");
         order.DateSaved = QStringLiteral("Monday, March 02, 2026");

@@ -81,10 +81,7 @@ TEST_F(Bexol10ShellTest, TheKeypadIsChosenSwitchedExcludedSavedAndOpenedAgain)
         doc.m_pPanel->Area(i)->TextLine1 = texts[i - 1];
 
     // An order complete enough that saving asks for nothing.
-    doc.m_OrderInfo.DealerName = QStringLiteral("Northwind");
-    doc.m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    doc.m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-7");
-    doc.m_OrderInfo.Quantity = 1;
+    doc.m_OrderInfo = completeOrder();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Two columns.egr"));
     ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();

@@ -42,10 +42,7 @@ TEST_F(OrbelShellTest, TheKeypadIsChosenSavedAndOpenedAgain)
     // Every cap has a text: a blank one would be warned of before the save.
     for (const int id : {1, 19, 37, 55, 73, 85})
         doc.m_pPanel->Area(id)->TextLine1 = QStringLiteral("PORCH");
-    doc.m_OrderInfo.DealerName = QStringLiteral("Northwind");
-    doc.m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    doc.m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-7");
-    doc.m_OrderInfo.Quantity = 1;
+    doc.m_OrderInfo = completeOrder();
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Six buttons.egr"));
     ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();

@@ -27,11 +27,7 @@ protected:
         doc->SetLayoutFileShell(&shell);
         shell.picture = QImage(20, 20, QImage::Format_RGB32);
         shell.picture.fill(Qt::gray);
-        SOrderInfo &order = doc->m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-        order.DealerOrderNumber = QStringLiteral("NW-39");
-        order.Quantity = 1;
+        doc->m_OrderInfo = completeOrder();
     }
 
     // A new layout of the model, chosen in the new-panel dialog.
@@ -263,7 +259,7 @@ TEST_F(KippelLayoutFilesTest, Kippel3PrintsItsTextAndOrderFormAfterSaveAndReopen
     printer.setResolution(600);
     ASSERT_TRUE(controller.PrintPanel());
     const QString text = pdfText(pdf);
-    for (const char *line : {"LIGHTS", "SHADES", "Dealer Order #: NW-39", "KIPPEL-3 Keypad"})
+    for (const char *line : {"LIGHTS", "SHADES", "Dealer Order #: NW-1042", "KIPPEL-3 Keypad"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
 }
 

@@ -137,14 +137,7 @@ TEST_F(MainRoadTest, ATypedLegendAndTheOrderComeBackFromTheSavedLayout)
         EXPECT_EQ(typed.lines, 2);
         EXPECT_TRUE(doc.IsModified());
 
-        orderRunner.user = [](QDialog &dialog) {
-            const SOrderInfo order = completeOrder();
-            named<QLineEdit>(dialog, "dealerName")->setText(order.DealerName);
-            named<QLineEdit>(dialog, "address1")->setText(order.DealerAddressLine1);
-            named<QLineEdit>(dialog, "dealerOrder")->setText(order.DealerOrderNumber);
-            named<QLineEdit>(dialog, "quantity")->setText(QString::number(order.Quantity));
-            dialog.accept();
-        };
+        orderRunner.user = enterCompleteOrder;
         files.saveAnswer = path;
         doc.OnFileSave();
         EXPECT_EQ(orderRunner.runs, 1);

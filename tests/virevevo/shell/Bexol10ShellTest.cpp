@@ -1,6 +1,8 @@
 #include "AppFixture.h"
+#include "ModelClassName.h"
 #include "SqliteFile.h"
 
+#include "virevevo/models/bexol10/PanelBexol10.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/ViewContextMenu.h"
@@ -43,7 +45,7 @@ TEST_F(Bexol10ShellTest, TheKeypadIsChosenSwitchedExcludedSavedAndOpenedAgain)
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelBexol10");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelBexol10>());
     {
         CNewFaceDlg offered(doc, false, app.FileChooser());
         ASSERT_TRUE(offered.OnInitDialog());
@@ -88,7 +90,7 @@ TEST_F(Bexol10ShellTest, TheKeypadIsChosenSwitchedExcludedSavedAndOpenedAgain)
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton"), 22);
 
     ASSERT_TRUE(doc.OpenLayoutFile(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelBexol10");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelBexol10>());
     EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 32);
     ASSERT_EQ(positions(doc), QList<int>({13, 14, 15, 21, 22}));
     for (int i = 1; i <= 5; ++i)

@@ -1,7 +1,9 @@
 #include "AppFixture.h"
 #include "MenuProbes.h"
+#include "ModelClassName.h"
 #include "dialogs/DialogFixture.h"
 
+#include "virevevo/models/keypads/PanelMirlet.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -23,7 +25,7 @@ TEST_F(MirletEndToEnd, TwoSmallCapsAreCombinedFromTheMenuSavedAndOpenedAgain)
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelMirlet");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelMirlet>());
 
     CMainFrame &frame = *app.GetMainFrame();
     CVirevevoView &view = frame.GetActiveView();
@@ -76,7 +78,7 @@ TEST_F(MirletEndToEnd, TwoSmallCapsAreCombinedFromTheMenuSavedAndOpenedAgain)
     ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString();
 
     ASSERT_TRUE(doc.OpenLayoutFile(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelMirlet");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelMirlet>());
     EXPECT_EQ(shown(), QList<int>({1, 4, 7}));
     EXPECT_EQ(doc.m_pPanel->Area(8)->IsHidden, 1);
     EXPECT_EQ(doc.m_pPanel->Area(7)->IsHidden, 0);

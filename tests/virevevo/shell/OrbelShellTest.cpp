@@ -1,6 +1,8 @@
 #include "AppFixture.h"
+#include "ModelClassName.h"
 #include "SqliteFile.h"
 
+#include "virevevo/models/orbel/PanelOrbel.h"
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelFactory.h"
@@ -30,7 +32,7 @@ TEST_F(OrbelShellTest, TheKeypadIsChosenSavedAndOpenedAgain)
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelOrbel");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelOrbel>());
     EXPECT_EQ(heights(doc), QList<int>({1, 1, 1, 1, 1, 1}));
     {
         CNewFaceDlg offered(doc, false, app.FileChooser());
@@ -48,7 +50,7 @@ TEST_F(OrbelShellTest, TheKeypadIsChosenSavedAndOpenedAgain)
     ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM OrbelFields"), 6);
     ASSERT_TRUE(doc.OpenLayoutFile(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelOrbel");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelOrbel>());
     EXPECT_EQ(heights(doc), QList<int>({1, 1, 1, 1, 1, 1}));
     EXPECT_EQ(doc.m_pPanel->Area(19)->TextLine1, "PORCH");
 }
@@ -59,7 +61,7 @@ TEST_F(OrbelShellTest, TheWallKeypadStartsWithADoubleButton)
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelBexol8");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelBexol8>());
     EXPECT_EQ(heights(doc), QList<int>({2, 0, 1, 1, 1, 1}));
     EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 36666);
 }

@@ -1,11 +1,13 @@
 #include "ModelFamilyFixture.h"
 #include "ChosenModelDialog.h"
 #include "LayoutShellFake.h"
+#include "ModelClassName.h"
 #include "PdfTools.h"
 #include "ScriptedPrinterDialogs.h"
 #include "SqliteFile.h"
 
 #include "virevevo/models/kippel/KippelModels.h"
+#include "virevevo/models/kippel/RadovaModels.h"
 #include "virevevo/output/PanelPrintController.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/SnapshotState.h"
@@ -68,19 +70,27 @@ struct Offered
     const char *name;
     const char *listed;
     int finishGroup;
-    const char *className;
+    QString className;
 };
 
 const Offered OfferedModels[] = {
-    {"KIPPEL-1", "KIPPEL-1 Keypad", 122, "CPanelKippel1"},  {"KIPPEL-2", "KIPPEL-2 Keypad", 123, "CPanelKippel2"},
-    {"KIPPEL-3", "KIPPEL-3 Keypad", 124, "CPanelKippel3"},  {"KIPPEL-4", "KIPPEL-4 Keypad", 125, "CPanelKippel4"},
-    {"KIPPEL-5", "KIPPEL-5 Keypad", 121, "CPanelKippel5"},  {"KIPPEL-6", "KIPPEL-6 Sources", 126, "CPanelKippel6"},
-    {"KIPPEL-7", "KIPPEL-7 Numeric", 127, "CPanelKippel7"}, {"RADOVA-6", "RADOVA-6 Sources", 164, "CPanelRadova6"},
-    {"RADOVA-7", "RADOVA-7 Numeric", 165, "CPanelRadova7"}, {"RADOVA-1", "RADOVA-1 Wall", 158, "CPanelRadova1"},
-    {"RADOVA-2", "RADOVA-2 Wall", 163, "CPanelRadova2"},    {"RADOVA-3", "RADOVA-3 Wall", 160, "CPanelRadova3"},
-    {"RADOVA-4", "RADOVA-4 Wall", 161, "CPanelRadova4"},    {"RADOVA-5", "RADOVA-5 Wall", 162, "CPanelRadova5"},
-    {"SIVERN-1", "SIVERN-1 Module", 131, "CPanelSivern"},   {"SIVERN-2", "SIVERN-2 Module", 131, "CPanelSivern"},
-    {"SIVERN-3", "SIVERN-3 Module", 131, "CPanelSivern"},
+    {"KIPPEL-1", "KIPPEL-1 Keypad", 122, classNameOf<CPanelKippel1>()},
+    {"KIPPEL-2", "KIPPEL-2 Keypad", 123, classNameOf<CPanelKippel2>()},
+    {"KIPPEL-3", "KIPPEL-3 Keypad", 124, classNameOf<CPanelKippel3>()},
+    {"KIPPEL-4", "KIPPEL-4 Keypad", 125, classNameOf<CPanelKippel4>()},
+    {"KIPPEL-5", "KIPPEL-5 Keypad", 121, classNameOf<CPanelKippel5>()},
+    {"KIPPEL-6", "KIPPEL-6 Sources", 126, classNameOf<CPanelKippel6>()},
+    {"KIPPEL-7", "KIPPEL-7 Numeric", 127, classNameOf<CPanelKippel7>()},
+    {"RADOVA-6", "RADOVA-6 Sources", 164, classNameOf<CPanelRadova6>()},
+    {"RADOVA-7", "RADOVA-7 Numeric", 165, classNameOf<CPanelRadova7>()},
+    {"RADOVA-1", "RADOVA-1 Wall", 158, classNameOf<CPanelRadova1>()},
+    {"RADOVA-2", "RADOVA-2 Wall", 163, classNameOf<CPanelRadova2>()},
+    {"RADOVA-3", "RADOVA-3 Wall", 160, classNameOf<CPanelRadova3>()},
+    {"RADOVA-4", "RADOVA-4 Wall", 161, classNameOf<CPanelRadova4>()},
+    {"RADOVA-5", "RADOVA-5 Wall", 162, classNameOf<CPanelRadova5>()},
+    {"SIVERN-1", "SIVERN-1 Module", 131, classNameOf<CPanelSivern>()},
+    {"SIVERN-2", "SIVERN-2 Module", 131, classNameOf<CPanelSivern>()},
+    {"SIVERN-3", "SIVERN-3 Module", 131, classNameOf<CPanelSivern>()},
 };
 
 // The new-panel dialog lists every model, and a new layout of it is made by its class.
@@ -137,7 +147,7 @@ TEST_F(KippelLayoutFilesTest, Kippel6KeepsItsLegendsThroughTypingSaveAndOpen)
     const QString path = saveAndReopen(QStringLiteral("Sources.egr"));
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 LIKE 'SOURCE _'"), 6);
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 = 'MUTE'"), 1);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelKippel6");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelKippel6>());
     EXPECT_EQ(area(3).TextLine1, "SOURCE 3");
 
     execute(path, "UPDATE RequestedButton SET TextLine1 = 'OOPS'; UPDATE Logfont SET lfHeight = 90");
@@ -200,7 +210,7 @@ TEST_F(KippelLayoutFilesTest, Sivern2WithButtonsSavesAndReopens)
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 3);
     render();
     saveAndReopen(QStringLiteral("Module.egr"));
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelSivern");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelSivern>());
     EXPECT_EQ(panel().m_ppAreas.size(), 1u);
     EXPECT_EQ(panel().LastAreaIndex(), 0);
     render();

@@ -10,7 +10,7 @@ inline SOrderInfo completeOrder()
     SOrderInfo order;
     order.DealerName = QStringLiteral("Northwind Controls");
     order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    order.DealerOrderNumber = QStringLiteral("NW-1042");
+    order.DealerOrderNumber = QStringLiteral("NW-7");
     order.Quantity = 2;
     return order;
 }

@@ -119,7 +119,7 @@ TEST_F(OrderFormTest, TheFormListsTheOrderLineByLineBelowThePanel)
                  {3, "12 Harbour Road"},
                  {4, "Portland"}, // no gap for the empty second address line
                  {6, "Talvorin Order #: T-5521"},
-                 {7, "Dealer Order #: NW-1042"},
+                 {7, "Dealer Order #: NW-7"},
                  {9, "Layout Quantity: 3"},
                  {10, "Total Number of Parts: 15"},
                  {11, "Part List"},
@@ -148,7 +148,7 @@ TEST_F(OrderFormTest, NoPartsAndAnEmbeddedRunOnALaterPage)
                  {2, "12 Harbour Road"},
                  {3, "Portland"},
                  {5, "Talvorin Order #: T-5521"},
-                 {6, "Dealer Order #: NW-1042"},
+                 {6, "Dealer Order #: NW-7"},
                  {8, "Layout Quantity: 0"},
                  {9, "Total Number Of Parts: 0"},
                  {11, "Comments:"},

@@ -269,7 +269,7 @@ TEST_F(KippelLayoutFilesTest, Kippel3PrintsItsTextAndOrderFormAfterSaveAndReopen
     printer.setResolution(600);
     ASSERT_TRUE(controller.PrintPanel());
     const QString text = pdfText(pdf);
-    for (const char *line : {"LIGHTS", "SHADES", "Dealer Order #: NW-1042", "KIPPEL-3 Keypad"})
+    for (const char *line : {"LIGHTS", "SHADES", "Dealer Order #: NW-7", "KIPPEL-3 Keypad"})
         EXPECT_TRUE(text.contains(QLatin1String(line))) << line << "\n" << text.toStdString();
 }
 

@@ -75,7 +75,7 @@ TEST_F(PrintableBaseOutputTest, TheOrderFormReadsDownwardsInItsOrder)
     qsizetype at = 0;
     for (const char *line :
          {"HULVAN-4 Insert - White Insert (HV4-W2)", "Northwind Controls", "12 Harbour Road", "Springfield",
-          "Talvorin Order #: T-9", "Dealer Order #: NW-1042", "Layout Quantity: 3", "Total Number of Parts: 18",
+          "Talvorin Order #: T-9", "Dealer Order #: NW-7", "Layout Quantity: 3", "Total Number of Parts: 18",
           "Comments: Paper please", "Untitled", "Dovizero Version "}) {
         const qsizetype found = text.indexOf(QLatin1String(line), at);
         EXPECT_GE(found, at) << line << "\n" << text.toStdString();

@@ -3,7 +3,7 @@
 model tests or a capability of the panel, and the model table (virevevo/panel/ModelTable.cpp)
 with its tests and the table of legacy names are the one place that knows models by name
 and id. A family names its own models in its traits only (a file whose name ends in
-"Traits.h").
+"Traits.h"). Tests never spell a model class's name: they read it from the class's row.
 
 What cannot move yet is listed below by file with its number of hits. The list may only
 shrink: a file over its number fails, and so does one under it, so that its entry is
@@ -27,12 +27,33 @@ NAME_TEST = re.compile(r"\.(contains|startsWith|endsWith)\(\s*(QLatin1String\(|Q
 NAME_SHAPE = re.compile(r'"([A-Z]{4,}(?:-\d+)?)"')
 
 
-def model_names(source):
+def table_names(source, row, least, what):
     table = (source / "virevevo/panel/ModelTable.cpp").read_text()
-    names = set(re.findall(r'\{u"([^"]+)", PanelClass::', table))
-    if len(names) < 100:
-        sys.exit(f"the model table lists only {len(names)} names: has its row format changed?")
+    names = set(re.findall(row, table))
+    if len(names) < least:
+        sys.exit(f"the model table lists only {len(names)} {what}: has its row format changed?")
     return names
+
+
+def model_names(source):
+    return table_names(source, r'\{u"([^"]+)", PanelClass::', 100, "names")
+
+
+def class_names(source):
+    return table_names(source, r'\{PanelClass::\w+, u"([^"]+)"', 70, "classes")
+
+
+def class_name_failures(source):
+    names = class_names(source)
+    found = []
+    for path in sorted((source / "tests").rglob("*")):
+        if path.suffix not in (".cpp", ".h"):
+            continue
+        relative = path.relative_to(source).as_posix()
+        for number, line in enumerate(path.read_text().splitlines(), 1):
+            found += [f"{relative}:{number}: class name {name} spelled, not read from its row"
+                      for name in re.findall(r'"(C\w+)"', line.split("//", 1)[0]) if name in names]
+    return found
 
 
 def hits(text, names):
@@ -73,7 +94,7 @@ def failures(source):
                 found_failures.extend(f"    {relative}:{hit}" for hit in found)
             elif len(found) < allowed:
                 found_failures.append(f"{relative}: {len(found)} model literals left, lower its entry from {allowed}")
-    return found_failures
+    return found_failures + class_name_failures(source)
 
 
 def main():

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Shows that the structure checks catch what they are for: on a copy of the tree, each
 probe below (an include a folder may not make, a model named or a class id compared where
-the model table should be asked) must make its check fail, while the tree itself passes."""
+the model table should be asked, a class name a test spells) must make its check fail,
+while the tree itself passes."""
 import shutil
 import sys
 import tempfile
@@ -35,6 +36,8 @@ LITERAL_PROBES = [
      "virevevo/shell/frame/OutputMenuRules.cpp:"),
     ("virevevo/models/wallboxes/WallBoxModes.cpp", 'static const char *probe = "DORNIX-21";',
      "virevevo/models/wallboxes/WallBoxModes.cpp:"),
+    ("tests/virevevo/models/PanelFamiliesTest.cpp", 'static const char *probe = "CPanelBexol10";',
+     "tests/virevevo/models/PanelFamiliesTest.cpp:"),
 ]
 
 

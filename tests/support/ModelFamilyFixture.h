@@ -6,6 +6,7 @@
 // tests/virevevo/document.
 
 #include "ChosenModelDialog.h"
+#include "CompleteOrder.h"
 #include "DocumentFixture.h"
 #include "ImageProbes.h"
 #include "LayoutShellFake.h"
@@ -133,11 +134,7 @@ protected:
     {
         doc->m_strProgramFolder = programDir() + QLatin1Char('/');
         doc->SetLayoutFileShell(&shell);
-        SOrderInfo &order = doc->m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-        order.DealerOrderNumber = QStringLiteral("NW-7");
-        order.Quantity = 1;
+        doc->m_OrderInfo = completeOrder();
     }
 
     // Saves the layout as `fileName` in the test's folder and opens that file again;

@@ -1,3 +1,4 @@
+#include "CompleteOrder.h"
 #include "DocumentFixture.h"
 #include "LayoutShellFake.h"
 
@@ -73,12 +74,8 @@ protected:
         doc->m_pPanel->Area(2)->JustificationHorz = 0;
         doc->m_pPanel->Area(2)->JustificationVert = 8;
         doc->m_pPanel->Area(3)->IsVisible = 0;
-        SOrderInfo &order = doc->m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-        order.DealerOrderNumber = QStringLiteral("NW-1");
-        order.OrderDescription = QStringLiteral("White on black");
-        order.Quantity = 2;
+        doc->m_OrderInfo = completeOrder();
+        doc->m_OrderInfo.OrderDescription = QStringLiteral("White on black");
         shell.picture = QImage(40, 30, QImage::Format_RGB32);
         shell.picture.fill(Qt::red);
         target = folder.filePath(QStringLiteral("Hall.egr"));
@@ -103,7 +100,7 @@ TEST_F(LayoutSaveTest, WritesEveryTableOfTheLayout)
     EXPECT_EQ(text(target, "SELECT PanelName || '|' || PanelTypeId || '|' || ButtonGroupId || '|' || ClassID FROM PanelInfo"),
               "KORVAN-1 Touch|101|10|99");
     EXPECT_EQ(text(target, "SELECT DealerName || '|' || OrderDescription || '|' || Quantity FROM OrderInfo"),
-              "Northwind|White on black|2");
+              "Northwind Controls|White on black|2");
     EXPECT_FALSE(text(target, "SELECT DateSaved FROM OrderInfo").isEmpty());
     EXPECT_EQ(scalar(target, "SELECT count(*) FROM RequestedButton"), 6);
     EXPECT_EQ(scalar(target, "SELECT Justification FROM RequestedButton WHERE PanelButtonNumber = 2"), 1010);

@@ -1,3 +1,4 @@
+#include "CompleteOrder.h"
 #include "DocumentFixture.h"
 #include "LayoutShellFake.h"
 
@@ -120,10 +121,7 @@ TEST_F(NewLayoutTest, ATemplateOfTheDeviceDatabaseOpensUntitledAndASaveNeverWrit
     EXPECT_EQ(doc->m_pPanel->Area(1)->TextLine1, "Lobby");
     EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
 
-    doc->m_OrderInfo.DealerName = QStringLiteral("Northwind");
-    doc->m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-1");
-    doc->m_OrderInfo.Quantity = 1;
+    doc->m_OrderInfo = completeOrder();
     shell.layoutAnswer = templates.filePath(QStringLiteral("Mine.egr"));
     doc->OnFileSave(); // an untitled layout is saved where the user says
     EXPECT_EQ(fileBytes(templatePath), before);
@@ -197,10 +195,7 @@ TEST_F(NewLayoutTest, TheSampleDatabasesHotelModelStartsFromItsTemplate)
     EXPECT_TRUE(doc->m_OrderInfo.DealerOrderNumber.isEmpty());
     EXPECT_EQ(doc->m_OrderInfo.Quantity, 0);
     EXPECT_FALSE(doc->IsOrderInfoComplete());
-    doc->m_OrderInfo.DealerName = QStringLiteral("Lights & Co");
-    doc->m_OrderInfo.DealerAddressLine1 = QStringLiteral("1 Main Street");
-    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("PO-7");
-    doc->m_OrderInfo.Quantity = 1;
+    doc->m_OrderInfo = completeOrder();
     const QString saved = templates.filePath(QStringLiteral("Hotel lobby.egr"));
     ASSERT_TRUE(doc->SaveLayout(saved)) << shownTexts().join('\n').toStdString();
     doc->ResetPanelInfo();
@@ -249,10 +244,7 @@ TEST_F(NewLayoutTest, FileNewSavesAChangedLayoutWhenTheUserWantsItKept)
 {
     doc->NewLayout();
     doc->SetModifiedFlag(true);
-    doc->m_OrderInfo.DealerName = QStringLiteral("Northwind");
-    doc->m_OrderInfo.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    doc->m_OrderInfo.DealerOrderNumber = QStringLiteral("NW-1");
-    doc->m_OrderInfo.Quantity = 1;
+    doc->m_OrderInfo = completeOrder();
     shell.layoutAnswer = templates.filePath(QStringLiteral("Kept.egr"));
     messages.answers = {IDYES};
     doc->StartNewLayout();

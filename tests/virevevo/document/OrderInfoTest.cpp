@@ -1,3 +1,4 @@
+#include "CompleteOrder.h"
 #include "DocumentFixture.h"
 
 #include "virevevo/document/OrderInfoDialog.h"
@@ -31,16 +32,6 @@ public:
     int runs = 0;
     QString shownModel;
 };
-
-SOrderInfo completeOrder()
-{
-    SOrderInfo order;
-    order.DealerName = QStringLiteral("Northwind Controls");
-    order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
-    order.DealerOrderNumber = QStringLiteral("NW-1042");
-    order.Quantity = 2;
-    return order;
-}
 
 QString today()
 {

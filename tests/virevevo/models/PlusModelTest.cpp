@@ -1,4 +1,7 @@
 #include "ModelFamilyFixture.h"
+#include "ModelClassName.h"
+
+#include "virevevo/models/plus/PanelVirevevoPlus.h"
 
 namespace {
 
@@ -17,7 +20,7 @@ int textOn(const QImage &image, const CPanelVirevevo &panel, const CAreaVirevevo
 TEST_F(PlusModelTest, KorvanShowsPrintsAndKeepsItsTexts)
 {
     load(QStringLiteral("KORVAN-1"));
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelVirevevoPlus");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelVirevevoPlus>());
     ASSERT_GE(panel().LastAreaIndex(), 2);
     area(1).TextLine1 = QStringLiteral("LIGHTS");
     panel().SetTextEvent.raise();
@@ -30,7 +33,7 @@ TEST_F(PlusModelTest, KorvanShowsPrintsAndKeepsItsTexts)
     EXPECT_TRUE(pdfText(printPdf()).contains(QStringLiteral("LIGHTS")));
 
     saveAndReopen(QStringLiteral("Touch.egr"));
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelVirevevoPlus");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelVirevevoPlus>());
     EXPECT_EQ(area(1).TextLine1, "LIGHTS");
     EXPECT_EQ(textOn(render(QStringLiteral("KORVAN-1-reopened")), panel(), area(1), text), lit);
 }

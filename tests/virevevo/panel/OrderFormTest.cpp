@@ -1,3 +1,4 @@
+#include "CompleteOrder.h"
 #include "FakePanelDocument.h"
 #include "PdfTools.h"
 #include "PlainPanel.h"
@@ -56,11 +57,9 @@ protected:
             panel->Area(i)->IsVisible = 1;
         }
         SOrderInfo &order = doc.m_OrderInfo;
-        order.DealerName = QStringLiteral("Northwind Controls");
-        order.DealerAddressLine1 = QStringLiteral("12 Harbour Road");
+        order = completeOrder();
         order.DealerAddressLine3 = QStringLiteral("Portland");
         order.TalvorinOrderNumber = QStringLiteral("T-5521");
-        order.DealerOrderNumber = QStringLiteral("NW-1042");
         order.Quantity = 3;
         order.OrderDescription = QStringLiteral("Engrave in white.\r\nCheck the caps.\r\nShip with the box.");
         order.DateSaved = QStringLiteral("Monday, March 02, 2026");
@@ -120,7 +119,7 @@ TEST_F(OrderFormTest, TheFormListsTheOrderLineByLineBelowThePanel)
                  {3, "12 Harbour Road"},
                  {4, "Portland"}, // no gap for the empty second address line
                  {6, "Talvorin Order #: T-5521"},
-                 {7, "Dealer Order #: NW-1042"},
+                 {7, "Dealer Order #: NW-7"},
                  {9, "Layout Quantity: 3"},
                  {10, "Total Number of Parts: 15"},
                  {11, "Part List"},
@@ -149,7 +148,7 @@ TEST_F(OrderFormTest, NoPartsAndAnEmbeddedRunOnALaterPage)
                  {2, "12 Harbour Road"},
                  {3, "Portland"},
                  {5, "Talvorin Order #: T-5521"},
-                 {6, "Dealer Order #: NW-1042"},
+                 {6, "Dealer Order #: NW-7"},
                  {8, "Layout Quantity: 0"},
                  {9, "Total Number Of Parts: 0"},
                  {11, "Comments:"},

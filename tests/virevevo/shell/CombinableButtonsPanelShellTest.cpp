@@ -1,8 +1,10 @@
 #include "AppFixture.h"
 #include "CaptureProbes.h"
+#include "ModelClassName.h"
 #include "TestPictures.h"
 
 #include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/models/combinable/CombinableButtonsPanel.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
@@ -56,7 +58,7 @@ TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedSplitSavedAndOpenedAga
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CCombinableButtonsPanel");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CCombinableButtonsPanel>());
     {
         CNewFaceDlg offered(doc, false, app.FileChooser());
         ASSERT_TRUE(offered.OnInitDialog());
@@ -116,7 +118,7 @@ TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedSplitSavedAndOpenedAga
     // The arrangement comes back: a+b covers a and b, d stands without e, the long key
     // is in its halves; the records are read again, so a+b still comes apart.
     ASSERT_TRUE(app.OpenDocumentFile(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CCombinableButtonsPanel");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CCombinableButtonsPanel>());
     EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 6, 8, 11, 12}));
     EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 211155);
     EXPECT_GT(partPixelsBetweenAAndB(doc), 200);

@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 
+#include "virevevo/models/orbel/PanelOrbel.h"
 #include "virevevo/panel/ConfigurablePositions.h"
 #include "virevevo/panel/PanelCapability.h"
 #include "virevevo/panel/PanelFactory.h"
@@ -26,7 +27,7 @@ TEST_F(OrbelShellTest, TheWallKeypadStartsWithADoubleButton)
     ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelBexol8");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelBexol8>());
     EXPECT_EQ(heights(doc), QList<int>({2, 0, 1, 1, 1, 1}));
     EXPECT_EQ(doc.m_pPanel->GetConfigurationCode(), 36666);
 }

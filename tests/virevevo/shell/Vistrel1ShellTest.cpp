@@ -1,5 +1,6 @@
 #include "AppFixture.h"
 #include "ImageProbes.h"
+#include "ModelClassName.h"
 #include "TestPictures.h"
 #include "dialogs/DialogFixture.h"
 
@@ -46,7 +47,7 @@ TEST_F(Vistrel1ShellTest, ANewLayoutStartsFromTheTemplate)
     ASSERT_TRUE(startKeypad()) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelVistrel1");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelVistrel1>());
     {
         CNewFaceDlg offered(doc, false, app.FileChooser());
         ASSERT_TRUE(offered.OnInitDialog());
@@ -132,7 +133,7 @@ TEST_F(Vistrel1ShellTest, CapsAreColouredCombinedAndHiddenFromTheMenu)
     doc.OnFileSave();
     ASSERT_TRUE(QFileInfo::exists(path)) << shownTexts().join('|').toStdString();
     ASSERT_TRUE(doc.OpenLayoutFile(path)) << shownTexts().join('|').toStdString();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), "CPanelVistrel1");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc.m_pPanel), classNameOf<CPanelVistrel1>());
     EXPECT_EQ(cap(107)->CapColor, red);
     EXPECT_TRUE(cap(107)->IsVisible);
     EXPECT_FALSE(cap(94)->IsVisible || cap(95)->IsVisible);

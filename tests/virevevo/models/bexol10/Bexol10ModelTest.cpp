@@ -1,5 +1,7 @@
 #include "Bexol10Fixture.h"
+#include "ModelClassName.h"
 
+#include "virevevo/models/bexol10/PanelBexol10.h"
 #include "virevevo/panel/PanelFactory.h"
 
 namespace {
@@ -31,7 +33,7 @@ TEST_F(Bexol10ModelTest, ANewLayoutTakesItsPartsAndPictureFromTheFinish)
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.model) + " " + std::to_string(c.finish));
         CPanelBexol10 &p = loadBexol10(c.finish, QString::fromLatin1(c.model));
-        EXPECT_EQ(PanelFactory::RegisteredClassName(p), "CPanelBexol10");
+        EXPECT_EQ(PanelFactory::RegisteredClassName(p), classNameOf<CPanelBexol10>());
         EXPECT_EQ(p.GetConfigurationCode(), c.code);
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, int(c.positions.size()));
         EXPECT_EQ(positions(), c.positions);

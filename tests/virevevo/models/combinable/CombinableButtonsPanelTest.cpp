@@ -1,5 +1,7 @@
 #include "CombinableFixture.h"
+#include "ModelClassName.h"
 
+#include "virevevo/models/combinable/CombinableButtonsPanel.h"
 #include "virevevo/panel/PanelFactory.h"
 
 #include <climits>
@@ -13,7 +15,7 @@ using CombinableButtonsPanelTest = CombinableFixture;
 TEST_F(CombinableButtonsPanelTest, ANewLayoutStartsFromTheInitialArrangement)
 {
     CCombinableButtonsPanel &panel = loadStrip();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel), "CCombinableButtonsPanel");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel), classNameOf<CCombinableButtonsPanel>());
     EXPECT_EQ(doc->m_lstCombinableButtons.size(), 12u);
     EXPECT_EQ(shown(), std::vector<int>({1, 2, 3, 8, 9, 10}));
     EXPECT_EQ(panel.GetButtonRecord(600).SplitIntoButtonAreaId, "602,601");

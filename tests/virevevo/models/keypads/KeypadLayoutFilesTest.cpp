@@ -1,6 +1,8 @@
 #include "ModelFamilyFixture.h"
 #include "ChosenModelDialog.h"
+#include "ModelClassName.h"
 
+#include "virevevo/models/keypads/FixedKeypads.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ TEST_F(KeypadLayoutFilesTest, Bexol5KeepsItsLegendsThroughSaveAndOpen)
     // A file whose keys were given other texts and sizes.
     execute(path, "UPDATE RequestedButton SET TextLine1 = 'OOPS'; UPDATE Logfont SET lfHeight = 90");
     ASSERT_TRUE(doc->OpenLayoutFile(path));
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelBexol5");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelBexol5>());
     EXPECT_EQ(area(1).TextLine1, "CLEAR");
     EXPECT_EQ(area(2).TextLine1, "ENTER");
     EXPECT_EQ(area(12).TextLine1, "0");
@@ -43,7 +45,7 @@ TEST_F(KeypadLayoutFilesTest, ANewBexol4LayoutComesFromTheProgramsTemplate)
 
     doc->NewLayout();
     ASSERT_TRUE(doc->m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelBexol4");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelBexol4>());
     EXPECT_EQ(shell.shownTitle, "BEXOL-4- Untitled ");
     EXPECT_EQ(doc->m_PanelInfo.CapColorId, 3);
     EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");

@@ -1,6 +1,10 @@
 #include "ModelFamilyFixture.h"
+#include "ModelClassName.h"
 
 #include "platform/Registry.h"
+#include "virevevo/models/keypads/FixedKeypads.h"
+#include "virevevo/models/keypads/PanelOrbix.h"
+#include "virevevo/models/keypads/PanelZolvar1.h"
 #include "virevevo/panel/ProgramBitmaps.h"
 
 #include <array>
@@ -13,17 +17,17 @@ struct Model
 {
     int classId;
     const char *name;
-    const char *className;
+    QString className;
     int areas;
     int picture;
 };
 
 const Model Models[] = {
-    {7, "BEXOL-1", "CPanelBexol1", 12, 226},   {8, "BEXOL-2", "CPanelBexol2", 6, 227},
-    {9, "BEXOL-3", "CPanelBexol3", 8, 228},    {10, "BEXOL-4", "CPanelBexol4", 12, 226},
-    {11, "BEXOL-5", "CPanelBexol5", 12, 226},  {32, "HULVAN-1", "CPanelBexol12", 6, 303},
-    {59, "OPPAL-1", "CPanelOppal1", 16, 310},  {4, "BEXOL-6", "CPanelOrbix", 32, 356},
-    {30, "ZOLVAR-1", "CPanelZolvar1", 10, 510},
+    {7, "BEXOL-1", classNameOf<CPanelBexol1>(), 12, 226},   {8, "BEXOL-2", classNameOf<CPanelBexol2>(), 6, 227},
+    {9, "BEXOL-3", classNameOf<CPanelBexol3>(), 8, 228},    {10, "BEXOL-4", classNameOf<CPanelBexol4>(), 12, 226},
+    {11, "BEXOL-5", classNameOf<CPanelBexol5>(), 12, 226},  {32, "HULVAN-1", classNameOf<CPanelBexol12>(), 6, 303},
+    {59, "OPPAL-1", classNameOf<CPanelOppal1>(), 16, 310},  {4, "BEXOL-6", classNameOf<CPanelOrbix>(), 32, 356},
+    {30, "ZOLVAR-1", classNameOf<CPanelZolvar1>(), 10, 510},
 };
 
 // Each model of the sample device database is made by its class id and by its name,

@@ -1,4 +1,5 @@
 #include "ModelFamilyFixture.h"
+#include "ModelClassName.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ using MirletOrderTest = MirletFixture;
 
 TEST_F(MirletModelTest, TheSampleKeypadStartsWithItsLongCapsButOnePosition)
 {
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelMirlet");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelMirlet>());
     EXPECT_EQ(doc->m_PanelInfo.ClassID, 12);
     ASSERT_EQ(panel().m_ppAreas.size(), 33u);
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 337);
@@ -248,7 +249,7 @@ TEST_F(MirletCombiningTest, ASavedLayoutReopensWithItsCaps)
     EXPECT_EQ(flags(4), (Flags{1, 0, 0}));
     EXPECT_EQ(flags(5), (Flags{0, 0, 0}));
     EXPECT_EQ(area(2).TextLine1, "UP");
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelMirlet");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelMirlet>());
 }
 
 // Long caps and small caps are two parts, two small caps to a part; the summary is for

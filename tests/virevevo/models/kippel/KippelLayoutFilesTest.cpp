@@ -1,10 +1,12 @@
 #include "ModelFamilyFixture.h"
 #include "LayoutShellFake.h"
+#include "ModelClassName.h"
 #include "PdfTools.h"
 #include "ScriptedPrinterDialogs.h"
 #include "SqliteFile.h"
 
 #include "virevevo/models/kippel/KippelModels.h"
+#include "virevevo/models/kippel/RadovaModels.h"
 #include "virevevo/output/PanelPrintController.h"
 #include "virevevo/panel/SnapshotState.h"
 #include "virevevo/panel/TextFaces.h"
@@ -65,7 +67,7 @@ TEST_F(KippelLayoutFilesTest, Kippel6KeepsItsLegendsThroughTypingSaveAndOpen)
     const QString path = saveAndReopen(QStringLiteral("Sources.egr"));
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 LIKE 'SOURCE _'"), 6);
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM RequestedButton WHERE TextLine1 = 'MUTE'"), 1);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelKippel6");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelKippel6>());
     EXPECT_EQ(area(3).TextLine1, "SOURCE 3");
 
     execute(path, "UPDATE RequestedButton SET TextLine1 = 'OOPS'; UPDATE Logfont SET lfHeight = 90");
@@ -128,7 +130,7 @@ TEST_F(KippelLayoutFilesTest, Sivern2WithButtonsSavesAndReopens)
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 3);
     render();
     saveAndReopen(QStringLiteral("Module.egr"));
-    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelSivern");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelSivern>());
     EXPECT_EQ(panel().m_ppAreas.size(), 1u);
     EXPECT_EQ(panel().LastAreaIndex(), 0);
     render();

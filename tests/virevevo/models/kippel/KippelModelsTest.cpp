@@ -1,4 +1,5 @@
 #include "ModelFamilyFixture.h"
+#include "ModelClassName.h"
 
 #include "platform/Registry.h"
 #include "virevevo/models/kippel/KippelModels.h"
@@ -19,27 +20,27 @@ struct Model
 {
     int classId;
     const char *name;
-    const char *className;
+    QString className;
     int buttons;
     std::type_index areaClass;
     int picture;
 };
 
 const Model Models[] = {
-    {22, "KIPPEL-1", "CPanelKippel1", 2, typeid(CAreaKippel1), 176},
-    {23, "KIPPEL-2", "CPanelKippel2", 4, typeid(CAreaKippel2), 176},
-    {24, "KIPPEL-3", "CPanelKippel3", 6, typeid(CAreaKippel3), 176},
-    {25, "KIPPEL-4", "CPanelKippel4", 8, typeid(CAreaKippel4), 176},
-    {21, "KIPPEL-5", "CPanelKippel5", 12, typeid(CAreaKippel5), 176},
-    {26, "KIPPEL-6", "CPanelKippel6", 12, typeid(CAreaKippel6), 176},
-    {27, "KIPPEL-7", "CPanelKippel7", 12, typeid(CAreaKippel7), 176},
-    {64, "RADOVA-6", "CPanelRadova6", 12, typeid(CAreaRadova6), 176},
-    {65, "RADOVA-7", "CPanelRadova7", 12, typeid(CAreaRadova7), 176},
-    {58, "RADOVA-1", "CPanelRadova1", 10, typeid(CAreaRadova1), 213},
-    {63, "RADOVA-2", "CPanelRadova2", 12, typeid(CAreaRadova2), 275},
-    {60, "RADOVA-3", "CPanelRadova3", 10, typeid(CAreaRadova3), 249},
-    {61, "RADOVA-4", "CPanelRadova4", 10, typeid(CAreaRadova4), 262},
-    {62, "RADOVA-5", "CPanelRadova5", 9, typeid(CAreaRadova5), 250},
+    {22, "KIPPEL-1", classNameOf<CPanelKippel1>(), 2, typeid(CAreaKippel1), 176},
+    {23, "KIPPEL-2", classNameOf<CPanelKippel2>(), 4, typeid(CAreaKippel2), 176},
+    {24, "KIPPEL-3", classNameOf<CPanelKippel3>(), 6, typeid(CAreaKippel3), 176},
+    {25, "KIPPEL-4", classNameOf<CPanelKippel4>(), 8, typeid(CAreaKippel4), 176},
+    {21, "KIPPEL-5", classNameOf<CPanelKippel5>(), 12, typeid(CAreaKippel5), 176},
+    {26, "KIPPEL-6", classNameOf<CPanelKippel6>(), 12, typeid(CAreaKippel6), 176},
+    {27, "KIPPEL-7", classNameOf<CPanelKippel7>(), 12, typeid(CAreaKippel7), 176},
+    {64, "RADOVA-6", classNameOf<CPanelRadova6>(), 12, typeid(CAreaRadova6), 176},
+    {65, "RADOVA-7", classNameOf<CPanelRadova7>(), 12, typeid(CAreaRadova7), 176},
+    {58, "RADOVA-1", classNameOf<CPanelRadova1>(), 10, typeid(CAreaRadova1), 213},
+    {63, "RADOVA-2", classNameOf<CPanelRadova2>(), 12, typeid(CAreaRadova2), 275},
+    {60, "RADOVA-3", classNameOf<CPanelRadova3>(), 10, typeid(CAreaRadova3), 249},
+    {61, "RADOVA-4", classNameOf<CPanelRadova4>(), 10, typeid(CAreaRadova4), 262},
+    {62, "RADOVA-5", classNameOf<CPanelRadova5>(), 9, typeid(CAreaRadova5), 250},
 };
 
 // Every model of the sample is made by its class id and by its name, holds areas of its
@@ -145,7 +146,7 @@ TEST_F(SivernModelTest, KeepsOnlyTheSpareAreaWhateverTheDatabaseGives)
 {
     for (const int finish : {13101, 13102}) {
         load(QStringLiteral("SIVERN-2"), finish);
-        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelSivern");
+        EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelSivern>());
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, finish == 13101 ? 0 : 3);
         EXPECT_EQ(panel().m_ppAreas.size(), 1u);
         EXPECT_EQ(panel().LastAreaIndex(), 0);

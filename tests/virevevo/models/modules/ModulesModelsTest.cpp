@@ -1,7 +1,11 @@
 #include "ModulesFixture.h"
+#include "ModelClassName.h"
 
 #include "virevevo/models/modules/ModuleBitmaps.h"
+#include "virevevo/models/modules/ModulePlusPanels.h"
+#include "virevevo/models/modules/PanelLorvex12.h"
 #include "virevevo/models/modules/PanelPellan1.h"
+#include "virevevo/models/modules/RemotePanels.h"
 #include "virevevo/panel/AreaDornix.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/ProgramBitmaps.h"
@@ -14,16 +18,16 @@ struct Model
 {
     int classId;
     const char *name;
-    const char *className;
+    QString className;
     int areas;
 };
 
 // The sample's models in their default finishes; PELLAN-1 has no class id of its own.
 const Model Models[] = {
-    {56, "TOBRIN-2", "CPanelTobrin2", 16}, {57, "TOBRIN-1", "CPanelTobrin1", 9},
-    {55, "LORVEX-5", "CPanelLorvex5", 8},  {54, "LORVEX-1", "CPanelLorvex12", 4},
-    {0, "PELLAN-1", "CPanelPellan1", 83},  {46, "PELLAN-4", "CPanelPellan4", 6},
-    {45, "MERIN-13", "CPanelMerin13", 4},  {29, "JARVEL-1", "CPanelJarvel", 3},
+    {56, "TOBRIN-2", classNameOf<CPanelTobrin2>(), 16}, {57, "TOBRIN-1", classNameOf<CPanelTobrin1>(), 9},
+    {55, "LORVEX-5", classNameOf<CPanelLorvex5>(), 8},  {54, "LORVEX-1", classNameOf<CPanelLorvex12>(), 4},
+    {0, "PELLAN-1", classNameOf<CPanelPellan1>(), 83},  {46, "PELLAN-4", classNameOf<CPanelPellan4>(), 6},
+    {45, "MERIN-13", classNameOf<CPanelMerin13>(), 4},  {29, "JARVEL-1", classNameOf<CPanelJarvel>(), 3},
 };
 
 TEST_F(ModulesModels, EachModelIsMadeByItsIdAndNameAndLoadsItsAreas)
@@ -43,9 +47,13 @@ TEST_F(ModulesModels, EachModelIsMadeByItsIdAndNameAndLoadsItsAreas)
         }
     }
     // The other names of the shared classes.
-    const std::pair<const char *, const char *> others[] = {
-        {"LORVEX-4", "CPanelLorvex12"}, {"MERIN-6", "CPanelLorvex12"}, {"MERIN-10", "CPanelLorvex12"},
-        {"PELLAN-2", "CPanelPellan4"},  {"PELLAN-3", "CPanelPellan4"}, {"JARVEL-10", "CPanelJarvel"},
+    const std::pair<const char *, QString> others[] = {
+        {"LORVEX-4", classNameOf<CPanelLorvex12>()},
+        {"MERIN-6", classNameOf<CPanelLorvex12>()},
+        {"MERIN-10", classNameOf<CPanelLorvex12>()},
+        {"PELLAN-2", classNameOf<CPanelPellan4>()},
+        {"PELLAN-3", classNameOf<CPanelPellan4>()},
+        {"JARVEL-10", classNameOf<CPanelJarvel>()},
     };
     for (const auto &[name, className] : others) {
         ASSERT_EQ(doc->CreatePanelByModelName(QString::fromLatin1(name)), PanelFactory::Result::Created) << name;

@@ -1,5 +1,7 @@
 #include "OrbelFixture.h"
+#include "ModelClassName.h"
 
+#include "virevevo/models/orbel/PanelOrbel.h"
 #include "virevevo/panel/PanelFactory.h"
 
 namespace {
@@ -55,15 +57,15 @@ TEST_F(OrbelModelTest, ANewLayoutStartsWithTheFinishsButtons)
     struct Case
     {
         const char *model;
-        const char *className;
+        QString className;
         std::array<int, 6> heights;
         int code;
         std::vector<int> visible;
     };
     const Case cases[] = {
-        {"BEXOL-7", "CPanelOrbel", {1, 1, 1, 1, 1, 1}, 666666, {1, 19, 37, 55, 73, 85}},
-        {"BEXOL-8", "CPanelBexol8", {1, 1, 1, 1, 1, 1}, 666666, {1, 19, 37, 55, 73, 85}},
-        {"WEMBOR-1", "CPanelBexol8", {2, 0, 1, 1, 1, 1}, 36666, {7, 37, 55, 73, 85}},
+        {"BEXOL-7", classNameOf<CPanelOrbel>(), {1, 1, 1, 1, 1, 1}, 666666, {1, 19, 37, 55, 73, 85}},
+        {"BEXOL-8", classNameOf<CPanelBexol8>(), {1, 1, 1, 1, 1, 1}, 666666, {1, 19, 37, 55, 73, 85}},
+        {"WEMBOR-1", classNameOf<CPanelBexol8>(), {2, 0, 1, 1, 1, 1}, 36666, {7, 37, 55, 73, 85}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.model);

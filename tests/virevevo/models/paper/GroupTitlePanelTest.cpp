@@ -1,7 +1,9 @@
 #include "GroupTitleFixture.h"
+#include "ModelClassName.h"
 
 #include "platform/Registry.h"
 #include "virevevo/models/paper/GroupTitleModels.h"
+#include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
 #include "virevevo/panel/ProgramBitmaps.h"
 
 #include <functional>
@@ -94,32 +96,32 @@ TEST_F(GroupTitlePanelModels, PicturesAndTitleRowsFollowTheTables)
         int classId;
         const char *model;
         bool byName;
-        const char *className;
+        QString className;
         int titleRows;
         int picture;
         int printPicture;
     } cases[] = {
-        {72, "HULVAN-7", false, "CPaperGroupTitlePanelBase", 0, 489, 489},
-        {72, "PAPER-72", false, "CPaperGroupTitlePanelBase", 0, Kept, 0},
-        {15, "HULVAN-7", true, "CPanelNiskel7", 4, 489, 489},
-        {15, "LUMOVA-2", true, "CPanelNiskel7", 4, 503, 503},
-        {15, "LUMOVA-3", true, "CPanelNiskel7", 4, 504, 504},
-        {15, "LUMOVA-4", true, "CPanelNiskel7", 4, 502, 502},
-        {15, "LUMOVA-5", true, "CPanelNiskel7", 4, 501, 501},
-        {15, "LUMOVA-6", true, "CPanelNiskel7", 4, 500, 500},
-        {3, "IVREL-3", true, "CPanelNiskel6", 3, 499, 499},
-        {3, "IVREL-1", true, "CPanelNiskel6", 3, 499, 499},
-        {3, "HULVAN-6", true, "CPanelNiskel6", 3, 490, 490},
-        {3, "NISKEL-1", true, "CPanelNiskel6", 3, 472, 472},
-        {3, "NISKEL-2", true, "CPanelNiskel6", 3, 473, 473},
-        {3, "NISKEL-3", true, "CPanelNiskel6", 3, Kept, 0},
-        {3, "NISKEL-4", true, "CPanelNiskel6", 3, 474, 474},
-        {3, "NISKEL-5", true, "CPanelNiskel6", 3, Kept, 0},
-        {3, "VELTOR", true, "CPanelNiskel6", 3, 483, 483},
+        {72, "HULVAN-7", false, classNameOf<CPaperGroupTitlePanelBase>(), 0, 489, 489},
+        {72, "PAPER-72", false, classNameOf<CPaperGroupTitlePanelBase>(), 0, Kept, 0},
+        {15, "HULVAN-7", true, classNameOf<CPanelNiskel7>(), 4, 489, 489},
+        {15, "LUMOVA-2", true, classNameOf<CPanelNiskel7>(), 4, 503, 503},
+        {15, "LUMOVA-3", true, classNameOf<CPanelNiskel7>(), 4, 504, 504},
+        {15, "LUMOVA-4", true, classNameOf<CPanelNiskel7>(), 4, 502, 502},
+        {15, "LUMOVA-5", true, classNameOf<CPanelNiskel7>(), 4, 501, 501},
+        {15, "LUMOVA-6", true, classNameOf<CPanelNiskel7>(), 4, 500, 500},
+        {3, "IVREL-3", true, classNameOf<CPanelNiskel6>(), 3, 499, 499},
+        {3, "IVREL-1", true, classNameOf<CPanelNiskel6>(), 3, 499, 499},
+        {3, "HULVAN-6", true, classNameOf<CPanelNiskel6>(), 3, 490, 490},
+        {3, "NISKEL-1", true, classNameOf<CPanelNiskel6>(), 3, 472, 472},
+        {3, "NISKEL-2", true, classNameOf<CPanelNiskel6>(), 3, 473, 473},
+        {3, "NISKEL-3", true, classNameOf<CPanelNiskel6>(), 3, Kept, 0},
+        {3, "NISKEL-4", true, classNameOf<CPanelNiskel6>(), 3, 474, 474},
+        {3, "NISKEL-5", true, classNameOf<CPanelNiskel6>(), 3, Kept, 0},
+        {3, "VELTOR", true, classNameOf<CPanelNiskel6>(), 3, 483, 483},
         // Only by id: by its name the factory makes the plain printable LUMOVA-1.
-        {3, "LUMOVA-1", false, "CPanelNiskel6", 3, 505, 0},
+        {3, "LUMOVA-1", false, classNameOf<CPanelNiskel6>(), 3, 505, 0},
         // The title rows follow the document's class id, not the class made.
-        {15, "NISKEL-1", true, "CPanelNiskel6", 4, 472, 472},
+        {15, "NISKEL-1", true, classNameOf<CPanelNiskel6>(), 4, 472, 472},
     };
     open();
     RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine,

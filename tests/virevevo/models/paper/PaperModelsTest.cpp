@@ -1,6 +1,8 @@
 #include "PaperFixture.h"
+#include "ModelClassName.h"
 
 #include "platform/Registry.h"
+#include "virevevo/models/paper/PaperModels.h"
 #include "virevevo/panel/ProgramBitmaps.h"
 
 namespace {
@@ -10,7 +12,7 @@ using PaperModelsTest = PaperFixture;
 struct Model
 {
     int classId;
-    const char *className;
+    QString className;
     std::vector<const char *> names;
     int areas;
     // 0: the document's picture is kept.
@@ -21,14 +23,14 @@ struct Model
 };
 
 const Model Models[] = {
-    {33, "CPanel4X2", {"HULVAN-4"}, 6, 415, 415, 40, "4X2"},
-    {34, "CPanel5X1", {"HULVAN-5"}, 6, 433, 433, 80, "5X1"},
-    {35, "CPanel7X2", {"HULVAN-3"}, 9, 434, 434, 40, "7X2"},
-    {36, "CPanel8X8", {"HULVAN-2"}, 16, 436, 436, 80, "8X8"},
-    {1, "CPanelSopel1", {"IVREL", "IVREL-2", "DURMEL"}, 6, 443, 443, 80, "4X2"},
-    {2, "CPanelSopel", {"ONDAL"}, 12, 440, 440, 80, "4X2"},
-    {16, "CPanelLumova1", {"LUMOVA-1"}, 6, 505, 505, 80, "LUMOVA1"},
-    {17, "CPanelTarnel1", {"TARNEL-1", "TARNEL-2"}, 21, 0, 0, 40, "Skovel"},
+    {33, classNameOf<CPanel4X2>(), {"HULVAN-4"}, 6, 415, 415, 40, "4X2"},
+    {34, classNameOf<CPanel5X1>(), {"HULVAN-5"}, 6, 433, 433, 80, "5X1"},
+    {35, classNameOf<CPanel7X2>(), {"HULVAN-3"}, 9, 434, 434, 40, "7X2"},
+    {36, classNameOf<CPanel8X8>(), {"HULVAN-2"}, 16, 436, 436, 80, "8X8"},
+    {1, classNameOf<CPanelSopel1>(), {"IVREL", "IVREL-2", "DURMEL"}, 6, 443, 443, 80, "4X2"},
+    {2, classNameOf<CPanelSopel>(), {"ONDAL"}, 12, 440, 440, 80, "4X2"},
+    {16, classNameOf<CPanelLumova1>(), {"LUMOVA-1"}, 6, 505, 505, 80, "LUMOVA1"},
+    {17, classNameOf<CPanelTarnel1>(), {"TARNEL-1", "TARNEL-2"}, 21, 0, 0, 40, "Skovel"},
 };
 
 constexpr int KeptPicture = 999;
@@ -39,7 +41,7 @@ TEST_F(PaperModelsTest, EachClassIsItsRowOfTheTable)
 {
     open();
     for (const Model &m : Models) {
-        SCOPED_TRACE(m.className);
+        SCOPED_TRACE(m.className.toStdString());
         doc->m_PanelInfo.NumButtons = 0;
         doc->m_PanelInfo.BezelColorId = 0;
         doc->m_PanelInfo.PanelImageResId = KeptPicture;
@@ -78,7 +80,7 @@ TEST_F(PaperModelsTest, FixtureOffsetsAreReadUnderTheRowsNames)
         value += 10;
     }
     for (const Model &m : Models) {
-        SCOPED_TRACE(m.className);
+        SCOPED_TRACE(m.className.toStdString());
         ASSERT_EQ(doc->CreatePanelByType(m.classId), PanelFactory::Result::Created);
         panel().LoadFixtureOffsets();
         const std::optional<QString> x =

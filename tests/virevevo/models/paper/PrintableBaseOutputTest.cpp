@@ -39,12 +39,10 @@ protected:
         for (int i = 1; i <= 6; ++i)
             area(i).TextLine1 = QStringLiteral("L%1").arg(i);
         SOrderInfo &order = doc->m_OrderInfo;
+        order = completeOrder();
         order.Quantity = 3;
-        order.DealerName = QStringLiteral("Northwind Controls");
-        order.DealerAddressLine1 = QStringLiteral("1 Main Street");
         order.DealerAddressLine2 = QStringLiteral("   ");
         order.DealerAddressLine3 = QStringLiteral("Springfield");
-        order.DealerOrderNumber = QStringLiteral("D-7");
         order.TalvorinOrderNumber = QStringLiteral("T-9");
         order.OrderDescription = QStringLiteral("Paper please");
         doc->m_PanelInfo.FilePath = QStringLiteral("Untitled");
@@ -76,8 +74,8 @@ TEST_F(PrintableBaseOutputTest, TheOrderFormReadsDownwardsInItsOrder)
     const QString text = pdfText(pdf);
     qsizetype at = 0;
     for (const char *line :
-         {"HULVAN-4 Insert - White Insert (HV4-W2)", "Northwind Controls", "1 Main Street", "Springfield",
-          "Talvorin Order #: T-9", "Dealer Order #: D-7", "Layout Quantity: 3", "Total Number of Parts: 18",
+         {"HULVAN-4 Insert - White Insert (HV4-W2)", "Northwind Controls", "12 Harbour Road", "Springfield",
+          "Talvorin Order #: T-9", "Dealer Order #: NW-7", "Layout Quantity: 3", "Total Number of Parts: 18",
           "Comments: Paper please", "Untitled", "Dovizero Version "}) {
         const qsizetype found = text.indexOf(QLatin1String(line), at);
         EXPECT_GE(found, at) << line << "\n" << text.toStdString();

@@ -1,6 +1,8 @@
 #include "TouchFixture.h"
+#include "ModelClassName.h"
 
 #include "platform/Registry.h"
+#include "virevevo/models/touch/TouchPanels.h"
 #include "virevevo/panel/FontSizeChooser.h"
 #include "virevevo/panel/ProgramBitmaps.h"
 
@@ -14,7 +16,7 @@ struct Model
 {
     int classId;
     const char *name;
-    const char *className;
+    QString className;
     int areas;
     int picture;
     int printPicture;
@@ -23,10 +25,14 @@ struct Model
 // The sample's models in their default finishes. MERIN-11's glass finish has a name of
 // no picture of its own.
 const Model Models[] = {
-    {28, "QUAVIN-1", "CPanelQuavin3", 36, 153, 162}, {39, "MERIN-1", "CPanelMerin1", 36, 156, 185},
-    {13, "BEXOL-9", "CPanelBexol9", 36, 445, 455},   {43, "MERIN-11", "CPanelMerin11", 36, 454, 454},
-    {40, "MERIN-3", "CPanelMerin3", 5, 206, 207},    {38, "LORVEX-6", "CPanelLorvex6", 20, 494, 492},
-    {44, "MERIN-12", "CPanelMerin12", 20, 476, 478}, {37, "VOSKAR-1", "CPanelVoskar1", 10, 343, 199},
+    {28, "QUAVIN-1", classNameOf<CPanelQuavin3>(), 36, 153, 162},
+    {39, "MERIN-1", classNameOf<CPanelMerin1>(), 36, 156, 185},
+    {13, "BEXOL-9", classNameOf<CPanelBexol9>(), 36, 445, 455},
+    {43, "MERIN-11", classNameOf<CPanelMerin11>(), 36, 454, 454},
+    {40, "MERIN-3", classNameOf<CPanelMerin3>(), 5, 206, 207},
+    {38, "LORVEX-6", classNameOf<CPanelLorvex6>(), 20, 494, 492},
+    {44, "MERIN-12", classNameOf<CPanelMerin12>(), 20, 476, 478},
+    {37, "VOSKAR-1", classNameOf<CPanelVoskar1>(), 10, 343, 199},
 };
 
 TEST_F(TouchModelsTest, EachModelIsMadeByIdAndNameAndLoadsItsAreasAndPictures)
@@ -45,10 +51,14 @@ TEST_F(TouchModelsTest, EachModelIsMadeByIdAndNameAndLoadsItsAreasAndPictures)
         EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
     }
     // The models the sample has no rows for share those classes.
-    const std::pair<const char *, const char *> others[] = {
-        {"QUAVIN-2", "CPanelQuavin3"}, {"HULVAN-8", "CPanelBexol9"},  {"MERIN-4", "CPanelMerin4"},
-        {"MERIN-5", "CPanelMerin5"},   {"VOSKAR-2", "CPanelVoskar1"}, {"VOSKAR-3", "CPanelVoskar1"},
-        {"MERIN-2", "CPanelVoskar1"},
+    const std::pair<const char *, QString> others[] = {
+        {"QUAVIN-2", classNameOf<CPanelQuavin3>()},
+        {"HULVAN-8", classNameOf<CPanelBexol9>()},
+        {"MERIN-4", classNameOf<CPanelMerin4>()},
+        {"MERIN-5", classNameOf<CPanelMerin5>()},
+        {"VOSKAR-2", classNameOf<CPanelVoskar1>()},
+        {"VOSKAR-3", classNameOf<CPanelVoskar1>()},
+        {"MERIN-2", classNameOf<CPanelVoskar1>()},
     };
     open();
     for (const auto &[name, className] : others) {

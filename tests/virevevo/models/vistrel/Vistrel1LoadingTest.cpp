@@ -1,5 +1,7 @@
 #include "Vistrel1Fixture.h"
+#include "ModelClassName.h"
 
+#include "virevevo/models/vistrel/PanelVistrel1.h"
 #include "virevevo/panel/FontSizeChooser.h"
 #include "virevevo/panel/PanelFactory.h"
 
@@ -21,7 +23,7 @@ std::string str(const RECT &r)
 TEST_F(Vistrel1Loading, ANewLayoutPlacesTheRowsAndDerivesTextAreasFromTheCaps)
 {
     CPanelVistrel1 &p = loadVistrel();
-    EXPECT_EQ(PanelFactory::RegisteredClassName(p), "CPanelVistrel1");
+    EXPECT_EQ(PanelFactory::RegisteredClassName(p), classNameOf<CPanelVistrel1>());
     EXPECT_EQ(p.m_ppAreas.size(), 240u);
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 188);
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 188);

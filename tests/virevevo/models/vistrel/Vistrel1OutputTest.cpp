@@ -1,6 +1,8 @@
 #include "ScriptedPrinterDialogs.h"
+#include "ModelClassName.h"
 #include "Vistrel1Fixture.h"
 
+#include "virevevo/models/vistrel/PanelVistrel1.h"
 #include "virevevo/output/PanelPrintController.h"
 #include "virevevo/panel/PanelFactory.h"
 
@@ -180,7 +182,7 @@ protected:
 // cap of two counted once as long, the hidden cap and the orange one nowhere.
 TEST_F(Vistrel1SampleOutput, TheSampleLayoutPrintsItsCapColourReport)
 {
-    ASSERT_EQ(PanelFactory::RegisteredClassName(panel()), "CPanelVistrel1");
+    ASSERT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelVistrel1>());
     ASSERT_TRUE(controller->PrintPanel());
     const QString text = pdfText(pdf);
     const QString words = QString(text).remove(QRegularExpression(QStringLiteral("\\s")));

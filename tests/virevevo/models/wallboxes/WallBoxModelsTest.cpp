@@ -1,4 +1,5 @@
 #include "ModelFamilyFixture.h"
+#include "ModelClassName.h"
 
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 #include "virevevo/models/wallboxes/WallBoxBitmaps.h"
@@ -14,7 +15,7 @@ struct Model
     const char *name;
     // 0 for a class made only by its model name.
     int classId;
-    const char *className;
+    QString className;
     int buttons;
     int adjustPicture;
     // The picture after one toggle: the preset picture of a two-mode box, else the same.
@@ -23,15 +24,23 @@ struct Model
 };
 
 const Model Models[] = {
-    {"DORNIX-1", 47, "CPanelDornix1", 6, 224, 222, 218},    {"DORNIX-21", 48, "CPanelDornix21", 5, 328, 327, 329},
-    {"DORNIX-22", 49, "CPanelDornix22", 5, 328, 327, 329},  {"DORNIX-23", 67, "CPanelDornix23", 3, 326, 325, 218},
-    {"DORNIX-24", 68, "CPanelDornix24", 3, 326, 325, 218},  {"DORNIX-27", 70, "CPanelDornix27", 3, 334, 333, 334},
-    {"DORNIX-28", 71, "CPanelDornix28", 3, 334, 333, 334},  {"DORNIX-17", 66, "CPanelDornix17", 7, 320, 321, 320},
-    {"DORNIX-18", 69, "CPanelDornix18", 5, 322, 323, 322},  {"DORNIX-25", 51, "CPanelDornix25", 4, 330, 330, 330},
-    {"DORNIX-26", 53, "CPanelDornix26", 4, 330, 330, 330},  {"DORNIX-7", 0, "CPanelDornix7", 3, 219, 219, 219},
-    {"DORNIX-8", 50, "CPanelDornix8", 3, 223, 223, 218},    {"DORNIX-9", 52, "CPanelDornix9", 3, 223, 223, 218},
-    {"DORNIX-10", 0, "CPanelDornix10", 3, 221, 221, 218},   {"DORNIX-2", 19, "CPanelDornix2", 4, 176, 176, 176},
-    {"DORNIX-11", 18, "CPanelDornix33", 4, 176, 176, 176},
+    {"DORNIX-1", 47, classNameOf<CPanelDornix1>(), 6, 224, 222, 218},
+    {"DORNIX-21", 48, classNameOf<CPanelDornix21>(), 5, 328, 327, 329},
+    {"DORNIX-22", 49, classNameOf<CPanelDornix22>(), 5, 328, 327, 329},
+    {"DORNIX-23", 67, classNameOf<CPanelDornix23>(), 3, 326, 325, 218},
+    {"DORNIX-24", 68, classNameOf<CPanelDornix24>(), 3, 326, 325, 218},
+    {"DORNIX-27", 70, classNameOf<CPanelDornix27>(), 3, 334, 333, 334},
+    {"DORNIX-28", 71, classNameOf<CPanelDornix28>(), 3, 334, 333, 334},
+    {"DORNIX-17", 66, classNameOf<CPanelDornix17>(), 7, 320, 321, 320},
+    {"DORNIX-18", 69, classNameOf<CPanelDornix18>(), 5, 322, 323, 322},
+    {"DORNIX-25", 51, classNameOf<CPanelDornix25>(), 4, 330, 330, 330},
+    {"DORNIX-26", 53, classNameOf<CPanelDornix26>(), 4, 330, 330, 330},
+    {"DORNIX-7", 0, classNameOf<CPanelDornix7>(), 3, 219, 219, 219},
+    {"DORNIX-8", 50, classNameOf<CPanelDornix8>(), 3, 223, 223, 218},
+    {"DORNIX-9", 52, classNameOf<CPanelDornix9>(), 3, 223, 223, 218},
+    {"DORNIX-10", 0, classNameOf<CPanelDornix10>(), 3, 221, 221, 218},
+    {"DORNIX-2", 19, classNameOf<CPanelDornix2>(), 4, 176, 176, 176},
+    {"DORNIX-11", 18, classNameOf<CPanelDornix33>(), 4, 176, 176, 176},
 };
 
 // Every class is made by its model name and, where it has one, by its class id, with an

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CompleteOrder.h"
 #include "GuiEnvironment.h"
 #include "PlainPanel.h"
 #include "ScriptedMessageService.h"
@@ -43,20 +44,6 @@ public:
     std::function<void(QDialog &)> user;
     int runs = 0;
 };
-
-// An order with every required entry.
-inline SOrderInfo completeOrder()
-{
-    SOrderInfo order;
-    order.DealerName = QStringLiteral("Lights & Co");
-    order.DealerAddressLine1 = QStringLiteral("1 Main Street");
-    order.DealerOrderNumber = QStringLiteral("PO-7");
-    order.TalvorinOrderNumber = QStringLiteral("QXR-1");
-    order.ProjectName = QStringLiteral("Conference hall");
-    order.OrderDescription = QStringLiteral("Engrave as shown.");
-    order.Quantity = 2;
-    return order;
-}
 
 // The user of the order dialog types the complete order's required entries and presses OK.
 inline void enterCompleteOrder(QDialog &dialog)

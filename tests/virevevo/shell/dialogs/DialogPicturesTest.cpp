@@ -80,6 +80,9 @@ TEST_F(DialogPicturesTest, OrderInformation)
     COrderInfoDlg dialog(doc, runner);
     SOrderInfo order = completeOrder();
     order.DealerAddressLine2 = QStringLiteral("Springfield");
+    order.TalvorinOrderNumber = QStringLiteral("QXR-1");
+    order.ProjectName = QStringLiteral("Conference hall");
+    order.OrderDescription = QStringLiteral("Engrave as shown.");
     dialog.SetOrder(order, doc.m_PanelInfo.ModelId);
     keep(dialog, QStringLiteral("order-information"));
 }

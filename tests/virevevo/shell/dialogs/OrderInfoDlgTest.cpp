@@ -216,19 +216,11 @@ TEST_F(OrderInfoDlgTest, ThePromptGivesTheDocumentTheEnteredOrder)
 {
     COrderInfoPrompt prompt(doc, runner);
     doc.SetOrderInfoDialog(&prompt);
-    runner.user = [](QDialog &prompted) {
-        auto set = [&](const char *name, const QString &text) {
-            prompted.findChild<QLineEdit *>(QLatin1String(name))->setText(text);
-        };
-        set("dealerName", QStringLiteral("Lights & Co"));
-        set("address1", QStringLiteral("1 Main Street"));
-        set("dealerOrder", QStringLiteral("PO-9"));
-        set("quantity", QStringLiteral("3"));
-        prompted.accept();
-    };
+    runner.user = enterCompleteOrder;
     ASSERT_TRUE(doc.PromptOrderInfo());
-    EXPECT_EQ(doc.m_OrderInfo.DealerOrderNumber, QStringLiteral("PO-9"));
-    EXPECT_EQ(doc.m_OrderInfo.Quantity, 3);
+    const SOrderInfo entered = completeOrder();
+    EXPECT_EQ(doc.m_OrderInfo.DealerOrderNumber, entered.DealerOrderNumber);
+    EXPECT_EQ(doc.m_OrderInfo.Quantity, entered.Quantity);
     EXPECT_FALSE(doc.m_OrderInfo.DateSaved.isEmpty());
 
     runner.user = [](QDialog &prompted) {
@@ -236,7 +228,7 @@ TEST_F(OrderInfoDlgTest, ThePromptGivesTheDocumentTheEnteredOrder)
         prompted.reject();
     };
     EXPECT_FALSE(doc.PromptOrderInfo());
-    EXPECT_EQ(doc.m_OrderInfo.Quantity, 3);
+    EXPECT_EQ(doc.m_OrderInfo.Quantity, entered.Quantity);
 }
 
 } // namespace

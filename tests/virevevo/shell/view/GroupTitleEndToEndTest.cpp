@@ -1,5 +1,8 @@
 #include "UserFileSave.h"
+#include "ModelClassName.h"
 
+#include "virevevo/models/paper/GroupTitleModels.h"
+#include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -18,7 +21,7 @@ namespace {
 struct Insert
 {
     const char *choice;
-    const char *className;
+    QString className;
     // Two neighbouring buttons of one row and group.
     int first;
     int second;
@@ -109,9 +112,9 @@ TEST_P(GroupTitleEndToEnd, ATitleIsSetNamedSavedReopenedAndCancelled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Inserts, GroupTitleEndToEnd,
-                         ::testing::Values(Insert{"NISKEL-1 Insert", "CPanelNiskel6", 9, 10},
-                                           Insert{"LUMOVA-6 Insert", "CPanelNiskel7", 1, 2},
-                                           Insert{"PAPER-72 Insert", "CPaperGroupTitlePanelBase", 1, 2}),
-                         [](const auto &param) { return std::string(param.param.className).substr(1); });
+                         ::testing::Values(Insert{"NISKEL-1 Insert", classNameOf<CPanelNiskel6>(), 9, 10},
+                                           Insert{"LUMOVA-6 Insert", classNameOf<CPanelNiskel7>(), 1, 2},
+                                           Insert{"PAPER-72 Insert", classNameOf<CPaperGroupTitlePanelBase>(), 1, 2}),
+                         [](const auto &param) { return param.param.className.mid(1).toStdString(); });
 
 } // namespace

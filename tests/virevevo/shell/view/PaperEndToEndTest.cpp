@@ -1,6 +1,8 @@
 #include "../AppFixture.h"
 #include "../dialogs/DialogFixture.h"
+#include "ModelClassName.h"
 
+#include "virevevo/models/paper/PaperModels.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -75,8 +77,8 @@ TEST_F(PaperEndToEnd, InsertsComeBackFromTheirFilesAndKeepTheKind)
 {
     const Saved grid = saveNew(QStringLiteral("HULVAN-4 Insert"), QStringLiteral("grid.egr"));
     const Saved tarnel = saveNew(QStringLiteral("TARNEL-1 Insert"), QStringLiteral("tarnel.egr"));
-    EXPECT_EQ(grid.className, "CPanel4X2");
-    EXPECT_EQ(tarnel.className, "CPanelTarnel1");
+    EXPECT_EQ(grid.className, classNameOf<CPanel4X2>());
+    EXPECT_EQ(tarnel.className, classNameOf<CPanelTarnel1>());
     EXPECT_EQ(tarnel.legends.size(), 21);
 
     // One insert opened over the other, then a file that is no layout over it.

@@ -1,6 +1,8 @@
 #include "UserFileSave.h"
+#include "ModelClassName.h"
 #include "TestPictures.h"
 
+#include "virevevo/models/wallboxes/WallBoxModels.h"
 #include "virevevo/panel/ModePanel.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -83,7 +85,7 @@ TEST_F(WallBoxesEndToEnd, Dornix1SwitchesWithTheViewsButtonAndReopensInAdjustMod
     EXPECT_FALSE(doc().IsModified());
     ASSERT_TRUE(app.OpenDocumentFile(path)) << shownTexts().join('|').toStdString();
     ASSERT_TRUE(doc().m_pPanel);
-    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc().m_pPanel), QStringLiteral("CPanelDornix1"));
+    EXPECT_EQ(PanelFactory::RegisteredClassName(*doc().m_pPanel), classNameOf<CPanelDornix1>());
     EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
     EXPECT_EQ(doc().m_PanelInfo.PanelImageResId, 224);
     ASSERT_TRUE(modeButton());

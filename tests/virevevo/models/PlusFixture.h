@@ -61,7 +61,7 @@ protected:
 
     CPanelVirevevoPlus &makePanel(IPanelView *view = nullptr)
     {
-        PanelFactory::Creation made = PanelFactory::CreatePanelByType(PanelContext{&doc, view}, 99);
+        PanelFactory::Creation made = PanelFactory::CreatePanelByType(PanelContext{.document = &doc, .view = view, .deviceRows = &doc}, 99);
         EXPECT_EQ(made.result, PanelFactory::Result::Created);
         panel.reset(dynamic_cast<CPanelVirevevoPlus *>(made.panel.release()));
         for (int i = 1; i <= 3; ++i) {

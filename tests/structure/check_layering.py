@@ -2,10 +2,11 @@
 """Checks the shape of the model: configures the project afresh with CMake's graphviz
 output and fails when the libraries' link graph has a cycle or when a model library
 (every model family found in the graph among them) reaches Qt Widgets or Qt Print
-Support, directly or through another library. It then checks the includes between the
-source folders against a table, so that a model header cannot include a shell header even
-where the link graph would not show it. A header a library publishes from its include
-folder (`<lib>/include/<lib>/`) belongs to the folder whose source file bears its name; a
+Support, directly or through another library, or when a model family reaches the
+document library. It then checks the includes between the source folders against a
+table, so that a model header cannot include a shell header even where the link graph
+would not show it. A header a library publishes from its include folder
+(`<lib>/include/<lib>/`) belongs to the folder whose source file bears its name; a
 family's folder includes only the families its library links."""
 import re
 import subprocess
@@ -47,7 +48,9 @@ INCLUDE_TABLE = {
     "virevevo/records": _BASE,
     "virevevo/panel": _STORE | {"virevevo/records"},
     "virevevo/document": _MODEL_CORE,
-    "virevevo/models": _MODEL_CORE | {"virevevo/document"},
+    # A family sees its document as CPanelDocument and reads device rows through the
+    # reader the document hands it, never the document itself.
+    "virevevo/models": _MODEL_CORE,
     "virevevo/automation": _MODEL_CORE | {"virevevo/document", "virevevo/models"},
     "virevevo/output": _MODEL_CORE | {"virevevo/document"},
     # The shell's command table is a leaf the menus, the in-place frame and the view share.
@@ -77,6 +80,8 @@ SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # Windows and printers belong to the shell and to the output library above the model.
 WIDGET_SIDE = ["Qt6::Widgets", "Qt6::PrintSupport"]
+# The library that holds the program's one document, which no family links.
+DOCUMENT = "dovizero_document"
 
 
 def link_graph(source, generator):
@@ -133,6 +138,16 @@ def family_links(edges, families):
         links[FAMILY_FOLDER + folder] = {FAMILY_FOLDER + other for other, target in folders.items()
                                          if other == folder or path_to(edges, name, target)}
     return links
+
+
+def family_link_failures(edges, families):
+    """Every family whose library reaches the document library."""
+    failures = []
+    for name in families:
+        path = path_to(edges, name, DOCUMENT)
+        if path:
+            failures.append(f"{name} links {DOCUMENT}: " + " -> ".join(path))
+    return failures
 
 
 def family_of(path):
@@ -230,6 +245,7 @@ def main():
             path = path_to(edges, name, library)
             if path:
                 failures.append(f"{name} links {library}: " + " -> ".join(path))
+    failures += family_link_failures(edges, families)
     # Folders that may include each other both ways, even through others, are one folder.
     circle = find_cycle(INCLUDE_TABLE)
     if circle:
@@ -238,8 +254,8 @@ def main():
     for failure in failures:
         print(failure)
     if not failures:
-        print(f"model layering: no cycle, no widgets or printers in the model ({len(families)} families), "
-              "every include within the folder table, no folders including each other")
+        print(f"model layering: no cycle, no widgets or printers in the model, no document in its "
+              f"{len(families)} families, every include within the folder table, no folders including each other")
     return 1 if failures else 0
 
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Shows that the structure checks catch what they are for: on a copy of the tree, each
-probe below (an include a folder may not make, a model named or a class id compared where
-the model table should be asked, a class name a test spells) must make its check fail,
-while the tree itself passes."""
+probe below (an include a folder may not make, a library a family may not link, a model
+named or a class id compared where the model table should be asked, a class name a test
+spells) must make its check fail, while the tree itself passes."""
 import shutil
 import sys
 import tempfile
@@ -22,6 +22,13 @@ INCLUDE_PROBES = [
     ("virevevo/models/plus/PlusPictures.cpp", '#include "virevevo/models/keypads/KeypadTraits.h"',
      "virevevo/models/plus/PlusPictures.cpp includes"),
     ("virevevo/panel/PanelOrderForm.cpp", '#include "zunkib32/Zunkib32.h"', "virevevo/panel/PanelOrderForm.cpp includes"),
+    ("virevevo/models/paper/PrintableLabelRaster.cpp", '#include "virevevo/document/VirevevoDoc.h"',
+     "virevevo/models/paper/PrintableLabelRaster.cpp includes"),
+]
+# Checked on the link graph of the probed copy.
+LINK_PROBES = [
+    ("virevevo/models/paper/CMakeLists.txt", "target_link_libraries(dovizero_family_Paper PUBLIC dovizero_document)",
+     "dovizero_family_Paper links dovizero_document"),
 ]
 LITERAL_PROBES = [
     ("virevevo/panel/PanelPartsList.cpp", "static bool probe(const SPanelInfo &info) { return info.ClassID == 6; }",
@@ -60,15 +67,19 @@ def main():
     links = check_layering.family_links(edges, families)
     problems = [f"the tree fails: {failure}" for failure in check_layering.include_failures(source, links)]
     problems += [f"the tree fails: {failure}" for failure in check_model_literals.failures(source)]
+    problems += [f"the tree fails: {failure}" for failure in check_layering.family_link_failures(edges, families)]
     with tempfile.TemporaryDirectory() as scratch:
         probed = Path(scratch) / "tree"
-        copy_with_probes(source, probed, INCLUDE_PROBES + LITERAL_PROBES)
+        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES)
         problems += missed(check_layering.include_failures(probed, links), INCLUDE_PROBES)
+        probed_edges, _ = check_layering.link_graph(str(probed), generator)
+        problems += missed(check_layering.family_link_failures(probed_edges, families), LINK_PROBES)
         problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
     for problem in problems:
         print(problem)
     if not problems:
-        print(f"{len(INCLUDE_PROBES)} include probes and {len(LITERAL_PROBES)} literal probes caught; the tree passes")
+        print(f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe and {len(LITERAL_PROBES)} literal "
+              "probes caught; the tree passes")
     return 1 if problems else 0
 
 

@@ -3,6 +3,7 @@
 #include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
 #include "taskel/RecordList.h"
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
@@ -43,8 +44,9 @@ class IPanelView;
 
 // The one document of the program: the current panel object, the panel and order
 // information, the resolved colours, the layout state and the two database objects.
-// What the panel models see of it is CPanelDocument.
-class CVirevevoDoc : public QObject, public CPanelDocument
+// What the panel models see of it is CPanelDocument, and the device database's rows they
+// read it hands them as their reader.
+class CVirevevoDoc : public QObject, public CPanelDocument, public IDeviceRows
 {
     Q_OBJECT
 
@@ -77,10 +79,11 @@ public:
     // made from now on.
     void SetFacePlateTrimDialog(IFacePlateTrimDialog *dialog) { m_pFacePlateTrimDialog = dialog; }
     void SetLayoutChooser(IPanelLayoutChooser *chooser) { m_pLayoutChooser = chooser; }
-    // The panel context a panel object of this document is made with.
+    // The panel context a panel object of this document is made with; the document is
+    // its reader of device rows.
     PanelContext MakePanelContext()
     {
-        return PanelContext{this, m_pPanelView, m_pFacePlateTrimDialog, m_pLayoutChooser};
+        return PanelContext{this, m_pPanelView, m_pFacePlateTrimDialog, m_pLayoutChooser, this};
     }
 
     // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
@@ -317,6 +320,13 @@ public:
     int LoadedButtonCount() const override { return m_nLoadedButtonCount; }
     bool GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId) override;
     bool GetProgButtonRows(std::vector<SProgButtonRow> *rows, int panelId) override;
+
+    // ---- The rows only some models read (DocumentDeviceRows.cpp) ----
+    // A database that cannot be read is shown as a warning (unless embedded).
+    bool GetFinishPartIds(int finishId, SFinishPartIds *ids) override;
+    LabelLookup GetEngraveableLabel(int finishId, SEngraveableLabel *label) override;
+    // Through GetVistrelAreas and the messages it shows.
+    bool GetColouredCapRows(std::vector<SColouredCapRow> *rows) override;
     void ReloadPanelColors() override;
     void ReadLayoutControlSettings() override;
     void ReadCombinablePanelLists() override;

@@ -25,8 +25,8 @@ struct SPanelInfo;
 // answers the interface only while the panel's model passes that test. A caller asks
 // that one thing and no model test beside it, so a command is live exactly when the
 // panel can run it; ModelCapabilitiesTest fails for a sample model whose row and class
-// disagree. What the document hands a panel as it installs it (FinishPartIds.h,
-// ColouredCapAreas.h) and the saved rows name no test.
+// disagree. The saved rows name no test; the device rows a model reads are no
+// capability but its context's reader (DeviceRows.h).
 //
 // The cross cast walks the class's type information, which costs little next to a
 // command, a menu update, an automation call or a layout file, the only places that

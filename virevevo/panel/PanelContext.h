@@ -7,6 +7,7 @@
 #include <optional>
 
 class CPanelDocument;
+class IDeviceRows;
 class PaintContext;
 struct SButtonTextEdit;
 class IFacePlateTrimDialog;
@@ -52,11 +53,13 @@ public:
 };
 
 // Everything a panel object works with, handed to it when it is created. The document
-// owns the panel; the view and the dialogs may be absent (tests, off-screen rendering).
+// owns the panel; the view and the dialogs may be absent (tests, off-screen rendering),
+// and so may the reader of the device database's rows, in which case the panel reads none.
 struct PanelContext
 {
     CPanelDocument *document = nullptr;
     IPanelView *view = nullptr;
     IFacePlateTrimDialog *facePlateTrimDialog = nullptr;
     IPanelLayoutChooser *layoutChooser = nullptr;
+    IDeviceRows *deviceRows = nullptr;
 };

@@ -7,19 +7,16 @@
 #include "virevevo/records/BezelDrawingImage.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/CombinableButtonInfo.h"
-#include "virevevo/records/DeviceButtonRows.h"
 #include "virevevo/records/DocumentModes.h"
 #include "virevevo/records/LayoutControlSettings.h"
 #include "virevevo/records/PanelInfo.h"
 #include "virevevo/records/PanelLayoutInfo.h"
-#include "virevevo/records/PanelLayoutPartData.h"
 #include "virevevo/records/PaperGroupTitle.h"
 
 #include <QString>
 #include <QVariantList>
 
 #include <list>
-#include <vector>
 
 class CAreaVirevevo;
 class CPanelVirevevo;
@@ -45,9 +42,10 @@ struct SDeviceDbVersion
 };
 
 // The part of the document a panel model works with: the state it reads and marks,
-// and the few questions it puts to the device database or the layout file. The
-// document implements it; the panel library knows nothing else of the document, so
-// the dependency runs one way.
+// and the few questions it puts to the device database or the layout file; the rows it
+// reads come through the reader of its context (DeviceRows.h). The document implements
+// it; the panel library knows nothing else of the document, so the dependency runs one
+// way.
 class CPanelDocument
 {
 public:
@@ -97,10 +95,6 @@ public:
     virtual void ShowImageMessage(const QString & /*text*/) const {}
     // The number of buttons of the layout file last opened.
     virtual int LoadedButtonCount() const { return 0; }
-    // Appends the button rows of a button group; false when they cannot be read.
-    virtual bool GetButtonRows(std::vector<SButtonRow> * /*rows*/, int /*buttonGroupId*/) { return false; }
-    // Appends the programmable-button rows of a panel id; false when there are none.
-    virtual bool GetProgButtonRows(std::vector<SProgButtonRow> * /*rows*/, int /*panelId*/) { return false; }
     // The colour triples of the panel information's colour ids.
     virtual void ReloadPanelColors() {}
     // m_LayoutControl for the panel information's PanelTypeId.
@@ -110,12 +104,6 @@ public:
     virtual void ReadCombinablePanelLists() {}
     // m_LayoutInfo becomes the layout `layoutId` of the panel information's finish.
     virtual void ReadPanelButtonLayout(int /*layoutId*/) {}
-    // Appends the parts of a button layout of a finish; false when they cannot be read.
-    virtual bool GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> * /*parts*/, int /*buttonLayoutId*/,
-                                        int /*finishId*/)
-    {
-        return false;
-    }
     // Puts the areas whose ids the list names into the layout.
     virtual void MarkAreasFromIdList(const QString & /*idList*/) {}
     // The finish or the device database changed: what drawing needs of them is read now,

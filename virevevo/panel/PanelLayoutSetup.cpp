@@ -1,5 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/TextFaces.h"
@@ -67,7 +68,7 @@ bool CPanelVirevevo::LoadButtonGroups()
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     const int groupId = doc.m_PanelInfo.ButtonGroupId;
     std::vector<SButtonRow> rows;
-    if (!doc.GetButtonRows(&rows, groupId)) {
+    if (!DeviceRows().GetButtonRows(&rows, groupId)) {
         doc.ShowWarning(QStringLiteral(
             "Talvorin database needs to be at least version 17.1.1.  Please update database and try again."));
         return false;
@@ -139,7 +140,7 @@ void CPanelVirevevo::LoadProgrammableButtons()
     if (info.BezelColorId == 0)
         return;
     std::vector<SProgButtonRow> rows;
-    if (!doc.GetProgButtonRows(&rows, info.PanelTypeId))
+    if (!DeviceRows().GetProgButtonRows(&rows, info.PanelTypeId))
         return;
     const bool marksButtons = ModelTests::MarksProgrammableAreasAsButtons(info);
     const int last = LastAreaIndex();

@@ -1,5 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
@@ -28,7 +29,7 @@ QString CPanelVirevevo::BuildLayoutParts(int quantity)
 
     if (info.HasPanelLayout) {
         std::vector<SPanelLayoutPartData> parts;
-        doc.GetPanelLayoutPartData(&parts, doc.m_LayoutInfo.LayoutId, info.BezelFinishId);
+        DeviceRows().GetPanelLayoutPartData(&parts, doc.m_LayoutInfo.LayoutId, info.BezelFinishId);
         QString list;
         for (const SPanelLayoutPartData &part : parts) {
             // More of a part's buttons excluded than the part counts orders none, not fewer.

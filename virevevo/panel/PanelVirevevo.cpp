@@ -1,5 +1,6 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 CPanelVirevevo::CPanelVirevevo(const PanelContext &context, const PanelTraits &row)
@@ -18,6 +19,12 @@ CPanelVirevevo::CPanelVirevevo(const PanelContext &context, const PanelTraits &r
 }
 
 CPanelVirevevo::~CPanelVirevevo() = default;
+
+IDeviceRows &CPanelVirevevo::DeviceRows() const
+{
+    static CNoDeviceRows none;
+    return m_context.deviceRows ? *m_context.deviceRows : none;
+}
 
 void CPanelVirevevo::SetPanelBitmapId()
 {

@@ -51,6 +51,9 @@ public:
 
     CPanelDocument *GetActiveVirevevoDoc() const { return m_context.document; }
     const PanelContext &Context() const { return m_context; }
+    // The only way a panel reads rows of the device database: the context's reader, or
+    // one that reads nothing.
+    IDeviceRows &DeviceRows() const;
 
     // ---- Areas (PanelAreas.cpp) ----
     // The last area index a loop over buttons visits: the document's NumButtons, but

@@ -59,7 +59,7 @@ protected:
     void makePanel(std::initializer_list<int> buttonIds)
     {
         doc->m_PanelInfo.NumButtons = int(buttonIds.size());
-        doc->m_pPanel = std::make_unique<PlainPanel>(PanelContext{doc.get()});
+        doc->m_pPanel = std::make_unique<PlainPanel>(PanelContext{.document = doc.get(), .deviceRows = doc.get()});
         int i = 1;
         for (const int id : buttonIds)
             doc->m_pPanel->Area(i++)->ButtonId = id;

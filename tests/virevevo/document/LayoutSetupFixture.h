@@ -54,7 +54,7 @@ protected:
         info.TextColorId = 5;
         info.PrintTextColorId = 5;
         info.AreaColorId = 2;
-        doc->m_pPanel = std::make_unique<PlainPanel>(PanelContext{doc.get(), &view, &dialog, &chooser});
+        doc->m_pPanel = std::make_unique<PlainPanel>(PanelContext{doc.get(), &view, &dialog, &chooser, doc.get()});
         view.calls.clear();
         return *doc->m_pPanel;
     }

@@ -2,6 +2,7 @@
 
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEventInfo.h"
 #include "virevevo/panel/PanelEvents.h"
@@ -12,8 +13,10 @@
 #include <vector>
 
 // The panel's view of a document whose device facts, view and frame a test sets. What it
-// answers for the view and the frame is what the document answers for its own.
-class FakePanelDocument : public CPanelDocument
+// answers for the view and the frame is what the document answers for its own. Of the
+// device rows it reads only the layout parts a test sets, to a panel whose context names
+// it as the reader.
+class FakePanelDocument : public CPanelDocument, public CNoDeviceRows
 {
 public:
     bool IsEmbedded() const override { return embedded; }

@@ -14,7 +14,7 @@ public:
         doc.m_PanelInfo.NumButtons = buttons + 1;
         doc.m_PanelInfo.ModelId = QStringLiteral("MODEL-X");
         doc.m_PanelInfo.PanelName = QStringLiteral("QUAVIN-3");
-        panel = std::make_unique<PlainPanel>(PanelContext{&doc});
+        panel = std::make_unique<PlainPanel>(PanelContext{.document = &doc, .deviceRows = &doc});
         for (int i = 1; i <= buttons + 1; ++i) {
             CAreaVirevevo &a = area(i);
             a.ButtonId = i;

@@ -1,5 +1,6 @@
 #include "virevevo/models/bexol10/PanelBexol10.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QStringList>
@@ -19,7 +20,7 @@ Part partOf(int type)
 bool CPanelBexol10::GetBezelButtonPartIds(int finishId, QString *single, QString *dbl, QString *triple) const
 {
     SFinishPartIds ids;
-    if (!m_readPartIds || !m_readPartIds(finishId, &ids))
+    if (!DeviceRows().GetFinishPartIds(finishId, &ids))
         return false;
     *single = ids.single;
     *dbl = ids.dbl;

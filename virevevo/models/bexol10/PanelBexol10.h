@@ -2,7 +2,6 @@
 
 #include "virevevo/models/bexol10/Bexol10Bitmaps.h"
 #include "virevevo/models/keypads/PanelBexolBase.h"
-#include "virevevo/panel/FinishPartIds.h"
 #include "virevevo/panel/ExclusionSets.h"
 #include "virevevo/panel/SavedAreas.h"
 #include "virevevo/panel/SavedInLayoutFlags.h"
@@ -36,8 +35,7 @@ class CPanelBexol10 : public CPanelBexolBase,
                       public ITwoColumnPanel,
                       public IExclusionSets,
                       public ISavedAreas,
-                      public ISavedInLayoutFlags,
-                      public IFinishPartIds
+                      public ISavedInLayoutFlags
 {
 public:
     static constexpr const KeypadTraits &Traits = Bexol10Table::Bexol10;
@@ -89,7 +87,6 @@ public:
     // The part numbers of the finish's [OrbelBezelExtraData] row; false, the texts
     // untouched, when it has none.
     bool GetBezelButtonPartIds(int finishId, QString *single, QString *dbl, QString *triple) const;
-    void SetFinishPartIdReader(Reader reader) override { m_readPartIds = std::move(reader); }
     QString BuildLayoutParts(int quantity) override;
     QString GetPartsSummary() override;
     int CountOrderedButtons() const override;
@@ -120,5 +117,4 @@ private:
     std::array<CAreaVirevevo *, MasterCount + 1> m_pMasterAreas{};
     // The part texts of the six-, three- and two-button parts.
     std::array<QString, 3> m_PartIds;
-    Reader m_readPartIds;
 };

@@ -1,5 +1,6 @@
 #include "virevevo/models/orbel/PanelOrbel.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QStringList>
@@ -66,7 +67,7 @@ void CPanelOrbelBase::FormatInt(int value, QString &text) const
 bool CPanelOrbelBase::ReadBezelExtraData(int finishId)
 {
     SFinishPartIds ids;
-    if (!m_readPartIds || !m_readPartIds(finishId, &ids))
+    if (!DeviceRows().GetFinishPartIds(finishId, &ids))
         return false;
     m_PartIds = {ids.single, ids.dbl, ids.triple, ids.singleSpacer, ids.doubleSpacer, ids.tripleSpacer};
     return true;

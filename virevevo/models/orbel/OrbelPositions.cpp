@@ -1,5 +1,6 @@
 #include "virevevo/models/orbel/PanelOrbel.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>
@@ -210,7 +211,7 @@ void CPanelOrbelBase::ResetToInitialPositions()
 {
     m_Positions.fill(SOrbelPosition{});
     std::vector<SButtonRow> rows;
-    GetActiveVirevevoDoc()->GetButtonRows(&rows, Doc().m_PanelInfo.ButtonGroupId);
+    DeviceRows().GetButtonRows(&rows, Doc().m_PanelInfo.ButtonGroupId);
     for (const SButtonRow &row : rows) {
         if (CAreaVirevevo *area = IsButtonIndex(row.m_PanelButtonNumber) ? Area(row.m_PanelButtonNumber) : nullptr)
             area->InitiallyVisible = row.m_InitiallyVisible;

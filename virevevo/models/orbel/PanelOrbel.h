@@ -5,7 +5,6 @@
 #include "virevevo/panel/AreaPicks.h"
 #include "virevevo/panel/CombiningKeypad.h"
 #include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/FinishPartIds.h"
 #include "virevevo/panel/SavedPhysicalButtons.h"
 #include "virevevo/panel/SingleRowPositions.h"
 
@@ -120,8 +119,7 @@ public:
 class CPanelOrbelBase : public CPanelBexolBase,
                         public IConfigurablePositions,
                         public ICombiningKeypad,
-                        public ISavedPhysicalButtons,
-                        public IFinishPartIds
+                        public ISavedPhysicalButtons
 {
 public:
     static constexpr int Positions = 6;
@@ -182,7 +180,6 @@ public:
     void GetCurrentConfiguration(QString &codes, QString &second, QString &third) const override;
     // The programming areas related to a programming area id, as "130,131,132".
     void FormatInt(int value, QString &text) const override;
-    void SetFinishPartIdReader(Reader reader) override { m_readPartIds = std::move(reader); }
     // The finish's six part numbers into the part fields; false without them.
     bool ReadBezelExtraData(int finishId);
     QString BuildLayoutParts(int quantity) override;
@@ -246,7 +243,6 @@ private:
     // Single, double and triple buttons, then spacers.
     std::array<QString, 6> m_PartIds;
     std::array<int, 6> m_PartCounts{};
-    Reader m_readPartIds;
 };
 
 // The keypad of a single row, whose positions the dealer sets and a host lights.

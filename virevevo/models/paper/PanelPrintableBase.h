@@ -1,8 +1,8 @@
 #pragma once
 
-#include "virevevo/document/EngraveableLabel.h"
 #include "virevevo/models/paper/PaperTraits.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/records/EngraveableLabel.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,7 @@
 #include "virevevo/models/paper/PanelPrintableBase.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QPainter>
@@ -51,7 +52,7 @@ bool CPanelPrintableBase::LoadEngraveableLabel()
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     // Nothing of an earlier output's label may stand in for this finish's.
     m_label = {};
-    switch (ReadEngraveableLabel(doc, doc.m_PanelInfo.BezelFinishId, &m_label)) {
+    switch (DeviceRows().GetEngraveableLabel(doc.m_PanelInfo.BezelFinishId, &m_label)) {
     case LabelLookup::Found:
         return true;
     case LabelLookup::NoLabel:
@@ -70,7 +71,7 @@ bool CPanelPrintableBase::LoadLabelButtons()
     if (!LoadEngraveableLabel())
         return false;
     std::vector<SButtonRow> rows;
-    if (!GetActiveVirevevoDoc()->GetButtonRows(&rows, m_label.ButtonGroupId))
+    if (!DeviceRows().GetButtonRows(&rows, m_label.ButtonGroupId))
         return false;
     // The label's buttons take the panel's areas in the order of their numbers, however
     // the database returned them; rows beyond the panel's areas are left out.

@@ -1,5 +1,6 @@
 #include "virevevo/models/plus/PanelVirevevoPlus.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/IdList.h"
 #include "virevevo/panel/PanelDocument.h"
 
@@ -8,7 +9,7 @@
 void CPanelVirevevoPlus::ExcludeGroupedButtons(int buttonId, int hidden)
 {
     std::vector<SPanelLayoutPartData> parts;
-    m_pDoc->GetPanelLayoutPartData(&parts, m_pDoc->m_LayoutInfo.LayoutId, m_pDoc->m_PanelInfo.BezelFinishId);
+    DeviceRows().GetPanelLayoutPartData(&parts, m_pDoc->m_LayoutInfo.LayoutId, m_pDoc->m_PanelInfo.BezelFinishId);
     for (const SPanelLayoutPartData &part : parts) {
         if (IsIdInList(buttonId, part.AreaIds) && part.IsAreaGrouped) {
             SetHiddenForIdList(part.AreaIds, hidden);

@@ -3,12 +3,12 @@
 #include "virevevo/models/vistrel/AreaVistrel1.h"
 #include "virevevo/models/vistrel/VistrelTraits.h"
 #include "virevevo/panel/AreaPicks.h"
-#include "virevevo/panel/ColouredCapAreas.h"
 #include "virevevo/panel/ColouredCapCombining.h"
 #include "virevevo/panel/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SavedCapColumns.h"
 #include "virevevo/panel/TextsOutOfLayout.h"
+#include "virevevo/records/ColouredCapRow.h"
 #include "virevevo/records/DocumentModes.h"
 
 #include <initializer_list>
@@ -20,7 +20,6 @@
 // further on, the long areas beside their short ones and the derived text areas from 169.
 class CPanelVistrel1 : public CPanelVirevevo,
                        public IColouredCapCombining,
-                       public IColouredCapAreas,
                        public ISavedCapColumns,
                        public IOwnAreaGeometry,
                        public ITextsOutOfLayout
@@ -47,7 +46,6 @@ public:
     void SetHitPart(int part) override { m_nLongCapPart = part; }
 
     // ---- Loading (Vistrel1Loading.cpp) ----
-    void SetColouredCapAreaReader(Reader reader) override { m_readAreas = std::move(reader); }
     bool InitNewLayout() override;
     // The areas from the model's own table: the rows' areas by their numbers, then a
     // derived text area over each cap that is not one above the other.
@@ -192,7 +190,6 @@ private:
     // a cap one above the other or of no combination.
     CAreaVirevevo *StandInTextArea(const CAreaVistrel1 &cap) const;
 
-    Reader m_readAreas;
     CAreaPicks m_picks{*this};
     // The part of a long cap the document's hit test found: 21 the first short cap, 22
     // the second, 23 a short cap.

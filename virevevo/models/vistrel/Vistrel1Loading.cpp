@@ -1,5 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
+#include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/FontSizeChooser.h"
 #include "virevevo/panel/PanelDocument.h"
 
@@ -117,7 +118,7 @@ bool CPanelVistrel1::InitNewLayout()
 bool CPanelVistrel1::ReadRows(std::vector<SColouredCapRow> *rows) const
 {
     std::vector<SColouredCapRow> read;
-    if (!m_readAreas || !m_readAreas(&read))
+    if (!DeviceRows().GetColouredCapRows(&read))
         return false;
     for (const SColouredCapRow &row : read) {
         // The area array ends at the model's last index; a row beyond it has no area.

@@ -4,9 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-#include <vector>
-
 // One row of the coloured-cap keypad's own device table: an area with its cap and cut
 // path, all on the faceplate (layout units, y upwards). Flags hold 0 or non-zero.
 struct SColouredCapRow
@@ -33,16 +30,4 @@ struct SColouredCapRow
     double ArialFontHeightMM = 0;
     double TalvorinFontHeightMM = 0;
     double LineHeightIN = 0;
-};
-
-// The coloured-cap keypad reads its areas from a table of its own: the document hands it,
-// as it installs the panel, the reader of those rows. The reader answers false when the
-// table cannot be read.
-class IColouredCapAreas
-{
-public:
-    using Reader = std::function<bool(std::vector<SColouredCapRow> *rows)>;
-
-    virtual ~IColouredCapAreas() = default;
-    virtual void SetColouredCapAreaReader(Reader reader) = 0;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-class CPanelDocument;
-
 // The engraved label a finish carries, as [Engraveable Label] gives it: thousandths of an
 // inch, truncated, and the button group that places its texts.
 struct SEngraveableLabel
@@ -18,8 +16,3 @@ enum class LabelLookup {
     // The database could not be read; the user has been told why (unless embedded).
     Failed,
 };
-
-// The first [Engraveable Label] row of the finish `finishId`, read from the device
-// database of the document the panel works with. A document that has no device database
-// (a panel outside the program's document) finds no label.
-LabelLookup ReadEngraveableLabel(CPanelDocument &doc, int finishId, SEngraveableLabel *label);

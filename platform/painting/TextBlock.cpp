@@ -98,9 +98,11 @@ struct ShapedKey
     }
 };
 
+// The font is compared but not hashed: hashing one costs more than the text's, and a text
+// stands in one or two faces.
 size_t qHash(const ShapedKey &key, size_t seed)
 {
-    return qHashMulti(seed, key.text, key.font, key.flags.toInt(), int(key.wrap), key.designMetrics);
+    return qHashMulti(seed, key.text, key.flags.toInt(), int(key.wrap), key.designMetrics);
 }
 
 // The texts laid out lately. A panel sets the same few hundred texts on every repaint and

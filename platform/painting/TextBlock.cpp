@@ -124,7 +124,7 @@ public:
         if (const auto *kept = m_kept.object(key))
             return *kept;
         auto laidOut = layOut(text, font, option);
-        m_kept.insert(std::move(key), new std::shared_ptr<QTextLayout>(laidOut));
+        m_kept.insert(key, new std::shared_ptr<QTextLayout>(laidOut));
         return laidOut;
     }
 

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <vector>
+
 namespace {
 
 void BM_FitCheck(benchmark::State &state)
@@ -34,6 +36,45 @@ void BM_FitCheckBaseline(benchmark::State &state)
     const QFontMetricsF metrics(font);
     for (auto _ : state) {
         benchmark::DoNotOptimize(metrics.horizontalAdvance(QStringLiteral("Volume")));
+        benchmark::DoNotOptimize(metrics.horizontalAdvance(QStringLiteral("Up")));
+    }
+}
+
+// Line one as typed, a new text at every keystroke: each one is laid out afresh, while
+// line two's stays as it was measured.
+std::vector<QString> typedTexts()
+{
+    std::vector<QString> typed;
+    for (int i = 0; i < 65536; ++i)
+        typed.push_back(QStringLiteral("Volume %1").arg(i));
+    return typed;
+}
+
+void BM_FitCheckWhileTyping(benchmark::State &state)
+{
+    const std::vector<QString> typed = typedTexts();
+    Panel p(1);
+    CAreaVirevevo &area = *p.panel->Area(1);
+    area.NumTextLines = 2;
+    area.TextLine2 = QStringLiteral("Up");
+    p.doc.m_nSelectedArea = 1;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        area.TextLine1 = typed[i++ % typed.size()];
+        benchmark::DoNotOptimize(area.FitTextToArea());
+    }
+}
+
+// The same texts measured by Qt alone.
+void BM_FitCheckWhileTypingBaseline(benchmark::State &state)
+{
+    const std::vector<QString> typed = typedTexts();
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(133);
+    const QFontMetricsF metrics(font);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(metrics.horizontalAdvance(typed[i++ % typed.size()]));
         benchmark::DoNotOptimize(metrics.horizontalAdvance(QStringLiteral("Up")));
     }
 }
@@ -82,5 +123,7 @@ void BM_TextPass100AreasBaseline(benchmark::State &state)
 
 BENCHMARK(BM_FitCheck);
 BENCHMARK(BM_FitCheckBaseline);
+BENCHMARK(BM_FitCheckWhileTyping);
+BENCHMARK(BM_FitCheckWhileTypingBaseline);
 BENCHMARK(BM_TextPass100Areas)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TextPass100AreasBaseline)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QPointF>
 #include <QRectF>
 #include <QTextOption>
+#include <QVarLengthArray>
 
 #include <memory>
 
@@ -33,7 +35,10 @@ public:
 private:
     // Caller's units per unit of the layout.
     qreal m_scale;
-    std::unique_ptr<QTextLayout> m_layout;
+    // Shaped once for every block of the same text, font and option.
+    std::shared_ptr<QTextLayout> m_layout;
+    // Where this block puts each line, in the layout's unit.
+    QVarLengthArray<QPointF, 2> m_linePositions;
     QRectF m_bounds;
 };
 

@@ -3,6 +3,8 @@
 
 #include "GuiEnvironment.h"
 
+#include "platform/painting/DrawTextFlags.h"
+
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -87,6 +89,37 @@ TEST_F(TextRenderingTest, EachFaceInksItsAreaAroundTheCentre)
         allAreas |= displayRect(i);
     }
     EXPECT_TRUE(allAreas.contains(inkBounds(drawn)));
+}
+
+// One text in several areas is laid out once and set in each area at its own place and
+// size, the same on every repaint.
+TEST_F(TextRenderingTest, OneTextInSeveralAreasIsSetInEachOfThem)
+{
+    struct Setting
+    {
+        int justification;
+        double heightMM;
+    };
+    const Setting settings[] = {
+        {DrawTextFlags::Left, 5}, {DrawTextFlags::Center, 5}, {DrawTextFlags::Right, 5}, {DrawTextFlags::Center, 3}};
+    for (int i = 1; i <= 4; ++i) {
+        CAreaVirevevo &a = textArea(i, rowRect(i), QStringLiteral("Set in four places"), QStringLiteral("Arial"));
+        a.JustificationHorz = settings[i - 1].justification;
+        a.ArialFontHeightMM = settings[i - 1].heightMM;
+    }
+    const QImage drawn = drawnScreen();
+    QRect ink[4];
+    for (int i = 1; i <= 4; ++i) {
+        ink[i - 1] = inkBounds(drawn, displayRect(i)).translated(-displayRect(i).topLeft());
+        ASSERT_FALSE(ink[i - 1].isEmpty()) << i;
+    }
+    EXPECT_LT(ink[0].left(), 10);
+    EXPECT_NEAR(ink[1].center().x(), 200, 4);
+    EXPECT_GT(ink[2].right(), 390);
+    EXPECT_NEAR(ink[3].center().x(), 200, 4);
+    EXPECT_EQ(ink[0].size(), ink[2].size());
+    EXPECT_LT(ink[3].width(), ink[1].width() * 3 / 4);
+    EXPECT_EQ(drawnScreen(), drawn);
 }
 
 TEST_F(TextRenderingTest, TransportFacesDrawTheirOwnSymbols)

@@ -84,7 +84,7 @@ TEST_F(ShippingLabelCommandTest, TheWindowShowsTheLabelOnItsFrameAndPrintsItFour
     const QString pdf = printToPdf(printer, QStringLiteral("label.pdf"));
     printer.setFullPage(true);
     ASSERT_TRUE(PrintShippingLabel(printer, doc->m_ShippingLabel.Label));
-    const QString page = QDir::temp().filePath(QStringLiteral("label-print"));
+    const QString page = dir.filePath(QStringLiteral("label-print"));
     runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("100"), QStringLiteral("-png"),
                                          QStringLiteral("-singlefile"), pdf, page});
     const QImage printed(page + QStringLiteral(".png"));

@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "ModelClassName.h"
 
 #include "virevevo/models/orbel/PanelOrbel.h"
 #include "virevevo/panel/ConfigurablePositions.h"

@@ -281,10 +281,9 @@ std::optional<QByteArray> passwordMarker(const QByteArray &password)
 
 std::optional<QByteArray> scramble(const QByteArray &text, const QByteArray &marker)
 {
-    // Header line, packed text and marker in one buffer: the marker goes in after block
-    // 1's share of the text, then every block turns where it stands.
-    // The text is packed the marker's length further on, so that only block 1's share of
-    // it moves down to make the marker's place.
+    // Header line, packed text and marker in one buffer. The text is packed the marker's
+    // length further on; block 1's share of it moves down and the marker goes in after
+    // it, so that the rest never moves. Then every block turns where it stands.
     const qsizetype headerSize = qsizetype(sizeof kHeaderLine) - 1;
     QByteArray out(headerSize + marker.size(), Qt::Uninitialized);
     std::memcpy(out.data(), kHeaderLine, headerSize);
@@ -304,7 +303,7 @@ std::optional<Located> locate(const QByteArray &file)
     // The header line counts only as a whole piece: where a line starts, or a whole number
     // of longest pieces into a long line. It ends in a line feed, so no piece start is
     // looked for past the one before. Candidates are found by their first byte (memchr),
-    // several times faster on texts than a skipping search.
+    // which on text is far quicker than a skipping search.
     const std::string_view all(file.constData(), file.size());
     const std::string_view header(kHeaderLine);
     for (size_t at = all.find(header); at != all.npos; at = all.find(header, at + 1)) {

@@ -12,6 +12,7 @@
 
 #include <zip.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -27,6 +28,34 @@ QByteArray programText()
     return text;
 }
 
+// The thread's user and system CPU time per round, beside the benchmark's CPU time (their
+// sum): the system part is the kernel's reads, writes and syncs.
+class CpuSplit
+{
+public:
+    void report(benchmark::State &state) const
+    {
+        const rusage end = now();
+        state.counters["user_ms"] = perRound(end.ru_utime, m_start.ru_utime);
+        state.counters["sys_ms"] = perRound(end.ru_stime, m_start.ru_stime);
+    }
+
+private:
+    static rusage now()
+    {
+        rusage usage{};
+        getrusage(RUSAGE_THREAD, &usage);
+        return usage;
+    }
+    static benchmark::Counter perRound(const timeval &end, const timeval &start)
+    {
+        const double ms = double(end.tv_sec - start.tv_sec) * 1e3 + double(end.tv_usec - start.tv_usec) / 1e3;
+        return benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
+    }
+
+    rusage m_start = now();
+};
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -39,6 +68,7 @@ void BM_ScrambleAndRestore(benchmark::State &state)
     const QByteArray text = programText();
     const QString path = dir.filePath(QStringLiteral("program.txt"));
     const QString restored = dir.filePath(QStringLiteral("restored.txt"));
+    const CpuSplit cpu;
     for (auto _ : state) {
         writeFile(path, text);
         QString password;
@@ -46,6 +76,7 @@ void BM_ScrambleAndRestore(benchmark::State &state)
             || ZqnDecryptAnyStyleFile(path, restored, password, nullptr) != 0)
             state.SkipWithError("scrambling failed");
     }
+    cpu.report(state);
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 BENCHMARK(BM_ScrambleAndRestore)->Unit(benchmark::kMillisecond);
@@ -60,11 +91,13 @@ void copyThereAndBack(benchmark::State &state, Copy copy)
     const QString path = dir.filePath(QStringLiteral("program.txt"));
     const QString there = dir.filePath(QStringLiteral("copy.txt"));
     const QString back = dir.filePath(QStringLiteral("back.txt"));
+    const CpuSplit cpu;
     for (auto _ : state) {
         writeFile(path, text);
         if (!copy(path, there) || !copy(there, back))
             state.SkipWithError("copying failed");
     }
+    cpu.report(state);
     state.SetBytesProcessed(state.iterations() * text.size());
 }
 

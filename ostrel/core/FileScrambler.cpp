@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -43,12 +44,6 @@ QString backupName(const QString &path)
     return path.left(path.lastIndexOf(QLatin1Char('.')) + 1) + QStringLiteral("bak");
 }
 
-bool alreadyScrambled(const QString &path)
-{
-    QString password, version;
-    return ZqnIsFileEncrypted(path, password, version) == 1;
-}
-
 // Scrambles the file in place with the readable `front` before the scrambled form.
 int scrambleInPlace(const QString &path, const QByteArray &text, const QByteArray &marker,
                     const QByteArray &front, bool keepBackup)
@@ -72,13 +67,14 @@ struct Prepared
 
 std::optional<Prepared> prepare(const QString &path, const QString &password)
 {
-    if (alreadyScrambled(path) || !hasExtension(path))
+    if (!hasExtension(path))
         return std::nullopt;
     const std::optional<QByteArray> marker = ScrambleFormat::passwordMarker(password.toUtf8());
-    const std::optional<QByteArray> text = marker ? readFile(path) : std::nullopt;
-    if (!text)
+    std::optional<QByteArray> text = marker ? readFile(path) : std::nullopt;
+    // A file scrambled already is left as it is.
+    if (!text || ScrambleFormat::locate(*text))
         return std::nullopt;
-    return Prepared{*text, *marker};
+    return Prepared{std::move(*text), *marker};
 }
 
 // Whether a file may be deleted in the work folder; a folder that cannot be had at all

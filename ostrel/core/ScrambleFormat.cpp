@@ -1,8 +1,9 @@
 #include "ScrambleFormat.h"
 
 #include <algorithm>
-#include <charconv>
+#include <bit>
 #include <cstring>
+#include <string_view>
 
 #include <QtEndian>
 
@@ -27,62 +28,109 @@ qsizetype pieceLength(const QByteArray &text, qsizetype start)
     return std::min(length, kMaxPiece);
 }
 
-// A run's count in decimal; a piece's run has at most four digits.
+// Text is scanned and copied a word of eight bytes at a time; a word copied whole may put
+// up to this many bytes past what is kept, which the next write covers.
+constexpr qsizetype kWordSlack = 8;
+constexpr quint64 kEveryByte = 0x0101010101010101;
+
+// The high bit of each zero byte of `word`; the lowest one marked is exact, which is the
+// only one read.
+quint64 zeroBytes(quint64 word)
+{
+    return (word - kEveryByte) & ~word & (kEveryByte << 7);
+}
+
+quint64 wordAt(const char *at)
+{
+    return qFromLittleEndian<quint64>(at); // the first byte lowest
+}
+
+// Copies text[from, end) to `out` up to the first byte that stops it and returns where it
+// stopped. `wordStops` marks the stopping bytes among the eight at a pointer, as
+// zeroBytes does; `byteStops` tells of the byte at an index. A word is taken whole only
+// while the byte after it is in the range.
+template <class WordStops, class ByteStops>
+qsizetype copyUntil(const char *text, qsizetype from, qsizetype end, char *&out, WordStops wordStops,
+                    ByteStops byteStops)
+{
+    qsizetype i = from;
+    for (; i + 8 < end; i += 8, out += 8) {
+        std::memcpy(out, text + i, 8);
+        if (const quint64 marks = wordStops(text + i)) {
+            const qsizetype stop = std::countr_zero(marks) / 8;
+            out += stop;
+            return i + stop;
+        }
+    }
+    for (; i < end && !byteStops(i); ++i)
+        *out++ = text[i];
+    return i;
+}
+
+// Copies text[from, end) up to the first line feed or the first of two equal bytes.
+qsizetype copyToRunOrLineEnd(const char *text, qsizetype from, qsizetype end, char *&out)
+{
+    return copyUntil(
+        text, from, end, out,
+        [](const char *at) {
+            const quint64 word = wordAt(at);
+            return zeroBytes(word ^ wordAt(at + 1)) | zeroBytes(word ^ (kEveryByte * '\n'));
+        },
+        [text, end](qsizetype i) { return text[i] == '\n' || (i + 1 < end && text[i] == text[i + 1]); });
+}
+
+// A run's count in decimal: at most kMaxPiece, so four digits at most.
 char *writeCount(char *out, qsizetype count)
 {
-    char digits[4];
-    int size = 0;
-    do {
-        digits[size++] = static_cast<char>('0' + count % 10);
-        count /= 10;
-    } while (count > 0 && size < 4);
-    while (size > 0)
-        *out++ = digits[--size];
+    if (count >= 1000)
+        *out++ = static_cast<char>('0' + count / 1000);
+    if (count >= 100)
+        *out++ = static_cast<char>('0' + count / 100 % 10);
+    if (count >= 10)
+        *out++ = static_cast<char>('0' + count / 10 % 10);
+    *out++ = static_cast<char>('0' + count % 10);
     return out;
 }
 
-// Packs one piece into `out`, which has room for kWorstPacking times its size; returns
-// the end of what was written.
+// Packs text[0, size) into `out`, which has room for kWorstPacking times the text and
+// kWordSlack more; returns the end of what was written. A piece ends at its line feed or
+// after kMaxPiece bytes, and no run goes past its piece's end.
 constexpr qsizetype kWorstPacking = 3; // a run of two takes five bytes
-char *packPiece(const char *text, qsizetype size, char *out)
+char *packText(const char *text, qsizetype size, char *out)
 {
-    if (size < kShortPiece)
-        return std::copy_n(text, size, out);
-    for (qsizetype i = 0; i < size;) {
-        // The bytes before the next two equal ones go as they are.
-        qsizetype first = i;
-        while (first + 1 < size && text[first] != text[first + 1])
-            ++first;
-        if (first + 1 >= size)
-            return std::copy(text + i, text + size, out);
-        out = std::copy(text + i, text + first, out);
-        qsizetype run = 2;
-        while (first + run < size && text[first + run] == text[first])
-            ++run;
-        *out++ = kRunStart;
-        out = writeCount(out, run);
-        *out++ = kRunChar;
-        *out++ = text[first];
-        *out++ = kRunEnd;
-        i = first + run;
+    for (qsizetype start = 0; start < size;) {
+        // Short pieces go as they are: the last few bytes, or a piece that ends in its
+        // line feed and so holds no run.
+        if (size - start < kShortPiece)
+            return std::copy(text + start, text + size, out);
+        const qsizetype end = std::min(start + kMaxPiece, size);
+        qsizetype i = start;
+        while ((i = copyToRunOrLineEnd(text, i, end, out)) < end && text[i] != '\n') {
+            qsizetype run = 2;
+            while (i + run < end && text[i + run] == text[i])
+                ++run;
+            *out++ = kRunStart;
+            out = writeCount(out, run);
+            *out++ = kRunChar;
+            *out++ = text[i];
+            *out++ = kRunEnd;
+            i += run;
+        }
+        if (i < end)
+            *out++ = text[i++];
+        start = i;
     }
     return out;
 }
 
-// Appends the packing of `text`; false for a text holding the packing byte. `out` has
-// room reserved for kWorstPacking times the text, so that it never moves while it grows;
-// pages of the room that are never written cost nothing.
+// Appends the packing of `text`; false for a text holding the packing byte.
 bool packInto(const QByteArray &text, QByteArray &out)
 {
     if (text.contains(kRunStart))
         return false;
-    for (qsizetype start = 0; start < text.size();) {
-        const qsizetype length = pieceLength(text, start);
-        const qsizetype at = out.size();
-        out.resize(at + kWorstPacking * length);
-        out.resize(packPiece(text.constData() + start, length, out.data() + at) - out.constData());
-        start += length;
-    }
+    const qsizetype at = out.size();
+    out.resize(at + kWorstPacking * text.size() + kWordSlack);
+    out.truncate(packText(text.constData(), text.size(), out.data() + at) - out.constData());
     return true;
 }
 
@@ -96,40 +144,18 @@ struct Run
 
 std::optional<Run> runAt(QByteArrayView packed, qsizetype start)
 {
-    qsizetype i = start + 1;
-    while (i < packed.size() && packed[i] >= '0' && packed[i] <= '9')
-        ++i;
-    const qsizetype digits = i - start - 1;
-    if (digits == 0 || i + 2 >= packed.size() || packed[i] != kRunChar || packed[i + 2] != kRunEnd)
-        return std::nullopt;
-    // Any count of more than four digits is past what a piece holds.
-    qsizetype count = kMaxPiece + 1;
-    if (digits <= 4)
-        std::from_chars(packed.data() + start + 1, packed.data() + i, count);
-    return Run{count, packed[i + 1], i + 3 - start};
-}
-
-// Hands each stretch of `packed` to `plain` as it stands and each run to `repeat` as its
-// count and character; false, at the first run that claims more than a piece can hold.
-template <class Plain, class Repeat>
-bool forEachPart(QByteArrayView packed, Plain plain, Repeat repeat)
-{
-    for (qsizetype i = 0; i < packed.size();) {
-        // Bytes that start no complete run are copied.
-        qsizetype next = packed.indexOf(kRunStart, i);
-        std::optional<Run> run;
-        while (next >= 0 && !(run = runAt(packed, next)))
-            next = packed.indexOf(kRunStart, next + 1);
-        const qsizetype plainEnd = next < 0 ? packed.size() : next;
-        plain(packed.sliced(i, plainEnd - i));
-        if (!run)
-            break;
-        if (run->count < 1 || run->count > kMaxPiece)
-            return false;
-        repeat(run->count, run->character);
-        i = plainEnd + run->length;
+    const char *const end = packed.data() + packed.size();
+    const char *const digits = packed.data() + start + 1;
+    const char *at = digits;
+    qsizetype count = 0;
+    constexpr qsizetype kMostDigits = 4; // any count of more is past what a piece holds
+    for (; at < end && *at >= '0' && *at <= '9'; ++at) {
+        if (at - digits < kMostDigits)
+            count = count * 10 + (*at - '0');
     }
-    return true;
+    if (at == digits || end - at < 3 || at[0] != kRunChar || at[2] != kRunEnd)
+        return std::nullopt;
+    return Run{at - digits > kMostDigits ? kMaxPiece + 1 : count, at[1], at + 3 - (digits - 1)};
 }
 
 // Rotates block[0, size) left by `bits` where it stands; a block is at most kBlockSize.
@@ -142,15 +168,22 @@ void rotateLeftInPlace(char *block, qsizetype size, qsizetype bits)
     const qsizetype shift = bits % (size * 8);
     const qsizetype bytes = shift / 8;
     const unsigned rest = static_cast<unsigned>(shift % 8);
-    unsigned char twice[2 * kBlockSize];
+    // Zeros after the two copies let the last word look one word ahead.
+    unsigned char twice[2 * kBlockSize + 8];
     std::memcpy(twice, block, size);
     std::memcpy(twice + size, block, size);
+    std::memset(twice + 2 * size, 0, 8);
     const unsigned char *from = twice + bytes;
-    // Eight bytes at a time: the next nine read as one number, shifted.
+    if (rest == 0) {
+        std::memcpy(block, from, size);
+        return;
+    }
+    // Eight bytes at a time: each word shifted and topped up with the next word's high bits.
     qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        const quint64 word = (qFromBigEndian<quint64>(from + i) << rest) | (unsigned(from[i + 8]) >> (8 - rest));
-        qToBigEndian(word, block + i);
+    for (quint64 word = qFromBigEndian<quint64>(from); i + 8 <= size; i += 8) {
+        const quint64 next = qFromBigEndian<quint64>(from + i + 8);
+        qToBigEndian((word << rest) | (next >> (64 - rest)), block + i);
+        word = next;
     }
     for (; i < size; ++i)
         block[i] = static_cast<char>((unsigned(from[i]) << rest) | (unsigned(from[i + 1]) >> (8 - rest)));
@@ -200,22 +233,39 @@ std::optional<QByteArray> pack(const QByteArray &text)
 
 std::optional<QByteArray> unpack(QByteArrayView packed)
 {
-    // Written through a cursor into room that doubles when it runs out, then cut to size.
-    QByteArray out(packed.size(), Qt::Uninitialized);
-    qsizetype used = 0;
-    const auto room = [&out, &used](qsizetype more) {
-        if (used + more > out.size())
-            out.resize(std::max(used + more, 2 * out.size()));
-        char *at = out.data() + used;
-        used += more;
-        return at;
-    };
-    const bool valid = forEachPart(
-        packed, [&room](QByteArrayView plain) { std::copy_n(plain.data(), plain.size(), room(plain.size())); },
-        [&room](qsizetype count, char character) { std::fill_n(room(count), count, character); });
-    if (!valid)
-        return std::nullopt;
-    out.truncate(used);
+    // Written through a cursor; the room always holds the rest of the input as it stands
+    // and kWordSlack more, and grows only when a run gives more than it takes.
+    const char *const in = packed.data();
+    const qsizetype size = packed.size();
+    QByteArray out(size + kWordSlack, Qt::Uninitialized);
+    char *to = out.data();
+    for (qsizetype i = 0; i < size;) {
+        i = copyUntil(
+            in, i, size, to, [](const char *at) { return zeroBytes(wordAt(at) ^ (kEveryByte * kRunStart)); },
+            [in](qsizetype at) { return in[at] == kRunStart; });
+        if (i == size)
+            break;
+        // Bytes that start no complete run are copied.
+        const std::optional<Run> run = runAt(packed, i);
+        if (!run) {
+            *to++ = in[i++];
+            continue;
+        }
+        if (run->count < 1 || run->count > kMaxPiece)
+            return std::nullopt;
+        i += run->length;
+        const qsizetype used = to - out.constData();
+        const qsizetype room = used + run->count + (size - i) + kWordSlack;
+        if (room > out.size()) {
+            out.resize(std::max(room, 2 * out.size()));
+            to = out.data() + used;
+        }
+        const quint64 repeated = kEveryByte * static_cast<unsigned char>(run->character);
+        for (qsizetype at = 0; at < run->count; at += 8)
+            std::memcpy(to + at, &repeated, 8);
+        to += run->count;
+    }
+    out.truncate(to - out.constData());
     return out;
 }
 
@@ -231,15 +281,18 @@ std::optional<QByteArray> passwordMarker(const QByteArray &password)
 
 std::optional<QByteArray> scramble(const QByteArray &text, const QByteArray &marker)
 {
-    // Header line, packed text and marker in one buffer: the marker goes in after block
-    // 1's share of the text, then every block turns where it stands.
+    // Header line, packed text and marker in one buffer. The text is packed the marker's
+    // length further on; block 1's share of it moves down and the marker goes in after
+    // it, so that the rest never moves. Then every block turns where it stands.
     const qsizetype headerSize = qsizetype(sizeof kHeaderLine) - 1;
-    QByteArray out;
-    out.reserve(headerSize + kWorstPacking * text.size() + marker.size());
-    out.append(kHeaderLine, headerSize);
+    QByteArray out(headerSize + marker.size(), Qt::Uninitialized);
+    std::memcpy(out.data(), kHeaderLine, headerSize);
     if (!packInto(text, out))
         return std::nullopt;
-    out.insert(headerSize + std::min(out.size() - headerSize, kBlockSize - marker.size()), marker);
+    const qsizetype firstShare = std::min(out.size() - headerSize - marker.size(), kBlockSize - marker.size());
+    char *const blocks = out.data() + headerSize;
+    std::memmove(blocks, blocks + marker.size(), firstShare);
+    std::memcpy(blocks + firstShare, marker.constData(), marker.size());
     for (qsizetype from = headerSize; from < out.size(); from += kBlockSize)
         rotateLeftInPlace(out.data() + from, std::min(kBlockSize, out.size() - from), kRotationBits);
     return out;
@@ -247,12 +300,17 @@ std::optional<QByteArray> scramble(const QByteArray &text, const QByteArray &mar
 
 std::optional<Located> locate(const QByteArray &file)
 {
-    const QByteArrayView header(kHeaderLine);
-    for (qsizetype start = 0; start < file.size();) {
-        const qsizetype length = pieceLength(file, start);
-        if (QByteArrayView(file).sliced(start, length) == header)
-            return Located{start + length, file.mid(start + 8, length - 9)};
-        start += length;
+    // The header line counts only as a whole piece: where a line starts, or a whole number
+    // of longest pieces into a long line. It ends in a line feed, so no piece start is
+    // looked for past the one before. Candidates are found by their first byte (memchr),
+    // which on text is far quicker than a skipping search.
+    const std::string_view all(file.constData(), file.size());
+    const std::string_view header(kHeaderLine);
+    for (size_t at = all.find(header); at != all.npos; at = all.find(header, at + 1)) {
+        const size_t feed = at == 0 ? all.npos : all.rfind('\n', at - 1);
+        const size_t lineStart = feed == all.npos ? 0 : feed + 1;
+        if ((at - lineStart) % kMaxPiece == 0)
+            return Located{qsizetype(at + header.size()), file.mid(qsizetype(at) + 8, qsizetype(header.size()) - 9)};
     }
     return std::nullopt;
 }

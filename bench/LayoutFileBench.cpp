@@ -34,9 +34,8 @@ struct Layout
     Layout()
     {
         UseSampleDeviceDatabase(registry);
-        PanelFactory::RegisterPanelClass(PanelFactory::ClassNameForId(99), [](const PanelContext &context) {
-            return std::make_unique<BenchPanel>(context);
-        });
+        PanelFactory::RegisterPanelClass(PanelClass::VirevevoPlus, QStringLiteral("BenchPanel"),
+                                         [](const PanelContext &context) { return std::make_unique<BenchPanel>(context); });
         doc = std::make_unique<CVirevevoDoc>(&host);
         doc->m_strProgramFolder = programDir() + QStringLiteral("/");
         SPanelInfo &info = doc->m_PanelInfo;

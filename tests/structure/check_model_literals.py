@@ -3,7 +3,8 @@
 model tests or a capability of the panel, and the model table (virevevo/panel/ModelTable.cpp)
 with its tests and the table of legacy names are the one place that knows models by name
 and id. A family names its own models in its traits only (a file whose name ends in
-"Traits.h"). Tests never spell a model class's name: they read it from the class's row.
+"Traits.h"). Tests never spell a model class's name: they read it from the class's row,
+the traits row of its family (virevevo/models), the one place the name is written.
 
 What cannot move yet is listed below by file with its number of hits. The list may only
 shrink: a file over its number fails, and so does one under it, so that its entry is
@@ -40,7 +41,15 @@ def model_names(source):
 
 
 def class_names(source):
-    return table_names(source, r'\{PanelClass::\w+, u"([^"]+)"', 70, "classes")
+    # A row names its class beside its class id, in a designated initialiser, as a
+    # helper's arguments or as a copied row's new name.
+    row = re.compile(r'className = u"(\w+)"|PanelClass::\w+, u"(\w+)"')
+    names = set()
+    for path in (source / "virevevo/models").rglob("*.h"):
+        names.update(next(filter(None, match)) for match in row.findall(path.read_text()))
+    if len(names) < 70:
+        sys.exit(f"the families' traits name only {len(names)} classes: has the row format changed?")
+    return names
 
 
 def class_name_failures(source):

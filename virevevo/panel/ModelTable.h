@@ -10,8 +10,8 @@
 
 struct SPanelInfo;
 
-// What the program knows of each model, in one place: the class of each class id, the
-// class and the model tests of each model name. A model test holds for a model when its
+// What the program knows of each model, in one place: the class ids and their model
+// tests, the class and the model tests of each model name. A model test holds for a model when its
 // name's row or its class id's row carries the test's flag; the rule of the program that
 // branches on a model asks a test (ModelTests.h), never a name or an id.
 namespace ModelTable {
@@ -62,10 +62,11 @@ enum Flag : std::uint64_t {
     GroupTitles = std::uint64_t(1) << 40,
 };
 
+// A class id the program knows. Which class serves it the families say, each class's
+// traits row naming its id, and the factory answers (PanelFactory::ClassNameForId).
 struct ClassRow
 {
     PanelClass panelClass;
-    std::u16string_view className;
     std::uint64_t flags;
 };
 

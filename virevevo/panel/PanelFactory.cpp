@@ -6,15 +6,9 @@
 #include <QHash>
 
 #include <optional>
-#include <string_view>
 #include <typeindex>
 
 namespace {
-
-QString toQString(std::u16string_view s)
-{
-    return QString(reinterpret_cast<const QChar *>(s.data()), static_cast<qsizetype>(s.size()));
-}
 
 struct Registration
 {
@@ -29,18 +23,36 @@ QHash<QString, Registration> &makers()
     return registered;
 }
 
-QStringList &registeredTwice()
+// The name registered last for each class id.
+QHash<PanelClass, QString> &namesById()
+{
+    static QHash<PanelClass, QString> names;
+    return names;
+}
+
+QStringList &namesRegisteredTwice()
 {
     static QStringList names;
     return names;
 }
 
-PanelFactory::Creation create(const PanelContext &context, const QString &className)
+QList<int> &idsRegisteredTwice()
+{
+    static QList<int> ids;
+    return ids;
+}
+
+// Another model class than `type` is registered under the name.
+bool heldByAnotherClass(const QString &className, std::type_index type)
+{
+    const auto held = makers().constFind(className);
+    return held != makers().cend() && held->type && *held->type != type;
+}
+
+PanelFactory::Creation create(const PanelContext &context, PanelClass panelClass)
 {
     using PanelFactory::Result;
-    if (className.isEmpty())
-        return {Result::NoSuchClass, nullptr};
-    const auto maker = makers().constFind(className);
+    const auto maker = makers().constFind(namesById().value(panelClass));
     if (maker == makers().cend())
         return {Result::ClassNotBuilt, nullptr};
     std::unique_ptr<CPanelVirevevo> panel = maker->maker(context);
@@ -53,22 +65,32 @@ PanelFactory::Creation create(const PanelContext &context, const QString &classN
 
 namespace PanelFactory {
 
-void RegisterPanelClass(const QString &className, Maker maker)
+void RegisterPanelClass(PanelClass panelClass, const QString &className, Maker maker)
 {
     makers().insert(className, {std::move(maker), std::nullopt});
+    namesById().insert(panelClass, className);
 }
 
-void RegisterModelClass(const QString &className, Maker maker, std::type_index type)
+void RegisterModelClass(const PanelTraits &row, Maker maker, std::type_index type)
 {
-    const auto held = makers().constFind(className);
-    if (held != makers().cend() && held->type && *held->type != type)
-        registeredTwice().append(className);
+    const QString className = RowText(row.className);
+    if (heldByAnotherClass(className, type))
+        namesRegisteredTwice().append(className);
+    const auto heldId = namesById().constFind(row.panelClass);
+    if (heldId != namesById().cend() && heldByAnotherClass(*heldId, type))
+        idsRegisteredTwice().append(int(row.panelClass));
     makers().insert(className, {std::move(maker), type});
+    namesById().insert(row.panelClass, className);
 }
 
 QStringList ClassesRegisteredTwice()
 {
-    return registeredTwice();
+    return namesRegisteredTwice();
+}
+
+QList<int> ClassIdsRegisteredTwice()
+{
+    return idsRegisteredTwice();
 }
 
 QString RegisteredClassName(const CPanelVirevevo &panel)
@@ -84,30 +106,34 @@ QString RegisteredClassName(const CPanelVirevevo &panel)
 void UnregisterPanelClass(const QString &className)
 {
     makers().remove(className);
+    namesById().removeIf([&](const auto &entry) { return entry.value() == className; });
 }
 
 QString ClassNameForId(int classId)
 {
     // Only the class ids of the table; the classes reached by name have none.
-    const ModelTable::ClassRow *row = ModelTable::FindClass(classId);
-    return row ? toQString(row->className) : QString();
+    return classId >= 1 ? namesById().value(PanelClass(classId)) : QString();
 }
 
 QString ClassNameForModelName(const QString &modelName)
 {
     const ModelTable::ModelRow *model = ModelTable::FindModel(modelName);
-    const ModelTable::ClassRow *row = model ? ModelTable::FindClass(model->panelClass) : nullptr;
-    return row ? toQString(row->className) : QString();
+    return model ? namesById().value(model->panelClass) : QString();
 }
 
 Creation CreatePanelByType(const PanelContext &context, int classId)
 {
-    return create(context, ClassNameForId(classId));
+    if (!ModelTable::FindClass(classId))
+        return {Result::NoSuchClass, nullptr};
+    return create(context, PanelClass(classId));
 }
 
 Creation CreatePanelByModelName(const PanelContext &context, const QString &modelName)
 {
-    return create(context, ClassNameForModelName(modelName));
+    const ModelTable::ModelRow *model = ModelTable::FindModel(modelName);
+    if (!model || !ModelTable::FindClass(model->panelClass))
+        return {Result::NoSuchClass, nullptr};
+    return create(context, model->panelClass);
 }
 
 } // namespace PanelFactory

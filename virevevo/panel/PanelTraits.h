@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virevevo/panel/PanelClass.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,7 +12,10 @@
 // below.
 struct PanelTraits
 {
-    // The class name the factory registers the class under.
+    // The class id the factory makes the class for: the device database's ClassID, or a
+    // negative one for a class reached only by its models' names.
+    PanelClass panelClass = PanelClass::None;
+    // The class name the factory registers the class under; written here only.
     std::u16string_view className;
     // The model's own last area index: the panel never has fewer areas.
     int lastIndex = 0;

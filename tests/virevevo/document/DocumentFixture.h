@@ -17,8 +17,16 @@
 
 #include <memory>
 
-// The touch panel drawn from its picture, the model most document tests open.
-inline const QString kKorvanClass = PanelFactory::ClassNameForId(99);
+// The touch panel drawn from its picture, the model most document tests open: these tests
+// link no family, so a panel of the test's own stands in for its class under this name.
+inline const QString kKorvanClass = QStringLiteral("KorvanStandIn");
+
+template <class Panel>
+void standInForKorvan()
+{
+    PanelFactory::RegisterPanelClass(PanelClass::VirevevoPlus, kKorvanClass,
+                                     [](const PanelContext &context) { return std::make_unique<Panel>(context); });
+}
 
 // A document on a device database registered in a private registry, with scripted
 // message boxes and a host whose embedded state the test sets.

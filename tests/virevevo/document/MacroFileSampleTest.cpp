@@ -30,9 +30,7 @@ class MacroFileSampleTest : public DocumentTest
 protected:
     MacroFileSampleTest()
     {
-        PanelFactory::RegisterPanelClass(kKorvanClass, [](const PanelContext &context) {
-            return std::make_unique<FixedWidthPanel>(context);
-        });
+        standInForKorvan<FixedWidthPanel>();
         open();
         doc->m_strProgramFolder = programDir() + QLatin1Char('/');
         doc->SetLayoutFileShell(&shell);

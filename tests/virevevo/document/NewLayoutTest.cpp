@@ -37,8 +37,7 @@ class NewLayoutTest : public DocumentTest
 protected:
     NewLayoutTest()
     {
-        PanelFactory::RegisterPanelClass(kKorvanClass,
-                                         [](const PanelContext &context) { return std::make_unique<PlainPanel>(context); });
+        standInForKorvan<PlainPanel>();
         open();
         doc->m_strProgramFolder = programDir() + QLatin1Char('/');
         doc->m_strTemplatesFolder = templates.path() + QLatin1Char('/');

@@ -83,8 +83,7 @@ protected:
     template <class Panel>
     void openSampleAs()
     {
-        PanelFactory::RegisterPanelClass(
-            kKorvanClass, [](const PanelContext &context) { return std::make_unique<Panel>(context); });
+        standInForKorvan<Panel>();
         EXPECT_TRUE(doc->OpenLayoutFile(sampleLayout())) << shownTexts().join('\n').toStdString();
     }
 

@@ -145,13 +145,14 @@ TEST_F(PanelFamiliesTest, EveryClassIdAndNameOnlyModelMakesItsModelClass)
     }
 }
 
-// No family takes a class name or a picture id that another family registered, and
-// registering again, as every fixture does, changes nothing.
+// No family takes a class name, a class id or a picture id that another family
+// registered, and registering again, as every fixture does, changes nothing.
 TEST_F(PanelFamiliesTest, FamiliesRegisterOncePerProcessWithoutClashes)
 {
     RegisterAllPanelFamilies();
     RegisterAllPanelFamilies();
     EXPECT_EQ(PanelFactory::ClassesRegisteredTwice(), QStringList());
+    EXPECT_EQ(PanelFactory::ClassIdsRegisteredTwice(), QList<int>());
     EXPECT_EQ(ProgramBitmaps::IdsRegisteredTwice(), QList<int>());
 }
 

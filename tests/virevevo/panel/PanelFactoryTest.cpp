@@ -23,12 +23,11 @@ private:
     QString m_className;
 };
 
-std::set<QString> allClassNames()
+// The core links no family: a stand-in registers for each class id of the table under a
+// name of its own.
+QString standInName(PanelClass panelClass)
 {
-    std::set<QString> names;
-    for (const ModelTable::ClassRow &row : ModelTable::Classes())
-        names.insert(RowText(row.className));
-    return names;
+    return QStringLiteral("StandIn%1").arg(int(panelClass));
 }
 
 class PanelFactoryTest : public PanelFixture
@@ -36,33 +35,37 @@ class PanelFactoryTest : public PanelFixture
 protected:
     void SetUp() override
     {
-        for (const QString &name : allClassNames()) {
-            PanelFactory::RegisterPanelClass(name, [name](const PanelContext &context) {
+        for (const ModelTable::ClassRow &row : ModelTable::Classes()) {
+            const QString name = standInName(row.panelClass);
+            PanelFactory::RegisterPanelClass(row.panelClass, name, [name](const PanelContext &context) {
                 return std::make_unique<NamedPanel>(context, name);
             });
         }
     }
     void TearDown() override
     {
-        for (const QString &name : allClassNames())
-            PanelFactory::UnregisterPanelClass(name);
+        for (const ModelTable::ClassRow &row : ModelTable::Classes())
+            PanelFactory::UnregisterPanelClass(standInName(row.panelClass));
     }
 
     QString currentClass() const { return doc.m_pPanel ? doc.m_pPanel->GetPanelClassName() : QString(); }
 };
 
-// The ids 1 to 72, 99 and 100 have a class each. Which model class that is, the test of
-// the families checks (PanelFamiliesTest), which links them.
+// The ids 1 to 72, 99 and 100 have a class each, the one registered for the id. Which
+// model class that is, the test of the families checks (PanelFamiliesTest), which links them.
 TEST_F(PanelFactoryTest, EveryClassIdMakesItsClass)
 {
     std::set<int> ids;
     for (const ModelTable::ClassRow &row : ModelTable::Classes()) {
         const int id = int(row.panelClass);
-        if (id <= 0)
-            continue; // a class reached by model name only
+        if (id <= 0) {
+            EXPECT_EQ(PanelFactory::ClassNameForId(id), QString()) << id; // reached by model name only
+            continue;
+        }
         ids.insert(id);
+        EXPECT_EQ(PanelFactory::ClassNameForId(id), standInName(row.panelClass)) << id;
         EXPECT_EQ(doc.CreatePanelByType(id), PanelFactory::Result::Created) << id;
-        EXPECT_EQ(currentClass(), RowText(row.className)) << id;
+        EXPECT_EQ(currentClass(), standInName(row.panelClass)) << id;
     }
     std::set<int> expected{99, 100};
     for (int id = 1; id <= 72; ++id)
@@ -79,10 +82,10 @@ TEST_F(PanelFactoryTest, EveryModelNameMakesTheClassOfItsId)
     for (const ModelTable::ModelRow &row : ModelTable::Models()) {
         const QString name = QString::fromUtf16(row.name.data(), qsizetype(row.name.size()));
         EXPECT_TRUE(seen.insert(name).second) << name.toStdString() << " is listed twice";
+        ASSERT_NE(ModelTable::FindClass(row.panelClass), nullptr) << name.toStdString();
         ASSERT_EQ(doc.CreatePanelByModelName(name), PanelFactory::Result::Created) << name.toStdString();
-        const ModelTable::ClassRow *own = ModelTable::FindClass(row.panelClass);
-        ASSERT_NE(own, nullptr) << name.toStdString();
-        EXPECT_EQ(currentClass(), RowText(own->className)) << name.toStdString();
+        EXPECT_EQ(PanelFactory::ClassNameForModelName(name), standInName(row.panelClass)) << name.toStdString();
+        EXPECT_EQ(currentClass(), standInName(row.panelClass)) << name.toStdString();
     }
 }
 
@@ -108,9 +111,47 @@ TEST_F(PanelFactoryTest, AClassNoFamilyHasBuiltIsReportedAndKeepsThePanel)
     ASSERT_EQ(doc.CreatePanelByModelName(QStringLiteral("BEXOL-2")), PanelFactory::Result::Created);
     const CPanelVirevevo *before = doc.m_pPanel.get();
     PanelFactory::UnregisterPanelClass(PanelFactory::ClassNameForId(99));
+    PanelFactory::UnregisterPanelClass(PanelFactory::ClassNameForId(9));
 
+    EXPECT_EQ(PanelFactory::ClassNameForId(99), QString());
     EXPECT_EQ(doc.CreatePanelByType(99), PanelFactory::Result::ClassNotBuilt);
+    EXPECT_EQ(PanelFactory::ClassNameForModelName(QStringLiteral("BEXOL-3")), QString());
+    EXPECT_EQ(doc.CreatePanelByModelName(QStringLiteral("BEXOL-3")), PanelFactory::Result::ClassNotBuilt);
     EXPECT_EQ(doc.m_pPanel.get(), before);
+}
+
+class FirstModelClass : public CPanelVirevevo
+{
+    using CPanelVirevevo::CPanelVirevevo;
+};
+class SecondModelClass : public CPanelVirevevo
+{
+    using CPanelVirevevo::CPanelVirevevo;
+};
+
+// A family that takes a name or an id another family's class holds is caught; registering
+// the same class again, as every fixture does, is not.
+TEST_F(PanelFactoryTest, ANameOrIdThatAnotherClassHoldsIsReported)
+{
+    const PanelFactory::Maker maker = [](const PanelContext &context) {
+        return std::make_unique<FirstModelClass>(context);
+    };
+    const PanelTraits first{.panelClass = PanelClass::Bexol2, .className = u"FirstModelClass"};
+    PanelFactory::RegisterModelClass(first, maker, typeid(FirstModelClass));
+    PanelFactory::RegisterModelClass(first, maker, typeid(FirstModelClass));
+    EXPECT_EQ(PanelFactory::ClassesRegisteredTwice(), QStringList());
+    EXPECT_EQ(PanelFactory::ClassIdsRegisteredTwice(), QList<int>());
+    EXPECT_EQ(PanelFactory::ClassNameForId(8), QStringLiteral("FirstModelClass"));
+
+    PanelFactory::RegisterModelClass({.panelClass = PanelClass::Bexol2, .className = u"SecondModelClass"}, maker,
+                                     typeid(SecondModelClass));
+    PanelFactory::RegisterModelClass({.panelClass = PanelClass::Bexol3, .className = u"FirstModelClass"}, maker,
+                                     typeid(SecondModelClass));
+    EXPECT_EQ(PanelFactory::ClassIdsRegisteredTwice(), QList<int>{8});
+    EXPECT_EQ(PanelFactory::ClassesRegisteredTwice(), QStringList{QStringLiteral("FirstModelClass")});
+
+    PanelFactory::UnregisterPanelClass(QStringLiteral("FirstModelClass"));
+    PanelFactory::UnregisterPanelClass(QStringLiteral("SecondModelClass"));
 }
 
 TEST_F(PanelFactoryTest, ANewPanelPreparesTheDocumentForItself)
@@ -143,7 +184,7 @@ TEST_F(PanelFactoryTest, APanelUnderConstructionNeverReachesThePreviousPanel)
     doc.m_PanelInfo.NumButtons = 2;
     ASSERT_EQ(doc.CreatePanelByType(7), PanelFactory::Result::Created);
     doc.m_pPanel->m_nDefaultTextHeight = 60;
-    PanelFactory::RegisterPanelClass(PanelFactory::ClassNameForId(8),
+    PanelFactory::RegisterPanelClass(PanelClass::Bexol2, standInName(PanelClass::Bexol2),
                                      [](const PanelContext &context) { return std::make_unique<TallTextPanel>(context); });
 
     TallTextPanel::currentWhileBuilt = doc.m_pPanel.get();

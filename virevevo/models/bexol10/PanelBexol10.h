@@ -17,7 +17,7 @@ namespace Bexol10Table {
 
 // Paper always shows the black keypad's picture.
 inline constexpr KeypadTraits Bexol10{
-    .model = {.className = u"CPanelBexol10",
+    .model = {.panelClass = PanelClass::Bexol10, .className = u"CPanelBexol10",
               .lastIndex = 22,
               .screenPicture = Bexol10Bitmaps::Black,
               .printPicture = Bexol10Bitmaps::Black},

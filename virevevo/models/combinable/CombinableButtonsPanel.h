@@ -15,7 +15,8 @@
 
 // The family's table: one row per class, of the plus base's row type.
 namespace CombinableTable {
-inline constexpr PlusTraits CombinableButtons{.model = {.className = u"CCombinableButtonsPanel", .lineGap = 0}};
+inline constexpr PlusTraits CombinableButtons{
+    .model = {.panelClass = PanelClass::CombinableButtons, .className = u"CCombinableButtonsPanel", .lineGap = 0}};
 } // namespace CombinableTable
 
 // One selected button while a combination is judged: its id as text and the two lists

@@ -57,14 +57,14 @@ struct KeypadTraits
 namespace KeypadTable {
 
 inline constexpr KeypadTraits Bexol1{
-    .model = {.className = u"CPanelBexol1",
+    .model = {.panelClass = PanelClass::Bexol1, .className = u"CPanelBexol1",
               .lastIndex = 12,
               .screenPicture = KeypadBitmaps::Bexol1,
               .offsetPrefix = u"BEXOL1"},
 };
 
 inline constexpr KeypadTraits Bexol4{
-    .model = {.className = u"CPanelBexol4",
+    .model = {.panelClass = PanelClass::Bexol4, .className = u"CPanelBexol4",
               .lastIndex = 12,
               .screenPicture = KeypadBitmaps::Bexol1,
               .offsetPrefix = u"BEXOL1",
@@ -72,7 +72,7 @@ inline constexpr KeypadTraits Bexol4{
 };
 
 inline constexpr KeypadTraits Bexol2{
-    .model = {.className = u"CPanelBexol2",
+    .model = {.panelClass = PanelClass::Bexol2, .className = u"CPanelBexol2",
               .lastIndex = 6,
               .screenPicture = KeypadBitmaps::Bexol2,
               .offsetPrefix = u"BEXOL2",
@@ -82,7 +82,7 @@ inline constexpr KeypadTraits Bexol2{
 
 // Four long caps (1 to 4), then four small ones, outlined further above and below.
 inline constexpr KeypadTraits Bexol3{
-    .model = {.className = u"CPanelBexol3",
+    .model = {.panelClass = PanelClass::Bexol3, .className = u"CPanelBexol3",
               .lastIndex = 8,
               .screenPicture = KeypadBitmaps::Bexol3,
               .offsetPrefix = u"BEXOL3"},
@@ -92,14 +92,14 @@ inline constexpr KeypadTraits Bexol3{
 };
 
 inline constexpr KeypadTraits Bexol5{
-    .model = {.className = u"CPanelBexol5",
+    .model = {.panelClass = PanelClass::Bexol5, .className = u"CPanelBexol5",
               .lastIndex = 12,
               .screenPicture = KeypadBitmaps::Bexol1,
               .dialogLines = 2},
 };
 
 inline constexpr KeypadTraits Bexol12{
-    .model = {.className = u"CPanelBexol12",
+    .model = {.panelClass = PanelClass::Bexol12, .className = u"CPanelBexol12",
               .lastIndex = 6,
               .screenPicture = KeypadBitmaps::Bexol12,
               .offsetPrefix = u"BEXOL12",
@@ -109,7 +109,7 @@ inline constexpr KeypadTraits Bexol12{
 };
 
 inline constexpr KeypadTraits Oppal1{
-    .model = {.className = u"CPanelOppal1",
+    .model = {.panelClass = PanelClass::Oppal1, .className = u"CPanelOppal1",
               .lastIndex = 16,
               .screenPicture = KeypadBitmaps::Oppal1,
               .dialogLines = 2},
@@ -120,7 +120,7 @@ inline constexpr KeypadTraits Oppal1{
 // BEXOL-6 stands on the panel base: only its areas, pictures, offsets, dialog and line
 // gap come from here.
 inline constexpr KeypadTraits Orbix{
-    .model = {.className = u"CPanelOrbix",
+    .model = {.panelClass = PanelClass::Orbix, .className = u"CPanelOrbix",
               .lastIndex = 32,
               .screenPicture = KeypadBitmaps::Orbix,
               .printPicture = KeypadBitmaps::OrbixPrint,
@@ -131,7 +131,7 @@ inline constexpr KeypadTraits Orbix{
 // Its screen picture depends on the finish (PanelZolvar1.h); paper always shows the
 // plain one. The dialog keeps its own count.
 inline constexpr KeypadTraits Zolvar1{
-    .model = {.className = u"CPanelZolvar1",
+    .model = {.panelClass = PanelClass::Zolvar1, .className = u"CPanelZolvar1",
               .lastIndex = 10,
               .screenPicture = KeypadBitmaps::Zolvar1,
               .printPicture = KeypadBitmaps::Zolvar1,
@@ -142,7 +142,7 @@ inline constexpr KeypadTraits Zolvar1{
 // HULVAN-9 and its kin: ten positions of a long cap or two small ones, then text areas
 // 31 and 32; the bars over the caps are centred on a cap widened at its right.
 inline constexpr KeypadTraits Mirlet{
-    .model = {.className = u"CPanelMirlet",
+    .model = {.panelClass = PanelClass::Mirlet, .className = u"CPanelMirlet",
               .lastIndex = 32,
               .screenPicture = KeypadBitmaps::Mirlet,
               .printPicture = KeypadBitmaps::Mirlet},

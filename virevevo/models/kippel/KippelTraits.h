@@ -38,7 +38,7 @@ namespace KippelTable {
 inline constexpr int Picture = 176;
 
 inline constexpr KippelTraits Kippel1{
-    .model = {.className = u"CPanelKippel1",
+    .model = {.panelClass = PanelClass::Kippel1, .className = u"CPanelKippel1",
               .lastIndex = 2,
               .screenPicture = Picture,
               .offsetPrefix = u"KIPPEL1",
@@ -55,7 +55,7 @@ inline constexpr KippelTraits Kippel1{
 };
 
 inline constexpr KippelTraits Kippel2{
-    .model = {.className = u"CPanelKippel2",
+    .model = {.panelClass = PanelClass::Kippel2, .className = u"CPanelKippel2",
               .lastIndex = 4,
               .screenPicture = Picture,
               .offsetPrefix = u"KIPPEL2",
@@ -69,7 +69,7 @@ inline constexpr KippelTraits Kippel2{
 };
 
 inline constexpr KippelTraits Kippel3{
-    .model = {.className = u"CPanelKippel3",
+    .model = {.panelClass = PanelClass::Kippel3, .className = u"CPanelKippel3",
               .lastIndex = 6,
               .screenPicture = Picture,
               .offsetPrefix = u"KIPPEL3",
@@ -79,7 +79,7 @@ inline constexpr KippelTraits Kippel3{
 };
 
 inline constexpr KippelTraits Kippel4{
-    .model = {.className = u"CPanelKippel4",
+    .model = {.panelClass = PanelClass::Kippel4, .className = u"CPanelKippel4",
               .lastIndex = 8,
               .screenPicture = Picture,
               .offsetPrefix = u"KIPPEL4",
@@ -89,7 +89,7 @@ inline constexpr KippelTraits Kippel4{
 };
 
 inline constexpr KippelTraits Kippel5{
-    .model = {.className = u"CPanelKippel5",
+    .model = {.panelClass = PanelClass::Kippel5, .className = u"CPanelKippel5",
               .lastIndex = 12,
               .screenPicture = Picture,
               .offsetPrefix = u"KIPPEL5",
@@ -98,7 +98,7 @@ inline constexpr KippelTraits Kippel5{
 };
 
 inline constexpr KippelTraits Kippel6{
-    .model = {.className = u"CPanelKippel6",
+    .model = {.panelClass = PanelClass::Kippel6, .className = u"CPanelKippel6",
               .lastIndex = 12,
               .screenPicture = Picture,
               .dialogLines = 2,
@@ -107,7 +107,7 @@ inline constexpr KippelTraits Kippel6{
 };
 
 inline constexpr KippelTraits Kippel7{
-    .model = {.className = u"CPanelKippel7",
+    .model = {.panelClass = PanelClass::Kippel7, .className = u"CPanelKippel7",
               .lastIndex = 12,
               .screenPicture = Picture,
               .dialogLines = 2,
@@ -116,7 +116,7 @@ inline constexpr KippelTraits Kippel7{
 };
 
 inline constexpr KippelTraits Radova6{
-    .model = {.className = u"CPanelRadova6",
+    .model = {.panelClass = PanelClass::Radova6, .className = u"CPanelRadova6",
               .lastIndex = 12,
               .screenPicture = Picture,
               .dialogLines = 2,
@@ -125,7 +125,7 @@ inline constexpr KippelTraits Radova6{
 };
 
 inline constexpr KippelTraits Radova7{
-    .model = {.className = u"CPanelRadova7",
+    .model = {.panelClass = PanelClass::Radova7, .className = u"CPanelRadova7",
               .lastIndex = 12,
               .screenPicture = Picture,
               .dialogLines = 2,
@@ -147,24 +147,28 @@ inline constexpr int Radova5Picture = 250;
 
 // On the panel base it keeps the base's line gap.
 inline constexpr KeypadTraits Radova1{
-    .model = {.className = u"CPanelRadova1", .lastIndex = 10, .screenPicture = Radova1Picture, .lineGap = 0},
+    .model = {.panelClass = PanelClass::Radova1, .className = u"CPanelRadova1",
+              .lastIndex = 10, .screenPicture = Radova1Picture, .lineGap = 0},
 };
 
 // Outlined on the area itself; no bars.
 inline constexpr KeypadTraits Radova2{
-    .model = {.className = u"CPanelRadova2", .lastIndex = 12, .screenPicture = Radova2Picture, .dialogLines = 0},
+    .model = {.panelClass = PanelClass::Radova2, .className = u"CPanelRadova2",
+              .lastIndex = 12, .screenPicture = Radova2Picture, .dialogLines = 0},
     .outline = {.shiftX = 0, .widthDivisor = 0, .shiftY = 0, .heightDivisor = 0},
     .bar = {.placement = BarPlacement::None},
 };
 
 inline constexpr KeypadTraits Radova3{
-    .model = {.className = u"CPanelRadova3", .lastIndex = 10, .screenPicture = Radova3Picture, .dialogLines = 0},
+    .model = {.panelClass = PanelClass::Radova3, .className = u"CPanelRadova3",
+              .lastIndex = 10, .screenPicture = Radova3Picture, .dialogLines = 0},
     .outline = {.shiftX = 10, .widthDivisor = 9, .shiftY = 0, .heightDivisor = 8},
     .bar = {.placement = BarPlacement::None},
 };
 
 inline constexpr KeypadTraits Radova4{
-    .model = {.className = u"CPanelRadova4", .lastIndex = 10, .screenPicture = Radova4Picture, .dialogLines = 0},
+    .model = {.panelClass = PanelClass::Radova4, .className = u"CPanelRadova4",
+              .lastIndex = 10, .screenPicture = Radova4Picture, .dialogLines = 0},
     .outline = {.shiftX = 10, .widthDivisor = 9, .shiftY = 0, .heightDivisor = 8},
     .bar = {.placement = BarPlacement::None},
 };
@@ -172,7 +176,8 @@ inline constexpr KeypadTraits Radova4{
 // A short bar, 190 wide, 100 above the area, centred on the area widened by 15 at its
 // right.
 inline constexpr KeypadTraits Radova5{
-    .model = {.className = u"CPanelRadova5", .lastIndex = 9, .screenPicture = Radova5Picture, .dialogLines = 0},
+    .model = {.panelClass = PanelClass::Radova5, .className = u"CPanelRadova5",
+              .lastIndex = 9, .screenPicture = Radova5Picture, .dialogLines = 0},
     .outline = {.shiftX = 0, .widthDivisor = 9, .shiftY = 65, .heightDivisor = 4},
     .bar = {.placement = BarPlacement::OverCap, .halfLength = 95, .from = 100, .to = 85, .thickness = 4,
             .widenRight = 15},
@@ -180,7 +185,7 @@ inline constexpr KeypadTraits Radova5{
 
 // Three models with nothing to engrave: no areas but the spare one, no picture.
 inline constexpr KeypadTraits Sivern{
-    .model = {.className = u"CPanelSivern", .lineGap = 0},
+    .model = {.panelClass = PanelClass::Sivern, .className = u"CPanelSivern", .lineGap = 0},
 };
 
 } // namespace RadovaTable

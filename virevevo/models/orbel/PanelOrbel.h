@@ -49,7 +49,7 @@ struct OrbelTraits
 namespace OrbelTable {
 
 inline constexpr OrbelTraits Orbel{
-    .keypad = {.model = {.className = u"CPanelOrbel",
+    .keypad = {.model = {.panelClass = PanelClass::Orbel, .className = u"CPanelOrbel",
                          .lastIndex = 180,
                          .screenPicture = OrbelBitmaps::Keypad,
                          .printPicture = OrbelBitmaps::Keypad,
@@ -60,7 +60,7 @@ inline constexpr OrbelTraits Orbel{
 
 // The taller housing: taller caps framed twice, no profiles, the circles further left.
 inline constexpr OrbelTraits Bexol8{
-    .keypad = {.model = {.className = u"CPanelBexol8",
+    .keypad = {.model = {.panelClass = PanelClass::Bexol8, .className = u"CPanelBexol8",
                          .lastIndex = 180,
                          .screenPicture = OrbelBitmaps::Keypad,
                          .printPicture = OrbelBitmaps::Keypad,

@@ -28,7 +28,7 @@ struct PaperTraits
 namespace PaperTable {
 
 inline constexpr PaperTraits Grid4X2{
-    .model = {.className = u"CPanel4X2",
+    .model = {.panelClass = PanelClass::Grid4X2, .className = u"CPanel4X2",
               .lastIndex = 6,
               .screenPicture = PaperBitmaps::Grid4X2,
               .printPicture = PaperBitmaps::Grid4X2,
@@ -37,7 +37,7 @@ inline constexpr PaperTraits Grid4X2{
 };
 
 inline constexpr PaperTraits Grid5X1{
-    .model = {.className = u"CPanel5X1",
+    .model = {.panelClass = PanelClass::Grid5X1, .className = u"CPanel5X1",
               .lastIndex = 6,
               .screenPicture = PaperBitmaps::Grid5X1,
               .printPicture = PaperBitmaps::Grid5X1,
@@ -45,7 +45,7 @@ inline constexpr PaperTraits Grid5X1{
 };
 
 inline constexpr PaperTraits Grid7X2{
-    .model = {.className = u"CPanel7X2",
+    .model = {.panelClass = PanelClass::Grid7X2, .className = u"CPanel7X2",
               .lastIndex = 9,
               .screenPicture = PaperBitmaps::Grid7X2,
               .printPicture = PaperBitmaps::Grid7X2,
@@ -54,7 +54,7 @@ inline constexpr PaperTraits Grid7X2{
 };
 
 inline constexpr PaperTraits Grid8X8{
-    .model = {.className = u"CPanel8X8",
+    .model = {.panelClass = PanelClass::Grid8X8, .className = u"CPanel8X8",
               .lastIndex = 16,
               .screenPicture = PaperBitmaps::Grid8X8,
               .printPicture = PaperBitmaps::Grid8X8,
@@ -62,7 +62,7 @@ inline constexpr PaperTraits Grid8X8{
 };
 
 inline constexpr PaperTraits Sopel1{
-    .model = {.className = u"CPanelSopel1",
+    .model = {.panelClass = PanelClass::Sopel1, .className = u"CPanelSopel1",
               .lastIndex = 6,
               .screenPicture = PaperBitmaps::Sopel1,
               .printPicture = PaperBitmaps::Sopel1,
@@ -70,7 +70,7 @@ inline constexpr PaperTraits Sopel1{
 };
 
 inline constexpr PaperTraits Sopel{
-    .model = {.className = u"CPanelSopel",
+    .model = {.panelClass = PanelClass::Sopel, .className = u"CPanelSopel",
               .lastIndex = 12,
               .screenPicture = PaperBitmaps::Sopel,
               .printPicture = PaperBitmaps::Sopel,
@@ -78,7 +78,7 @@ inline constexpr PaperTraits Sopel{
 };
 
 inline constexpr PaperTraits Lumova1{
-    .model = {.className = u"CPanelLumova1",
+    .model = {.panelClass = PanelClass::Lumova1, .className = u"CPanelLumova1",
               .lastIndex = 6,
               .screenPicture = PaperBitmaps::Lumova1,
               .printPicture = PaperBitmaps::Lumova1,
@@ -87,7 +87,7 @@ inline constexpr PaperTraits Lumova1{
 
 // Its picture follows the bezel colour (PaperModels.h); paper shows the document's.
 inline constexpr PaperTraits Tarnel1{
-    .model = {.className = u"CPanelTarnel1",
+    .model = {.panelClass = PanelClass::Tarnel1, .className = u"CPanelTarnel1",
               .lastIndex = 21,
               .offsetPrefix = u"Skovel",
               .lineGap = 40},
@@ -118,21 +118,21 @@ inline constexpr NamedPicture MatrixPictures[] = {
 
 // The group-title panels: their areas are the document's buttons, title rows included.
 inline constexpr PaperTraits GroupTitleBase{
-    .model = {.className = u"CPaperGroupTitlePanelBase",
+    .model = {.panelClass = PanelClass::PaperGroupTitle, .className = u"CPaperGroupTitlePanelBase",
               .offsetPrefix = u"4X2",
               .lineGap = 40},
     .picturesByName = SwitcherPictures,
 };
 
 inline constexpr PaperTraits Niskel7{
-    .model = {.className = u"CPanelNiskel7",
+    .model = {.panelClass = PanelClass::Niskel7, .className = u"CPanelNiskel7",
               .offsetPrefix = u"4X2",
               .lineGap = 40},
     .picturesByName = SwitcherPictures,
 };
 
 inline constexpr PaperTraits Niskel6{
-    .model = {.className = u"CPanelNiskel6",
+    .model = {.panelClass = PanelClass::Niskel6, .className = u"CPanelNiskel6",
               .offsetPrefix = u"4X2",
               .lineGap = 40},
     .picturesByName = MatrixPictures,

@@ -21,7 +21,8 @@ struct PlusTraits
 };
 
 namespace PlusTable {
-inline constexpr PlusTraits VirevevoPlus{.model = {.className = u"CPanelVirevevoPlus", .lineGap = 0}};
+inline constexpr PlusTraits VirevevoPlus{
+    .model = {.panelClass = PanelClass::VirevevoPlus, .className = u"CPanelVirevevoPlus", .lineGap = 0}};
 } // namespace PlusTable
 
 // The panel base of the models whose picture is made of the device database's image

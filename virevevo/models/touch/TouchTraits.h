@@ -153,9 +153,11 @@ inline constexpr FinishPicture Lorvex6PrintFinishes[] = {
 
 // The bezels of a touch screen with hard buttons: five characters on a button, eight on
 // a text area, fourteen and a height of 100 from `wideFirst` to area 36.
-constexpr TouchTraits ButtonBezel(std::u16string_view className, int wideFirst, int screen, int print)
+constexpr TouchTraits ButtonBezel(PanelClass panelClass, std::u16string_view className,
+                                  int wideFirst, int screen, int print)
 {
-    return {.model = {.className = className,
+    return {.model = {.panelClass = panelClass,
+                      .className = className,
                       .lastIndex = 40,
                       .screenPicture = screen,
                       .printPicture = print,
@@ -173,7 +175,7 @@ inline constexpr CapOutline WidenedOutline{.kind = OutlineKind::Grown, .widthDiv
 
 // Rule A: only text area 36 is wide; the panel base's caps and frame.
 inline constexpr TouchTraits Quavin3 = [] {
-    TouchTraits t = ButtonBezel(u"CPanelQuavin3", 36, B::Quavin3, B::Quavin3Print);
+    TouchTraits t = ButtonBezel(PanelClass::Quavin3, u"CPanelQuavin3", 36, B::Quavin3, B::Quavin3Print);
     t.caps = {};
     t.outline = WidenedOutline;
     t.selectionWidthInLaserModes = 0;
@@ -182,7 +184,7 @@ inline constexpr TouchTraits Quavin3 = [] {
 
 // The picture under its caps, and no outlines while embedded.
 inline constexpr TouchTraits Merin1 = [] {
-    TouchTraits t = ButtonBezel(u"CPanelMerin1", 35, B::Merin1, B::Merin1Print);
+    TouchTraits t = ButtonBezel(PanelClass::Merin1, u"CPanelMerin1", 35, B::Merin1, B::Merin1Print);
     t.order = DrawOrder::CapsOverPicture;
     t.outlinesWhenEmbedded = false;
     t.outline = WidenedOutline;
@@ -192,7 +194,8 @@ inline constexpr TouchTraits Merin1 = [] {
 
 // The last ten areas serve the laser modes; a pressed button shows grey.
 inline constexpr TouchTraits Merin11 = [] {
-    TouchTraits t = ButtonBezel(u"CPanelMerin11", 35, B::Merin11Other, B::Merin11Other);
+    TouchTraits t =
+        ButtonBezel(PanelClass::Merin11, u"CPanelMerin11", 35, B::Merin11Other, B::Merin11Other);
     t.finishPictures = Merin11Finishes;
     t.outline = {.kind = OutlineKind::PressedGrey, .bottomInset = 2};
     t.lastTenInLaserModesOnly = true;
@@ -200,7 +203,7 @@ inline constexpr TouchTraits Merin11 = [] {
 }();
 
 inline constexpr TouchTraits Bexol9 = [] {
-    TouchTraits t = ButtonBezel(u"CPanelBexol9", 35, B::Bexol9, B::Bexol9Print);
+    TouchTraits t = ButtonBezel(PanelClass::Bexol9, u"CPanelBexol9", 35, B::Bexol9, B::Bexol9Print);
     t.outline = {.kind = OutlineKind::PressedGrey, .bottomInset = 5};
     t.lastTenInLaserModesOnly = true;
     t.blackPrintText = true;
@@ -209,9 +212,11 @@ inline constexpr TouchTraits Bexol9 = [] {
 
 // The Merin bezels: five real-size areas of eight characters, every area a rounded cap
 // in the laser modes, outlined by its own value names.
-constexpr TouchTraits MerinBezel(std::u16string_view className, int screen, int print, int capPen)
+constexpr TouchTraits MerinBezel(PanelClass panelClass, std::u16string_view className,
+                                 int screen, int print, int capPen)
 {
-    return {.model = {.className = className,
+    return {.model = {.panelClass = panelClass,
+                      .className = className,
                       .lastIndex = 5,
                       .screenPicture = screen,
                       .printPicture = print,
@@ -227,19 +232,20 @@ constexpr TouchTraits MerinBezel(std::u16string_view className, int screen, int 
 }
 
 inline constexpr TouchTraits Merin3 = [] {
-    TouchTraits t = MerinBezel(u"CPanelMerin3", B::Merin3, B::Merin3Print, 2);
+    TouchTraits t = MerinBezel(PanelClass::Merin3, u"CPanelMerin3", B::Merin3, B::Merin3Print, 2);
     t.laserModePicture = B::Merin3Laser;
     return t;
 }();
-inline constexpr TouchTraits Merin4 = MerinBezel(u"CPanelMerin4", B::Merin4, B::Merin4, 1);
-inline constexpr TouchTraits Merin5 = MerinBezel(u"CPanelMerin5", B::Merin5, B::Merin5, 1);
+inline constexpr TouchTraits Merin4 = MerinBezel(PanelClass::Merin4, u"CPanelMerin4", B::Merin4, B::Merin4, 1);
+inline constexpr TouchTraits Merin5 = MerinBezel(PanelClass::Merin5, u"CPanelMerin5", B::Merin5, B::Merin5, 1);
 
 // The real-size remotes: as many areas as the layout has, two lines of text, sent to the
 // engraver as rasters.
-constexpr TouchTraits RealSizeRemote(std::u16string_view className, std::span<const FinishPicture> finishes,
-                                     int other, int print)
+constexpr TouchTraits RealSizeRemote(PanelClass panelClass, std::u16string_view className,
+                                     std::span<const FinishPicture> finishes, int other, int print)
 {
-    return {.model = {.className = className,
+    return {.model = {.panelClass = panelClass,
+                      .className = className,
                       .screenPicture = other,
                       .printPicture = print,
                       .offsetPrefix = u"5X1",
@@ -248,10 +254,12 @@ constexpr TouchTraits RealSizeRemote(std::u16string_view className, std::span<co
             .sendsRasters = true};
 }
 
-inline constexpr TouchTraits Merin12 = RealSizeRemote(u"CPanelMerin12", Merin12Finishes, B::Merin12Other, B::Merin12Other);
+inline constexpr TouchTraits Merin12 =
+    RealSizeRemote(PanelClass::Merin12, u"CPanelMerin12", Merin12Finishes, B::Merin12Other, B::Merin12Other);
 
 inline constexpr TouchTraits Lorvex6 = [] {
-    TouchTraits t = RealSizeRemote(u"CPanelLorvex6", Lorvex6Finishes, B::Lorvex6Other, B::Lorvex6WhiteNB);
+    TouchTraits t =
+        RealSizeRemote(PanelClass::Lorvex6, u"CPanelLorvex6", Lorvex6Finishes, B::Lorvex6Other, B::Lorvex6WhiteNB);
     t.textChars = 25;
     t.printFinishPictures = Lorvex6PrintFinishes;
     return t;
@@ -259,7 +267,7 @@ inline constexpr TouchTraits Lorvex6 = [] {
 
 // Ten buttons beside a screen; in the laser modes it draws its bezel itself.
 inline constexpr TouchTraits Voskar1{
-    .model = {.className = u"CPanelVoskar1",
+    .model = {.panelClass = PanelClass::Voskar1, .className = u"CPanelVoskar1",
               .lastIndex = 10,
               .screenPicture = B::Voskar1,
               .printPicture = B::Voskar1Print,

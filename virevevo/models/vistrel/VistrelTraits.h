@@ -30,7 +30,8 @@ struct VistrelTraits
 namespace VistrelTable {
 
 inline constexpr VistrelTraits Vistrel1{
-    .model = {.className = u"CPanelVistrel1", .lastIndex = 239, .screenPicture = VistrelBitmaps::Keypad, .lineGap = 30},
+    .model = {.panelClass = PanelClass::Vistrel1, .className = u"CPanelVistrel1",
+              .lastIndex = 239, .screenPicture = VistrelBitmaps::Keypad, .lineGap = 30},
 };
 
 } // namespace VistrelTable

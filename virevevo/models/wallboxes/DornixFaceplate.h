@@ -18,7 +18,7 @@ class IModeButton;
 namespace DornixTable {
 
 inline constexpr KippelTraits Dornix2{
-    .model = {.className = u"CPanelDornix2",
+    .model = {.panelClass = PanelClass::Dornix2, .className = u"CPanelDornix2",
               .lastIndex = 4,
               .screenPicture = KippelTable::Picture,
               .offsetPrefix = KippelTable::Kippel1.model.offsetPrefix,
@@ -36,6 +36,7 @@ inline constexpr KippelTraits Dornix2{
 
 inline constexpr KippelTraits Dornix33 = [] {
     KippelTraits row = Dornix2;
+    row.model.panelClass = PanelClass::Dornix33;
     row.model.className = u"CPanelDornix33";
     row.defaultTextHeight = 140;
     row.model.maxTextHeight = 100;

@@ -51,7 +51,7 @@ inline constexpr int FourToSix[] = {4, 5, 6};
 } // namespace Sets
 
 inline constexpr WallBoxTraits Dornix1{
-    .model = {.className = u"CPanelDornix1",
+    .model = {.panelClass = PanelClass::Dornix1, .className = u"CPanelDornix1",
               .lastIndex = 6,
               .screenPicture = WallBoxBitmaps::Dornix1Adjust,
               .printPicture = WallBoxBitmaps::Print},
@@ -62,7 +62,7 @@ inline constexpr WallBoxTraits Dornix1{
 };
 
 inline constexpr WallBoxTraits Dornix21{
-    .model = {.className = u"CPanelDornix21",
+    .model = {.panelClass = PanelClass::Dornix21, .className = u"CPanelDornix21",
               .lastIndex = 5,
               .screenPicture = WallBoxBitmaps::Dornix21Adjust,
               .printPicture = WallBoxBitmaps::Dornix21Print},
@@ -74,12 +74,13 @@ inline constexpr WallBoxTraits Dornix21{
 
 inline constexpr WallBoxTraits Dornix22 = [] {
     WallBoxTraits row = Dornix21;
+    row.model.panelClass = PanelClass::Dornix22;
     row.model.className = u"CPanelDornix22";
     return row;
 }();
 
 inline constexpr WallBoxTraits Dornix23{
-    .model = {.className = u"CPanelDornix23",
+    .model = {.panelClass = PanelClass::Dornix23, .className = u"CPanelDornix23",
               .lastIndex = 3,
               .screenPicture = WallBoxBitmaps::Dornix23Adjust,
               .printPicture = WallBoxBitmaps::Print},
@@ -91,6 +92,7 @@ inline constexpr WallBoxTraits Dornix23{
 
 inline constexpr WallBoxTraits Dornix24 = [] {
     WallBoxTraits row = Dornix23;
+    row.model.panelClass = PanelClass::Dornix24;
     row.model.className = u"CPanelDornix24";
     return row;
 }();
@@ -98,6 +100,7 @@ inline constexpr WallBoxTraits Dornix24 = [] {
 // The Dornix23 box with pictures of its own, printing its adjust picture.
 inline constexpr WallBoxTraits Dornix27 = [] {
     WallBoxTraits row = Dornix23;
+    row.model.panelClass = PanelClass::Dornix27;
     row.model.className = u"CPanelDornix27";
     row.model.screenPicture = WallBoxBitmaps::Dornix27Adjust;
     row.presetPicture = WallBoxBitmaps::Dornix27Preset;
@@ -107,13 +110,14 @@ inline constexpr WallBoxTraits Dornix27 = [] {
 
 inline constexpr WallBoxTraits Dornix28 = [] {
     WallBoxTraits row = Dornix27;
+    row.model.panelClass = PanelClass::Dornix28;
     row.model.className = u"CPanelDornix28";
     return row;
 }();
 
 // Dornix17 and Dornix18 print their adjust picture, whose id is the lower of the two.
 inline constexpr WallBoxTraits Dornix17{
-    .model = {.className = u"CPanelDornix17",
+    .model = {.panelClass = PanelClass::Dornix17, .className = u"CPanelDornix17",
               .lastIndex = 7,
               .screenPicture = WallBoxBitmaps::Dornix17Adjust,
               .printPicture = WallBoxBitmaps::Dornix17Adjust},
@@ -124,7 +128,7 @@ inline constexpr WallBoxTraits Dornix17{
 };
 
 inline constexpr WallBoxTraits Dornix18{
-    .model = {.className = u"CPanelDornix18",
+    .model = {.panelClass = PanelClass::Dornix18, .className = u"CPanelDornix18",
               .lastIndex = 5,
               .screenPicture = WallBoxBitmaps::Dornix18Adjust,
               .printPicture = WallBoxBitmaps::Dornix18Adjust},
@@ -135,7 +139,7 @@ inline constexpr WallBoxTraits Dornix18{
 };
 
 inline constexpr WallBoxTraits Dornix25{
-    .model = {.className = u"CPanelDornix25",
+    .model = {.panelClass = PanelClass::Dornix25, .className = u"CPanelDornix25",
               .lastIndex = 4,
               .screenPicture = WallBoxBitmaps::Dornix25,
               .printPicture = WallBoxBitmaps::Dornix25},
@@ -144,20 +148,21 @@ inline constexpr WallBoxTraits Dornix25{
 
 inline constexpr WallBoxTraits Dornix26 = [] {
     WallBoxTraits row = Dornix25;
+    row.model.panelClass = PanelClass::Dornix26;
     row.model.className = u"CPanelDornix26";
     return row;
 }();
 
 // Prints what the document shows.
 inline constexpr WallBoxTraits Dornix7{
-    .model = {.className = u"CPanelDornix7",
+    .model = {.panelClass = PanelClass::Dornix7, .className = u"CPanelDornix7",
               .lastIndex = 3,
               .screenPicture = WallBoxBitmaps::Dornix7},
     .drawing = WallBoxDrawing::Faceplate,
 };
 
 inline constexpr WallBoxTraits Dornix8{
-    .model = {.className = u"CPanelDornix8",
+    .model = {.panelClass = PanelClass::Dornix8, .className = u"CPanelDornix8",
               .lastIndex = 3,
               .screenPicture = WallBoxBitmaps::Dornix8,
               .printPicture = WallBoxBitmaps::Print},
@@ -165,12 +170,14 @@ inline constexpr WallBoxTraits Dornix8{
 
 inline constexpr WallBoxTraits Dornix9 = [] {
     WallBoxTraits row = Dornix8;
+    row.model.panelClass = PanelClass::Dornix9;
     row.model.className = u"CPanelDornix9";
     return row;
 }();
 
 inline constexpr WallBoxTraits Dornix10 = [] {
     WallBoxTraits row = Dornix8;
+    row.model.panelClass = PanelClass::Dornix10;
     row.model.className = u"CPanelDornix10";
     row.model.screenPicture = WallBoxBitmaps::Dornix10;
     return row;

@@ -38,20 +38,27 @@ protected:
         return loadInto(model, finishId);
     }
 
+    // The model and its group's default finish, or `finishId` of that group.
+    void nameModelAndFinish(SPanelInfo *info, const QString &model, int finishId)
+    {
+        info->PanelName = model;
+        info->BezelFinishGroupId =
+            int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE Panel_Name = '%1'", model));
+        doc->FillFinishFromGroup(info);
+        if (finishId != 0) {
+            EXPECT_TRUE(doc->SelectFinishById(info, finishId)) << finishId;
+        }
+    }
+
     // The same on the document the test opened (another device database, a document of
     // the test's own).
     CPanelVirevevo &loadInto(const QString &model, int finishId = 0)
     {
         doc->SetPanelView(panelView);
         SPanelInfo info;
-        info.PanelName = model;
-        info.BezelFinishGroupId =
-            int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE Panel_Name = '%1'", model));
-        doc->FillFinishFromGroup(&info);
-        if (finishId != 0) {
-            EXPECT_TRUE(doc->SelectFinishById(&info, finishId)) << finishId;
+        nameModelAndFinish(&info, model, finishId);
+        if (finishId != 0)
             doc->LoadBezelFinishDetails(&info);
-        }
         EXPECT_TRUE(doc->LoadPanelDefinition(&info)) << model.toStdString();
         doc->m_PanelInfo = info;
         // A model without a class id of its own is made by its name, as the document does.
@@ -70,13 +77,7 @@ protected:
         doc->SetPanelView(panelView);
         ChosenModelDialog dialog;
         SPanelInfo &info = dialog.answer.panelInfo;
-        info.PanelName = model;
-        info.BezelFinishGroupId =
-            int(query("SELECT BezelFinishGroupId FROM \"Dovizero Definitions\" WHERE Panel_Name = '%1'", model));
-        doc->FillFinishFromGroup(&info);
-        if (finishId != 0) {
-            EXPECT_TRUE(doc->SelectFinishById(&info, finishId)) << finishId;
-        }
+        nameModelAndFinish(&info, model, finishId);
         EXPECT_TRUE(doc->LoadPanelDefinition(&info)) << model.toStdString();
         doc->SetNewPanelDialog(&dialog);
         doc->NewLayout();

@@ -355,13 +355,19 @@ void BM_SqliteNewFormatReservedJoins(benchmark::State &state)
     rawReads(state, true, queries);
 }
 
-// A load reads the pads, so its first pad question is the load and the question.
+// A load reads the pads, so its first pad question is the load and the question. The
+// fresh library object and the registry's folder (a settings file written) are the
+// benchmark's own setting up, which the baseline does not do either.
 void BM_LibraryLoadAndFirstPad(benchmark::State &state)
 {
     char name[200];
+    const QString folder = generatedFolder(true);
     for (auto _ : state) {
+        state.PauseTiming();
         CVorpex32App::ResetForTests();
-        if (!useDatabaseFolder(generatedFolder(true)) || pnlGetLoadPanels() != 0) {
+        const bool registered = useDatabaseFolder(folder);
+        state.ResumeTiming();
+        if (!registered || pnlGetLoadPanels() != 0) {
             state.SkipWithError("the generated database is missing");
             return;
         }

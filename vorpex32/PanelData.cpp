@@ -4,10 +4,9 @@
 #include "vorpex32/FieldValues.h"
 #include "vorpex32/Vorpex32App.h"
 
-#include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoRowCursor.h"
 
 #include <QHash>
-#include <QVariant>
 
 #include <cstdint>
 
@@ -112,11 +111,6 @@ const QHash<QString, Column> &columns()
     return table;
 }
 
-bool isYes(const QVariant &value)
-{
-    return value.toLongLong() != 0;
-}
-
 QList<QStringView> entries(const QString &list)
 {
     return QStringView(list).split(u';', Qt::SkipEmptyParts);
@@ -124,40 +118,38 @@ QList<QStringView> entries(const QString &list)
 
 } // namespace
 
-void CPanelData::ReadRow(CDaoRecordset &recordset)
+void CPanelData::ReadRow(const CDaoRowCursor &row)
 {
     m_anPageWidths.assign(1, 0);
     m_anPageHeights.assign(1, 0);
     const QHash<QString, Column> &table = columns();
-    for (int i = 0; i < recordset.GetFieldCount(); ++i) {
-        const auto found = table.constFind(recordset.GetFieldName(i));
+    for (int i = 0; i < row.ColumnCount(); ++i) {
+        const auto found = table.constFind(row.ColumnName(i));
         if (found == table.cend())
             continue;
         const Column &column = *found;
-        const QVariant value = recordset.GetFieldValue(i);
         switch (column.kind) {
-        case Kind::Text: this->*column.text = value.toString(); break;
-        case Kind::Long: this->*column.number = LongValue(value); break;
-        case Kind::Short: this->*column.number = ShortValue(value); break;
+        case Kind::Text: this->*column.text = row.Text(i); break;
+        case Kind::Long: this->*column.number = LongValue(row.Integer(i)); break;
+        case Kind::Short: this->*column.number = ShortValue(row.Integer(i)); break;
         case Kind::YesNo:
-            if (isYes(value))
+            if (row.Integer(i) != 0)
                 this->*column.number = 1;
             break;
-        case Kind::YesByte: this->*column.number = CVorpex32App::ParseYesByte(value.toString()); break;
-        case Kind::TypeName: this->*column.number = CVorpex32App::ParseTypeCode(value.toString()); break;
+        case Kind::YesByte: this->*column.number = CVorpex32App::ParseYesByte(row.Text(i)); break;
+        case Kind::TypeName: this->*column.number = CVorpex32App::ParseTypeCode(row.Text(i)); break;
         case Kind::ObjectType:
-            m_anObjectIds[column.objectIndex] = CVorpex32App::ParseObjectType(value.toString());
+            m_anObjectIds[column.objectIndex] = CVorpex32App::ParseObjectType(row.Text(i));
             break;
-        case Kind::PageWidth: m_anPageWidths[0] = LongValue(value); break;
-        case Kind::PageHeight: m_anPageHeights[0] = LongValue(value); break;
+        case Kind::PageWidth: m_anPageWidths[0] = LongValue(row.Integer(i)); break;
+        case Kind::PageHeight: m_anPageHeights[0] = LongValue(row.Integer(i)); break;
         case Kind::PadArea:
-            if (isYes(value))
+            if (row.Integer(i) != 0)
                 m_nPadArea = 1;
             break;
-        case Kind::PadAreaNum: m_nPadArea = ShortValue(value); break;
+        case Kind::PadAreaNum: m_nPadArea = ShortValue(row.Integer(i)); break;
         }
     }
-    recordset.Close();
 }
 
 int CPanelData::CountResolutions(const QString &list)

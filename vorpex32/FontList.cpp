@@ -18,6 +18,7 @@ std::unique_ptr<CDaoDatabase> CVorpex32App::OpenFallbackDatabase(int report) con
     auto database = std::make_unique<CDaoDatabase>();
     try {
         database->Open(path, false, true);
+        database->BeginRead();
     } catch (const CDaoException &error) {
         if (report)
             ShowEngineError(error);

@@ -82,6 +82,7 @@ int CVorpex32App::OpenPanelDatabase(const QString &path, CDaoDatabase &database)
 {
     try {
         database.Open(path, false, true);
+        database.BeginRead();
     } catch (const CDaoException &) {
         return LoadEngineError;
     }
@@ -116,6 +117,7 @@ std::unique_ptr<CDaoDatabase> CVorpex32App::OpenJoinsDatabase() const
     }
     auto database = std::make_unique<CDaoDatabase>();
     database->Open(path, false, true);
+    database->BeginRead();
     return database;
 }
 

@@ -41,7 +41,8 @@ int GetHomeVersionClass(const QString &name);
 
 // The library's one object: what is loaded from the panel-definition database, the
 // current panel and the positions of the enumerations. Each export calls one operation
-// of it. Databases are opened read-only for the length of one call and closed again.
+// of it. Databases are opened read-only for the length of one call, read in one
+// transaction and closed again.
 class CVorpex32App
 {
 public:

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct sqlite3;
 
 // A database file of the program (device database, layout file, template). The
@@ -37,6 +39,12 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
+    // Runs every later statement of a read-only connection in one read transaction,
+    // until the connection closes: they share one lock of the file and one view of it,
+    // which no other connection can change meanwhile, so the table names are read once
+    // here and answered from then on. For a connection opened for one task and closed
+    // after it; Execute ends the transaction.
+    void BeginRead();
 
     sqlite3 *handle() const { return m_db; }
 
@@ -50,9 +58,14 @@ public:
 
 private:
     QStringList schemaNames(const char *type) const;
+    // Whether the file starts as a database of the engine does, read through the
+    // engine's own handle of it.
+    bool hasEngineHeader() const;
 
     sqlite3 *m_db = nullptr;
     QString m_path;
     bool m_readOnly = false;
     int m_textLimit = 0;
+    // The table names read by BeginRead, while its transaction lasts.
+    std::optional<QStringList> m_tableNames;
 };

@@ -230,6 +230,30 @@ TEST_F(DaoFixture, ATableIsFoundWhateverTheCaseAndNeitherAViewNorTheEnginesOwnCo
     EXPECT_EQ(db.GetTableNames(), QStringList{"Finishes"});
 }
 
+TEST_F(DaoFixture, AReadTransactionKeepsItsViewOfTheFileUntilTheConnectionCloses)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    db.BeginRead();
+    EXPECT_EQ(db.GetTableNames(), QStringList{"Finishes"});
+
+    // No other connection changes the file, and so its tables, while the reader holds it.
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.toUtf8().constData(), &writer), SQLITE_OK);
+    const char *create = "CREATE TABLE Later (Id INTEGER)";
+    EXPECT_EQ(sqlite3_exec(writer, create, nullptr, nullptr, nullptr), SQLITE_BUSY);
+    db.Close();
+    EXPECT_EQ(sqlite3_exec(writer, create, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    db.Open(m_path, false, true);
+    db.BeginRead();
+    EXPECT_EQ(db.GetTableNames(), (QStringList{"Finishes", "Later"}));
+
+    CDaoDatabase writable;
+    writable.Open(m_path);
+    EXPECT_THROW(writable.BeginRead(), CDaoException);
+}
+
 TEST_F(DaoFixture, SavedQueryParametersFilterTheColumnOfTheirName)
 {
     CDaoDatabase db;

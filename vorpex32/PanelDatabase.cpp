@@ -81,8 +81,7 @@ int CVorpex32App::OpenNewDatabase(const QString &folder)
 int CVorpex32App::OpenPanelDatabase(const QString &path, CDaoDatabase &database)
 {
     try {
-        database.Open(path, false, true);
-        database.BeginRead();
+        database.OpenToRead(path);
     } catch (const CDaoException &) {
         return LoadEngineError;
     }
@@ -116,8 +115,7 @@ std::unique_ptr<CDaoDatabase> CVorpex32App::OpenJoinsDatabase() const
             return nullptr;
     }
     auto database = std::make_unique<CDaoDatabase>();
-    database->Open(path, false, true);
-    database->BeginRead();
+    database->OpenToRead(path);
     return database;
 }
 

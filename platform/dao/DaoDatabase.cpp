@@ -19,6 +19,17 @@ CDaoDatabase::~CDaoDatabase()
 void CDaoDatabase::Open(const QString &path, bool /*exclusive*/, bool readOnly,
                         const QString & /*connect*/)
 {
+    openFile(path, readOnly, false);
+}
+
+void CDaoDatabase::OpenToRead(const QString &path)
+{
+    openFile(path, true, true);
+    m_tableNames = schemaNames("table");
+}
+
+void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction)
+{
     Close();
     if (!QFileInfo(path).isFile())
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
@@ -47,8 +58,10 @@ void CDaoDatabase::Open(const QString &path, bool /*exclusive*/, bool readOnly,
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_busy_timeout(db, 2000);
 
-    // Reading the schema now turns a damaged file into an error at open, not later.
-    if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // Reading the schema now turns a damaged file into an error at open, not later; in
+    // one transaction that reading takes its lock.
+    if ((oneTransaction && sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         Close();
         throw CDaoException(DaoErrorUnrecognizedFormat,
@@ -144,13 +157,4 @@ void CDaoDatabase::CommitTrans()
 void CDaoDatabase::Rollback()
 {
     Execute(QStringLiteral("ROLLBACK"));
-}
-
-void CDaoDatabase::BeginRead()
-{
-    if (!m_readOnly)
-        throw CDaoException(DaoErrorEngine, QStringLiteral("Only a read-only connection reads in one transaction."));
-    Execute(QStringLiteral("BEGIN"));
-    // The first read takes the transaction's lock, held until the connection closes.
-    m_tableNames = schemaNames("table");
 }

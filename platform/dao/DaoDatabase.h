@@ -23,6 +23,11 @@ public:
     // `exclusive` and `connect` are accepted for the callers' sake and not used.
     void Open(const QString &path, bool exclusive = false, bool readOnly = false,
               const QString &connect = QString());
+    // Opens the file read-only for one task, to be closed after it. Every statement
+    // runs in one read transaction until then: they share one lock of the file and one
+    // view of it, which no other connection can change meanwhile, so the table names
+    // are read once, here. Execute ends the transaction.
+    void OpenToRead(const QString &path);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     bool CanUpdate() const { return IsOpen() && !m_readOnly; }
@@ -39,12 +44,6 @@ public:
     void BeginTrans();
     void CommitTrans();
     void Rollback();
-    // Runs every later statement of a read-only connection in one read transaction,
-    // until the connection closes: they share one lock of the file and one view of it,
-    // which no other connection can change meanwhile, so the table names are read once
-    // here and answered from then on. For a connection opened for one task and closed
-    // after it; Execute ends the transaction.
-    void BeginRead();
 
     sqlite3 *handle() const { return m_db; }
 
@@ -57,6 +56,7 @@ public:
     [[noreturn]] void throwEngineError(const QString &context) const;
 
 private:
+    void openFile(const QString &path, bool readOnly, bool oneTransaction);
     QStringList schemaNames(const char *type) const;
     // Whether the file starts as a database of the engine does, read through the
     // engine's own handle of it.
@@ -66,6 +66,6 @@ private:
     QString m_path;
     bool m_readOnly = false;
     int m_textLimit = 0;
-    // The table names read by BeginRead, while its transaction lasts.
+    // The table names OpenToRead read, while its transaction lasts.
     std::optional<QStringList> m_tableNames;
 };

@@ -17,7 +17,7 @@ class CDaoRowCursor
 {
 public:
     // Every row of `source`, or the rows whose `column` holds `value`, bound as a value.
-    // Throws CDaoException when the source or the column is missing.
+    // Throws CDaoException when the source is missing.
     CDaoRowCursor(const CDaoDatabase &database, DaoName source);
     CDaoRowCursor(const CDaoDatabase &database, DaoName source, DaoName column, const QVariant &value);
     ~CDaoRowCursor();

@@ -37,9 +37,9 @@ struct Column
 
 // Column names are matched exactly, as the database spells them ("Build-In Project
 // Name" and "HarkKeys For Page" included).
-const QHash<QString, Column> &columns()
+const QHash<QByteArray, Column> &columns()
 {
-    static const QHash<QString, Column> table = [] {
+    static const QHash<QByteArray, Column> table = [] {
         using P = CPanelData;
         QHash<QString, Column> t = {
             {QStringLiteral("Panel_Name"), {Kind::Text, nullptr, &P::m_strPanelName}},
@@ -106,7 +106,11 @@ const QHash<QString, Column> &columns()
         };
         for (int i = 0; i < CPanelData::kObjectIdCount; ++i)
             t.insert(QStringLiteral("objectID_%1").arg(i), {Kind::ObjectType, nullptr, nullptr, i});
-        return t;
+        // Found by the UTF-8 names the engine gives, without a string made per column.
+        QHash<QByteArray, Column> byName;
+        for (auto column = t.cbegin(); column != t.cend(); ++column)
+            byName.insert(column.key().toUtf8(), column.value());
+        return byName;
     }();
     return table;
 }
@@ -122,9 +126,10 @@ void CPanelData::ReadRow(const CDaoRowCursor &row)
 {
     m_anPageWidths.assign(1, 0);
     m_anPageHeights.assign(1, 0);
-    const QHash<QString, Column> &table = columns();
+    const QHash<QByteArray, Column> &table = columns();
     for (int i = 0; i < row.ColumnCount(); ++i) {
-        const auto found = table.constFind(row.ColumnName(i));
+        const QByteArrayView name = row.ColumnNameUtf8(i);
+        const auto found = table.constFind(QByteArray::fromRawData(name.data(), name.size()));
         if (found == table.cend())
             continue;
         const Column &column = *found;

@@ -50,6 +50,11 @@ QString CDaoRowCursor::ColumnName(int column) const
     return QString::fromUtf8(sqlite3_column_name(m_statement, column));
 }
 
+QByteArrayView CDaoRowCursor::ColumnNameUtf8(int column) const
+{
+    return QByteArrayView(sqlite3_column_name(m_statement, column));
+}
+
 int CDaoRowCursor::ColumnIndex(const QString &name) const
 {
     const QByteArray wanted = name.toUtf8();

@@ -2,6 +2,7 @@
 
 #include "platform/dao/DaoName.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
@@ -30,6 +31,8 @@ public:
 
     int ColumnCount() const { return m_columnCount; }
     QString ColumnName(int column) const;
+    // The name as the engine holds it, valid while the cursor lasts.
+    QByteArrayView ColumnNameUtf8(int column) const;
     // The position of the column named exactly `name`, letter case included; -1 when none.
     int ColumnIndex(const QString &name) const;
     // The column's type as the source's definition writes it (UTF-8); empty when it

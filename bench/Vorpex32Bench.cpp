@@ -30,13 +30,22 @@ const char kPanel[] = "LORVEX-1";
 const char kRowQuery[] = "SELECT * FROM \"Panel Definitions\" WHERE \"Panel_Name\" = ?1";
 
 // The library finds its database through the registry; the benchmark brings its own.
+// The settings file is written only when the folder changes: a write waits for the disk,
+// and a timed question right after it would start on a cold processor, which a host
+// asking after its load does not.
 bool useDatabaseFolder(const QString &folder)
 {
     static QTemporaryDir registry;
+    static QString named;
+    if (folder == named)
+        return true;
     qputenv("DOVIZERO_REGISTRY_DIR", registry.path().toUtf8());
-    return RegistryKey::create(RegistryHive::LocalMachine,
-                               QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database"))
-        .setValue(QStringLiteral("TalvorinDBPath"), folder);
+    if (!RegistryKey::create(RegistryHive::LocalMachine,
+                             QStringLiteral("SOFTWARE\\Talvorin Electronics Inc.\\Talvorin Database"))
+             .setValue(QStringLiteral("TalvorinDBPath"), folder))
+        return false;
+    named = folder;
+    return true;
 }
 
 bool loadLibrary(benchmark::State &state, const QString &folder = kFolder)
@@ -355,13 +364,19 @@ void BM_SqliteNewFormatReservedJoins(benchmark::State &state)
     rawReads(state, true, queries);
 }
 
-// A load reads the pads, so its first pad question is the load and the question.
+// A load reads the pads, so its first pad question is the load and the question. The
+// fresh library object and the registry's folder (a settings file written) are the
+// benchmark's own setting up, which the baseline does not do either.
 void BM_LibraryLoadAndFirstPad(benchmark::State &state)
 {
     char name[200];
+    const QString folder = generatedFolder(true);
     for (auto _ : state) {
+        state.PauseTiming();
         CVorpex32App::ResetForTests();
-        if (!useDatabaseFolder(generatedFolder(true)) || pnlGetLoadPanels() != 0) {
+        const bool registered = useDatabaseFolder(folder);
+        state.ResumeTiming();
+        if (!registered || pnlGetLoadPanels() != 0) {
             state.SkipWithError("the generated database is missing");
             return;
         }

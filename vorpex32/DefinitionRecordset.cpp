@@ -1,10 +1,5 @@
 #include "vorpex32/DefinitionRecordset.h"
 
-void CDefinitionRecordset::OpenPanelRows(DaoName table, const QVariant &panel, DaoName column)
-{
-    openSource(dbOpenDynaset, table, {{column, Condition::Equals, {panel}}}, DaoName());
-}
-
 int FieldIndexOf(const CDaoRecordset &recordset, const QString &name)
 {
     for (int i = 0; i < recordset.GetFieldCount(); ++i) {

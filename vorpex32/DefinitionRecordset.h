@@ -12,10 +12,6 @@ class CDefinitionRecordset : public CDaoRecordset
 public:
     using CDaoRecordset::CDaoRecordset;
 
-    // The rows of `table` whose column `column` holds `panel` (a name or a panel ID),
-    // bound as a value.
-    void OpenPanelRows(DaoName table, const QVariant &panel, DaoName column = "Panel_Name");
-
     // The column's position in the result, or -1.
     int FieldIndex(const QString &name) const { return FieldIndexOf(*this, name); }
     // The current row's value of the column; null when the result has no such column.

@@ -3,11 +3,11 @@
 // "PanelDef.mdb" at a time, found by the panel's ID.
 #include "vorpex32/Vorpex32App.h"
 
-#include "vorpex32/DefinitionRecordset.h"
 #include "vorpex32/FieldValues.h"
 
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRowCursor.h"
 
 #include <QHash>
 
@@ -27,12 +27,10 @@ bool isPanelColumn(const QString &name)
 }
 
 // Calls `row` for each row of `table` that belongs to the panel with the ID `id`.
-void readPanelIdRows(CDaoDatabase &database, DaoName table, int id,
-                     const std::function<void(const CDefinitionRecordset &)> &row)
+void readPanelIdRows(CDaoDatabase &database, DaoName table, int id, const std::function<void(const CDaoRowCursor &)> &row)
 {
-    CDefinitionRecordset rows(&database);
-    rows.OpenPanelRows(table, id, "PANEL NAME");
-    for (; !rows.IsEOF(); rows.MoveNext())
+    CDaoRowCursor rows(database, table, "PANEL NAME", id);
+    while (rows.Next())
         row(rows);
 }
 
@@ -88,46 +86,49 @@ int CVorpex32App::LoadEmbeddedApps(const QString &name)
     if (!database || !TableExists(*database, QStringLiteral("Embedded Apps")))
         return 0;
     try {
-        CDefinitionRecordset table(database.get());
-        table.Open(CDaoRecordset::dbOpenTable, DaoName("Embedded Apps"));
+        CDaoRowCursor table(*database, "Embedded Apps");
         return ReadEmbeddedApps(table);
     } catch (const CDaoException &) {
         return 0;
     }
 }
 
-int CVorpex32App::ReadEmbeddedApps(CDefinitionRecordset &table)
+int CVorpex32App::ReadEmbeddedApps(CDaoRowCursor &table)
 {
-    // The rows' applications are read once; then each panel column says which it offers.
-    // A table longer than the usual 27 rows gives every row a slot of its own.
-    const int name = table.FieldIndex(QStringLiteral("Applications Name"));
-    const int width = table.FieldIndex(QStringLiteral("Width"));
-    const int height = table.FieldIndex(QStringLiteral("Height"));
-    const int helpId = table.FieldIndex(kHelpId);
-    CEmbeddedAppsProp rows(std::max(CEmbeddedAppsProp::kMinSlots, table.GetRecordCount()));
-    for (int row = 0; !table.IsEOF(); table.MoveNext(), ++row) {
-        rows.m_anApp[size_t(row)] = GetEmbeddedAppCode(table.GetFieldValue(name).toString());
-        rows.m_anWidth[size_t(row)] = ShortValue(table.GetFieldValue(width));
-        rows.m_anHeight[size_t(row)] = ShortValue(table.GetFieldValue(height));
-        rows.m_anHelpId[size_t(row)] = ShortValue(table.GetFieldValue(helpId));
+    // The rows' applications are read once, and for each panel column the rows it
+    // offers; a table longer than the usual 27 rows gives every row a slot of its own.
+    const int name = table.ColumnIndex(QStringLiteral("Applications Name"));
+    const int width = table.ColumnIndex(QStringLiteral("Width"));
+    const int height = table.ColumnIndex(QStringLiteral("Height"));
+    const int helpId = table.ColumnIndex(kHelpId);
+    std::vector<std::pair<int, std::vector<size_t>>> panels;
+    for (int column = 0; column < table.ColumnCount(); ++column) {
+        if (isPanelColumn(table.ColumnName(column)))
+            panels.emplace_back(column, std::vector<size_t>());
     }
+    CEmbeddedAppsProp rows(0);
+    for (size_t row = 0; table.Next(); ++row) {
+        rows.m_anApp.push_back(GetEmbeddedAppCode(table.Text(name)));
+        rows.m_anWidth.push_back(ShortValue(table.Integer(width)));
+        rows.m_anHeight.push_back(ShortValue(table.Integer(height)));
+        rows.m_anHelpId.push_back(ShortValue(table.Integer(helpId)));
+        for (auto &[column, offered] : panels) {
+            if (IsTrueValue(table.Integer(column)))
+                offered.push_back(row);
+        }
+    }
+    const int slotCount = std::max(CEmbeddedAppsProp::kMinSlots, rows.SlotCount());
     auto apps = std::make_unique<EmbeddedAppsMap>();
-    for (int column = 0; column < table.GetFieldCount(); ++column) {
-        const QString panel = table.GetFieldName(column);
-        if (!isPanelColumn(panel))
-            continue;
-        auto entry = std::make_unique<CEmbeddedAppsProp>(rows.SlotCount());
-        entry->m_strPanel = panel;
-        table.MoveFirst();
-        for (size_t slot = 0; !table.IsEOF(); table.MoveNext(), ++slot) {
-            if (!IsTrueValue(table.GetFieldValue(column)))
-                continue;
+    for (const auto &[column, offered] : panels) {
+        auto entry = std::make_unique<CEmbeddedAppsProp>(slotCount);
+        entry->m_strPanel = table.ColumnName(column);
+        for (const size_t slot : offered) {
             entry->m_anApp[slot] = rows.m_anApp[slot];
             entry->m_anWidth[slot] = rows.m_anWidth[slot];
             entry->m_anHeight[slot] = rows.m_anHeight[slot];
             entry->m_anHelpId[slot] = rows.m_anHelpId[slot];
         }
-        (*apps)[panel] = std::move(entry);
+        (*apps)[entry->m_strPanel] = std::move(entry);
     }
     m_pEmbeddedAppsMap = std::move(apps);
     return 1;
@@ -148,20 +149,20 @@ void CVorpex32App::LoadEmbeddedAppsNew(const QString &name)
     try {
         auto properties = std::make_unique<CEmbeddedAppsData>();
         properties->m_strPanel = panel;
-        readPanelIdRows(*database, "Embedded App Properties Map", id, [&properties](const CDefinitionRecordset &row) {
-            properties->m_pnApps.push_back(ShortValue(row.FieldValue(kAppName)));
-            properties->m_pnProps.push_back(ShortValue(row.FieldValue(QStringLiteral("Properties"))));
+        readPanelIdRows(*database, "Embedded App Properties Map", id, [&properties](const CDaoRowCursor &row) {
+            properties->m_pnApps.push_back(ShortValue(row.Integer(row.ColumnIndex(kAppName))));
+            properties->m_pnProps.push_back(ShortValue(row.Integer(row.ColumnIndex(QStringLiteral("Properties")))));
         });
         if (!properties->m_pnApps.empty())
             (*m_pEmbeddedAppsDataMap)[panel] = std::move(properties);
 
         auto list = std::make_unique<CEmbeddedAppsSetting>();
         list->m_strPanel = panel;
-        readPanelIdRows(*database, "Embedded Apps List", id, [&list](const CDefinitionRecordset &row) {
-            list->m_pnApps.push_back(ShortValue(row.FieldValue(kAppName)));
-            list->m_pnMaxWidth.push_back(ShortValue(row.FieldValue(QStringLiteral("Max Width"))));
-            list->m_pnMaxHeight.push_back(ShortValue(row.FieldValue(QStringLiteral("Max Height"))));
-            list->m_pnHelpId.push_back(ShortValue(row.FieldValue(kHelpId)));
+        readPanelIdRows(*database, "Embedded Apps List", id, [&list](const CDaoRowCursor &row) {
+            list->m_pnApps.push_back(ShortValue(row.Integer(row.ColumnIndex(kAppName))));
+            list->m_pnMaxWidth.push_back(ShortValue(row.Integer(row.ColumnIndex(QStringLiteral("Max Width")))));
+            list->m_pnMaxHeight.push_back(ShortValue(row.Integer(row.ColumnIndex(QStringLiteral("Max Height")))));
+            list->m_pnHelpId.push_back(ShortValue(row.Integer(row.ColumnIndex(kHelpId))));
         });
         if (!list->m_pnApps.empty())
             (*m_pEmbeddedAppsListMap)[panel] = std::move(list);

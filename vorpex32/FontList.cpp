@@ -17,7 +17,7 @@ std::unique_ptr<CDaoDatabase> CVorpex32App::OpenFallbackDatabase(int report) con
         return nullptr;
     auto database = std::make_unique<CDaoDatabase>();
     try {
-        database->Open(path, false, true);
+        database->OpenToRead(path);
     } catch (const CDaoException &error) {
         if (report)
             ShowEngineError(error);

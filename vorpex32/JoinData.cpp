@@ -22,19 +22,25 @@ int CJoinValue::IndexOf(int join, int type) const
 
 int CJoinList::IndexOfName(const QString &name) const
 {
-    return int(m_astrNames.indexOf(name));
+    for (int i = 0; i < Count(); ++i) {
+        if (Name(i) == name)
+            return i;
+    }
+    return -1;
 }
 
 void CJoinList::Append(const QString &name, int join)
 {
+    m_pnNameRows.push_back(int(m_astrNames.size()));
     m_astrNames << name;
     m_pnJoins.push_back(join);
 }
 
-void CJoinList::Reserve(int count)
+void CJoinList::AssignRows(const QStringList &names, std::vector<int> rows, std::vector<int> joins)
 {
-    m_astrNames.reserve(count);
-    m_pnJoins.reserve(size_t(count));
+    m_astrNames = names;
+    m_pnNameRows = std::move(rows);
+    m_pnJoins = std::move(joins);
 }
 
 int KeyboardJoinType(const QString &text)

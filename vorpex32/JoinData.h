@@ -13,18 +13,25 @@ class CJoinList
 public:
     virtual ~CJoinList();
 
-    int Count() const { return int(m_astrNames.size()); }
+    int Count() const { return int(m_pnJoins.size()); }
     // The first position holding the join number, or -1.
     int IndexOfJoin(int join) const;
     // The first position holding the name (exact comparison), or -1.
     int IndexOfName(const QString &name) const;
+    const QString &Name(int position) const { return m_astrNames.at(m_pnNameRows[size_t(position)]); }
     void Append(const QString &name, int join);
-    // Room for `count` pairs, as many as a table has rows.
-    void Reserve(int count);
+    // Replaces the pairs with those of one column of a table whose columns all take
+    // their names from its rows: position i pairs `names[rows[i]]` with `joins[i]`.
+    // The names are shared, not copied, by every column given them.
+    void AssignRows(const QStringList &names, std::vector<int> rows, std::vector<int> joins);
 
-    QStringList m_astrNames;
     QString m_strKey;
     std::vector<int> m_pnJoins;
+
+private:
+    // The names the pairs take theirs from, by the row each position gives.
+    QStringList m_astrNames;
+    std::vector<int> m_pnNameRows;
 };
 
 // A column of an old-format join-definitions table, a reserved join list, or the

@@ -9,6 +9,7 @@
 #include "platform/MessageService.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRowCursor.h"
 
 #include <QDebug>
 
@@ -52,15 +53,13 @@ int CVorpex32App::LoadJoinDefinitions(CDaoDatabase *database)
     try {
         if (digital) {
             createWhenNone(m_pDigitalJoinMap);
-            CDefinitionRecordset table(database);
-            table.Open(CDaoRecordset::dbOpenTable, DaoName("Digital Join Definitions"));
+            CDaoRowCursor table(*database, "Digital Join Definitions");
             ReadJoinDefinitionColumns(table, *m_pDigitalJoinMap);
         }
         if (!analog)
             return 1;
         createWhenNone(m_pAnalogJoinMap);
-        CDefinitionRecordset table(database);
-        table.Open(CDaoRecordset::dbOpenTable, DaoName("Analog Join Definitions"));
+        CDaoRowCursor table(*database, "Analog Join Definitions");
         ReadJoinDefinitionColumns(table, *m_pAnalogJoinMap);
     } catch (const CDaoException &) {
         return 0;
@@ -68,28 +67,39 @@ int CVorpex32App::LoadJoinDefinitions(CDaoDatabase *database)
     return 1;
 }
 
-void CVorpex32App::ReadJoinDefinitionColumns(CDefinitionRecordset &table, JoinMap &collection) const
+void CVorpex32App::ReadJoinDefinitionColumns(CDaoRowCursor &table, JoinMap &collection) const
 {
-    // One walk over the rows fills every panel's column at once.
-    const int function = table.FieldIndex(kJoinFunction);
-    std::vector<std::pair<int, std::unique_ptr<CJoinValue>>> panels;
-    for (int column = 0; column < table.GetFieldCount(); ++column) {
-        if (table.GetFieldName(column).contains(kJoinFunction))
-            continue;
-        auto entry = std::make_unique<CJoinValue>();
-        entry->Reserve(table.GetRecordCount());
-        panels.emplace_back(column, std::move(entry));
+    // One walk over the rows fills every panel's column at once. The columns share the
+    // rows' names, each keeping the rows it numbers, and the collection takes them
+    // only when the whole table was read.
+    const int function = table.ColumnIndex(kJoinFunction);
+    struct Column
+    {
+        int column;
+        std::vector<int> rows;
+        std::vector<int> joins;
+    };
+    std::vector<Column> panels;
+    for (int column = 0; column < table.ColumnCount(); ++column) {
+        if (!table.ColumnName(column).contains(kJoinFunction))
+            panels.push_back({column, {}, {}});
     }
-    for (table.MoveFirst(); !table.IsEOF(); table.MoveNext()) {
-        const QString name = table.GetFieldValue(function).toString();
-        for (auto &[column, entry] : panels) {
-            const int join = ShortValue(table.GetFieldValue(column));
-            if (join != 0)
-                entry->Append(name, join);
+    QStringList names;
+    while (table.Next()) {
+        const int row = int(names.size());
+        names << table.Text(function);
+        for (Column &panel : panels) {
+            const int join = ShortValue(table.Integer(panel.column));
+            if (join == 0)
+                continue;
+            panel.rows.push_back(row);
+            panel.joins.push_back(join);
         }
     }
-    for (auto &[column, entry] : panels) {
-        entry->m_strKey = table.GetFieldName(column);
+    for (Column &panel : panels) {
+        auto entry = std::make_unique<CJoinValue>();
+        entry->AssignRows(names, std::move(panel.rows), std::move(panel.joins));
+        entry->m_strKey = table.ColumnName(panel.column);
         collection[entry->m_strKey] = std::move(entry);
     }
 }
@@ -118,36 +128,33 @@ int CVorpex32App::LoadReservedJoins(const QString &name, CDaoDatabase *database)
 int CVorpex32App::ReadReservedJoinRows(CDaoDatabase &database, const QString &name, int analog)
 {
     try {
-        CDefinitionRecordset rows(&database);
-        if (analog)
-            rows.OpenPanelRows("Analog Reserved Joins", name, "PANEL NAME");
-        else
-            rows.OpenPanelRows("Digital Reserved Joins", name, "PANEL NAME");
-        // A panel without rows gets no entry, so the next question reads again.
-        if (rows.IsEOF())
-            return 1;
-        const int number = rows.FieldIndex(QStringLiteral("JOIN NUMBER"));
-        const int title = rows.FieldIndex(QStringLiteral("QUARN/Kelvo Name"));
+        CDaoRowCursor rows(database, analog ? DaoName("Analog Reserved Joins") : DaoName("Digital Reserved Joins"),
+                           "PANEL NAME", name);
+        const int number = rows.ColumnIndex(QStringLiteral("JOIN NUMBER"));
+        const int title = rows.ColumnIndex(QStringLiteral("QUARN/Kelvo Name"));
         std::unique_ptr<CJoinList> entry;
         if (analog) {
             auto values = std::make_unique<CAnalogReservedJoinData>();
-            const int max = rows.FieldIndex(QStringLiteral("Max Value"));
-            const int min = rows.FieldIndex(QStringLiteral("Min Value"));
-            const int fallback = rows.FieldIndex(QStringLiteral("Default Value"));
-            const int flag = rows.FieldIndex(QStringLiteral("Flag"));
-            for (; !rows.IsEOF(); rows.MoveNext()) {
-                values->Append(rows.GetFieldValue(title).toString(), ShortValue(rows.GetFieldValue(number)));
-                values->m_pnMax.push_back(ShortValue(rows.GetFieldValue(max)));
-                values->m_pnMin.push_back(ShortValue(rows.GetFieldValue(min)));
-                values->m_pnDefault.push_back(ShortValue(rows.GetFieldValue(fallback)));
-                values->m_pnFlags.push_back(ShortValue(rows.GetFieldValue(flag)));
+            const int max = rows.ColumnIndex(QStringLiteral("Max Value"));
+            const int min = rows.ColumnIndex(QStringLiteral("Min Value"));
+            const int fallback = rows.ColumnIndex(QStringLiteral("Default Value"));
+            const int flag = rows.ColumnIndex(QStringLiteral("Flag"));
+            while (rows.Next()) {
+                values->Append(rows.Text(title), ShortValue(rows.Integer(number)));
+                values->m_pnMax.push_back(ShortValue(rows.Integer(max)));
+                values->m_pnMin.push_back(ShortValue(rows.Integer(min)));
+                values->m_pnDefault.push_back(ShortValue(rows.Integer(fallback)));
+                values->m_pnFlags.push_back(ShortValue(rows.Integer(flag)));
             }
             entry = std::move(values);
         } else {
             entry = std::make_unique<CDigitalReservedJoinData>();
-            for (; !rows.IsEOF(); rows.MoveNext())
-                entry->Append(rows.GetFieldValue(title).toString(), ShortValue(rows.GetFieldValue(number)));
+            while (rows.Next())
+                entry->Append(rows.Text(title), ShortValue(rows.Integer(number)));
         }
+        // A panel without rows gets no entry, so the next question reads again.
+        if (entry->Count() == 0)
+            return 1;
         entry->m_strKey = name;
         std::unique_ptr<JoinMap> &collection = analog ? m_pAnalogJoinMap : m_pDigitalJoinMap;
         createWhenNone(collection);

@@ -23,7 +23,7 @@ bool isEmpty(const std::unique_ptr<CVorpex32App::JoinMap> &collection)
 
 int writeName(const CJoinList &entry, int position, char *buf, int len)
 {
-    return WriteText(entry.m_astrNames.at(position), buf, len) ? 1 : 0;
+    return WriteText(entry.Name(position), buf, len) ? 1 : 0;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ int CVorpex32App::GetFirstKeyboardJoin(char *buf, int len, int type)
     m_bJoinListContinues = 0;
     if (keyboard->m_pnTypes.front() != type)
         return 0;
-    return WriteText(keyboard->m_astrNames.front(), buf, len) ? 1 : -1;
+    return WriteText(keyboard->Name(0), buf, len) ? 1 : -1;
 }
 
 int CVorpex32App::GetNextKeyboardJoin(char *buf, int len, int type)
@@ -44,7 +44,7 @@ int CVorpex32App::GetNextKeyboardJoin(char *buf, int len, int type)
         m_bJoinListContinues = 1;
         return 0;
     }
-    if (!WriteText(keyboard->m_astrNames.at(position), buf, len))
+    if (!WriteText(keyboard->Name(position), buf, len))
         return -1;
     m_bJoinListContinues = 1;
     ++position;
@@ -55,7 +55,7 @@ int CVorpex32App::GetKeyboardJoinDescription(char *buf, int len, int join, int t
 {
     const CJoinValue *keyboard = KeyboardJoins();
     const int position = keyboard ? keyboard->IndexOf(join, type) : -1;
-    return position >= 0 && WriteText(keyboard->m_astrNames.at(position), buf, len) ? 1 : 0;
+    return position >= 0 && WriteText(keyboard->Name(position), buf, len) ? 1 : 0;
 }
 
 int CVorpex32App::GetKeyboardJoinValue(const QString &name)

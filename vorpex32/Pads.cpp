@@ -1,14 +1,11 @@
 // Reading the pads and the kinds of pad communication at every database load.
 #include "vorpex32/Vorpex32App.h"
 
-#include "vorpex32/DefinitionRecordset.h"
 #include "vorpex32/FieldValues.h"
 
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
-
-#include <QHash>
-#include <QSet>
+#include "platform/dao/DaoRowCursor.h"
 
 #include <cstring>
 
@@ -16,18 +13,6 @@ namespace {
 
 const QString kName = QStringLiteral("Name");
 const QString kAnalogValue = QStringLiteral("Analog Value");
-
-// The Yes/No columns of "Pad Area": the panels of the new layout.
-QStringList yesNoColumns(CDaoDatabase &database)
-{
-    CDaoRecordset columns(&database);
-    columns.Open(CDaoRecordset::dbOpenSnapshot,
-                 QStringLiteral("SELECT name FROM pragma_table_info('Pad Area') WHERE upper(type) = 'YESNO'"));
-    QStringList names;
-    for (; !columns.IsEOF(); columns.MoveNext())
-        names << columns.GetFieldValue(0).toString();
-    return names;
-}
 
 } // namespace
 
@@ -45,93 +30,85 @@ int CVorpex32App::LoadPads(CDaoDatabase &database)
     m_pNewPadMap = std::make_unique<NewPadAreaMap>();
     m_pPadCommMap = std::make_unique<PadCommMap>();
     m_nPadTypePosition = -1;
+    // Each table's collection takes its rows only when the whole table was read.
     try {
-        CDefinitionRecordset pads(&database);
-        pads.Open(CDaoRecordset::dbOpenTable, DaoName("Pad Area"));
+        CDaoRowCursor pads(database, "Pad Area");
         if (IsNewPadLayout(m_strDbVersion))
-            ReadNewPadAreas(pads, yesNoColumns(database));
+            ReadNewPadAreas(pads);
         else
             ReadPadAreas(pads);
     } catch (const CDaoException &) {
         return 0;
     }
     try {
-        CDefinitionRecordset comms(&database);
-        comms.Open(CDaoRecordset::dbOpenTable, DaoName("Pad Comm"));
-        const int index = comms.FieldIndex(QStringLiteral("Index"));
-        const int type = comms.FieldIndex(QStringLiteral("Comm Type"));
-        for (; !comms.IsEOF(); comms.MoveNext()) {
+        CDaoRowCursor comms(database, "Pad Comm");
+        const int index = comms.ColumnIndex(QStringLiteral("Index"));
+        const int type = comms.ColumnIndex(QStringLiteral("Comm Type"));
+        PadCommMap read;
+        while (comms.Next()) {
             auto comm = std::make_unique<CPadComm>();
-            comm->m_nIndex = ShortValue(comms.GetFieldValue(index));
-            comm->m_strCommType = comms.GetFieldValue(type).toString();
-            (*m_pPadCommMap)[comm->m_strCommType] = std::move(comm);
+            comm->m_nIndex = ShortValue(comms.Integer(index));
+            comm->m_strCommType = comms.Text(type);
+            read[comm->m_strCommType] = std::move(comm);
         }
+        *m_pPadCommMap = std::move(read);
     } catch (const CDaoException &) {
         return 0;
     }
     return 1;
 }
 
-void CVorpex32App::ReadPadAreas(CDefinitionRecordset &pads)
+void CVorpex32App::ReadPadAreas(CDaoRowCursor &pads)
 {
-    for (; !pads.IsEOF(); pads.MoveNext()) {
+    QStringList fields;
+    for (int column = 0; column < pads.ColumnCount(); ++column)
+        fields << pads.ColumnName(column);
+    PadAreaMap read;
+    while (pads.Next()) {
         auto pad = std::make_unique<CPadArea>();
-        for (int column = 0; column < pads.GetFieldCount(); ++column) {
-            const QString field = pads.GetFieldName(column);
-            const QVariant value = pads.GetFieldValue(column);
+        for (int column = 0; column < pads.ColumnCount(); ++column) {
+            const QString &field = fields.at(column);
             if (field == kAnalogValue)
-                pad->m_nAnalogValue = ShortValue(value);
+                pad->m_nAnalogValue = ShortValue(pads.Integer(column));
             else if (field == kName)
-                pad->m_strName = value.toString();
+                pad->m_strName = pads.Text(column);
             else
-                pad->m_astrComms << value.toString();
+                pad->m_astrComms << pads.Text(column);
         }
-        (*m_pPadMap)[pad->m_strName] = std::move(pad);
+        read[pad->m_strName] = std::move(pad);
     }
+    *m_pPadMap = std::move(read);
 }
 
-void CVorpex32App::ReadNewPadAreas(CDefinitionRecordset &pads, const QStringList &panels)
+void CVorpex32App::ReadNewPadAreas(CDaoRowCursor &pads)
 {
-    // The columns are sorted once: a table has a column for every panel, each found by
-    // its name as the first column of that name.
-    const int name = pads.FieldIndex(kName);
-    const int analogValue = pads.FieldIndex(kAnalogValue);
-    const QSet<QString> panelNames(panels.cbegin(), panels.cend());
-    QHash<QString, int> columnOf;
+    // The panels are the table's Yes/No columns, as its definition declares them; the
+    // other columns beside the name and the analog value are the communications.
+    const int name = pads.ColumnIndex(kName);
+    const int analogValue = pads.ColumnIndex(kAnalogValue);
+    std::vector<std::pair<int, std::unique_ptr<CNewPadArea>>> panels;
     std::vector<int> commColumns;
-    for (int column = 0; column < pads.GetFieldCount(); ++column) {
-        const QString field = pads.GetFieldName(column);
-        if (!columnOf.contains(field))
-            columnOf.insert(field, column);
-        if (column != name && column != analogValue && !panelNames.contains(field))
+    for (int column = 0; column < pads.ColumnCount(); ++column) {
+        if (qstricmp(pads.DeclaredType(column).constData(), "YESNO") == 0)
+            panels.emplace_back(column, std::make_unique<CNewPadArea>());
+        else if (column != name && column != analogValue)
             commColumns.push_back(column);
     }
-    // Each row's pad is read once; every panel then takes the rows its column carries.
-    struct Pad
-    {
-        QString name;
-        int analogValue;
+    // Each row's pad is read once and goes to every panel whose column carries it.
+    while (pads.Next()) {
+        const QString padName = pads.Text(name);
+        const int padValue = analogValue >= 0 ? ShortValue(pads.Integer(analogValue)) : -1;
         QStringList comms;
-    };
-    std::vector<Pad> rows;
-    for (pads.MoveFirst(); !pads.IsEOF(); pads.MoveNext()) {
-        Pad pad{pads.GetFieldValue(name).toString(),
-                analogValue >= 0 ? ShortValue(pads.GetFieldValue(analogValue)) : -1, {}};
         for (const int column : commColumns)
-            pad.comms << pads.GetFieldValue(column).toString();
-        rows.push_back(std::move(pad));
-    }
-    for (const QString &panel : panels) {
-        const int carries = columnOf.value(panel, -1);
-        auto entry = std::make_unique<CNewPadArea>();
-        auto row = rows.cbegin();
-        for (pads.MoveFirst(); !pads.IsEOF(); pads.MoveNext(), ++row) {
-            if (!IsTrueValue(pads.GetFieldValue(carries)))
+            comms << pads.Text(column);
+        for (auto &[column, entry] : panels) {
+            if (!IsTrueValue(pads.Integer(column)))
                 continue;
-            entry->m_astrNames << row->name;
-            entry->m_pnAnalogValues.push_back(row->analogValue);
-            entry->m_aastrComms.push_back(row->comms);
+            entry->m_astrNames << padName;
+            entry->m_pnAnalogValues.push_back(padValue);
+            entry->m_aastrComms.push_back(comms);
         }
-        (*m_pNewPadMap)[panel] = std::move(entry);
     }
+    for (auto &[column, entry] : panels)
+        (*m_pNewPadMap)[pads.ColumnName(column)] = std::move(entry);
 }

@@ -4,10 +4,9 @@
 #include "vorpex32/FieldValues.h"
 #include "vorpex32/Vorpex32App.h"
 
-#include "platform/dao/DaoRecordset.h"
+#include "platform/dao/DaoRowCursor.h"
 
 #include <QHash>
-#include <QVariant>
 
 #include <cstdint>
 
@@ -38,9 +37,9 @@ struct Column
 
 // Column names are matched exactly, as the database spells them ("Build-In Project
 // Name" and "HarkKeys For Page" included).
-const QHash<QString, Column> &columns()
+const QHash<QByteArray, Column> &columns()
 {
-    static const QHash<QString, Column> table = [] {
+    static const QHash<QByteArray, Column> table = [] {
         using P = CPanelData;
         QHash<QString, Column> t = {
             {QStringLiteral("Panel_Name"), {Kind::Text, nullptr, &P::m_strPanelName}},
@@ -107,14 +106,13 @@ const QHash<QString, Column> &columns()
         };
         for (int i = 0; i < CPanelData::kObjectIdCount; ++i)
             t.insert(QStringLiteral("objectID_%1").arg(i), {Kind::ObjectType, nullptr, nullptr, i});
-        return t;
+        // Found by the UTF-8 names the engine gives, without a string made per column.
+        QHash<QByteArray, Column> byName;
+        for (auto column = t.cbegin(); column != t.cend(); ++column)
+            byName.insert(column.key().toUtf8(), column.value());
+        return byName;
     }();
     return table;
-}
-
-bool isYes(const QVariant &value)
-{
-    return value.toLongLong() != 0;
 }
 
 QList<QStringView> entries(const QString &list)
@@ -124,40 +122,39 @@ QList<QStringView> entries(const QString &list)
 
 } // namespace
 
-void CPanelData::ReadRow(CDaoRecordset &recordset)
+void CPanelData::ReadRow(const CDaoRowCursor &row)
 {
     m_anPageWidths.assign(1, 0);
     m_anPageHeights.assign(1, 0);
-    const QHash<QString, Column> &table = columns();
-    for (int i = 0; i < recordset.GetFieldCount(); ++i) {
-        const auto found = table.constFind(recordset.GetFieldName(i));
+    const QHash<QByteArray, Column> &table = columns();
+    for (int i = 0; i < row.ColumnCount(); ++i) {
+        const QByteArrayView name = row.ColumnNameUtf8(i);
+        const auto found = table.constFind(QByteArray::fromRawData(name.data(), name.size()));
         if (found == table.cend())
             continue;
         const Column &column = *found;
-        const QVariant value = recordset.GetFieldValue(i);
         switch (column.kind) {
-        case Kind::Text: this->*column.text = value.toString(); break;
-        case Kind::Long: this->*column.number = LongValue(value); break;
-        case Kind::Short: this->*column.number = ShortValue(value); break;
+        case Kind::Text: this->*column.text = row.Text(i); break;
+        case Kind::Long: this->*column.number = LongValue(row.Integer(i)); break;
+        case Kind::Short: this->*column.number = ShortValue(row.Integer(i)); break;
         case Kind::YesNo:
-            if (isYes(value))
+            if (row.Integer(i) != 0)
                 this->*column.number = 1;
             break;
-        case Kind::YesByte: this->*column.number = CVorpex32App::ParseYesByte(value.toString()); break;
-        case Kind::TypeName: this->*column.number = CVorpex32App::ParseTypeCode(value.toString()); break;
+        case Kind::YesByte: this->*column.number = CVorpex32App::ParseYesByte(row.Text(i)); break;
+        case Kind::TypeName: this->*column.number = CVorpex32App::ParseTypeCode(row.Text(i)); break;
         case Kind::ObjectType:
-            m_anObjectIds[column.objectIndex] = CVorpex32App::ParseObjectType(value.toString());
+            m_anObjectIds[column.objectIndex] = CVorpex32App::ParseObjectType(row.Text(i));
             break;
-        case Kind::PageWidth: m_anPageWidths[0] = LongValue(value); break;
-        case Kind::PageHeight: m_anPageHeights[0] = LongValue(value); break;
+        case Kind::PageWidth: m_anPageWidths[0] = LongValue(row.Integer(i)); break;
+        case Kind::PageHeight: m_anPageHeights[0] = LongValue(row.Integer(i)); break;
         case Kind::PadArea:
-            if (isYes(value))
+            if (row.Integer(i) != 0)
                 m_nPadArea = 1;
             break;
-        case Kind::PadAreaNum: m_nPadArea = ShortValue(value); break;
+        case Kind::PadAreaNum: m_nPadArea = ShortValue(row.Integer(i)); break;
         }
     }
-    recordset.Close();
 }
 
 int CPanelData::CountResolutions(const QString &list)

@@ -6,7 +6,7 @@
 #include <array>
 #include <vector>
 
-class CDaoRecordset;
+class CDaoRowCursor;
 
 // Everything the library knows of one panel type: its row of "Panel Definitions",
 // completed by its sounds and its page sizes. Flags hold 0 or 1; type names and object
@@ -16,10 +16,10 @@ class CPanelData
 public:
     static constexpr int kObjectIdCount = 31;
 
-    // Fills the record from the current row of a recordset over "Panel Definitions",
-    // column by column in the table's order, and closes the recordset. Columns the
-    // record has no use for are passed over; a missing column leaves its default.
-    void ReadRow(CDaoRecordset &recordset);
+    // Fills the record from the current row of a cursor over "Panel Definitions",
+    // column by column in the table's order. Columns the record has no use for are
+    // passed over; a missing column leaves its default.
+    void ReadRow(const CDaoRowCursor &row);
 
     // The page sizes from the panel's row of "Multi Resolutions".
     void ReadResolutions(const QString &horizontalPixels, const QString &verticalPixels);

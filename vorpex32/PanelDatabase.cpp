@@ -6,6 +6,7 @@
 #include "platform/Registry.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRowCursor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,7 +81,7 @@ int CVorpex32App::OpenNewDatabase(const QString &folder)
 int CVorpex32App::OpenPanelDatabase(const QString &path, CDaoDatabase &database)
 {
     try {
-        database.Open(path, false, true);
+        database.OpenToRead(path);
     } catch (const CDaoException &) {
         return LoadEngineError;
     }
@@ -114,7 +115,7 @@ std::unique_ptr<CDaoDatabase> CVorpex32App::OpenJoinsDatabase() const
             return nullptr;
     }
     auto database = std::make_unique<CDaoDatabase>();
-    database->Open(path, false, true);
+    database->OpenToRead(path);
     return database;
 }
 
@@ -175,13 +176,16 @@ void CVorpex32App::ReadDatabaseVersion(CDaoDatabase &database)
     if (!TableExists(database, QStringLiteral("Database Versions")))
         return;
     try {
-        CDefinitionRecordset versions(&database);
-        versions.Open(CDaoRecordset::dbOpenTable, DaoName("Database Versions"));
-        const int column = versions.FieldIndex(QStringLiteral("Database Version"));
-        if (versions.GetRecordCount() == 0 || column < 0)
+        // The last row's version counts.
+        CDaoRowCursor versions(database, "Database Versions");
+        const int column = versions.ColumnIndex(QStringLiteral("Database Version"));
+        if (column < 0)
             return;
-        versions.MoveLast();
-        m_strDbVersion = versions.GetFieldValue(column).toString();
+        std::optional<QString> version;
+        while (versions.Next())
+            version = versions.Text(column);
+        if (version)
+            m_strDbVersion = *version;
     } catch (const CDaoException &) {
         // The version of the earlier load stands.
     }
@@ -189,28 +193,34 @@ void CVorpex32App::ReadDatabaseVersion(CDaoDatabase &database)
 
 void CVorpex32App::ReadPanelList(CDaoDatabase &database)
 {
-    // A load replaces the list of the one before; it is never appended to.
+    // A load replaces the list of the one before; it is never appended to. An
+    // unreadable table lists no panels.
     m_astrPanelNames.clear();
     m_astrPanelDescriptions.clear();
     m_astrPanelVersions.clear();
+    QStringList names;
+    QStringList descriptions;
+    QStringList versions;
     try {
-        CDefinitionRecordset panels(&database);
-        panels.Open(CDaoRecordset::dbOpenTable, DaoName("Panel Definitions"));
+        CDaoRowCursor panels(database, "Panel Definitions");
         // The columns are found once, not once for every row.
-        const int shown = panels.FieldIndex(QStringLiteral("ShowInTargetList"));
-        const int name = panels.FieldIndex(QStringLiteral("Panel_Name"));
-        const int description = panels.FieldIndex(QStringLiteral("Description"));
-        const int version = panels.FieldIndex(QStringLiteral("Version"));
-        for (; !panels.IsEOF(); panels.MoveNext()) {
-            if (!ParseYesByte(panels.GetFieldValue(shown).toString()))
+        const int shown = panels.ColumnIndex(QStringLiteral("ShowInTargetList"));
+        const int name = panels.ColumnIndex(QStringLiteral("Panel_Name"));
+        const int description = panels.ColumnIndex(QStringLiteral("Description"));
+        const int version = panels.ColumnIndex(QStringLiteral("Version"));
+        while (panels.Next()) {
+            if (!ParseYesByte(panels.Text(shown)))
                 continue;
-            m_astrPanelNames << panels.GetFieldValue(name).toString();
-            m_astrPanelDescriptions << panels.GetFieldValue(description).toString();
-            m_astrPanelVersions << QString::number(qint16(panels.GetFieldValue(version).toLongLong()));
+            names << panels.Text(name);
+            descriptions << panels.Text(description);
+            versions << QString::number(qint16(panels.Integer(version)));
         }
     } catch (const CDaoException &) {
-        // An unreadable table lists no panels.
+        return;
     }
+    m_astrPanelNames = std::move(names);
+    m_astrPanelDescriptions = std::move(descriptions);
+    m_astrPanelVersions = std::move(versions);
 }
 
 void CVorpex32App::ReadSoundPanelList(CDaoDatabase &database)

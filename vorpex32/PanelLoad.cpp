@@ -1,9 +1,8 @@
 #include "vorpex32/Vorpex32App.h"
 
-#include "vorpex32/DefinitionRecordset.h"
-
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRowCursor.h"
 
 const CPanelData *CVorpex32App::GetPanelData(const QString &name)
 {
@@ -40,9 +39,8 @@ int CVorpex32App::LoadPanelData(const QString &name, CDaoDatabase &database)
 
     auto record = std::make_unique<CPanelData>();
     try {
-        CDefinitionRecordset row(&database);
-        row.OpenPanelRows("Panel Definitions", name);
-        if (row.IsEOF())
+        CDaoRowCursor row(database, "Panel Definitions", "Panel_Name", name);
+        if (!row.Next())
             return 0;
         record->ReadRow(row);
     } catch (const CDaoException &) {
@@ -63,12 +61,11 @@ int CVorpex32App::LoadPanelData(const QString &name, CDaoDatabase &database)
 void CVorpex32App::ReadPanelResolutions(CDaoDatabase &database, CPanelData &record)
 {
     try {
-        CDefinitionRecordset sizes(&database);
-        sizes.OpenPanelRows("Multi Resolutions", record.m_strPanelName);
-        if (sizes.IsEOF())
+        CDaoRowCursor sizes(database, "Multi Resolutions", "Panel_Name", record.m_strPanelName);
+        if (!sizes.Next())
             return;
-        record.ReadResolutions(sizes.FieldValue(QStringLiteral("HorizontalPixels")).toString(),
-                               sizes.FieldValue(QStringLiteral("VerticalPixels")).toString());
+        record.ReadResolutions(sizes.Text(sizes.ColumnIndex(QStringLiteral("HorizontalPixels"))),
+                               sizes.Text(sizes.ColumnIndex(QStringLiteral("VerticalPixels"))));
     } catch (const CDaoException &) {
         // The panel keeps the size of its own row.
     }

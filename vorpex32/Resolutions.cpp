@@ -1,12 +1,12 @@
 // The output resolutions a panel offers, with their refresh rates and real page sizes.
 #include "vorpex32/Vorpex32App.h"
 
-#include "vorpex32/DefinitionRecordset.h"
 #include "vorpex32/FieldValues.h"
 #include "vorpex32/TextBuffer.h"
 
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRowCursor.h"
 
 int CVorpex32App::LoadResolutions()
 {
@@ -14,8 +14,7 @@ int CVorpex32App::LoadResolutions()
     if (!database || !TableExists(*database, QStringLiteral("Output Resolutions")))
         return 0;
     try {
-        CDefinitionRecordset table(database.get());
-        table.Open(CDaoRecordset::dbOpenTable, DaoName("Output Resolutions"));
+        CDaoRowCursor table(*database, "Output Resolutions");
         ReadResolutions(table);
     } catch (const CDaoException &) {
         return 0;
@@ -23,26 +22,34 @@ int CVorpex32App::LoadResolutions()
     return 1;
 }
 
-void CVorpex32App::ReadResolutions(CDefinitionRecordset &table)
+void CVorpex32App::ReadResolutions(CDaoRowCursor &table)
 {
-    m_pResolutionMap = std::make_unique<ResolutionMap>();
-    const int resolution = table.FieldIndex(QStringLiteral("Resolution"));
-    const int rates = table.FieldIndex(QStringLiteral("Rates"));
-    const int size = table.FieldIndex(QStringLiteral("Size"));
-    for (int column = 0; column < table.GetFieldCount(); ++column) {
-        const QString panel = table.GetFieldName(column);
-        if (panel.contains(QLatin1String("Resolution")) || panel.contains(QLatin1String("Rates")))
-            continue;
-        auto entry = std::make_unique<CRefreshRate>();
-        for (table.MoveFirst(); !table.IsEOF(); table.MoveNext()) {
-            if (!IsTrueValue(table.GetFieldValue(column)))
-                continue;
-            entry->m_astrResolutions << table.GetFieldValue(resolution).toString();
-            entry->m_astrRates << table.GetFieldValue(rates).toString();
-            entry->m_astrSizes << table.GetFieldValue(size).toString();
-        }
-        (*m_pResolutionMap)[panel] = std::move(entry);
+    // Every column but the resolution's and the rates' is a panel's; each row is read
+    // once and goes to the panels whose column offers it.
+    const int resolution = table.ColumnIndex(QStringLiteral("Resolution"));
+    const int rates = table.ColumnIndex(QStringLiteral("Rates"));
+    const int size = table.ColumnIndex(QStringLiteral("Size"));
+    std::vector<std::pair<int, std::unique_ptr<CRefreshRate>>> panels;
+    for (int column = 0; column < table.ColumnCount(); ++column) {
+        const QString panel = table.ColumnName(column);
+        if (!panel.contains(QLatin1String("Resolution")) && !panel.contains(QLatin1String("Rates")))
+            panels.emplace_back(column, std::make_unique<CRefreshRate>());
     }
+    while (table.Next()) {
+        const QString rowResolution = table.Text(resolution);
+        const QString rowRates = table.Text(rates);
+        const QString rowSize = table.Text(size);
+        for (auto &[column, entry] : panels) {
+            if (!IsTrueValue(table.Integer(column)))
+                continue;
+            entry->m_astrResolutions << rowResolution;
+            entry->m_astrRates << rowRates;
+            entry->m_astrSizes << rowSize;
+        }
+    }
+    m_pResolutionMap = std::make_unique<ResolutionMap>();
+    for (auto &[column, entry] : panels)
+        (*m_pResolutionMap)[table.ColumnName(column)] = std::move(entry);
 }
 
 const CRefreshRate *CVorpex32App::ResolutionEntry(const QString &panel, int load)

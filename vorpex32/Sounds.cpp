@@ -1,9 +1,9 @@
 #include "vorpex32/Vorpex32App.h"
 
-#include "vorpex32/DefinitionRecordset.h"
 #include "vorpex32/TextBuffer.h"
 
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRowCursor.h"
 
 #include <array>
 
@@ -17,16 +17,17 @@ void CVorpex32App::ReadPanelSounds(CDaoDatabase &database, CPanelData &record) c
     // The panel's column is found among the table's own and its rows are chosen here,
     // so no name read from the file becomes part of a statement.
     try {
-        CDefinitionRecordset sounds(&database);
-        sounds.Open(CDaoRecordset::dbOpenSnapshot, DaoName("Sound Definitions"));
-        const int panelColumn = sounds.FieldIndex(record.m_strPanelName);
-        const int nameColumn = sounds.FieldIndex(QStringLiteral("Sound_Name"));
+        CDaoRowCursor sounds(database, "Sound Definitions");
+        const int panelColumn = sounds.ColumnIndex(record.m_strPanelName);
+        const int nameColumn = sounds.ColumnIndex(QStringLiteral("Sound_Name"));
         if (panelColumn < 0 || nameColumn < 0)
             return;
-        for (; !sounds.IsEOF(); sounds.MoveNext()) {
-            if (sounds.GetFieldValue(panelColumn).toLongLong() != 0)
-                record.m_astrSoundNames << sounds.GetFieldValue(nameColumn).toString();
+        QStringList names;
+        while (sounds.Next()) {
+            if (sounds.Integer(panelColumn) != 0)
+                names << sounds.Text(nameColumn);
         }
+        record.m_astrSoundNames << names;
     } catch (const CDaoException &) {
         // The panel offers no sounds.
     }

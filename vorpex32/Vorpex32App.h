@@ -23,6 +23,7 @@
 class CDaoDatabase;
 class CDaoException;
 class CDaoRecordset;
+class CDaoRowCursor;
 class CDefinitionRecordset;
 class IMessageService;
 
@@ -40,7 +41,8 @@ int GetHomeVersionClass(const QString &name);
 
 // The library's one object: what is loaded from the panel-definition database, the
 // current panel and the positions of the enumerations. Each export calls one operation
-// of it. Databases are opened read-only for the length of one call and closed again.
+// of it. Databases are opened read-only for the length of one call, read in one
+// transaction and closed again.
 class CVorpex32App
 {
 public:
@@ -189,7 +191,7 @@ public:
 
     // Output resolutions (Resolutions.cpp); the empty panel is the current panel.
     int LoadResolutions();
-    void ReadResolutions(CDefinitionRecordset &table);
+    void ReadResolutions(CDaoRowCursor &table);
     int GetFirstResolution(char *buf, int len, const QString &panel);
     int GetNextResolution(char *buf, int len, const QString &panel);
     // The current panel's rates (`rates` 1) or real page size (0) of a resolution.
@@ -221,7 +223,7 @@ public:
     // name as given; not-found answers are -19, 0, 320, 240 and 0.
     int EnsureEmbeddedApps(const QString &panel);
     int LoadEmbeddedApps(const QString &name);
-    int ReadEmbeddedApps(CDefinitionRecordset &table);
+    int ReadEmbeddedApps(CDaoRowCursor &table);
     void LoadEmbeddedAppsNew(const QString &name);
     // The code of an application of the old format's "Applications Name"; -1 unknown.
     static int GetEmbeddedAppCode(const QString &name);
@@ -255,8 +257,8 @@ private:
     using PadAreaMap = std::map<QString, std::unique_ptr<CPadArea>>;
     using NewPadAreaMap = std::unordered_map<QString, std::unique_ptr<CNewPadArea>>;
     using PadCommMap = std::map<QString, std::unique_ptr<CPadComm>>;
-    void ReadPadAreas(CDefinitionRecordset &pads);
-    void ReadNewPadAreas(CDefinitionRecordset &pads, const QStringList &panels);
+    void ReadPadAreas(CDaoRowCursor &pads);
+    void ReadNewPadAreas(CDaoRowCursor &pads);
     int IsNewPadLayoutLoaded() const;
     const CNewPadArea *CurrentPanelPads() const;
     // The communication entries of a pad: of the current panel's pad in the new layout.
@@ -339,7 +341,7 @@ private:
     // The old format's collection and chain a question about the current panel reads.
     const JoinMap *OldFormatJoins(const JoinKind &kind, KeyChain reservedChain, KeyChain *chain);
     int NeedsReservedList(const JoinKind &kind) const;
-    void ReadJoinDefinitionColumns(CDefinitionRecordset &table, JoinMap &collection) const;
+    void ReadJoinDefinitionColumns(CDaoRowCursor &table, JoinMap &collection) const;
     int ReadReservedJoinRows(CDaoDatabase &database, const QString &name, int analog);
     // Reads the public rows of a reserved-join table; answers the table's list name.
     QString ReadPublicRows(CDaoDatabase &database, DaoName table,

@@ -5,20 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 #include <sqlite3.h>
-
-namespace {
-
-bool hasSqliteHeader(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    static const QByteArray magic("SQLite format 3\0", 16);
-    return file.read(magic.size()) == magic;
-}
-
-} // namespace
 
 CDaoDatabase::CDaoDatabase() = default;
 
@@ -30,14 +19,20 @@ CDaoDatabase::~CDaoDatabase()
 void CDaoDatabase::Open(const QString &path, bool /*exclusive*/, bool readOnly,
                         const QString & /*connect*/)
 {
+    openFile(path, readOnly, false);
+}
+
+void CDaoDatabase::OpenToRead(const QString &path)
+{
+    openFile(path, true, true);
+    m_tableNames = schemaNames("table");
+}
+
+void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction)
+{
     Close();
     if (!QFileInfo(path).isFile())
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-    // An Access file, an empty file or any other content is refused before the engine
-    // sees it, with one clear message.
-    if (!hasSqliteHeader(path))
-        throw CDaoException(DaoErrorUnrecognizedFormat,
-                            QStringLiteral("Unrecognized database format '%1'.").arg(path));
 
     const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     sqlite3 *db = nullptr;
@@ -48,16 +43,25 @@ void CDaoDatabase::Open(const QString &path, bool /*exclusive*/, bool readOnly,
         throw CDaoException(DaoErrorFileNotFound,
                             QStringLiteral("Cannot open '%1': %2").arg(path, message));
     }
+    m_db = db;
+    m_path = path;
+    m_readOnly = readOnly;
+    // An Access file, an empty file or any other content is refused before the engine
+    // reads anything of it, with one clear message.
+    if (!hasEngineHeader()) {
+        Close();
+        throw CDaoException(DaoErrorUnrecognizedFormat,
+                            QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
     sqlite3_busy_timeout(db, 2000);
-    m_db = db;
-    m_path = path;
-    m_readOnly = readOnly;
 
-    // Reading the schema now turns a damaged file into an error at open, not later.
-    if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    // Reading the schema now turns a damaged file into an error at open, not later; in
+    // one transaction that reading takes its lock.
+    if ((oneTransaction && sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         Close();
         throw CDaoException(DaoErrorUnrecognizedFormat,
@@ -65,8 +69,20 @@ void CDaoDatabase::Open(const QString &path, bool /*exclusive*/, bool readOnly,
     }
 }
 
+bool CDaoDatabase::hasEngineHeader() const
+{
+    sqlite3_file *file = nullptr;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
+        return false;
+    static const char magic[] = "SQLite format 3";
+    char header[sizeof magic] = {};
+    return file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK
+           && std::memcmp(header, magic, sizeof magic) == 0;
+}
+
 void CDaoDatabase::Close()
 {
+    m_tableNames.reset();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -84,6 +100,7 @@ void CDaoDatabase::throwEngineError(const QString &context) const
 
 void CDaoDatabase::Execute(const QString &sql)
 {
+    m_tableNames.reset();
     if (!m_db)
         throwEngineError(QString());
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -108,7 +125,7 @@ QStringList CDaoDatabase::schemaNames(const char *type) const
 
 QStringList CDaoDatabase::GetTableNames() const
 {
-    return schemaNames("table");
+    return m_tableNames ? *m_tableNames : schemaNames("table");
 }
 
 bool CDaoDatabase::HasQuery(const QString &name) const

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct sqlite3;
 
 // A database file of the program (device database, layout file, template). The
@@ -21,6 +23,11 @@ public:
     // `exclusive` and `connect` are accepted for the callers' sake and not used.
     void Open(const QString &path, bool exclusive = false, bool readOnly = false,
               const QString &connect = QString());
+    // Opens the file read-only for one task, to be closed after it. Every statement
+    // runs in one read transaction until then: they share one lock of the file and one
+    // view of it, which no other connection can change meanwhile, so the table names
+    // are read once, here. Execute ends the transaction.
+    void OpenToRead(const QString &path);
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     bool CanUpdate() const { return IsOpen() && !m_readOnly; }
@@ -49,10 +56,16 @@ public:
     [[noreturn]] void throwEngineError(const QString &context) const;
 
 private:
+    void openFile(const QString &path, bool readOnly, bool oneTransaction);
     QStringList schemaNames(const char *type) const;
+    // Whether the file starts as a database of the engine does, read through the
+    // engine's own handle of it.
+    bool hasEngineHeader() const;
 
     sqlite3 *m_db = nullptr;
     QString m_path;
     bool m_readOnly = false;
     int m_textLimit = 0;
+    // The table names OpenToRead read, while its transaction lasts.
+    std::optional<QStringList> m_tableNames;
 };

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoFieldExchange.h"
+#include "platform/dao/DaoSqlite.h"
 
 #include <QAnyStringView>
 
@@ -12,63 +13,9 @@
 
 namespace {
 
-QString quoted(const QString &identifier)
-{
-    QString text = identifier;
-    text.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + text + QLatin1Char('"');
-}
-
-QString quoted(DaoName identifier)
-{
-    return quoted(identifier.toString());
-}
-
 QString placeholders(qsizetype count)
 {
     return QStringList(count, QStringLiteral("?")).join(QLatin1Char(','));
-}
-
-QVariant columnValue(sqlite3_stmt *stmt, int column)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(stmt, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(stmt, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, column)),
-                                          sqlite3_column_bytes(stmt, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, column)),
-                                   sqlite3_column_bytes(stmt, column)));
-    default: return QVariant();
-    }
-}
-
-void bindValue(sqlite3_stmt *stmt, int index, const QVariant &value)
-{
-    // The field exchange stores the members' own types; reading them directly spares
-    // the variant's general conversion, which a table of rows would pay per value.
-    switch (value.typeId()) {
-    case QMetaType::UnknownType: sqlite3_bind_null(stmt, index); break;
-    case QMetaType::Short: sqlite3_bind_int(stmt, index, *static_cast<const short *>(value.constData())); break;
-    case QMetaType::Int: sqlite3_bind_int(stmt, index, *static_cast<const int *>(value.constData())); break;
-    case QMetaType::LongLong:
-        sqlite3_bind_int64(stmt, index, *static_cast<const qlonglong *>(value.constData()));
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float: sqlite3_bind_double(stmt, index, value.toDouble()); break;
-    case QMetaType::QString: {
-        const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob(stmt, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: sqlite3_bind_int64(stmt, index, value.toLongLong()); break;
-    }
 }
 
 struct Statement
@@ -139,7 +86,7 @@ void CDaoRecordset::Open(int openType, const QString &sql)
         const QByteArray placeholder = QByteArray(":") + name.c_str();
         const int index = sqlite3_bind_parameter_index(statement.stmt, placeholder.constData());
         if (index > 0)
-            bindValue(statement.stmt, index, value);
+            DaoBindValue(statement.stmt, index, value);
     }
     readRows(statement.stmt);
 }
@@ -160,11 +107,11 @@ void CDaoRecordset::openSource(int openType, DaoName source, std::vector<Conditi
     m_sourceName = source;
     m_sourceIsTable = m_pDatabase->HasTable(source.toString());
     QString sql = QStringLiteral("SELECT %1* FROM %2")
-                      .arg(m_sourceIsTable ? QStringLiteral("rowid, ") : QString(), quoted(source));
+                      .arg(m_sourceIsTable ? QStringLiteral("rowid, ") : QString(), DaoQuoted(source));
     QStringList tests;
     QVariantList values;
     for (const Condition &condition : conditions) {
-        const QString column = quoted(condition.column);
+        const QString column = DaoQuoted(condition.column);
         switch (condition.test) {
         case Condition::Equals: tests << column + QStringLiteral(" = ?"); break;
         case Condition::NonZero: tests << column + QStringLiteral(" <> 0"); break;
@@ -177,11 +124,11 @@ void CDaoRecordset::openSource(int openType, DaoName source, std::vector<Conditi
     if (!tests.isEmpty())
         sql += QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
     if (!orderBy.isEmpty())
-        sql += QStringLiteral(" ORDER BY ") + quoted(orderBy);
+        sql += QStringLiteral(" ORDER BY ") + DaoQuoted(orderBy);
 
     Statement statement(*m_pDatabase, sql);
     for (int i = 0; i < values.size(); ++i)
-        bindValue(statement.stmt, i + 1, values.at(i));
+        DaoBindValue(statement.stmt, i + 1, values.at(i));
     readRows(statement.stmt);
 }
 
@@ -201,7 +148,7 @@ void CDaoRecordset::readRows(sqlite3_stmt *statement)
         std::vector<QVariant> row;
         row.reserve(columnCount - firstColumn);
         for (int c = firstColumn; c < columnCount; ++c)
-            row.push_back(columnValue(statement, c));
+            row.push_back(DaoColumnValue(statement, c));
         m_rows.push_back(std::move(row));
         if (m_sourceIsTable)
             m_rowIds.push_back(sqlite3_column_int64(statement, 0));
@@ -326,7 +273,7 @@ void CDaoRecordset::Update()
     sqlite3_stmt *statement = updateStatement();
     int index = 1;
     for (const auto &[column, value] : m_stored)
-        bindValue(statement, index++, value);
+        DaoBindValue(statement, index++, value);
     if (m_editMode == dbEditInProgress)
         sqlite3_bind_int64(statement, index, m_rowIds[m_position]);
     const int rc = sqlite3_step(statement);
@@ -353,16 +300,16 @@ sqlite3_stmt *CDaoRecordset::updateStatement()
     finalizeUpdateStatement();
     QStringList names;
     for (const auto &stored : m_stored) {
-        names << quoted(m_columns.at(stored.first));
+        names << DaoQuoted(m_columns.at(stored.first));
         m_updateColumns.push_back(stored.first);
     }
     QString sql;
     if (m_editMode == dbEditAdd) {
         sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(quoted(m_sourceName), names.join(QLatin1Char(',')), placeholders(names.size()));
+                  .arg(DaoQuoted(m_sourceName), names.join(QLatin1Char(',')), placeholders(names.size()));
     } else {
         sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                  .arg(quoted(m_sourceName), names.join(QStringLiteral(" = ?, ")));
+                  .arg(DaoQuoted(m_sourceName), names.join(QStringLiteral(" = ?, ")));
     }
     if (sqlite3_prepare_v2(m_pDatabase->handle(), sql.toUtf8().constData(), -1, &m_updateStatement, nullptr)
         != SQLITE_OK) {

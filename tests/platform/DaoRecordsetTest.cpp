@@ -121,21 +121,24 @@ TEST_F(DaoFixture, RefusesFilesThatAreNotDatabases)
         {.name = "damaged.mdb", .content = damagedDatabase(), .engineReason = true},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
         const QString path = writeFile(c.name, c.content);
         const QString refusal = QStringLiteral("Unrecognized database format '%1'.").arg(path);
-        CDaoDatabase db;
-        try {
-            db.Open(path, false, true);
-            ADD_FAILURE() << "the file was opened";
-        } catch (const CDaoException &e) {
-            EXPECT_EQ(e.errorCode(), DaoErrorUnrecognizedFormat);
-            if (c.engineReason)
-                EXPECT_TRUE(e.description().startsWith(refusal + QStringLiteral(" ("))) << e.description().toStdString();
-            else
-                EXPECT_EQ(e.description(), refusal);
+        for (const bool toRead : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (toRead ? " to read" : ""));
+            CDaoDatabase db;
+            try {
+                toRead ? db.OpenToRead(path) : db.Open(path, false, true);
+                ADD_FAILURE() << "the file was opened";
+            } catch (const CDaoException &e) {
+                EXPECT_EQ(e.errorCode(), DaoErrorUnrecognizedFormat);
+                if (c.engineReason)
+                    EXPECT_TRUE(e.description().startsWith(refusal + QStringLiteral(" (")))
+                        << e.description().toStdString();
+                else
+                    EXPECT_EQ(e.description(), refusal);
+            }
+            EXPECT_FALSE(db.IsOpen());
         }
-        EXPECT_FALSE(db.IsOpen());
     }
 
     CDaoDatabase db;
@@ -228,6 +231,25 @@ TEST_F(DaoFixture, ATableIsFoundWhateverTheCaseAndNeitherAViewNorTheEnginesOwnCo
     for (const char *other : {"GetFinishes", "sqlite_master", "SQLITE_SCHEMA", "Missing", ""})
         EXPECT_FALSE(db.HasTable(other)) << other;
     EXPECT_EQ(db.GetTableNames(), QStringList{"Finishes"});
+}
+
+TEST_F(DaoFixture, AReadTransactionKeepsItsViewOfTheFileUntilTheConnectionCloses)
+{
+    CDaoDatabase db;
+    db.OpenToRead(m_path);
+    EXPECT_EQ(db.GetTableNames(), QStringList{"Finishes"});
+
+    // No other connection changes the file, and so its tables, while the reader holds it.
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.toUtf8().constData(), &writer), SQLITE_OK);
+    const char *create = "CREATE TABLE Later (Id INTEGER)";
+    EXPECT_EQ(sqlite3_exec(writer, create, nullptr, nullptr, nullptr), SQLITE_BUSY);
+    db.Close();
+    EXPECT_EQ(sqlite3_exec(writer, create, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    db.OpenToRead(m_path);
+    EXPECT_EQ(db.GetTableNames(), (QStringList{"Finishes", "Later"}));
+    EXPECT_FALSE(db.CanUpdate());
 }
 
 TEST_F(DaoFixture, SavedQueryParametersFilterTheColumnOfTheirName)

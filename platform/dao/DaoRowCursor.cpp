@@ -1,0 +1,93 @@
+#include "platform/dao/DaoRowCursor.h"
+
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoSqlite.h"
+
+#include <sqlite3.h>
+
+#include <cstring>
+
+CDaoRowCursor::CDaoRowCursor(const CDaoDatabase &database, DaoName source)
+    : m_database(database)
+{
+    Prepare(QStringLiteral("SELECT * FROM ") + DaoQuoted(source));
+}
+
+CDaoRowCursor::CDaoRowCursor(const CDaoDatabase &database, DaoName source, DaoName column, const QVariant &value)
+    : m_database(database)
+{
+    Prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(DaoQuoted(source), DaoQuoted(column)));
+    DaoBindValue(m_statement, 1, value);
+}
+
+void CDaoRowCursor::Prepare(const QString &sql)
+{
+    if (sqlite3_prepare_v2(m_database.handle(), sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
+        m_database.throwEngineError(QString());
+    m_columnCount = sqlite3_column_count(m_statement);
+}
+
+CDaoRowCursor::~CDaoRowCursor()
+{
+    sqlite3_finalize(m_statement);
+}
+
+bool CDaoRowCursor::Next()
+{
+    // The engine would start the statement again after its last row.
+    if (m_done)
+        return false;
+    const int rc = sqlite3_step(m_statement);
+    m_onRow = rc == SQLITE_ROW;
+    m_done = !m_onRow;
+    if (m_done && rc != SQLITE_DONE)
+        m_database.throwEngineError(QString());
+    return m_onRow;
+}
+
+QString CDaoRowCursor::ColumnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+QByteArrayView CDaoRowCursor::ColumnNameUtf8(int column) const
+{
+    return QByteArrayView(sqlite3_column_name(m_statement, column));
+}
+
+int CDaoRowCursor::ColumnIndex(const QString &name) const
+{
+    const QByteArray wanted = name.toUtf8();
+    for (int column = 0; column < m_columnCount; ++column) {
+        if (std::strcmp(sqlite3_column_name(m_statement, column), wanted.constData()) == 0)
+            return column;
+    }
+    return -1;
+}
+
+QByteArray CDaoRowCursor::DeclaredType(int column) const
+{
+    return QByteArray(sqlite3_column_decltype(m_statement, column));
+}
+
+qint64 CDaoRowCursor::Integer(int column) const
+{
+    if (!HasValue(column))
+        return 0;
+    // One look-up of the cell serves the test of its type and the reading; the value
+    // is read before the cursor moves, on the connection's one thread.
+    sqlite3_value *value = sqlite3_column_value(m_statement, column);
+    if (sqlite3_value_type(value) == SQLITE_INTEGER)
+        return sqlite3_value_int64(value);
+    return DaoColumnValue(m_statement, column).toLongLong();
+}
+
+QString CDaoRowCursor::Text(int column) const
+{
+    if (!HasValue(column))
+        return QString();
+    sqlite3_value *value = sqlite3_column_value(m_statement, column);
+    if (sqlite3_value_type(value) == SQLITE_TEXT)
+        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
+    return DaoColumnValue(m_statement, column).toString();
+}

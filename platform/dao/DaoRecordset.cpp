@@ -5,8 +5,6 @@
 #include "platform/dao/DaoFieldExchange.h"
 #include "platform/dao/DaoSqlite.h"
 
-#include <QAnyStringView>
-
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -202,7 +200,7 @@ int CDaoRecordset::columnIndex(DaoName name) const
     int found = -1;
     const QUtf8StringView wanted(text);
     for (int i = 0; i < m_columns.size(); ++i) {
-        if (QAnyStringView::compare(m_columns.at(i), wanted, Qt::CaseInsensitive) == 0) {
+        if (DaoSameName(m_columns.at(i), wanted, Qt::CaseInsensitive)) {
             found = i;
             break;
         }

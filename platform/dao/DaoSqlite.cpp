@@ -1,6 +1,10 @@
 #include "platform/dao/DaoSqlite.h"
 
+#include <QAnyStringView>
+
 #include <sqlite3.h>
+
+#include <algorithm>
 
 QVariant DaoColumnValue(sqlite3_stmt *statement, int column)
 {
@@ -54,4 +58,15 @@ QString DaoQuoted(const QString &identifier)
 QString DaoQuoted(DaoName identifier)
 {
     return DaoQuoted(identifier.toString());
+}
+
+bool DaoSameName(const QString &column, QUtf8StringView name, Qt::CaseSensitivity cs)
+{
+    // Column names are compared by the hundred on every open. An ASCII name can only match
+    // a column of as many UTF-16 units, with or without case (folding keeps each unit one
+    // unit), so most columns are passed over without the slower full comparison.
+    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
+    if (ascii && column.size() != name.size())
+        return false;
+    return QAnyStringView::compare(column, name, cs) == 0;
 }

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoColumnTable.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoFieldExchange.h"
+#include "platform/dao/DaoSqlite.h"
 
 #include <QAnyStringView>
 
@@ -99,7 +100,7 @@ void CDaoTableRecordset::chooseColumns()
         for (int f = 0; f < GetFieldCount(); ++f) {
             const QString field = GetFieldName(f);
             for (int i = 0; i < count; ++i) {
-                if (isColumn(i) && QAnyStringView::compare(field, QUtf8StringView(m_table.column(i).name.c_str())) == 0)
+                if (isColumn(i) && DaoSameName(field, QUtf8StringView(m_table.column(i).name.c_str()), Qt::CaseSensitive))
                     m_bound.push_back(i);
             }
         }

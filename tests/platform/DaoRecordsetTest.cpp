@@ -1,6 +1,7 @@
 #include "platform/dao/DaoColumnTable.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoSqlite.h"
 #include "platform/dao/DaoTableRecordset.h"
 #include "platform/dao/DaoTransaction.h"
 
@@ -454,4 +455,28 @@ TEST_F(DaoFixture, RowsWrittenOneAfterAnotherKeepTheirOwnValuesAndARefusedRowSto
     for (; !reader.IsEOF(); reader.MoveNext())
         names << QString::number(reader.m_Id) + QLatin1Char(' ') + reader.m_Name;
     EXPECT_EQ(names, (QStringList{"1 Edited", "2 White", "3 Red", "4 Row 4", "5 Row 5", "6 Row 6"}));
+}
+
+TEST(DaoSameName, MatchesAColumnByItsWholeNameWithOrWithoutCase)
+{
+    struct Case
+    {
+        const char *column;
+        const char *name;
+        Qt::CaseSensitivity cs;
+        bool same;
+    };
+    const Case cases[] = {
+        {"ButtonGroupId", "ButtonGroupId", Qt::CaseSensitive, true},
+        {"ButtonGroupId", "buttongroupid", Qt::CaseSensitive, false},
+        {"ButtonGroupId", "buttongroupid", Qt::CaseInsensitive, true},
+        {"ButtonGroup", "ButtonGroupId", Qt::CaseInsensitive, false},
+        // A name beyond ASCII takes more bytes than the column has characters.
+        {"Größe", "Größe", Qt::CaseSensitive, true},
+        {"Größe", "GRÖßE", Qt::CaseInsensitive, true},
+        {"Größe", "Grosse", Qt::CaseInsensitive, false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(DaoSameName(QString::fromUtf8(c.column), QUtf8StringView(c.name), c.cs), c.same)
+            << c.column << " / " << c.name;
 }

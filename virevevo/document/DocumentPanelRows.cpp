@@ -1,52 +1,11 @@
 #include "virevevo/document/VirevevoDoc.h"
 
 #include "mervoq/DeviceRecordsets.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "taskel/RecordAccess.h"
 
 namespace {
-
-SButtonRow plainButtonRow(const PanelButtonRecset &r)
-{
-    SButtonRow row;
-    row.m_PanelButtonNumber = r.m_PanelButtonNumber;
-    row.m_ButtonId = r.m_ButtonId;
-    row.m_TabOrder = r.m_TabOrder;
-    row.m_ButtonLayoutOrder = r.m_ButtonLayoutOrder;
-    row.m_XTopLeft = r.m_XTopLeft;
-    row.m_YTopLeft = r.m_YTopLeft;
-    row.m_XBottomRight = r.m_XBottomRight;
-    row.m_YBottomRight = r.m_YBottomRight;
-    row.m_IsObsolete = r.m_IsObsolete;
-    row.m_CanVisibilityChange = r.m_CanVisibilityChange;
-    row.m_HasLED = r.m_HasLED;
-    row.m_CanChooseLED = r.m_CanChooseLED;
-    row.m_TransparentBackground = r.m_TransparentBackground;
-    row.m_MaxTextLengthPerLine = r.m_MaxTextLengthPerLine;
-    row.m_MaxTextLines = r.m_MaxTextLines;
-    row.m_ButtonNameInReport = r.m_ButtonNameInReport;
-    row.m_IsButton = r.m_IsButton;
-    row.m_IsEnlargable = r.m_IsEnlargable;
-    row.m_EnlargeTo = r.m_EnlargeTo;
-    row.m_InitiallyVisible = r.m_InitiallyVisible;
-    row.m_ArialFontHeightMM = r.m_ArialFontHeightMM;
-    row.m_TalvorinFontHeightMM = r.m_TalvorinFontHeightMM;
-    row.m_LineHeightIN = r.m_LineHeightIN;
-    row.m_CombineGroupId = r.m_CombineGroupId;
-    row.m_JustificationHorz = r.m_JustificationHorz;
-    row.m_JustificationVert = r.m_JustificationVert;
-    row.m_DefaultFontOne = r.m_DefaultFontOne;
-    row.m_DefaultFieldOne = r.m_DefaultFieldOne;
-    row.m_DefaultFontTwo = r.m_DefaultFontTwo;
-    row.m_DefaultFieldTwo = r.m_DefaultFieldTwo;
-    row.m_CutPathLeft = r.m_CutPathLeft;
-    row.m_CutPathTop = r.m_CutPathTop;
-    row.m_CutPathRight = r.m_CutPathRight;
-    row.m_CutPathBottom = r.m_CutPathBottom;
-    return row;
-}
 
 SProgButtonRow plainProgButtonRow(const CRecset_GetProgButtons &r)
 {
@@ -67,16 +26,6 @@ void CVirevevoDoc::ShowImageMessage(const QString &text) const
         WarningMessageBox(Messages(), text, true);
     else
         ShowPlainMessageBox(Messages(), text, MessageIcon::None, MessageButtons::Ok);
-}
-
-bool CVirevevoDoc::GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId)
-{
-    CRecordList list;
-    if (GetButtons(&list, buttonGroupId) == 0)
-        return false;
-    for (const auto &record : list)
-        rows->push_back(plainButtonRow(recordAs<PanelButtonRecset>(record)));
-    return true;
 }
 
 bool CVirevevoDoc::GetProgButtonRows(std::vector<SProgButtonRow> *rows, int panelId)

@@ -75,6 +75,59 @@ void readEgrVersions(CDaoDatabase *db, QString *programVersion, QString *deviceD
     }
 }
 
+SButtonRow plainButtonRow(const PanelButtonRecset &r)
+{
+    SButtonRow row;
+    row.m_PanelButtonNumber = r.m_PanelButtonNumber;
+    row.m_ButtonId = r.m_ButtonId;
+    row.m_TabOrder = r.m_TabOrder;
+    row.m_ButtonLayoutOrder = r.m_ButtonLayoutOrder;
+    row.m_XTopLeft = r.m_XTopLeft;
+    row.m_YTopLeft = r.m_YTopLeft;
+    row.m_XBottomRight = r.m_XBottomRight;
+    row.m_YBottomRight = r.m_YBottomRight;
+    row.m_IsObsolete = r.m_IsObsolete;
+    row.m_CanVisibilityChange = r.m_CanVisibilityChange;
+    row.m_HasLED = r.m_HasLED;
+    row.m_CanChooseLED = r.m_CanChooseLED;
+    row.m_TransparentBackground = r.m_TransparentBackground;
+    row.m_MaxTextLengthPerLine = r.m_MaxTextLengthPerLine;
+    row.m_MaxTextLines = r.m_MaxTextLines;
+    row.m_ButtonNameInReport = r.m_ButtonNameInReport;
+    row.m_IsButton = r.m_IsButton;
+    row.m_IsEnlargable = r.m_IsEnlargable;
+    row.m_EnlargeTo = r.m_EnlargeTo;
+    row.m_InitiallyVisible = r.m_InitiallyVisible;
+    row.m_ArialFontHeightMM = r.m_ArialFontHeightMM;
+    row.m_TalvorinFontHeightMM = r.m_TalvorinFontHeightMM;
+    row.m_LineHeightIN = r.m_LineHeightIN;
+    row.m_CombineGroupId = r.m_CombineGroupId;
+    row.m_JustificationHorz = r.m_JustificationHorz;
+    row.m_JustificationVert = r.m_JustificationVert;
+    row.m_DefaultFontOne = r.m_DefaultFontOne;
+    row.m_DefaultFieldOne = r.m_DefaultFieldOne;
+    row.m_DefaultFontTwo = r.m_DefaultFontTwo;
+    row.m_DefaultFieldTwo = r.m_DefaultFieldTwo;
+    row.m_CutPathLeft = r.m_CutPathLeft;
+    row.m_CutPathTop = r.m_CutPathTop;
+    row.m_CutPathRight = r.m_CutPathRight;
+    row.m_CutPathBottom = r.m_CutPathBottom;
+    return row;
+}
+
+const QString kGetButtonsError = QStringLiteral("Get Buttons Error! \n");
+
+// Calls `visit` with each of the device database's buttons of one group, in the order
+// the query gives them.
+template <class Visit>
+void visitButtons(CDaoDatabase *db, int buttonGroupId, const Visit &visit)
+{
+    PanelButtonRecset rows(db);
+    rows.OpenWhere("ButtonGroupId", buttonGroupId);
+    for (; !rows.IsEOF(); rows.MoveNext())
+        visit(rows);
+}
+
 } // namespace
 
 int CVirevevoDoc::GetSavedPanelInfo(CRecordList *list)
@@ -168,21 +221,38 @@ int CVirevevoDoc::GetButtons(CRecordList *list, int buttonGroupId)
         return 0;
     const std::size_t before = list->size();
     const bool ok = RunQuery([&] {
-        PanelButtonRecset rows(db);
-        rows.OpenWhere("ButtonGroupId", buttonGroupId);
-        for (; !rows.IsEOF(); rows.MoveNext()) {
+        visitButtons(db, buttonGroupId, [&](const PanelButtonRecset &row) {
             auto button = std::make_unique<PanelButtonRecset>();
-            button->CopyColumns(rows);
+            button->CopyColumns(row);
             // The legacy-font flag is not taken over from the device database.
             button->m_IsOriginalLF = false;
             list->push_back(std::move(button));
-        }
+        });
     });
     if (!ok)
         return 0;
     if (list->size() == before)
-        WarningMessageBox(Messages(), QStringLiteral("Get Buttons Error! \n"), true);
+        WarningMessageBox(Messages(), kGetButtonsError, true);
     return 1;
+}
+
+bool CVirevevoDoc::GetButtonRows(std::vector<SButtonRow> *rows, int buttonGroupId)
+{
+    // Each row is taken straight off the recordset: the panel reads the buttons of its
+    // group on every open, and a record object per button would cost more than the read.
+    CDaoDatabase *db = DeviceDb();
+    if (!db)
+        return false;
+    std::vector<SButtonRow> read;
+    const bool ok = RunQuery([&] {
+        visitButtons(db, buttonGroupId, [&](const PanelButtonRecset &row) { read.push_back(plainButtonRow(row)); });
+    });
+    if (!ok)
+        return false;
+    if (read.empty())
+        WarningMessageBox(Messages(), kGetButtonsError, true);
+    rows->insert(rows->end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    return true;
 }
 
 int CVirevevoDoc::GetColorGroupName(QString *name, int colorGroupId)

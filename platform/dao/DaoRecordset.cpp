@@ -153,7 +153,25 @@ void CDaoRecordset::readRows(sqlite3_stmt *statement)
     }
     if (rc != SQLITE_DONE)
         m_pDatabase->throwEngineError(QString());
+    bindRows();
+}
 
+void CDaoRecordset::OpenRowsOf(CDaoRecordset &other)
+{
+    if (!other.m_open)
+        throw CDaoException(DaoErrorNoCurrentRecord, QStringLiteral("No current record."));
+    startOpen(other.m_nDefaultType);
+    m_sourceName = other.m_sourceName;
+    m_sourceIsTable = other.m_sourceIsTable;
+    m_columns = std::move(other.m_columns);
+    m_rows = std::move(other.m_rows);
+    m_rowIds = std::move(other.m_rowIds);
+    other.Close();
+    bindRows();
+}
+
+void CDaoRecordset::bindRows()
+{
     m_open = true;
     try {
         runExchange(CDaoFieldExchange::BindField);

@@ -20,6 +20,16 @@ constexpr int kMaxCallbacks = 20000;
 // No layout has more area, font or title rows than this; the rest of a file is not read.
 constexpr int kMaxRows = 4000;
 
+// Every row of the open `rows`, each as `convert` makes it.
+template <class Rows, class Convert>
+auto convertRows(Rows &rows, Convert convert)
+{
+    std::vector<decltype(convert(std::as_const(rows)))> read;
+    for (; !rows.IsEOF(); rows.MoveNext())
+        read.push_back(convert(std::as_const(rows)));
+    return read;
+}
+
 // Every row of `source`, each as `convert` makes it, up to the row limit.
 template <class Rows, class Convert>
 auto readRows(CDaoDatabase &db, DaoName source, Convert convert)
@@ -27,10 +37,7 @@ auto readRows(CDaoDatabase &db, DaoName source, Convert convert)
     Rows rows(&db);
     rows.m_nMaxRows = kMaxRows;
     rows.Open(CDaoRecordset::dbOpenSnapshot, source);
-    std::vector<decltype(convert(std::as_const(rows)))> read;
-    for (; !rows.IsEOF(); rows.MoveNext())
-        read.push_back(convert(std::as_const(rows)));
-    return read;
+    return convertRows(rows, convert);
 }
 
 } // namespace
@@ -112,7 +119,7 @@ void LayoutFileReader::ReadOrderInfo(SOrderInfo *order, int formatVersion)
     }
 }
 
-void LayoutFileReader::openAreas(CRecset_AreasQuavin3 &rows)
+void LayoutFileReader::openAreas(CDaoRecordset &rows)
 {
     rows.m_nMaxRows = kMaxRows;
     rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
@@ -134,7 +141,14 @@ bool LayoutFileReader::HasButtonText()
 
 std::vector<SSavedCapRow> LayoutFileReader::ReadCapRows()
 {
-    return readRows<CRecset_AreasVistrel1>(m_db, "GetSavedRequestedButtons", [](const CRecset_AreasVistrel1 &row) {
+    CRecset_AreasVistrel1 rows(&m_db);
+    // An open reads the saved areas once: the caps are bound on the rows read for the
+    // common columns.
+    if (m_areas.IsOpen())
+        rows.OpenRowsOf(m_areas);
+    else
+        openAreas(rows);
+    return convertRows(rows, [](const CRecset_AreasVistrel1 &row) {
         SSavedCapRow cap;
         cap.PanelButtonNumber = row.m_PanelButtonNumber;
         cap.MaxTextLines = row.m_MaxTextLines;

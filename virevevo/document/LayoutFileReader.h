@@ -44,7 +44,8 @@ public:
     int ReadAreas(OnRow &&onRow);
     // Whether any saved area has a first text line; false when the rows cannot be read.
     bool HasButtonText();
-    // The cap columns of the saved areas, for a model with coloured caps.
+    // The cap columns of the saved areas, for a model with coloured caps; from the rows
+    // ReadAreas read when it was called before, else from the file.
     std::vector<SSavedCapRow> ReadCapRows();
     // The physical button positions, for a configurable keypad.
     std::vector<SSavedPhysicalButton> ReadPhysicalButtons();
@@ -53,21 +54,22 @@ public:
     bool ReadGroupTitles(std::list<SPaperGroupTitle> *titles);
 
 private:
-    void openAreas(CRecset_AreasQuavin3 &rows);
+    void openAreas(CDaoRecordset &rows);
     static int onProgress(void *reader);
 
     CDaoDatabase m_db;
     int m_steps = 0;
+    // The saved areas ReadAreas read, kept for the cap columns of the same rows.
+    CRecset_AreasQuavin3 m_areas{&m_db};
 };
 
 template <class OnRow>
 int LayoutFileReader::ReadAreas(OnRow &&onRow)
 {
-    CRecset_AreasQuavin3 rows(&m_db);
-    openAreas(rows);
+    openAreas(m_areas);
     int count = 0;
-    for (; !rows.IsEOF(); rows.MoveNext(), ++count)
-        onRow(static_cast<const CRecset_AreasQuavin3 &>(rows));
+    for (; !m_areas.IsEOF(); m_areas.MoveNext(), ++count)
+        onRow(static_cast<const CRecset_AreasQuavin3 &>(m_areas));
     return count;
 }
 

@@ -140,3 +140,39 @@ TEST_F(SavedModelRowsTest, AFileWithoutTheCapColumnsIsRefusedForAColouredCapMode
     EXPECT_TRUE(shownTexts().front().startsWith(QStringLiteral("Invalid file or file format. Can't open.")));
     EXPECT_EQ(doc->m_pPanel.get(), before);
 }
+
+TEST_F(SavedModelRowsTest, TheCapColumnsOfTheAreaRowsKeepTheChecksOfTheirOwnRead)
+{
+    // The caps are bound on the rows read for the common columns: a column is still
+    // found whatever its letter case, a cap number too big for its column still refuses
+    // the file, and a fault in the common columns is still the one reported first.
+    struct Case
+    {
+        const char *change;
+        const char *reason; // empty: the file opens with its caps
+    };
+    const Case cases[] = {
+        {"ALTER TABLE RequestedButton RENAME COLUMN CapRed TO capRED", ""},
+        {"UPDATE RequestedButton SET CapRed = 70000 WHERE PanelButtonNumber = 4", "'CapRed'"},
+        {"UPDATE RequestedButton SET CapRed = 70000 WHERE PanelButtonNumber = 2; "
+         "UPDATE RequestedButton SET TabOrder = 70000 WHERE PanelButtonNumber = 5",
+         "'TabOrder'"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.change);
+        openSampleAs<KeepingPanel>();
+        ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join('\n').toStdString();
+        execute(path, c.change);
+        messages.shown.clear();
+        const bool opened = doc->OpenLayoutFile(path);
+        if (*c.reason == '\0') {
+            ASSERT_TRUE(opened) << shownTexts().join('\n').toStdString();
+            ASSERT_EQ(panel().loadedCaps.size(), 6u);
+            EXPECT_TRUE(panel().loadedCaps[2] == capOf(3));
+        } else {
+            EXPECT_FALSE(opened);
+            ASSERT_EQ(shownTexts().size(), 1);
+            EXPECT_TRUE(shownTexts().front().contains(QLatin1String(c.reason))) << shownTexts().front().toStdString();
+        }
+    }
+}

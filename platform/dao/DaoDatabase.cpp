@@ -83,6 +83,10 @@ bool CDaoDatabase::hasEngineHeader() const
 void CDaoDatabase::Close()
 {
     m_tableNames.reset();
+    m_queryNames.reset();
+    // A statement still in use is left to its holder, who finalises it at release.
+    finalizeIdleStatements();
+    m_statements.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -100,7 +104,15 @@ void CDaoDatabase::throwEngineError(const QString &context) const
 
 void CDaoDatabase::Execute(const QString &sql)
 {
+    // The text may change the schema: no kept statement stands in its way.
+    finalizeIdleStatements();
+    run(sql);
+}
+
+void CDaoDatabase::run(const QString &sql)
+{
     m_tableNames.reset();
+    m_queryNames.reset();
     if (!m_db)
         throwEngineError(QString());
     if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -130,7 +142,9 @@ QStringList CDaoDatabase::GetTableNames() const
 
 bool CDaoDatabase::HasQuery(const QString &name) const
 {
-    return schemaNames("view").contains(name, Qt::CaseInsensitive);
+    if (!m_queryNames)
+        m_queryNames = schemaNames("view");
+    return m_queryNames->contains(name, Qt::CaseInsensitive);
 }
 
 bool CDaoDatabase::HasTable(const QString &name) const
@@ -146,15 +160,67 @@ bool CDaoDatabase::HasTable(const QString &name) const
 
 void CDaoDatabase::BeginTrans()
 {
-    Execute(QStringLiteral("BEGIN"));
+    run(QStringLiteral("BEGIN"));
 }
 
 void CDaoDatabase::CommitTrans()
 {
-    Execute(QStringLiteral("COMMIT"));
+    run(QStringLiteral("COMMIT"));
 }
 
 void CDaoDatabase::Rollback()
 {
-    Execute(QStringLiteral("ROLLBACK"));
+    run(QStringLiteral("ROLLBACK"));
+}
+
+sqlite3_stmt *CDaoDatabase::AcquireStatement(const QString &sql) const
+{
+    if (!m_db)
+        throwEngineError(QString());
+    const QByteArray text = sql.toUtf8();
+    const auto kept = m_statements.find(text);
+    if (kept != m_statements.end() && !kept->inUse) {
+        kept->inUse = true;
+        return kept->statement;
+    }
+    sqlite3_stmt *statement = nullptr;
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(m_db, text.constData(), int(text.size()), &statement, &tail) != SQLITE_OK)
+        throwEngineError(QString());
+    // Only a statement that is the whole text is found again by its text at release.
+    // Texts built from changing values would pile up on a connection that stays open.
+    constexpr qsizetype kMaxKept = 64;
+    if (kept != m_statements.end() || !statement || tail != text.constData() + text.size())
+        return statement;
+    if (m_statements.size() >= kMaxKept)
+        finalizeIdleStatements();
+    if (m_statements.size() < kMaxKept)
+        m_statements.insert(text, {statement, true});
+    return statement;
+}
+
+void CDaoDatabase::ReleaseStatement(sqlite3_stmt *statement) const
+{
+    if (!statement)
+        return;
+    const auto kept = m_statements.find(QByteArray(sqlite3_sql(statement)));
+    if (kept == m_statements.end() || kept->statement != statement) {
+        sqlite3_finalize(statement);
+        return;
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    kept->inUse = false;
+}
+
+void CDaoDatabase::finalizeIdleStatements() const
+{
+    for (auto it = m_statements.begin(); it != m_statements.end();) {
+        if (it->inUse) {
+            ++it;
+            continue;
+        }
+        sqlite3_finalize(it->statement);
+        it = m_statements.erase(it);
+    }
 }

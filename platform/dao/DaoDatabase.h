@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 // A database file of the program (device database, layout file, template). The
 // files keep their historical names but hold SQLite; anything else is refused.
@@ -47,6 +50,15 @@ public:
 
     sqlite3 *handle() const { return m_db; }
 
+    // The layer's readers run the same few statements over and over (a saved query is
+    // parsed afresh each time it is prepared), so the connection keeps each text's
+    // statement prepared between uses. Acquire hands out the kept one when it is idle,
+    // else a new one; Release resets it, so that it holds no transaction or lock of the
+    // file while it waits, or finalises it when it is not the kept one. Throws
+    // CDaoException when the text does not prepare.
+    sqlite3_stmt *AcquireStatement(const QString &sql) const;
+    void ReleaseStatement(sqlite3_stmt *statement) const;
+
     // The longest text a column of this file holds; longer texts are cut to it when
     // they are read and when they are written. 0 (the default) leaves texts whole.
     void SetTextLimit(int characters) { m_textLimit = characters; }
@@ -57,6 +69,8 @@ public:
 
 private:
     void openFile(const QString &path, bool readOnly, bool oneTransaction);
+    void run(const QString &sql);
+    void finalizeIdleStatements() const;
     QStringList schemaNames(const char *type) const;
     // Whether the file starts as a database of the engine does, read through the
     // engine's own handle of it.
@@ -68,4 +82,14 @@ private:
     int m_textLimit = 0;
     // The table names OpenToRead read, while its transaction lasts.
     std::optional<QStringList> m_tableNames;
+    // The saved queries' names, read at the first question after the connection or the
+    // layer's own statements last changed.
+    mutable std::optional<QStringList> m_queryNames;
+    struct KeptStatement
+    {
+        sqlite3_stmt *statement = nullptr;
+        bool inUse = false;
+    };
+    // By their UTF-8 text, which the engine gives back for a statement it prepared.
+    mutable QHash<QByteArray, KeptStatement> m_statements;
 };

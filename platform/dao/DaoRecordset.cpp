@@ -18,12 +18,11 @@ QString placeholders(qsizetype count)
 
 struct Statement
 {
-    Statement(const CDaoDatabase &database, const QString &sql) : db(database)
+    Statement(const CDaoDatabase &database, const QString &sql)
+        : db(database), stmt(database.AcquireStatement(sql))
     {
-        if (sqlite3_prepare_v2(db.handle(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            db.throwEngineError(QString());
     }
-    ~Statement() { sqlite3_finalize(stmt); }
+    ~Statement() { db.ReleaseStatement(stmt); }
 
     void run()
     {

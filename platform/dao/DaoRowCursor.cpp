@@ -22,14 +22,13 @@ CDaoRowCursor::CDaoRowCursor(const CDaoDatabase &database, DaoName source, DaoNa
 
 void CDaoRowCursor::Prepare(const QString &sql)
 {
-    if (sqlite3_prepare_v2(m_database.handle(), sql.toUtf8().constData(), -1, &m_statement, nullptr) != SQLITE_OK)
-        m_database.throwEngineError(QString());
+    m_statement = m_database.AcquireStatement(sql);
     m_columnCount = sqlite3_column_count(m_statement);
 }
 
 CDaoRowCursor::~CDaoRowCursor()
 {
-    sqlite3_finalize(m_statement);
+    m_database.ReleaseStatement(m_statement);
 }
 
 bool CDaoRowCursor::Next()

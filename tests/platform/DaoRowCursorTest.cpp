@@ -5,6 +5,8 @@
 
 #include "SqliteFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
@@ -80,4 +82,83 @@ TEST_F(RowCursorFixture, AMissingSourceIsAnError)
     } catch (const CDaoException &e) {
         EXPECT_EQ(e.errorCode(), DaoErrorInputTableNotFound);
     }
+}
+
+namespace {
+
+// How many descriptors of the process have `path` open.
+int openDescriptors(const QString &path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    for (const QFileInfo &fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+        count += fd.symLinkTarget() == target;
+    return count;
+}
+
+qint64 cellCount(CDaoDatabase &db)
+{
+    CDaoRecordset rs(&db);
+    rs.Open(CDaoRecordset::dbOpenSnapshot, QStringLiteral("SELECT count(*) FROM Cells"));
+    return rs.GetFieldValue(0).toLongLong();
+}
+
+} // namespace
+
+TEST_F(RowCursorFixture, AStatementInUseIsNeverHandedOutTwice)
+{
+    {
+        CDaoRowCursor first(m_db, "Cells");
+        ASSERT_TRUE(first.Next());
+        int rows = 0;
+        {
+            CDaoRowCursor second(m_db, "Cells");
+            while (second.Next())
+                ++rows;
+        }
+        EXPECT_EQ(rows, 8);
+        // The first cursor goes on where it was.
+        EXPECT_EQ(first.Text(0), QStringLiteral("integer"));
+        ASSERT_TRUE(first.Next());
+        EXPECT_EQ(first.Text(0), QStringLiteral("yes"));
+    }
+    // A statement given back halfway starts again from the first row at its next use.
+    CDaoRowCursor again(m_db, "Cells");
+    ASSERT_TRUE(again.Next());
+    EXPECT_EQ(again.Text(0), QStringLiteral("integer"));
+}
+
+TEST_F(RowCursorFixture, AKeptStatementHoldsNoLockAndReadsTheFileAsItNowIs)
+{
+    CDaoDatabase db;
+    db.Open(m_path);
+    EXPECT_EQ(cellCount(db), 8);
+    {
+        // A cursor left after its first row.
+        CDaoRowCursor cells(db, "Cells");
+        ASSERT_TRUE(cells.Next());
+    }
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(m_path.toUtf8().constData(), &writer), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer, "INSERT INTO Cells VALUES ('later', 1)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    EXPECT_EQ(cellCount(db), 9);
+
+    // The layer's own changes of the schema are seen, and no kept statement stops them.
+    EXPECT_FALSE(db.HasQuery(QStringLiteral("AllCells")));
+    db.Execute(QStringLiteral("CREATE VIEW AllCells AS SELECT * FROM Cells"));
+    EXPECT_TRUE(db.HasQuery(QStringLiteral("allcells")));
+    db.Execute(QStringLiteral("DROP VIEW AllCells"));
+    db.Execute(QStringLiteral("DROP TABLE Cells"));
+    EXPECT_FALSE(db.HasQuery(QStringLiteral("AllCells")));
+    EXPECT_THROW(cellCount(db), CDaoException);
+}
+
+TEST_F(RowCursorFixture, ClosingTheDatabaseLetsGoOfTheFile)
+{
+    EXPECT_EQ(cellCount(m_db), 8);
+    CDaoRowCursor(m_db, "Cells").Next();
+    EXPECT_GT(openDescriptors(m_path), 0);
+    m_db.Close();
+    EXPECT_EQ(openDescriptors(m_path), 0);
 }

@@ -4,27 +4,28 @@
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoRecordset.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <limits>
 
 namespace {
 
-// A text as a column of at most `limit` characters holds it (0: no limit).
-QString limited(const QString &text, int limit)
+// How much of a text a column of at most `limit` characters holds (0: no limit).
+qsizetype keptLength(const QString &text, int limit)
 {
-    return limit > 0 && text.size() > limit ? text.left(limit) : text;
+    return limit > 0 ? std::min<qsizetype>(text.size(), limit) : text.size();
 }
 
-QVariant valueOf(DaoFieldRef field, int textLimit = 0)
+QString limited(const QString &text, int limit)
 {
-    switch (field.type) {
-    case DaoFieldType::Text: return limited(*field.text, textLimit);
-    case DaoFieldType::Short: return QVariant::fromValue(*field.shortValue);
-    case DaoFieldType::Long: return QVariant::fromValue(*field.longValue);
-    case DaoFieldType::Bool: return QVariant(*field.boolValue ? -1 : 0);
-    case DaoFieldType::Double: return QVariant(*field.doubleValue);
-    case DaoFieldType::Single: return QVariant(static_cast<double>(*field.singleValue));
-    }
-    return QVariant();
+    return text.left(keptLength(text, limit));
+}
+
+// Yes is stored as -1.
+int storedYes(bool value)
+{
+    return value ? -1 : 0;
 }
 
 // Integer cells arrive as 64-bit values; only other types go through the variant's conversion.
@@ -59,12 +60,41 @@ void setValue(DaoFieldRef field, const QVariant &value, DaoName column, int text
 
 } // namespace
 
+QVariant DaoStoredValue(DaoFieldRef field, int textLimit)
+{
+    switch (field.type) {
+    case DaoFieldType::Text: return limited(*field.text, textLimit);
+    case DaoFieldType::Short: return QVariant::fromValue(*field.shortValue);
+    case DaoFieldType::Long: return QVariant::fromValue(*field.longValue);
+    case DaoFieldType::Bool: return QVariant(storedYes(*field.boolValue));
+    case DaoFieldType::Double: return QVariant(*field.doubleValue);
+    case DaoFieldType::Single: return QVariant(static_cast<double>(*field.singleValue));
+    }
+    return QVariant();
+}
+
+void DaoBindField(sqlite3_stmt *statement, int index, DaoFieldRef field, int textLimit)
+{
+    switch (field.type) {
+    case DaoFieldType::Text: {
+        const QByteArray utf8 = QStringView(*field.text).first(keptLength(*field.text, textLimit)).toUtf8();
+        sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    case DaoFieldType::Short: sqlite3_bind_int(statement, index, *field.shortValue); break;
+    case DaoFieldType::Long: sqlite3_bind_int(statement, index, *field.longValue); break;
+    case DaoFieldType::Bool: sqlite3_bind_int(statement, index, storedYes(*field.boolValue)); break;
+    case DaoFieldType::Double: sqlite3_bind_double(statement, index, *field.doubleValue); break;
+    case DaoFieldType::Single: sqlite3_bind_double(statement, index, static_cast<double>(*field.singleValue)); break;
+    }
+}
+
 void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field)
 {
     CDaoRecordset &rs = *pFX->m_prs;
     if (pFX->m_nFieldType == CDaoFieldExchange::param) {
         if (pFX->m_nOperation == CDaoFieldExchange::BindParam)
-            rs.addParameter(name, valueOf(field));
+            rs.addParameter(name, DaoStoredValue(field, 0));
         return;
     }
     if (pFX->m_nFieldType != CDaoFieldExchange::outputColumn)
@@ -79,7 +109,7 @@ void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field)
         setValue(field, rs.currentValue(name), name, rs.m_pDatabase->TextLimit());
         break;
     case CDaoFieldExchange::Store:
-        rs.storeValue(name, valueOf(field, rs.m_pDatabase->TextLimit()));
+        rs.storeField(name, field);
         break;
     }
 }

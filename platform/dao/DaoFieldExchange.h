@@ -3,7 +3,10 @@
 #include "platform/dao/DaoField.h"
 #include "platform/dao/DaoName.h"
 
+#include <QVariant>
+
 class CDaoRecordset;
+struct sqlite3_stmt;
 
 // Carries one pass of a recordset's field exchange: collecting its parameters,
 // binding its members to the result's columns, loading the current row into the
@@ -29,3 +32,9 @@ public:
 // number too large for its member fails the read; a text longer than the database's
 // text limit is cut to it.
 void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field);
+
+// The value a store writes for a member: a text cut to `textLimit` characters (0: no
+// limit), yes as -1. Bind writes the same value straight to the statement's placeholder
+// `index`, which a table filled row by row does for every member of every row.
+QVariant DaoStoredValue(DaoFieldRef field, int textLimit);
+void DaoBindField(sqlite3_stmt *statement, int index, DaoFieldRef field, int textLimit);

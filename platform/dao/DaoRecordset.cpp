@@ -253,13 +253,16 @@ QVariant CDaoRecordset::currentValue(DaoName name) const
     return m_rows[m_position][column];
 }
 
-void CDaoRecordset::storeValue(DaoName name, const QVariant &value)
+void CDaoRecordset::storeField(DaoName name, DaoFieldRef field)
 {
     // The statement names the column as the source spells it, never as the caller did.
     const int column = columnIndex(name);
     if (column < 0)
         throw CDaoException::itemNotFound(name.toString());
-    m_stored.emplace_back(column, value);
+    const std::size_t position = m_stored.size();
+    m_storingUpdateColumns = m_storingUpdateColumns && position < m_updateColumns.size()
+                             && m_updateColumns[position] == column;
+    m_stored.emplace_back(column, field);
 }
 
 void CDaoRecordset::AddNew()
@@ -283,12 +286,14 @@ void CDaoRecordset::Update()
     if (m_editMode == noEditInProgress)
         throw CDaoException(DaoErrorNotUpdatable, QStringLiteral("Update without AddNew or Edit."));
     m_stored.clear();
+    m_storingUpdateColumns = m_updateStatement && m_updateMode == m_editMode;
     runExchange(CDaoFieldExchange::Store);
 
     sqlite3_stmt *statement = updateStatement();
+    const int textLimit = m_pDatabase->TextLimit();
     int index = 1;
-    for (const auto &[column, value] : m_stored)
-        DaoBindValue(statement, index++, value);
+    for (const auto &[column, field] : m_stored)
+        DaoBindField(statement, index++, field, textLimit);
     if (m_editMode == dbEditInProgress)
         sqlite3_bind_int64(statement, index, m_rowIds[m_position]);
     const int rc = sqlite3_step(statement);
@@ -298,19 +303,15 @@ void CDaoRecordset::Update()
 
     // Keep the current row as it now stands in the file.
     if (m_editMode == dbEditInProgress) {
-        for (const auto &[column, value] : m_stored)
-            m_rows[m_position][column] = value;
+        for (const auto &[column, field] : m_stored)
+            m_rows[m_position][column] = DaoStoredValue(field, textLimit);
     }
     m_editMode = noEditInProgress;
 }
 
 sqlite3_stmt *CDaoRecordset::updateStatement()
 {
-    const auto sameColumns = [this] {
-        return std::equal(m_stored.begin(), m_stored.end(), m_updateColumns.begin(), m_updateColumns.end(),
-                          [](const auto &stored, int column) { return stored.first == column; });
-    };
-    if (m_updateStatement && m_updateMode == m_editMode && sameColumns())
+    if (m_storingUpdateColumns && m_stored.size() == m_updateColumns.size())
         return m_updateStatement;
     finalizeUpdateStatement();
     QStringList names;

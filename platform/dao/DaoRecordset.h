@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/DaoField.h"
 #include "platform/dao/DaoName.h"
 
 #include <QString>
@@ -78,7 +79,8 @@ public:
     void addParameter(DaoName name, const QVariant &value);
     void bindColumn(DaoName name) const;
     QVariant currentValue(DaoName name) const;
-    void storeValue(DaoName name, const QVariant &value);
+    // Keeps the member to be written by the Update under way; it is read there.
+    void storeField(DaoName name, DaoFieldRef field);
 
 protected:
     // A test on a column of the source. Its values are bound to the statement, never
@@ -118,8 +120,8 @@ private:
     bool m_sourceIsTable = false;
     EditMode m_editMode = noEditInProgress;
     std::vector<std::pair<DaoName, QVariant>> m_parameters;
-    // Values for AddNew/Edit, by their column of the result.
-    std::vector<std::pair<int, QVariant>> m_stored;
+    // The members for AddNew/Edit, by their column of the result.
+    std::vector<std::pair<int, DaoFieldRef>> m_stored;
     // Names are constants of the program's code, so a name's text is found again by its
     // address: the columns of a row are looked up once per open, not once per row.
     mutable std::vector<std::pair<const char *, int>> m_knownColumns;
@@ -127,4 +129,6 @@ private:
     sqlite3_stmt *m_updateStatement = nullptr;
     EditMode m_updateMode = noEditInProgress;
     std::vector<int> m_updateColumns;
+    // Whether the members stored so far are those of m_updateColumns, in its order.
+    bool m_storingUpdateColumns = false;
 };

@@ -62,11 +62,14 @@ QString DaoQuoted(DaoName identifier)
 
 bool DaoSameName(const QString &column, QUtf8StringView name, Qt::CaseSensitivity cs)
 {
-    // Column names are compared by the hundred on every open. An ASCII name can only match
-    // a column of as many UTF-16 units, with or without case (folding keeps each unit one
-    // unit), so most columns are passed over without the slower full comparison.
-    const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; });
-    if (ascii && column.size() != name.size())
+    // Column names are compared by the hundred on every open. A name can only match a
+    // column of as many UTF-16 units as it has, with or without case (folding keeps each
+    // unit one unit), and its UTF-8 has at least as many bytes as that, as many when it is
+    // ASCII: most columns are passed over on their length, without the full comparison.
+    if (column.size() > name.size())
+        return false;
+    if (column.size() < name.size()
+        && std::all_of(name.begin(), name.end(), [](char c) { return uchar(c) < 0x80; }))
         return false;
     return QAnyStringView::compare(column, name, cs) == 0;
 }

@@ -95,25 +95,26 @@ void CDaoTableRecordset::chooseColumns()
 {
     m_bound.clear();
     const int count = m_table.count();
+    const auto bind = [this](int i) { m_bound.push_back({m_table.column(i).name, m_table.field(*this, i)}); };
     const auto isColumn = [&](int i) { return m_table.column(i).role == DaoColumnRole::Column; };
     if (m_table.binding() == DaoBinding::Adaptive) {
         for (int f = 0; f < GetFieldCount(); ++f) {
             const QString field = GetFieldName(f);
             for (int i = 0; i < count; ++i) {
                 if (isColumn(i) && DaoSameName(field, QUtf8StringView(m_table.column(i).name.c_str()), Qt::CaseSensitive))
-                    m_bound.push_back(i);
+                    bind(i);
             }
         }
     } else {
         for (int i = 0; i < count; ++i) {
             if (isColumn(i))
-                m_bound.push_back(i);
+                bind(i);
         }
     }
     // The optional groups the record has on follow, bound in full.
     for (int i = 0; i < count; ++i) {
         if (!isColumn(i) && bindsEntry(i))
-            m_bound.push_back(i);
+            bind(i);
     }
     m_nFields = int(m_bound.size());
 }
@@ -131,8 +132,8 @@ void CDaoTableRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
     if (pFX->m_nOperation == CDaoFieldExchange::BindField)
         chooseColumns();
     pFX->SetFieldType(CDaoFieldExchange::outputColumn);
-    for (const int i : m_bound)
-        DFX_Field(pFX, m_table.column(i).name, m_table.field(*this, i));
+    for (const BoundField &bound : m_bound)
+        DFX_Field(pFX, bound.name, bound.field);
 }
 
 void CDaoTableRecordset::CopyColumns(const CDaoTableRecordset &source)

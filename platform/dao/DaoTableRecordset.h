@@ -61,6 +61,12 @@ private:
 
     const CDaoColumnTable &m_table;
     std::uint32_t m_groups = ~0u;
-    // Entries bound by the last open, in exchange order.
-    std::vector<int> m_bound;
+    // The columns bound by the last open, in exchange order, with the members they fill:
+    // the exchange of every row walks these, not the table.
+    struct BoundField
+    {
+        DaoName name;
+        DaoFieldRef field;
+    };
+    std::vector<BoundField> m_bound;
 };

@@ -471,6 +471,7 @@ TEST(DaoSameName, MatchesAColumnByItsWholeNameWithOrWithoutCase)
         {"ButtonGroupId", "buttongroupid", Qt::CaseSensitive, false},
         {"ButtonGroupId", "buttongroupid", Qt::CaseInsensitive, true},
         {"ButtonGroup", "ButtonGroupId", Qt::CaseInsensitive, false},
+        {"ButtonGroupIds", "ButtonGroupId", Qt::CaseInsensitive, false},
         // A name beyond ASCII takes more bytes than the column has characters.
         {"Größe", "Größe", Qt::CaseSensitive, true},
         {"Größe", "GRÖßE", Qt::CaseInsensitive, true},

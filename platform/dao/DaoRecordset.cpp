@@ -239,10 +239,13 @@ void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
     m_parameters.emplace_back(name, value);
 }
 
-void CDaoRecordset::bindColumn(DaoName name) const
+int CDaoRecordset::bindColumn(DaoName name) const
 {
-    if (columnIndex(name) < 0)
+    // The statement names the column as the source spells it, never as the caller did.
+    const int column = columnIndex(name);
+    if (column < 0)
         throw CDaoException::itemNotFound(name.toString());
+    return column;
 }
 
 QVariant CDaoRecordset::currentValue(DaoName name) const
@@ -251,18 +254,6 @@ QVariant CDaoRecordset::currentValue(DaoName name) const
     if (column < 0 || IsEOF() || IsBOF())
         return QVariant();
     return m_rows[m_position][column];
-}
-
-void CDaoRecordset::storeField(DaoName name, DaoFieldRef field)
-{
-    // The statement names the column as the source spells it, never as the caller did.
-    const int column = columnIndex(name);
-    if (column < 0)
-        throw CDaoException::itemNotFound(name.toString());
-    const std::size_t position = m_stored.size();
-    m_storingUpdateColumns = m_storingUpdateColumns && position < m_updateColumns.size()
-                             && m_updateColumns[position] == column;
-    m_stored.emplace_back(column, field);
 }
 
 void CDaoRecordset::AddNew()

@@ -77,12 +77,23 @@ public:
     // Called by the field exchange; not for the classes' own use. Column names compare
     // without regard to case, as the engine compares them.
     void addParameter(DaoName name, const QVariant &value);
-    void bindColumn(DaoName name) const;
+    // The column's position in the result; throws when the result has none of the name.
+    int bindColumn(DaoName name) const;
     QVariant currentValue(DaoName name) const;
     // Keeps the member to be written by the Update under way; it is read there.
-    void storeField(DaoName name, DaoFieldRef field);
+    void storeField(DaoName name, DaoFieldRef field) { storeColumn(bindColumn(name), field); }
 
 protected:
+    // storeField for the column at the position bindColumn gave, which a class that
+    // keeps the positions of its columns passes without their names.
+    void storeColumn(int column, DaoFieldRef field)
+    {
+        const std::size_t position = m_stored.size();
+        m_storingUpdateColumns = m_storingUpdateColumns && position < m_updateColumns.size()
+                                 && m_updateColumns[position] == column;
+        m_stored.emplace_back(column, field);
+    }
+
     // A test on a column of the source. Its values are bound to the statement, never
     // written into its text.
     struct Condition

@@ -121,19 +121,30 @@ void CDaoTableRecordset::chooseColumns()
 
 void CDaoTableRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
 {
-    if (pFX->m_nOperation == CDaoFieldExchange::BindParam) {
+    switch (pFX->m_nOperation) {
+    case CDaoFieldExchange::BindParam:
         pFX->SetFieldType(CDaoFieldExchange::param);
         for (int i = 0; i < m_table.count(); ++i) {
             if (m_table.column(i).role == DaoColumnRole::Parameter)
                 DFX_Field(pFX, m_table.column(i).name, m_table.field(*this, i));
         }
-        return;
-    }
-    if (pFX->m_nOperation == CDaoFieldExchange::BindField)
+        break;
+    case CDaoFieldExchange::BindField:
         chooseColumns();
-    pFX->SetFieldType(CDaoFieldExchange::outputColumn);
-    for (const BoundField &bound : m_bound)
-        DFX_Field(pFX, bound.name, bound.field);
+        for (BoundField &bound : m_bound)
+            bound.column = bindColumn(bound.name);
+        break;
+    case CDaoFieldExchange::Store:
+        // Every row of a table that is filled: the positions bound at the open serve.
+        for (const BoundField &bound : m_bound)
+            storeColumn(bound.column, bound.field);
+        break;
+    case CDaoFieldExchange::Fixup:
+        pFX->SetFieldType(CDaoFieldExchange::outputColumn);
+        for (const BoundField &bound : m_bound)
+            DFX_Field(pFX, bound.name, bound.field);
+        break;
+    }
 }
 
 void CDaoTableRecordset::CopyColumns(const CDaoTableRecordset &source)

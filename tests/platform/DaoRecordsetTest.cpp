@@ -472,6 +472,11 @@ TEST(DaoSameName, MatchesAColumnByItsWholeNameWithOrWithoutCase)
         {"ButtonGroupId", "buttongroupid", Qt::CaseInsensitive, true},
         {"ButtonGroup", "ButtonGroupId", Qt::CaseInsensitive, false},
         {"ButtonGroupIds", "ButtonGroupId", Qt::CaseInsensitive, false},
+        {"ButtonGroupIx", "ButtonGroupId", Qt::CaseInsensitive, false},
+        {"Button_GroupId", "BUTTON_GROUPID", Qt::CaseInsensitive, true},
+        {"Button_GroupId", "BUTTON_GROUPID", Qt::CaseSensitive, false},
+        // The Kelvin sign folds onto an ASCII letter.
+        {"\u212Aelvin", "kelvin", Qt::CaseInsensitive, true},
         // A name beyond ASCII takes more bytes than the column has characters.
         {"Größe", "Größe", Qt::CaseSensitive, true},
         {"Größe", "GRÖßE", Qt::CaseInsensitive, true},

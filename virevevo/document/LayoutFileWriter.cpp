@@ -136,6 +136,11 @@ void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, co
                              const StepHook &afterStep)
 {
     database.SetTextLimit(kLayoutTextLength);
+    // The copy is this save's own file, put in place only once written and checked, so a
+    // write cut short, even by a crash, leaves the old layout whole. Its undo journal is
+    // kept in memory, which still rolls a failed step back, rather than in a file beside
+    // it that each save would make, sync and delete.
+    database.Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     CDaoTransaction transaction(database);
     const auto step = [&](Step done) {
         if (afterStep)

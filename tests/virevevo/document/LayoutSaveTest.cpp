@@ -2,6 +2,7 @@
 #include "DocumentFixture.h"
 #include "LayoutShellFake.h"
 
+#include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -190,6 +191,28 @@ TEST_F(LayoutSaveTest, ASaveCutShortAtAnyStepLeavesTheOldFileWhole)
         EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
         EXPECT_TRUE(doc->IsModified());
     }
+}
+
+TEST_F(LayoutSaveTest, AWriteKeepsItsUndoInMemoryAndOneCutShortLeavesTheCopyAsItWas)
+{
+    ScratchCopy copy(layoutTemplate(), QStringLiteral("Copy.egr"));
+    QStringList during;
+    {
+        CDaoDatabase db;
+        db.Open(copy.path());
+        const auto failAfterTheAreas = [&](LayoutFileWriter::Step step) {
+            if (step != LayoutFileWriter::Step::RequestedButtons)
+                return;
+            during = QDir(copy.folder()).entryList(QDir::Files | QDir::Hidden);
+            throw CDaoException(DaoErrorEngine, QStringLiteral("disk full"));
+        };
+        EXPECT_THROW(LayoutFileWriter(*doc, *doc->m_pPanel).Write(db, QStringLiteral("Copy.jpg"), QByteArray("jpeg"),
+                                                                  failAfterTheAreas),
+                     CDaoException);
+    }
+    EXPECT_EQ(during.join(QLatin1Char(' ')).toStdString(), "Copy.egr");
+    for (const char *table : {"PanelInfo", "OrderInfo", "RequestedButton"})
+        EXPECT_EQ(scalar(copy.path(), (QByteArray("SELECT count(*) FROM ") + table).constData()), 0) << table;
 }
 
 TEST_F(LayoutSaveTest, AGroupTitleStepThatFailsIsReportedAndTheRestIsSaved)

@@ -73,19 +73,23 @@ QVariant DaoStoredValue(DaoFieldRef field, int textLimit)
     return QVariant();
 }
 
-void DaoBindField(sqlite3_stmt *statement, int index, DaoFieldRef field, int textLimit)
+void DaoBindFields(sqlite3_stmt *statement, std::span<const std::pair<int, DaoFieldRef>> fields, int textLimit)
 {
-    switch (field.type) {
-    case DaoFieldType::Text: {
-        const QByteArray utf8 = QStringView(*field.text).first(keptLength(*field.text, textLimit)).toUtf8();
-        sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case DaoFieldType::Short: sqlite3_bind_int(statement, index, *field.shortValue); break;
-    case DaoFieldType::Long: sqlite3_bind_int(statement, index, *field.longValue); break;
-    case DaoFieldType::Bool: sqlite3_bind_int(statement, index, storedYes(*field.boolValue)); break;
-    case DaoFieldType::Double: sqlite3_bind_double(statement, index, *field.doubleValue); break;
-    case DaoFieldType::Single: sqlite3_bind_double(statement, index, static_cast<double>(*field.singleValue)); break;
+    int index = 1;
+    for (const auto &[column, field] : fields) {
+        switch (field.type) {
+        case DaoFieldType::Text: {
+            const QByteArray utf8 = QStringView(*field.text).first(keptLength(*field.text, textLimit)).toUtf8();
+            sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case DaoFieldType::Short: sqlite3_bind_int(statement, index, *field.shortValue); break;
+        case DaoFieldType::Long: sqlite3_bind_int(statement, index, *field.longValue); break;
+        case DaoFieldType::Bool: sqlite3_bind_int(statement, index, storedYes(*field.boolValue)); break;
+        case DaoFieldType::Double: sqlite3_bind_double(statement, index, *field.doubleValue); break;
+        case DaoFieldType::Single: sqlite3_bind_double(statement, index, static_cast<double>(*field.singleValue)); break;
+        }
+        ++index;
     }
 }
 

@@ -5,6 +5,9 @@
 
 #include <QVariant>
 
+#include <span>
+#include <utility>
+
 class CDaoRecordset;
 struct sqlite3_stmt;
 
@@ -34,7 +37,8 @@ public:
 void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field);
 
 // The value a store writes for a member: a text cut to `textLimit` characters (0: no
-// limit), yes as -1. Bind writes the same value straight to the statement's placeholder
-// `index`, which a table filled row by row does for every member of every row.
+// limit), yes as -1.
 QVariant DaoStoredValue(DaoFieldRef field, int textLimit);
-void DaoBindField(sqlite3_stmt *statement, int index, DaoFieldRef field, int textLimit);
+// Binds the same values of `fields`, in their order, straight to the statement's
+// placeholders from 1 on, as a table filled row by row does for every row.
+void DaoBindFields(sqlite3_stmt *statement, std::span<const std::pair<int, DaoFieldRef>> fields, int textLimit);

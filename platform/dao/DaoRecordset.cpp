@@ -282,11 +282,9 @@ void CDaoRecordset::Update()
 
     sqlite3_stmt *statement = updateStatement();
     const int textLimit = m_pDatabase->TextLimit();
-    int index = 1;
-    for (const auto &[column, field] : m_stored)
-        DaoBindField(statement, index++, field, textLimit);
+    DaoBindFields(statement, m_stored, textLimit);
     if (m_editMode == dbEditInProgress)
-        sqlite3_bind_int64(statement, index, m_rowIds[m_position]);
+        sqlite3_bind_int64(statement, int(m_stored.size()) + 1, m_rowIds[m_position]);
     const int rc = sqlite3_step(statement);
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE)

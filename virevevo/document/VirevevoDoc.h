@@ -153,8 +153,8 @@ public:
     void OnFileSaveAs();
     bool ShowSaveAsDialog(QString *path);
     bool IsValidFileName(const QString &name) const;
-    // The saved file's finish name matches the document's.
-    bool VerifySavedLayout(const QString &path);
+    // The finish name `db`, a layout file just written, reads back matches the document's.
+    bool VerifySavedLayout(CDaoDatabase &db);
     // The button group of the finish, 0 when none.
     int GetFinishButtonGroupId(int finishGroupId, int finishId);
     // For tests: called after each step of a save's writing.

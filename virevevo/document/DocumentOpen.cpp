@@ -252,7 +252,7 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     GetPanelFontUsage(info);
     GetPanelPrintOptions(info);
     // The text that decides the finish is the text of the file being opened.
-    FindCounterpartForLayoutText(info, info->BezelFinishGroupId != 0 && reader.HasButtonText());
+    FindCounterpartForLayoutText(info, [&reader] { return reader.HasButtonText(); });
     QString modelId = info->ModelId;
     return LoadBezelFinishDetails(info)
            && GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) != 0;
@@ -262,7 +262,6 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
 {
     bool read = false;
     try {
-        const bool hasText = reader.HasButtonText();
         reader.ReadLegacyPanelInfo([&](const CRecset_PanelInfo &row) {
             read = true;
             info->ModelId = row.m_ModelId;
@@ -288,7 +287,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
             GetPanelFontUsage(info);
             GetPanelPrintOptions(info);
             LoadPanelDefinition(info);
-            FindCounterpartForLayoutText(info, info->BezelFinishGroupId != 0 && hasText);
+            FindCounterpartForLayoutText(info, [&reader] { return reader.HasButtonText(); });
             QString modelId = info->ModelId;
             GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false);
             info->NewPanelName = info->PanelName;

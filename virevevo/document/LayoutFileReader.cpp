@@ -127,16 +127,19 @@ void LayoutFileReader::openAreas(CDaoRecordset &rows)
 
 bool LayoutFileReader::HasButtonText()
 {
-    // The first row with text answers the question; the other rows are not read.
-    CRecset_RequestedButton rows(&m_db);
-    try {
-        rows.Open(CDaoRecordset::dbOpenSnapshot,
-                  QStringLiteral("SELECT * FROM \"GetSavedRequestedButtons\" WHERE \"TextLine1\" <> '' LIMIT 1"));
-    } catch (const CDaoException &) {
-        // Older files lack the cap columns this reader binds: they count as without text.
-        return false;
+    if (!m_hasButtonText) {
+        // The first row with text answers the question; the other rows are not read.
+        CRecset_RequestedButton rows(&m_db);
+        try {
+            rows.Open(CDaoRecordset::dbOpenSnapshot,
+                      QStringLiteral("SELECT * FROM \"GetSavedRequestedButtons\" WHERE \"TextLine1\" <> '' LIMIT 1"));
+            m_hasButtonText = !rows.IsEOF();
+        } catch (const CDaoException &) {
+            // Older files lack the cap columns this reader binds: they count as without text.
+            m_hasButtonText = false;
+        }
     }
-    return !rows.IsEOF();
+    return *m_hasButtonText;
 }
 
 std::vector<SSavedCapRow> LayoutFileReader::ReadCapRows()

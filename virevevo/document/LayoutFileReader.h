@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <list>
+#include <optional>
 #include <vector>
 
 struct SOrderInfo;
@@ -43,6 +44,7 @@ public:
     template <class OnRow>
     int ReadAreas(OnRow &&onRow);
     // Whether any saved area has a first text line; false when the rows cannot be read.
+    // Asked once, however often it is called.
     bool HasButtonText();
     // The cap columns of the saved areas, for a model with coloured caps; from the rows
     // ReadAreas read when it was called before, else from the file.
@@ -59,6 +61,7 @@ private:
 
     CDaoDatabase m_db;
     int m_steps = 0;
+    std::optional<bool> m_hasButtonText;
     // The saved areas ReadAreas read, kept for the cap columns of the same rows.
     CRecset_AreasQuavin3 m_areas{&m_db};
 };

@@ -252,9 +252,10 @@ public:
     // ---- Panel definitions and finishes (DocumentDefinitionQueries.cpp) ----
     void LoadPanelColors();
     void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info) override;
-    // Whether the layout holds button text is asked of the panel's layout file, or given.
+    // Whether the layout holds button text is asked of the current panel, or of
+    // `layoutHasText`, only for a finish the answer can change.
     void FindCounterpartForLayoutText(SPanelInfo *info);
-    void FindCounterpartForLayoutText(SPanelInfo *info, bool hasText);
+    void FindCounterpartForLayoutText(SPanelInfo *info, const std::function<bool()> &layoutHasText);
     void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);
     bool LoadBezelFinishDetails(SPanelInfo *info);

@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const int formatVersion = reader.ReadFormatVersion();
         SOrderInfo order;
         reader.ReadOrderInfo(&order, formatVersion);
-        reader.ReadAreas([](const CRecset_AreasQuavin3 &) {});
+        const auto ignore = [](const SSavedAreaColumns &, const SCutPathColumns &) {};
+        reader.ReadAreas(ignore);
         reader.HasButtonText();
-        reader.ReadCapRows();
+        std::vector<SSavedCapRow> caps;
+        reader.ReadAreas(ignore, &caps);
         reader.ReadPhysicalButtons();
         reader.ReadFonts();
         std::list<SPaperGroupTitle> titles;

@@ -89,14 +89,16 @@ void CVirevevoDoc::FindBlankOrEngravedCounterpart(const QString &text1, const QS
 
 void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info)
 {
-    if (info->BezelFinishGroupId != 0)
-        FindCounterpartForLayoutText(info, m_pPanel && m_pPanel->HasSavedButtonText());
+    FindCounterpartForLayoutText(info, [this] { return m_pPanel && m_pPanel->HasSavedButtonText(); });
 }
 
-void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info, bool hasText)
+void CVirevevoDoc::FindCounterpartForLayoutText(SPanelInfo *info, const std::function<bool()> &layoutHasText)
 {
-    if (info->BezelFinishGroupId == 0)
+    // Only a finish of a blank and engraved pair depends on the text; the others are
+    // taken without looking through the layout's areas.
+    if (info->BezelFinishGroupId == 0 || (!hasVariantWord(*info, kBlank) && !hasVariantWord(*info, kEngraved)))
         return;
+    const bool hasText = layoutHasText();
     if (hasVariantWord(*info, hasText ? kEngraved : kBlank))
         return;
     const QString leaveWord = hasText ? kBlank : kEngraved;

@@ -252,7 +252,7 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     GetPanelFontUsage(info);
     GetPanelPrintOptions(info);
     // The text that decides the finish is the text of the file being opened.
-    FindCounterpartForLayoutText(info, info->BezelFinishGroupId != 0 && reader.HasButtonText());
+    FindCounterpartForLayoutText(info, [&reader] { return reader.HasButtonText(); });
     QString modelId = info->ModelId;
     return LoadBezelFinishDetails(info)
            && GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) != 0;
@@ -262,7 +262,6 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
 {
     bool read = false;
     try {
-        const bool hasText = reader.HasButtonText();
         reader.ReadLegacyPanelInfo([&](const CRecset_PanelInfo &row) {
             read = true;
             info->ModelId = row.m_ModelId;
@@ -288,7 +287,7 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
             GetPanelFontUsage(info);
             GetPanelPrintOptions(info);
             LoadPanelDefinition(info);
-            FindCounterpartForLayoutText(info, info->BezelFinishGroupId != 0 && hasText);
+            FindCounterpartForLayoutText(info, [&reader] { return reader.HasButtonText(); });
             QString modelId = info->ModelId;
             GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false);
             info->NewPanelName = info->PanelName;
@@ -331,11 +330,13 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
     panel.LoadFixtureOffsets();
     const int last = panel.LastAreaIndex();
     std::vector<SSavedInLayoutFlag> inLayout;
-    const int rows = reader.ReadAreas([&](const CRecset_AreasQuavin3 &row) {
+    auto *caps = As<ISavedCapColumns>(&panel);
+    std::vector<SSavedCapRow> capRows;
+    const auto readArea = [&](const SSavedAreaColumns &row, const SCutPathColumns &cut) {
         if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
             return;
         CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
-        area.IsHidden = row.m_IsHidden;
+        area.IsHidden = cut.m_IsHidden;
         area.IsVisible = m_nLayoutFormatVersion > 3 ? row.m_IsVisible : true;
         inLayout.push_back({row.m_PanelButtonNumber, area.IsVisible != 0});
         area.IsUniformFont = row.m_IsUniformFont;
@@ -356,7 +357,8 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
         area.IsEnlargable = row.m_IsEnlargable;
         area.EnlargeTo = row.m_EnlargeTo;
         panel.HasPrintableText(&area);
-    });
+    };
+    const int rows = reader.ReadAreas(readArea, caps ? &capRows : nullptr);
     auto *ownGeometry = As<IOwnAreaGeometry>(&panel);
     if (!ownGeometry) {
         if (!*buttons) {
@@ -372,11 +374,11 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
     }
     panel.LoadProgrammableButtons();
 
-    // A model that keeps more of its areas reads its own rows after the common ones.
+    // A model that keeps more of its areas takes its own rows after the common ones.
     if (auto *flags = As<ISavedInLayoutFlags>(&panel))
         flags->LoadInLayoutFlags(inLayout);
-    if (auto *caps = As<ISavedCapColumns>(&panel)) {
-        for (const SSavedCapRow &cap : reader.ReadCapRows())
+    if (caps) {
+        for (const SSavedCapRow &cap : capRows)
             caps->LoadCapRow(cap);
     }
     if (auto *positions = As<ISavedPhysicalButtons>(&panel))

@@ -160,25 +160,25 @@ bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &
     if (picture.isNull())
         picture = CapturePanelOffscreen(*m_pPanel, *this);
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
+    CDaoDatabase db;
     try {
-        CDaoDatabase db;
         db.Open(temporaryPath);
         LayoutFileWriter(*this, *m_pPanel).Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot,
                                                  m_saveStepHook);
-        db.Close();
     } catch (const CDaoException &e) {
         ShowMessageBox(Messages(), e.description(), false);
         return false;
     }
-    return VerifySavedLayout(temporaryPath);
+    return VerifySavedLayout(db);
 }
 
-bool CVirevevoDoc::VerifySavedLayout(const QString &path)
+bool CVirevevoDoc::VerifySavedLayout(CDaoDatabase &db)
 {
+    // Read back after the commit, through the file's own saved query, on the connection
+    // that wrote it: a second connection would read the same committed pages, only after
+    // reading the whole schema again.
     QString finishName;
     try {
-        CDaoDatabase db;
-        db.Open(path, false, true);
         CRecset_PanelInfo rows(&db);
         rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedPanelInfo"));
         for (; !rows.IsEOF(); rows.MoveNext())

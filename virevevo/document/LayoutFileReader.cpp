@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -19,25 +20,53 @@ constexpr int kInstructionsPerCallback = 1000;
 constexpr int kMaxCallbacks = 20000;
 // No layout has more area, font or title rows than this; the rest of a file is not read.
 constexpr int kMaxRows = 4000;
+constexpr DaoName kSavedAreas = "GetSavedRequestedButtons";
 
-// Every row of the open `rows`, each as `convert` makes it.
-template <class Rows, class Convert>
-auto convertRows(Rows &rows, Convert convert)
+// Calls `onRow` with each row of `source` read as a `Rows`, up to the row limit; the
+// number of rows.
+template <class Rows, class OnRow>
+int forEachRow(CDaoDatabase &db, DaoName source, OnRow &&onRow)
 {
-    std::vector<decltype(convert(std::as_const(rows)))> read;
-    for (; !rows.IsEOF(); rows.MoveNext())
-        read.push_back(convert(std::as_const(rows)));
-    return read;
+    Rows rows(&db);
+    rows.m_nMaxRows = kMaxRows;
+    rows.Open(CDaoRecordset::dbOpenSnapshot, source);
+    int count = 0;
+    for (; !rows.IsEOF(); rows.MoveNext(), ++count)
+        onRow(std::as_const(rows));
+    return count;
 }
 
 // Every row of `source`, each as `convert` makes it, up to the row limit.
 template <class Rows, class Convert>
 auto readRows(CDaoDatabase &db, DaoName source, Convert convert)
 {
-    Rows rows(&db);
-    rows.m_nMaxRows = kMaxRows;
-    rows.Open(CDaoRecordset::dbOpenSnapshot, source);
-    return convertRows(rows, convert);
+    std::vector<std::invoke_result_t<Convert, const Rows &>> read;
+    forEachRow<Rows>(db, source, [&](const Rows &row) { read.push_back(convert(row)); });
+    return read;
+}
+
+SSavedCapRow capRowOf(const CRecset_AreasVistrel1 &row)
+{
+    SSavedCapRow cap;
+    cap.PanelButtonNumber = row.m_PanelButtonNumber;
+    cap.MaxTextLines = row.m_MaxTextLines;
+    cap.CapLeft = row.m_CapLeft;
+    cap.CapTop = row.m_CapTop;
+    cap.CapRight = row.m_CapRight;
+    cap.CapBottom = row.m_CapBottom;
+    cap.CapRed = row.m_CapRed;
+    cap.CapGreen = row.m_CapGreen;
+    cap.CapBlue = row.m_CapBlue;
+    cap.ComboId = row.m_ComboId;
+    cap.TopLeftComboId = row.m_TopLeftComboId;
+    cap.CanVisibilityChange = row.m_CanVisibilityChange;
+    cap.CanChooseLED = row.m_CanChooseLED;
+    cap.HasLED = row.m_HasLED;
+    cap.DrawLine[0] = row.m_DrawLine1;
+    cap.DrawLine[1] = row.m_DrawLine2;
+    cap.DrawLine[2] = row.m_DrawLine3;
+    cap.DrawLine[3] = row.m_DrawLine4;
+    return cap;
 }
 
 } // namespace
@@ -119,57 +148,42 @@ void LayoutFileReader::ReadOrderInfo(SOrderInfo *order, int formatVersion)
     }
 }
 
-void LayoutFileReader::openAreas(CDaoRecordset &rows)
-{
-    rows.m_nMaxRows = kMaxRows;
-    rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedRequestedButtons"));
-}
-
 bool LayoutFileReader::HasButtonText()
 {
-    // The first row with text answers the question; the other rows are not read.
-    CRecset_RequestedButton rows(&m_db);
-    try {
-        rows.Open(CDaoRecordset::dbOpenSnapshot,
-                  QStringLiteral("SELECT * FROM \"GetSavedRequestedButtons\" WHERE \"TextLine1\" <> '' LIMIT 1"));
-    } catch (const CDaoException &) {
-        // Older files lack the cap columns this reader binds: they count as without text.
-        return false;
+    if (!m_hasButtonText) {
+        // The first row with text answers the question; the other rows are not read.
+        CRecset_RequestedButton rows(&m_db);
+        try {
+            rows.Open(CDaoRecordset::dbOpenSnapshot,
+                      QStringLiteral("SELECT * FROM \"GetSavedRequestedButtons\" WHERE \"TextLine1\" <> '' LIMIT 1"));
+            m_hasButtonText = !rows.IsEOF();
+        } catch (const CDaoException &) {
+            // Older files lack the cap columns this reader binds: they count as without text.
+            m_hasButtonText = false;
+        }
     }
-    return !rows.IsEOF();
+    return *m_hasButtonText;
 }
 
-std::vector<SSavedCapRow> LayoutFileReader::ReadCapRows()
+int LayoutFileReader::ReadAreas(const AreaRowHandler &onRow, std::vector<SSavedCapRow> *caps)
 {
-    CRecset_AreasVistrel1 rows(&m_db);
-    // An open reads the saved areas once: the caps are bound on the rows read for the
-    // common columns.
-    if (m_areas.IsOpen())
-        rows.OpenRowsOf(m_areas);
-    else
-        openAreas(rows);
-    return convertRows(rows, [](const CRecset_AreasVistrel1 &row) {
-        SSavedCapRow cap;
-        cap.PanelButtonNumber = row.m_PanelButtonNumber;
-        cap.MaxTextLines = row.m_MaxTextLines;
-        cap.CapLeft = row.m_CapLeft;
-        cap.CapTop = row.m_CapTop;
-        cap.CapRight = row.m_CapRight;
-        cap.CapBottom = row.m_CapBottom;
-        cap.CapRed = row.m_CapRed;
-        cap.CapGreen = row.m_CapGreen;
-        cap.CapBlue = row.m_CapBlue;
-        cap.ComboId = row.m_ComboId;
-        cap.TopLeftComboId = row.m_TopLeftComboId;
-        cap.CanVisibilityChange = row.m_CanVisibilityChange;
-        cap.CanChooseLED = row.m_CanChooseLED;
-        cap.HasLED = row.m_HasLED;
-        cap.DrawLine[0] = row.m_DrawLine1;
-        cap.DrawLine[1] = row.m_DrawLine2;
-        cap.DrawLine[2] = row.m_DrawLine3;
-        cap.DrawLine[3] = row.m_DrawLine4;
-        return cap;
-    });
+    if (!caps) {
+        return forEachRow<CRecset_AreasQuavin3>(m_db, kSavedAreas,
+                                                [&](const CRecset_AreasQuavin3 &row) { onRow(row, row); });
+    }
+    // The cap columns are bound with the common ones, so that each row is read and
+    // converted once.
+    try {
+        return forEachRow<CRecset_AreasVistrel1>(m_db, kSavedAreas, [&](const CRecset_AreasVistrel1 &row) {
+            onRow(row, row);
+            caps->push_back(capRowOf(row));
+        });
+    } catch (const CDaoException &) {
+        // A fault in the common columns is the one reported, whichever row the caps'
+        // fault is on: those columns alone are read again, and throw it when they hold it.
+        forEachRow<CRecset_AreasQuavin3>(m_db, kSavedAreas, [](const CRecset_AreasQuavin3 &) {});
+        throw;
+    }
 }
 
 std::vector<SSavedPhysicalButton> LayoutFileReader::ReadPhysicalButtons()

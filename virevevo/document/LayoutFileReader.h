@@ -9,7 +9,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <list>
+#include <optional>
 #include <vector>
 
 struct SOrderInfo;
@@ -39,14 +41,14 @@ public:
     template <class OnRow>
     void ReadLegacyPanelInfo(OnRow &&onRow);
     void ReadOrderInfo(SOrderInfo *order, int formatVersion);
-    // Calls `onRow` for each saved area, in button order.
-    template <class OnRow>
-    int ReadAreas(OnRow &&onRow);
+    // Calls `onRow` with the common columns and the cut path of each saved area, in
+    // button order. With `caps`, for a model with coloured caps, each area's cap columns
+    // are read in the same pass, into `caps`.
+    using AreaRowHandler = std::function<void(const SSavedAreaColumns &, const SCutPathColumns &)>;
+    int ReadAreas(const AreaRowHandler &onRow, std::vector<SSavedCapRow> *caps = nullptr);
     // Whether any saved area has a first text line; false when the rows cannot be read.
+    // Asked once, however often it is called.
     bool HasButtonText();
-    // The cap columns of the saved areas, for a model with coloured caps; from the rows
-    // ReadAreas read when it was called before, else from the file.
-    std::vector<SSavedCapRow> ReadCapRows();
     // The physical button positions, for a configurable keypad.
     std::vector<SSavedPhysicalButton> ReadPhysicalButtons();
     std::vector<SSavedFontRow> ReadFonts();
@@ -54,24 +56,12 @@ public:
     bool ReadGroupTitles(std::list<SPaperGroupTitle> *titles);
 
 private:
-    void openAreas(CDaoRecordset &rows);
     static int onProgress(void *reader);
 
     CDaoDatabase m_db;
     int m_steps = 0;
-    // The saved areas ReadAreas read, kept for the cap columns of the same rows.
-    CRecset_AreasQuavin3 m_areas{&m_db};
+    std::optional<bool> m_hasButtonText;
 };
-
-template <class OnRow>
-int LayoutFileReader::ReadAreas(OnRow &&onRow)
-{
-    openAreas(m_areas);
-    int count = 0;
-    for (; !m_areas.IsEOF(); m_areas.MoveNext(), ++count)
-        onRow(static_cast<const CRecset_AreasQuavin3 &>(m_areas));
-    return count;
-}
 
 template <class OnRow>
 void LayoutFileReader::ReadLegacyPanelInfo(OnRow &&onRow)

@@ -153,8 +153,8 @@ public:
     void OnFileSaveAs();
     bool ShowSaveAsDialog(QString *path);
     bool IsValidFileName(const QString &name) const;
-    // The saved file's finish name matches the document's.
-    bool VerifySavedLayout(const QString &path);
+    // The finish name `db`, a layout file just written, reads back matches the document's.
+    bool VerifySavedLayout(CDaoDatabase &db);
     // The button group of the finish, 0 when none.
     int GetFinishButtonGroupId(int finishGroupId, int finishId);
     // For tests: called after each step of a save's writing.
@@ -252,9 +252,10 @@ public:
     // ---- Panel definitions and finishes (DocumentDefinitionQueries.cpp) ----
     void LoadPanelColors();
     void FindBlankOrEngravedCounterpart(const QString &text1, const QString &text2, SPanelInfo *info) override;
-    // Whether the layout holds button text is asked of the panel's layout file, or given.
+    // Whether the layout holds button text is asked of the current panel, or of
+    // `layoutHasText`, only for a finish the answer can change.
     void FindCounterpartForLayoutText(SPanelInfo *info);
-    void FindCounterpartForLayoutText(SPanelInfo *info, bool hasText);
+    void FindCounterpartForLayoutText(SPanelInfo *info, const std::function<bool()> &layoutHasText);
     void MarkAreasFromIdList(const QString &idList) override;
     bool LoadPanelDefinition(SPanelInfo *info);
     bool LoadBezelFinishDetails(SPanelInfo *info);

@@ -215,6 +215,32 @@ TEST_F(LayoutSaveTest, AWriteKeepsItsUndoInMemoryAndOneCutShortLeavesTheCopyAsIt
         EXPECT_EQ(scalar(copy.path(), (QByteArray("SELECT count(*) FROM ") + table).constData()), 0) << table;
 }
 
+// The written file is read back through its own saved query before it takes the old
+// file's place: a query that gives no finish, or none at all, fails the save.
+TEST_F(LayoutSaveTest, AFileThatDoesNotReadBackItsFinishLeavesTheOldFileWhole)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    const QByteArray before = fileBytes(target);
+    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Changed");
+
+    for (const char *breaking : {"DROP VIEW GetSavedPanelInfo; CREATE VIEW GetSavedPanelInfo AS "
+                                 "SELECT * FROM PanelInfo WHERE 0",
+                                 "DROP VIEW GetSavedPanelInfo"}) {
+        SCOPED_TRACE(breaking);
+        ScratchCopy templateCopy(layoutTemplate(), QStringLiteral("EngravedPanel.mdb"));
+        execute(templateCopy.path(), breaking);
+        doc->m_strProgramFolder = QFileInfo(templateCopy.path()).path() + QLatin1Char('/');
+        messages.shown.clear();
+        doc->SetModifiedFlag(true);
+
+        EXPECT_FALSE(doc->SaveLayout(target));
+        EXPECT_EQ(fileBytes(target), before);
+        EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
+        EXPECT_EQ(shownTexts(), QStringList{"Error: The panel was not saved.  Please try saving again."});
+        EXPECT_TRUE(doc->IsModified());
+    }
+}
+
 TEST_F(LayoutSaveTest, AGroupTitleStepThatFailsIsReportedAndTheRestIsSaved)
 {
     ScratchCopy templateCopy(layoutTemplate(), QStringLiteral("EngravedPanel.mdb"));

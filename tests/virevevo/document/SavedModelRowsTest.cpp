@@ -143,7 +143,7 @@ TEST_F(SavedModelRowsTest, AFileWithoutTheCapColumnsIsRefusedForAColouredCapMode
 
 TEST_F(SavedModelRowsTest, TheCapColumnsOfTheAreaRowsKeepTheChecksOfTheirOwnRead)
 {
-    // The caps are bound on the rows read for the common columns: a column is still
+    // The caps are read in the same pass as the common columns: a column is still
     // found whatever its letter case, a cap number too big for its column still refuses
     // the file, and a fault in the common columns is still the one reported first.
     struct Case

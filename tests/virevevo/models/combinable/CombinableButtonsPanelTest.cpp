@@ -156,4 +156,29 @@ TEST_F(CombinableButtonsPanelTest, ProgrammingStaysWithAButtonOfTheSameCues)
     EXPECT_TRUE(combined.empty());
 }
 
+// COMBO-100's finishes come in blank and engraved pairs: an opened layout takes the one
+// its saved texts call for, the first of its group in table order (white).
+TEST_F(CombinableButtonsPanelTest, AnOpenedLayoutTakesTheBlankOrEngravedFinishItsTextsCallFor)
+{
+    const struct
+    {
+        int finish;
+        const char *text;
+        int opensWith;
+    } cases[] = {
+        {5004, "Lobby", 5002}, // black blank with text: white engraved
+        {5004, "", 5004},
+        {5003, "", 5001}, // black engraved without text: white blank
+        {5003, "Lobby", 5003},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.finish);
+        SCOPED_TRACE(c.text);
+        load(QStringLiteral("COMBO-100"), c.finish);
+        area(1).TextLine1 = QString::fromLatin1(c.text);
+        saveAndReopen(QStringLiteral("Combo.egr"));
+        EXPECT_EQ(doc->m_PanelInfo.BezelFinishId, c.opensWith);
+    }
+}
+
 } // namespace

@@ -3,11 +3,12 @@
 #include "platform/dao/DaoColumnTable.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoFieldExchange.h"
-#include "platform/dao/DaoSqlite.h"
 
 #include <QAnyStringView>
+#include <QByteArrayView>
 
 #include <typeinfo>
+#include <utility>
 
 CDaoTableRecordset::CDaoTableRecordset(CDaoDatabase *database, const CDaoColumnTable &columns)
     : CDaoRecordset(database)
@@ -98,10 +99,17 @@ void CDaoTableRecordset::chooseColumns()
     const auto bind = [this](int i) { m_bound.push_back({m_table.column(i).name, m_table.field(*this, i)}); };
     const auto isColumn = [&](int i) { return m_table.column(i).role == DaoColumnRole::Column; };
     if (m_table.binding() == DaoBinding::Adaptive) {
+        // Every field is matched against every column: the exact names are compared as the
+        // UTF-8 they are written in, each field's converted once.
+        std::vector<std::pair<int, QByteArrayView>> columns;
+        for (int i = 0; i < count; ++i) {
+            if (isColumn(i))
+                columns.emplace_back(i, QByteArrayView(m_table.column(i).name.c_str()));
+        }
         for (int f = 0; f < GetFieldCount(); ++f) {
-            const QString field = GetFieldName(f);
-            for (int i = 0; i < count; ++i) {
-                if (isColumn(i) && DaoSameName(field, QUtf8StringView(m_table.column(i).name.c_str()), Qt::CaseSensitive))
+            const QByteArray field = GetFieldName(f).toUtf8();
+            for (const auto &[i, name] : columns) {
+                if (field.size() == name.size() && field == name)
                     bind(i);
             }
         }

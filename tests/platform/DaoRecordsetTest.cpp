@@ -382,6 +382,32 @@ TEST_F(DaoFixture, WritesYesAsMinusOneAndEditsTheCurrentRow)
     sqlite3_finalize(stmt);
 }
 
+TEST_F(DaoFixture, EachMemberIsWrittenAtItsOwnTypeAndATextCutToTheLimit)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, false);
+    db.SetTextLimit(3);
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.Open(CDaoRecordset::dbOpenTable);
+    rs.AddNew();
+    rs.m_Id = 7;
+    rs.m_Name = QStringLiteral("Silver");
+    rs.m_IsDefault = true;
+    rs.m_Width = 2.25;
+    rs.Update();
+    // An edit writes the same way and leaves the current row as the file now holds it.
+    rs.MoveFirst();
+    rs.Edit();
+    rs.m_Name = QStringLiteral("Bronze");
+    rs.Update();
+    EXPECT_EQ(rs.GetFieldValue(1).toString(), "Bro");
+
+    const char *sql = "SELECT typeof(Id), Id, typeof(Name), Name, typeof(IsDefault), IsDefault, typeof(Width), Width"
+                      " FROM Finishes WHERE Id IN (1, 7) ORDER BY Id";
+    EXPECT_EQ(queryRows(m_path, QString::fromLatin1(sql)).join(QLatin1Char(' ')).toStdString(),
+              "integer|1|text|Bro|integer|-1|real|2.5 integer|7|text|Sil|integer|-1|real|2.25");
+}
+
 TEST_F(DaoFixture, AReadOnlyDatabaseRefusesWrites)
 {
     CDaoDatabase db;

@@ -155,20 +155,6 @@ void CDaoRecordset::readRows(sqlite3_stmt *statement)
     bindRows();
 }
 
-void CDaoRecordset::OpenRowsOf(CDaoRecordset &other)
-{
-    if (!other.m_open)
-        throw CDaoException(DaoErrorNoCurrentRecord, QStringLiteral("No current record."));
-    startOpen(other.m_nDefaultType);
-    m_sourceName = other.m_sourceName;
-    m_sourceIsTable = other.m_sourceIsTable;
-    m_columns = std::move(other.m_columns);
-    m_rows = std::move(other.m_rows);
-    m_rowIds = std::move(other.m_rowIds);
-    other.Close();
-    bindRows();
-}
-
 void CDaoRecordset::bindRows()
 {
     m_open = true;

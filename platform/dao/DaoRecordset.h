@@ -40,10 +40,6 @@ public:
     // source's columns of their names, the form a saved query with parameters takes in
     // these files.
     void Open(int openType, DaoName source);
-    // Takes the rows `other` read, with its columns, and binds them as an open of their
-    // source would, leaving `other` closed: a second class reads more columns of the same
-    // result without running its statement again. Throws as an open does.
-    void OpenRowsOf(CDaoRecordset &other);
     void Close();
     bool IsOpen() const { return m_open; }
 

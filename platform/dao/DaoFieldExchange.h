@@ -36,6 +36,8 @@ public:
 // text limit is cut to it.
 void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field);
 
+// The text a column of at most `textLimit` characters keeps of `text` (0: no limit).
+QString DaoLimitedText(const QString &text, int textLimit);
 // The value a store writes for a member: a text cut to `textLimit` characters (0: no
 // limit), yes as -1.
 QVariant DaoStoredValue(DaoFieldRef field, int textLimit);

@@ -136,17 +136,14 @@ void CDaoRecordset::readRows(sqlite3_stmt *statement)
     for (int c = firstColumn; c < columnCount; ++c)
         m_columns << QString::fromUtf8(sqlite3_column_name(statement, c));
 
+    m_rows.reset(columnCount - firstColumn);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (m_nMaxRows > 0 && int(m_rows.size()) >= m_nMaxRows) {
+        if (m_nMaxRows > 0 && m_rows.count() >= m_nMaxRows) {
             rc = SQLITE_DONE;
             break;
         }
-        std::vector<QVariant> row;
-        row.reserve(columnCount - firstColumn);
-        for (int c = firstColumn; c < columnCount; ++c)
-            row.push_back(DaoColumnValue(statement, c));
-        m_rows.push_back(std::move(row));
+        m_rows.append(statement, firstColumn);
         if (m_sourceIsTable)
             m_rowIds.push_back(sqlite3_column_int64(statement, 0));
     }
@@ -173,7 +170,7 @@ void CDaoRecordset::Close()
     m_knownColumns.clear();
     m_open = false;
     m_columns.clear();
-    m_rows.clear();
+    m_rows.reset(0);
     m_rowIds.clear();
     m_position = -1;
     m_editMode = noEditInProgress;
@@ -183,8 +180,8 @@ void CDaoRecordset::moveTo(int position)
 {
     if (!m_open)
         throw CDaoException(DaoErrorNoCurrentRecord, QStringLiteral("No current record."));
-    m_position = std::clamp(position, -1, int(m_rows.size()));
-    if (m_position >= 0 && m_position < int(m_rows.size()))
+    m_position = std::clamp(position, -1, m_rows.count());
+    if (m_position >= 0 && m_position < m_rows.count())
         runExchange(CDaoFieldExchange::Fixup);
 }
 
@@ -215,9 +212,7 @@ int CDaoRecordset::columnIndex(DaoName name) const
 
 QVariant CDaoRecordset::GetFieldValue(int index) const
 {
-    if (index < 0 || index >= int(m_columns.size()) || IsEOF() || IsBOF())
-        return QVariant();
-    return m_rows[m_position][index];
+    return m_rows.value(m_position, index);
 }
 
 void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
@@ -232,14 +227,6 @@ int CDaoRecordset::bindColumn(DaoName name) const
     if (column < 0)
         throw CDaoException::itemNotFound(name.toString());
     return column;
-}
-
-QVariant CDaoRecordset::currentValue(DaoName name) const
-{
-    const int column = columnIndex(name);
-    if (column < 0 || IsEOF() || IsBOF())
-        return QVariant();
-    return m_rows[m_position][column];
 }
 
 void CDaoRecordset::AddNew()
@@ -279,7 +266,7 @@ void CDaoRecordset::Update()
     // Keep the current row as it now stands in the file.
     if (m_editMode == dbEditInProgress) {
         for (const auto &[column, field] : m_stored)
-            m_rows[m_position][column] = DaoStoredValue(field, textLimit);
+            m_rows.set(m_position, column, DaoStoredValue(field, textLimit));
     }
     m_editMode = noEditInProgress;
 }

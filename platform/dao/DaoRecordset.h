@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoField.h"
 #include "platform/dao/DaoName.h"
+#include "platform/dao/DaoRows.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-class CDaoDatabase;
 class CDaoFieldExchange;
 struct sqlite3_stmt;
 
@@ -49,13 +50,13 @@ public:
     // The current row's value of the column at `index`; null when there is none.
     QVariant GetFieldValue(int index) const;
 
-    bool IsEOF() const { return !m_open || m_position >= int(m_rows.size()); }
-    bool IsBOF() const { return !m_open || m_position < 0 || m_rows.empty(); }
-    int GetRecordCount() const { return int(m_rows.size()); }
+    bool IsEOF() const { return !m_open || m_position >= m_rows.count(); }
+    bool IsBOF() const { return !m_open || m_position < 0 || m_rows.count() == 0; }
+    int GetRecordCount() const { return m_rows.count(); }
     void MoveFirst() { moveTo(0); }
     void MoveNext() { moveTo(m_position + 1); }
     void MovePrev() { moveTo(m_position - 1); }
-    void MoveLast() { moveTo(int(m_rows.size()) - 1); }
+    void MoveLast() { moveTo(m_rows.count() - 1); }
 
     // Writing works on a table, or on a saved query whose file lets rows be added to it.
     void AddNew();
@@ -75,11 +76,19 @@ public:
     void addParameter(DaoName name, const QVariant &value);
     // The column's position in the result; throws when the result has none of the name.
     int bindColumn(DaoName name) const;
-    QVariant currentValue(DaoName name) const;
+    // Fills the member from the current row's column of the name; a column the result
+    // lacks, or no current row, gives the member its empty value.
+    void loadField(DaoName name, DaoFieldRef field) const { loadColumn(columnIndex(name), field, name); }
     // Keeps the member to be written by the Update under way; it is read there.
     void storeField(DaoName name, DaoFieldRef field) { storeColumn(bindColumn(name), field); }
 
 protected:
+    // loadField for the column at the position bindColumn gave; `name` is the member's, for
+    // the error of a number too large for it.
+    void loadColumn(int column, DaoFieldRef field, DaoName name) const
+    {
+        m_rows.load(m_position, column, field, name, m_pDatabase->TextLimit());
+    }
     // storeField for the column at the position bindColumn gave, which a class that
     // keeps the positions of its columns passes without their names.
     void storeColumn(int column, DaoFieldRef field)
@@ -120,7 +129,7 @@ private:
 
     bool m_open = false;
     QStringList m_columns;
-    std::vector<std::vector<QVariant>> m_rows;
+    CDaoRows m_rows;
     std::vector<qint64> m_rowIds;
     int m_position = -1;
     DaoName m_sourceName;

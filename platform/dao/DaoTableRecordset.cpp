@@ -148,9 +148,9 @@ void CDaoTableRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
             storeColumn(bound.column, bound.field);
         break;
     case CDaoFieldExchange::Fixup:
-        pFX->SetFieldType(CDaoFieldExchange::outputColumn);
+        // Every row that is read: as the store, by the positions bound at the open.
         for (const BoundField &bound : m_bound)
-            DFX_Field(pFX, bound.name, bound.field);
+            loadColumn(bound.column, bound.field, bound.name);
         break;
     }
 }

@@ -10,6 +10,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <functional>
 #include <typeinfo>
 
@@ -208,6 +209,42 @@ TEST_F(DaoFixture, AdaptiveBindingKeepsDefaultsAndWalksBothWays)
     EXPECT_EQ(rs.m_Id, 3);
     rs.MoveNext();
     EXPECT_TRUE(rs.IsEOF());
+}
+
+TEST_F(DaoFixture, EachCellIsReadAtItsMembersTypeWhateverTheEngineHoldsAndKeptForBothWays)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.Open(CDaoRecordset::dbOpenDynaset, QStringLiteral("SELECT '12' AS Id, 3.5 AS Name, NULL AS IsDefault, 4 AS Width"
+                                                         " UNION ALL SELECT 7, x'4869', '-1', 'x'"));
+    struct Row
+    {
+        std::int16_t id;
+        const char *name;
+        bool isDefault;
+        double width;
+        std::array<QMetaType::Type, 4> cells;
+    };
+    using T = QMetaType;
+    const Row first{12, "3.5", false, 4.0, {T::QString, T::Double, T::UnknownType, T::LongLong}};
+    const Row second{7, "Hi", true, 0.0, {T::LongLong, T::QByteArray, T::QString, T::QString}};
+    const auto expectRow = [&rs](const Row &row) {
+        EXPECT_EQ(rs.m_Id, row.id);
+        EXPECT_EQ(rs.m_Name, row.name);
+        EXPECT_EQ(rs.m_IsDefault, row.isDefault);
+        EXPECT_DOUBLE_EQ(rs.m_Width, row.width);
+        for (int column = 0; column < 4; ++column)
+            EXPECT_EQ(rs.GetFieldValue(column).typeId(), row.cells[column]) << "column " << column;
+        EXPECT_FALSE(rs.GetFieldValue(4).isValid());
+    };
+    expectRow(first);
+    rs.MoveNext();
+    expectRow(second);
+    EXPECT_EQ(rs.GetFieldValue(1).toByteArray(), "Hi");
+    // Back to a row read before: its cells were kept.
+    rs.MovePrev();
+    expectRow(first);
 }
 
 TEST_F(DaoFixture, ARowLimitStopsReadingAnEndlessResult)

@@ -1,0 +1,129 @@
+#include "platform/dao/DaoRows.h"
+
+#include "platform/dao/DaoException.h"
+#include "platform/dao/DaoFieldExchange.h"
+
+#include <sqlite3.h>
+
+#include <limits>
+
+namespace {
+
+template <class T>
+T checkedNumber(qint64 number, DaoName column)
+{
+    if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
+        throw CDaoException(DaoErrorNumericOverflow,
+                            QStringLiteral("Numeric field overflow in column '%1'.").arg(column.toString()));
+    return static_cast<T>(number);
+}
+
+} // namespace
+
+void CDaoRows::reset(int width)
+{
+    m_width = width;
+    m_count = 0;
+    m_cells.clear();
+    m_texts.clear();
+    m_blobs.clear();
+}
+
+void CDaoRows::append(sqlite3_stmt *statement, int first)
+{
+    for (int c = first; c < first + m_width; ++c) {
+        // One look-up of the cell serves the test of its type and the reading.
+        sqlite3_value *value = sqlite3_column_value(statement, c);
+        Cell &cell = m_cells.emplace_back();
+        switch (sqlite3_value_type(value)) {
+        case SQLITE_INTEGER:
+            cell.kind = Kind::Integer;
+            cell.integer = sqlite3_value_int64(value);
+            break;
+        case SQLITE_FLOAT:
+            cell.kind = Kind::Real;
+            cell.real = sqlite3_value_double(value);
+            break;
+        case SQLITE_TEXT: {
+            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
+            cell.kind = Kind::Text;
+            cell.index = m_texts.size();
+            m_texts.push_back(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+            break;
+        }
+        case SQLITE_BLOB: {
+            const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
+            cell.kind = Kind::Blob;
+            cell.index = m_blobs.size();
+            m_blobs.emplace_back(bytes, sqlite3_value_bytes(value));
+            break;
+        }
+        default: break;
+        }
+    }
+    ++m_count;
+}
+
+QVariant CDaoRows::valueOf(const Cell &cell) const
+{
+    switch (cell.kind) {
+    case Kind::Integer: return QVariant(cell.integer);
+    case Kind::Real: return QVariant(cell.real);
+    case Kind::Text: return QVariant(m_texts[cell.index]);
+    case Kind::Blob: return QVariant(m_blobs[cell.index]);
+    case Kind::Null: break;
+    }
+    return QVariant();
+}
+
+QVariant CDaoRows::value(int row, int column) const
+{
+    return valueOf(cell(row, column));
+}
+
+void CDaoRows::load(int row, int column, DaoFieldRef field, DaoName name, int textLimit) const
+{
+    const Cell from = cell(row, column);
+    switch (field.type) {
+    case DaoFieldType::Text: {
+        const QString &text = from.kind == Kind::Text ? m_texts[from.index] : valueOf(from).toString();
+        *field.text = DaoLimitedText(text, textLimit);
+        break;
+    }
+    case DaoFieldType::Short: *field.shortValue = checkedNumber<std::int16_t>(integerOf(from), name); break;
+    case DaoFieldType::Long: *field.longValue = checkedNumber<std::int32_t>(integerOf(from), name); break;
+    // Yes/No columns hold -1 for yes; anything non-zero counts.
+    case DaoFieldType::Bool: *field.boolValue = integerOf(from) != 0; break;
+    case DaoFieldType::Double: *field.doubleValue = realOf(from); break;
+    case DaoFieldType::Single: *field.singleValue = static_cast<float>(realOf(from)); break;
+    }
+}
+
+void CDaoRows::set(int row, int column, const QVariant &value)
+{
+    if (!holds(row, column))
+        return;
+    Cell &cell = m_cells[slot(row, column)];
+    switch (value.typeId()) {
+    case QMetaType::UnknownType: cell.kind = Kind::Null; break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        cell.kind = Kind::Real;
+        cell.real = value.toDouble();
+        break;
+    case QMetaType::QString:
+        cell.kind = Kind::Text;
+        cell.index = m_texts.size();
+        m_texts.push_back(value.toString());
+        break;
+    case QMetaType::QByteArray:
+        cell.kind = Kind::Blob;
+        cell.index = m_blobs.size();
+        m_blobs.push_back(value.toByteArray());
+        break;
+    default:
+        cell.kind = Kind::Integer;
+        cell.integer = value.toLongLong();
+        break;
+    }
+}

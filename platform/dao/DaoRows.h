@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/dao/DaoField.h"
+#include "platform/dao/DaoName.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include <cstdint>
+#include <vector>
+
+struct sqlite3_stmt;
+
+// The rows a recordset has read, every cell kept at the type the engine gave it: a
+// number as a number, a text as one string. A member is loaded straight from its cell at
+// its own type; a variant is made only for a caller that asks for a cell's value. The
+// rows of a wide table are read by the thousand on every open, and a variant per cell,
+// converted again per member, cost more than the engine's own reading.
+class CDaoRows
+{
+public:
+    // Drops every row; the rows to come have `width` cells each.
+    void reset(int width);
+    int count() const { return m_count; }
+
+    // Appends the statement's current row, its columns from `first` on.
+    void append(sqlite3_stmt *statement, int first);
+
+    // The cell as a variant: an integer as a 64-bit one, a real as a double, a text as a
+    // string, a blob as bytes, null (and a cell outside the rows) as an invalid variant.
+    QVariant value(int row, int column) const;
+    // Fills `field` from the cell as the field exchange reads a member (a cell outside
+    // the rows reads as null); `name` names the column in the error of a number too large
+    // for its member.
+    void load(int row, int column, DaoFieldRef field, DaoName name, int textLimit) const;
+    // Sets the cell to `value`, as the engine would give it back.
+    void set(int row, int column, const QVariant &value);
+
+private:
+    enum class Kind : std::uint8_t { Null, Integer, Real, Text, Blob };
+    struct Cell
+    {
+        Kind kind = Kind::Null;
+        union {
+            qint64 integer = 0;
+            double real;
+            std::size_t index; // into m_texts or m_blobs
+        };
+    };
+
+    // Written here so that they are inlined into the loops over every cell.
+    bool holds(int row, int column) const
+    {
+        return row >= 0 && row < m_count && column >= 0 && column < m_width;
+    }
+    std::size_t slot(int row, int column) const
+    {
+        return std::size_t(row) * std::size_t(m_width) + std::size_t(column);
+    }
+    Cell cell(int row, int column) const { return holds(row, column) ? m_cells[slot(row, column)] : Cell(); }
+    QVariant valueOf(const Cell &cell) const;
+    // Other cells than the member's own type convert as their variants do: a text read as
+    // a number, a number read as text.
+    qint64 integerOf(const Cell &cell) const
+    {
+        return cell.kind == Kind::Integer ? cell.integer : valueOf(cell).toLongLong();
+    }
+    double realOf(const Cell &cell) const { return cell.kind == Kind::Real ? cell.real : valueOf(cell).toDouble(); }
+
+    int m_width = 0;
+    int m_count = 0;
+    std::vector<Cell> m_cells;
+    std::vector<QString> m_texts;
+    std::vector<QByteArray> m_blobs;
+};

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -78,16 +79,18 @@ public:
     int bindColumn(DaoName name) const;
     // Fills the member from the current row's column of the name; a column the result
     // lacks, or no current row, gives the member its empty value.
-    void loadField(DaoName name, DaoFieldRef field) const { loadColumn(columnIndex(name), field, name); }
+    void loadField(DaoName name, DaoFieldRef field) const
+    {
+        m_rows.load(m_position, columnIndex(name), field, name, m_pDatabase->TextLimit());
+    }
     // Keeps the member to be written by the Update under way; it is read there.
     void storeField(DaoName name, DaoFieldRef field) { storeColumn(bindColumn(name), field); }
 
 protected:
-    // loadField for the column at the position bindColumn gave; `name` is the member's, for
-    // the error of a number too large for it.
-    void loadColumn(int column, DaoFieldRef field, DaoName name) const
+    // loadField for every one of `fields`, by the positions bindColumn gave them.
+    void loadColumns(std::span<const DaoBoundField> fields) const
     {
-        m_rows.load(m_position, column, field, name, m_pDatabase->TextLimit());
+        m_rows.loadRow(m_position, fields, m_pDatabase->TextLimit());
     }
     // storeField for the column at the position bindColumn gave, which a class that
     // keeps the positions of its columns passes without their names.

@@ -31,10 +31,12 @@ void CDaoRows::reset(int width)
 
 void CDaoRows::append(sqlite3_stmt *statement, int first)
 {
-    for (int c = first; c < first + m_width; ++c) {
+    const std::size_t start = m_cells.size();
+    m_cells.resize(start + std::size_t(m_width));
+    for (int c = 0; c < m_width; ++c) {
         // One look-up of the cell serves the test of its type and the reading.
-        sqlite3_value *value = sqlite3_column_value(statement, c);
-        Cell &cell = m_cells.emplace_back();
+        sqlite3_value *value = sqlite3_column_value(statement, first + c);
+        Cell &cell = m_cells[start + std::size_t(c)];
         switch (sqlite3_value_type(value)) {
         case SQLITE_INTEGER:
             cell.kind = Kind::Integer;
@@ -81,9 +83,10 @@ QVariant CDaoRows::value(int row, int column) const
     return valueOf(cell(row, column));
 }
 
-void CDaoRows::load(int row, int column, DaoFieldRef field, DaoName name, int textLimit) const
+// Written before its callers, and inline, so that the loops over a row's members have it
+// in their body.
+inline void CDaoRows::loadCell(const Cell &from, DaoFieldRef field, DaoName name, int textLimit) const
 {
-    const Cell from = cell(row, column);
     switch (field.type) {
     case DaoFieldType::Text: {
         const QString &text = from.kind == Kind::Text ? m_texts[from.index] : valueOf(from).toString();
@@ -96,6 +99,25 @@ void CDaoRows::load(int row, int column, DaoFieldRef field, DaoName name, int te
     case DaoFieldType::Bool: *field.boolValue = integerOf(from) != 0; break;
     case DaoFieldType::Double: *field.doubleValue = realOf(from); break;
     case DaoFieldType::Single: *field.singleValue = static_cast<float>(realOf(from)); break;
+    }
+}
+
+void CDaoRows::load(int row, int column, DaoFieldRef field, DaoName name, int textLimit) const
+{
+    loadCell(cell(row, column), field, name, textLimit);
+}
+
+void CDaoRows::loadRow(int row, std::span<const DaoBoundField> fields, int textLimit) const
+{
+    if (!holds(row, 0)) {
+        for (const DaoBoundField &bound : fields)
+            loadCell(Cell(), bound.field, bound.name, textLimit);
+        return;
+    }
+    const Cell *cells = &m_cells[slot(row, 0)];
+    for (const DaoBoundField &bound : fields) {
+        const bool inRow = bound.column >= 0 && bound.column < m_width;
+        loadCell(inRow ? cells[bound.column] : Cell(), bound.field, bound.name, textLimit);
     }
 }
 

@@ -8,9 +8,18 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct sqlite3_stmt;
+
+// A member bound to the column at `column` of a result, under the member's `name`.
+struct DaoBoundField
+{
+    DaoName name;
+    DaoFieldRef field;
+    int column = -1;
+};
 
 // The rows a recordset has read, every cell kept at the type the engine gave it: a
 // number as a number, a text as one string. A member is loaded straight from its cell at
@@ -34,6 +43,8 @@ public:
     // the rows reads as null); `name` names the column in the error of a number too large
     // for its member.
     void load(int row, int column, DaoFieldRef field, DaoName name, int textLimit) const;
+    // load for every one of `fields`, the row found once.
+    void loadRow(int row, std::span<const DaoBoundField> fields, int textLimit) const;
     // Sets the cell to `value`, as the engine would give it back.
     void set(int row, int column, const QVariant &value);
 
@@ -60,6 +71,7 @@ private:
     }
     Cell cell(int row, int column) const { return holds(row, column) ? m_cells[slot(row, column)] : Cell(); }
     QVariant valueOf(const Cell &cell) const;
+    void loadCell(const Cell &from, DaoFieldRef field, DaoName name, int textLimit) const;
     // Other cells than the member's own type convert as their variants do: a text read as
     // a number, a number read as text.
     qint64 integerOf(const Cell &cell) const

@@ -139,18 +139,17 @@ void CDaoTableRecordset::DoFieldExchange(CDaoFieldExchange *pFX)
         break;
     case CDaoFieldExchange::BindField:
         chooseColumns();
-        for (BoundField &bound : m_bound)
+        for (DaoBoundField &bound : m_bound)
             bound.column = bindColumn(bound.name);
         break;
     case CDaoFieldExchange::Store:
         // Every row of a table that is filled: the positions bound at the open serve.
-        for (const BoundField &bound : m_bound)
+        for (const DaoBoundField &bound : m_bound)
             storeColumn(bound.column, bound.field);
         break;
     case CDaoFieldExchange::Fixup:
         // Every row that is read: as the store, by the positions bound at the open.
-        for (const BoundField &bound : m_bound)
-            loadColumn(bound.column, bound.field, bound.name);
+        loadColumns(m_bound);
         break;
     }
 }

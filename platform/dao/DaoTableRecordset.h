@@ -63,11 +63,5 @@ private:
     std::uint32_t m_groups = ~0u;
     // The columns bound by the last open, in exchange order, with the members they fill
     // and their positions in the result: the exchange of every row walks these, not the table.
-    struct BoundField
-    {
-        DaoName name;
-        DaoFieldRef field;
-        int column = -1;
-    };
-    std::vector<BoundField> m_bound;
+    std::vector<DaoBoundField> m_bound;
 };

@@ -199,8 +199,14 @@ int CDaoRecordset::columnIndex(DaoName name) const
     }
     int found = -1;
     const QUtf8StringView wanted(text);
+    // The program's names are ASCII: such a name can only be a column of as many letters,
+    // and the others are passed over on their length alone.
+    const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) { return uchar(c) < 0x80; });
     for (int i = 0; i < m_columns.size(); ++i) {
-        if (DaoSameName(m_columns.at(i), wanted, Qt::CaseInsensitive)) {
+        const QString &column = m_columns.at(i);
+        if (ascii && column.size() != wanted.size())
+            continue;
+        if (DaoSameName(column, wanted, Qt::CaseInsensitive)) {
             found = i;
             break;
         }

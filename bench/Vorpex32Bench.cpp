@@ -1,6 +1,8 @@
 // How long a question about a panel takes through the panel-definition library: the
 // first one reads the panel's row, opening the database; later ones find the record
-// held. Beside them SQLite reads the same row by itself, with an opening and without.
+// held. Beside them SQLite reads the same row by itself, with an opening and without,
+// and with an opening the row, the panel's sounds and its page sizes, as the first
+// lookup of the sample's panel does.
 // Then the joins, on generated databases of hundreds of panels: the old format's first
 // panel change (every panel's join definitions read at once) and a new-format panel
 // made current and its digital joins enumerated, each beside SQLite reading the same
@@ -125,6 +127,32 @@ void BM_SqliteRowWithOpening(benchmark::State &state)
         if (!query.open(state))
             return;
         benchmark::DoNotOptimize(readRow(query.statement));
+    }
+}
+
+// Reads every column of every row `sql` gives, the panel bound to its ?1 when it has one.
+int readRows(sqlite3 *db, const char *sql)
+{
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        return 0;
+    int sum = readRow(statement);
+    sqlite3_finalize(statement);
+    return sum;
+}
+
+// The first lookup of a panel with sounds and page sizes of its own, as the sample's
+// is, reads them in the same opening as its row: the same three reads by SQLite.
+void BM_SqliteRowSoundsAndSizesWithOpening(benchmark::State &state)
+{
+    for (auto _ : state) {
+        RawRowQuery query;
+        if (!query.open(state))
+            return;
+        int sum = readRow(query.statement);
+        sum += readRows(query.db, "SELECT * FROM \"Sound Definitions\"");
+        sum += readRows(query.db, "SELECT * FROM \"Multi Resolutions\" WHERE \"Panel_Name\" = ?1");
+        benchmark::DoNotOptimize(sum);
     }
 }
 
@@ -460,6 +488,7 @@ void BM_SqliteOldFormatEmbeddedApps(benchmark::State &state)
 
 BENCHMARK(BM_LibraryFirstLookup);
 BENCHMARK(BM_SqliteRowWithOpening);
+BENCHMARK(BM_SqliteRowSoundsAndSizesWithOpening);
 BENCHMARK(BM_LibraryLaterLookup);
 BENCHMARK(BM_SqliteRowOnOpenDatabase);
 BENCHMARK(BM_LibraryOldFormatFirstPanelChange);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -121,6 +122,20 @@ void CDaoRows::loadRow(int row, std::span<const DaoBoundField> fields, int textL
     }
 }
 
+// A cell that already holds a value of the kind takes the new one in its own slot, so
+// that a row edited again and again does not leave a string behind at each edit.
+template <class Value>
+void CDaoRows::setStored(Cell &cell, Kind kind, std::vector<Value> &values, Value value)
+{
+    if (cell.kind == kind) {
+        values[cell.index] = std::move(value);
+        return;
+    }
+    cell.kind = kind;
+    cell.index = values.size();
+    values.push_back(std::move(value));
+}
+
 void CDaoRows::set(int row, int column, const QVariant &value)
 {
     if (!holds(row, column))
@@ -133,16 +148,8 @@ void CDaoRows::set(int row, int column, const QVariant &value)
         cell.kind = Kind::Real;
         cell.real = value.toDouble();
         break;
-    case QMetaType::QString:
-        cell.kind = Kind::Text;
-        cell.index = m_texts.size();
-        m_texts.push_back(value.toString());
-        break;
-    case QMetaType::QByteArray:
-        cell.kind = Kind::Blob;
-        cell.index = m_blobs.size();
-        m_blobs.push_back(value.toByteArray());
-        break;
+    case QMetaType::QString: setStored(cell, Kind::Text, m_texts, value.toString()); break;
+    case QMetaType::QByteArray: setStored(cell, Kind::Blob, m_blobs, value.toByteArray()); break;
     default:
         cell.kind = Kind::Integer;
         cell.integer = value.toLongLong();

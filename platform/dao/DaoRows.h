@@ -72,6 +72,8 @@ private:
     Cell cell(int row, int column) const { return holds(row, column) ? m_cells[slot(row, column)] : Cell(); }
     QVariant valueOf(const Cell &cell) const;
     void loadCell(const Cell &from, DaoFieldRef field, DaoName name, int textLimit) const;
+    template <class Value>
+    static void setStored(Cell &cell, Kind kind, std::vector<Value> &values, Value value);
     // Other cells than the member's own type convert as their variants do: a text read as
     // a number, a number read as text.
     qint64 integerOf(const Cell &cell) const

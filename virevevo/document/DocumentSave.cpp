@@ -7,16 +7,13 @@
 #include "taskel/RecordAccess.h"
 #include "mervoq/DeviceRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileReplacement.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
-
-#include <cstdio>
 
 namespace {
 
@@ -25,23 +22,9 @@ const QString kNotSaved = QStringLiteral("Error: The panel was not saved.  Pleas
 // The characters a layout's name may not hold, in the order they are looked for.
 const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 
-// A copy of the template at `path`, readable by the user like any file they save.
-bool copyTemplate(const QString &templatePath, QFile &target)
-{
-    QFile source(templatePath);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = source.readAll();
-    return target.write(bytes) == bytes.size() && target.flush()
-           && target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                    | QFileDevice::ReadOther);
-}
-
-// Puts `source` in place of `target` in one step: a reader sees the old file or the new.
-bool replaceFile(const QString &source, const QString &target)
-{
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
-}
+// A layout its owner made read-only is not replaced behind their back.
+const QString kReadOnly =
+    QStringLiteral("Error: The panel was not saved because the file %1 is read-only.  Please save it under another name.");
 
 } // namespace
 
@@ -126,6 +109,11 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
 {
     if (path.isEmpty() || !m_pPanel)
         return false;
+    // Asked before the order is, so that no one fills in an order for a save refused anyway.
+    if (LayoutFileReplacement::IsWriteProtected(path)) {
+        WarningMessageBox(Messages(), kReadOnly.arg(path), false);
+        return false;
+    }
     if (!IsEmbedded()) {
         if (m_pLayoutShell)
             m_pLayoutShell->ShowOrderWarnings();
@@ -135,21 +123,14 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     m_OrderInfo.DateSaved = DateSavedText();
     m_nLayoutFormatVersion = std::max(m_nLayoutFormatVersion, 4);
 
-    // The new file is made beside the old one, so that putting it in place is one rename
-    // on the same file system and the old file is never half overwritten.
-    const QFileInfo target(path);
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                             + QStringLiteral(".XXXXXX"));
-    bool saved = temporary.open()
-                 && copyTemplate(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"), temporary);
-    temporary.close();
-    saved = saved && WriteLayoutFile(temporary.fileName(), path) && replaceFile(temporary.fileName(), path);
+    LayoutFileReplacement replacement(path);
+    const bool saved = replacement.Create(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"))
+                       && WriteLayoutFile(replacement.TemporaryPath(), path) && replacement.Commit();
     if (!saved) {
         WarningMessageBox(Messages(), kNotSaved, false);
         return false;
     }
-    temporary.setAutoRemove(false);
-    SaveLastUsedPath(target.absolutePath() + QLatin1Char('/'));
+    SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     return true;
 }
 

@@ -10,7 +10,11 @@
 #include <QDir>
 #include <QImage>
 
+#include <vector>
+
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,13 @@ QByteArray blob(const QString &path, const char *sql)
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return value;
+}
+
+struct stat fileStatus(const QString &path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
 }
 
 } // namespace
@@ -307,4 +318,111 @@ TEST_F(LayoutSaveTest, SaveAsRefusesNamesWithReservedCharacters)
     QString untouched = QStringLiteral("kept");
     EXPECT_FALSE(doc->ShowSaveAsDialog(&untouched));
     EXPECT_EQ(untouched, "kept");
+}
+
+// A layout made read-only is refused by every way of saving, before the order is asked
+// for, also for the administrator, who could write it.
+TEST_F(LayoutSaveTest, AReadOnlyLayoutIsRefusedWithTheReasonAndLeftAsItWas)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    const QByteArray before = fileBytes(target);
+    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Changed");
+    const QStringList refused{QStringLiteral("Error: The panel was not saved because the file ") + target
+                              + QStringLiteral(" is read-only.  Please save it under another name.")};
+    enum class Way { Save, SaveForHost, FileSave };
+    const struct { Way way; mode_t mode; QStringList shown; } cases[] = {
+        {.way = Way::Save, .mode = 0444, .shown = refused},
+        {.way = Way::Save, .mode = 0400, .shown = refused},
+        {.way = Way::SaveForHost, .mode = 0444, .shown = {}},
+        {.way = Way::FileSave, .mode = 0444, .shown = refused},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.way) << " mode " << std::oct << c.mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), c.mode), 0);
+        messages.shown.clear();
+        host.embedded = c.way == Way::SaveForHost;
+        doc->SetModifiedFlag(true);
+        const int warningsBefore = shell.orderWarnings;
+
+        if (c.way == Way::FileSave)
+            doc->OnFileSave();
+        else
+            EXPECT_FALSE(doc->SaveLayout(target));
+
+        EXPECT_EQ(fileBytes(target), before);
+        EXPECT_EQ(fileStatus(target).st_mode & 0777, c.mode);
+        EXPECT_EQ(shownTexts(), c.shown);
+        EXPECT_EQ(shell.orderWarnings, warningsBefore);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
+    }
+}
+
+// The saved file takes the place of the old one with its permissions, its group and, where
+// the saver may give it (the administrator), its owner: a private layout stays private.
+TEST_F(LayoutSaveTest, TheNewFileKeepsTheOldFilesPermissionsAndOwner)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    EXPECT_EQ(fileStatus(target).st_mode & 0777, 0644u) << "a new layout";
+
+    // The administrator may give the file to anyone; another user a group of their own.
+    const QByteArray name = QFile::encodeName(target);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
+    } else {
+        std::vector<gid_t> groups(std::size_t(::getgroups(0, nullptr)));
+        groups.resize(std::size_t(::getgroups(int(groups.size()), groups.data())));
+        for (const gid_t group : groups) {
+            if (group != ::getegid() && ::chown(name.constData(), uid_t(-1), group) == 0)
+                break;
+        }
+    }
+    const struct stat owned = fileStatus(target);
+
+    for (const mode_t mode : {0600, 0640, 0664, 0604}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        ASSERT_EQ(::chmod(name.constData(), mode), 0);
+        ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+        const struct stat saved = fileStatus(target);
+        EXPECT_EQ(saved.st_mode & 0777, mode);
+        EXPECT_EQ(saved.st_uid, owned.st_uid);
+        EXPECT_EQ(saved.st_gid, owned.st_gid);
+    }
+}
+
+// A run ended part-way through a save leaves its copy beside the layout; the next save of
+// the same layout that goes through removes such copies, and nothing else.
+TEST_F(LayoutSaveTest, ASaveThatGoesThroughRemovesTheCopiesOfSavesEndedPartWay)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    // The copies as runs ended part-way leave them: under the names a save really makes.
+    QStringList leftovers;
+    for (int run = 0; run < 2; ++run) {
+        doc->m_saveStepHook = [&](LayoutFileWriter::Step step) {
+            if (step != LayoutFileWriter::Step::RequestedButtons)
+                return;
+            QStringList copies = folderEntries();
+            copies.removeOne(QStringLiteral("Hall.egr"));
+            leftovers += copies;
+            throw CDaoException(DaoErrorEngine, QStringLiteral("killed"));
+        };
+        EXPECT_FALSE(doc->SaveLayout(target));
+    }
+    ASSERT_EQ(leftovers.size(), 2);
+    const QStringList others{QStringLiteral(".Hall.egr.notes"), QStringLiteral(".Other.egr") + leftovers[0].mid(9),
+                             leftovers[0].mid(1), leftovers[0] + QStringLiteral(".bak"), QStringLiteral("Other.egr")};
+    for (const QString &name : leftovers + others) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("half a layout");
+    }
+
+    doc->m_saveStepHook = {};
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+
+    QStringList expected = others + QStringList{QStringLiteral("Hall.egr")};
+    QStringList entries = folderEntries();
+    expected.sort();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
 }

@@ -63,12 +63,7 @@ protected:
     // `host`: the test advises its sink, as a host does.
     void startProgram(const QString &mode, bool host = true)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBusAddress());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(DOVIZERO_PROGRAM), {mode, QStringLiteral("--dbus-name"), serviceName});
+        launch(mode, QProcess::ForwardedErrorChannel);
         ASSERT_TRUE(program.waitForStarted());
         ASSERT_TRUE(serveUntil([&] { return hostBus.interface()->isServiceRegistered(serviceName).value(); }))
             << "the program did not offer its document";
@@ -78,6 +73,16 @@ protected:
         const QDBusMessage advised = call(AutomationNames::Connection, QStringLiteral("Advise"),
                                           {hostBus.baseService(), QVariant::fromValue(QDBusObjectPath("/Sink"))});
         ASSERT_EQ(advised.type(), QDBusMessage::ReplyMessage) << advised.errorMessage().toStdString();
+    }
+
+    void launch(const QString &mode, QProcess::ProcessChannelMode channels)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBusAddress());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(channels);
+        program.start(QStringLiteral(DOVIZERO_PROGRAM), {mode, QStringLiteral("--dbus-name"), serviceName});
     }
 
     QDBusMessage call(const QString &interface, const QString &member, const QVariantList &args = {})
@@ -167,6 +172,24 @@ TEST_F(ProgramAutomationTest, AnAutomatedRunServesTheMethodsWithoutEvents)
     EXPECT_TRUE(sink->events().isEmpty()) << sink->events().join(' ').toStdString();
     leaveBus();
     EXPECT_TRUE(program.waitForFinished(20000)) << "the run outlived its host";
+}
+
+// A run for a host whose bus name another run holds has no one to close a box and no
+// caller to answer: it ends at once, with the reason where the host reads it.
+TEST_F(ProgramAutomationTest, ARunWhoseBusNameIsTakenEndsWithTheReasonOnStandardError)
+{
+    ASSERT_TRUE(hostBus.registerService(serviceName));
+    for (const QString &mode : {QStringLiteral("--embedding"), QStringLiteral("--automation")}) {
+        SCOPED_TRACE(mode.toStdString());
+        launch(mode, QProcess::SeparateChannels);
+        ASSERT_TRUE(program.waitForFinished(20000)) << "the run waits although it can serve no one";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(program.exitCode(), 0);
+        const QString error = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(error.contains(QStringLiteral("The document could not be offered on the session bus as ")
+                                   + serviceName + QLatin1Char('.')))
+            << error.toStdString();
+    }
 }
 
 // Scripts and command-line tools connect for one call each: one run serves them in turn,

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -30,8 +31,10 @@ bool CVirevevoApp::StartAutomation(const QDBusConnection &bus)
     const QString name =
         m_commandLine.dbusName.isEmpty() ? AutomationNames::DefaultServiceName() : m_commandLine.dbusName;
     if (!m_pAutomationServer->registerService(name)) {
-        ShowMessageBox(tr("The document could not be offered on the session bus as %1.").arg(name), true,
-                       MessageIcon::Error);
+        // No one may be there to close a box: the host that started the run waits for it to
+        // end, and reads why from its standard error.
+        const QString message = tr("The document could not be offered on the session bus as %1.").arg(name);
+        std::fprintf(stderr, "%s\n", qUtf8Printable(message));
         return false;
     }
     if (m_bEmbedded) {

@@ -56,7 +56,8 @@ public:
     bool IsHostRun() const { return m_commandLine.embedding || m_commandLine.automation; }
     // After InitInstance of a host's run: the document, its hidden window and the
     // automation server on `bus` under the name the command line gave (or the default);
-    // the run ends when the last host leaves the bus. False when the name is taken.
+    // the run ends when the last host leaves the bus. False, with the reason on standard
+    // error, when the name is taken.
     bool StartAutomation(const QDBusConnection &bus);
     CAutomationServer *AutomationServer() const override { return m_pAutomationServer.get(); }
     // The code the run ends with.

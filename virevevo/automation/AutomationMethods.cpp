@@ -42,7 +42,7 @@ CPanelVirevevo *CAutomationMethods::Panel() const
 CAreaVirevevo *CAutomationMethods::ReadyArea(int n) const
 {
     CPanelVirevevo *panel = Panel();
-    return Ready() && panel && panel->IsButtonIndex(n) ? panel->Area(n) : nullptr;
+    return Ready() && panel && panel->HoldsArea(n) ? panel->Area(n) : nullptr;
 }
 
 IConfigurablePositions *CAutomationMethods::Positions() const

@@ -215,29 +215,6 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     info->ButtonGroupId = row.m_ButtonGroupId;
     info->PanelWidth = row.m_PanelWidth;
 
-    const bool ownCount = ModelTests::IsColouredCapKeypad(*info);
-    info->NumButtons = row.m_NumButtons;
-    if (!ownCount) {
-        std::vector<SButtonRow> rows;
-        if (!GetButtonRows(&rows, info->ButtonGroupId)) {
-            WarningMessageBox(Messages(), kDatabaseTooOld, false);
-            return false;
-        }
-        // A group without buttons gives the layout no areas to put its rows on.
-        if (rows.empty())
-            return false;
-        // The finish says how many of its group's rows are its buttons: finishes share a
-        // group whose rows number the buttons of another (a double key, a second panel).
-        int finishCount = -1;
-        if (!FinishButtonCount(info->BezelFinishGroupId, info->BezelFinishName, &finishCount) || finishCount < 0)
-            finishCount = int(rows.size());
-        info->NumButtons = std::max<int>(row.m_NumButtons, finishCount);
-        *buttons = std::move(rows);
-    }
-    // A file's count only sizes the panel; far more areas than any model has is no layout.
-    if (info->NumButtons < 0 || info->NumButtons > kMaxLayoutAreas)
-        return false;
-    m_nLoadedButtonCount = info->NumButtons;
     m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
     info->ClassID = row.m_ClassID;
     info->bGroupLabel1 = row.m_bGroupLabel1;
@@ -249,6 +226,11 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
 
     if (!LoadPanelDefinition(info))
         return false;
+    // The family is the one of the model the file names, as its definition gives it,
+    // never the class of the layout open before.
+    if (!ReadSavedButtonCount(info, row.m_NumButtons, buttons))
+        return false;
+    m_nLoadedButtonCount = info->NumButtons;
     GetPanelFontUsage(info);
     GetPanelPrintOptions(info);
     // The text that decides the finish is the text of the file being opened.
@@ -256,6 +238,40 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     QString modelId = info->ModelId;
     return LoadBezelFinishDetails(info)
            && GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) != 0;
+}
+
+bool CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCount,
+                                        std::optional<std::vector<SButtonRow>> *buttons)
+{
+    // The rows that place the model's areas: the coloured-cap keypad's own table, the
+    // others' button group. A table that cannot be read refuses the layout.
+    int rowCount = 0;
+    if (ModelTests::IsColouredCapKeypad(*info)) {
+        std::vector<SColouredCapRow> rows;
+        if (!GetColouredCapRows(&rows))
+            return false;
+        for (const SColouredCapRow &capRow : rows)
+            rowCount = std::max<int>(rowCount, capRow.PanelButtonNumber);
+    } else {
+        std::vector<SButtonRow> rows;
+        if (!GetButtonRows(&rows, info->ButtonGroupId)) {
+            WarningMessageBox(Messages(), kDatabaseTooOld, false);
+            return false;
+        }
+        // A group without buttons gives the layout no areas to put its rows on.
+        if (rows.empty())
+            return false;
+        rowCount = int(rows.size());
+        *buttons = std::move(rows);
+    }
+    // The finish says how many of its group's rows are its buttons: finishes share a
+    // group whose rows number the buttons of another (a double key, a second panel).
+    int finishCount = -1;
+    if (!FinishButtonCount(info->BezelFinishGroupId, info->BezelFinishName, &finishCount) || finishCount < 0)
+        finishCount = rowCount;
+    info->NumButtons = std::max(fileCount, finishCount);
+    // A file's count only sizes the panel; far more areas than any model has is no layout.
+    return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
 }
 
 bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info)
@@ -423,10 +439,12 @@ void CVirevevoDoc::RestoreAreaGeometry(const std::vector<SButtonRow> &buttons)
 {
     CPanelVirevevo &panel = *m_pPanel;
     const int last = panel.LastAreaIndex();
+    panel.MarkAreasWithoutRows();
     for (const SButtonRow &row : buttons) {
         if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
             continue;
         CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
+        area.HasNoDeviceRow = 0;
         area.ArialFontHeightMM = row.m_ArialFontHeightMM;
         area.TalvorinFontHeightMM = row.m_TalvorinFontHeightMM;
         area.LineHeightIN = row.m_LineHeightIN;

@@ -274,9 +274,10 @@ std::vector<LayoutFileWriter::SavedArea> LayoutFileWriter::SavedAreas() const
     }
     if (!areas.empty())
         return areas;
+    // An area no row places has no number a run could read back: it is not saved.
     for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
-        if (CAreaVirevevo *area = m_panel.Area(i))
-            areas.push_back({area, m_panel.GetAreaState(i) != 0, i});
+        if (m_panel.HoldsArea(i))
+            areas.push_back({m_panel.Area(i), m_panel.GetAreaState(i) != 0, i});
     }
     return areas;
 }

@@ -395,6 +395,9 @@ private:
     // `buttons` receives the device database's buttons of the layout's group when they are read.
     bool ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info,
                             std::optional<std::vector<SButtonRow>> *buttons);
+    // The opened panel's number of areas: the file's count, raised to its finish's (or,
+    // without one, to the rows of the model's areas in the device database).
+    bool ReadSavedButtonCount(SPanelInfo *info, int fileCount, std::optional<std::vector<SButtonRow>> *buttons);
     // Files of the oldest format, without version rows.
     bool ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info);
     // Reads `buttons` when the panel information did not. Throws LoadFailure or CDaoException.

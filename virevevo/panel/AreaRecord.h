@@ -66,6 +66,9 @@ struct SAreaRecord
     std::int32_t TransparentBackground = 0;
     std::int32_t IsButton = 0;
     std::int32_t IsObsolete = 0;
+    // Set while no row of the device database places the area: a count beyond the rows
+    // (a finish's or a file's) leaves areas that take no text and are not saved.
+    std::uint8_t HasNoDeviceRow = 0;
     // Their meaning belongs to the model families; they travel with the record.
     std::array<std::int32_t, 4> FamilyValues{};
     // Part of the current button layout.

@@ -17,6 +17,17 @@ bool CPanelVirevevo::IsButtonIndex(int areaIndex) const
     return areaIndex >= 1 && areaIndex <= LastAreaIndex();
 }
 
+bool CPanelVirevevo::HoldsArea(int areaIndex) const
+{
+    return IsButtonIndex(areaIndex) && !Area(areaIndex)->HasNoDeviceRow;
+}
+
+void CPanelVirevevo::MarkAreasWithoutRows()
+{
+    for (int i = 1; i <= LastAreaIndex(); ++i)
+        Area(i)->HasNoDeviceRow = 1;
+}
+
 CAreaVirevevo *CPanelVirevevo::GetAreaById(int buttonId) const
 {
     for (CAreaVirevevo &area : ButtonAreas()) {

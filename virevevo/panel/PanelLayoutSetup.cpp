@@ -81,6 +81,7 @@ bool CPanelVirevevo::LoadButtonGroups()
     LoadFixtureOffsets();
 
     const int last = LastAreaIndex();
+    MarkAreasWithoutRows();
     for (const SButtonRow &row : rows) {
         // A row may number a button the panel does not have.
         if (row.m_PanelButtonNumber >= 1 && row.m_PanelButtonNumber <= last)
@@ -97,6 +98,7 @@ void CPanelVirevevo::ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) 
     if (!area.IsEnlarged && !area.IsShortened)
         area.Rect = {row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
     area.PanelButtonNumber = row.m_PanelButtonNumber;
+    area.HasNoDeviceRow = 0;
     area.IsObsolete = row.m_IsObsolete;
     area.ButtonId = row.m_ButtonId;
     area.TabOrder = row.m_TabOrder;

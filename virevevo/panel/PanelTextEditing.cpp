@@ -19,7 +19,7 @@ std::optional<SButtonTextEdit> IPanelView::RunButtonTextDialog(int /*areaIndex*/
 
 bool CPanelVirevevo::CanEditAreaText(int areaIndex) const
 {
-    if (!IsButtonIndex(areaIndex))
+    if (!HoldsArea(areaIndex))
         return false;
     const CAreaVirevevo &area = *Area(areaIndex);
     const bool locked = (!area.IsEngravable() && !area.IsHidden) || Doc().m_PanelInfo.IsReadOnly;
@@ -36,7 +36,7 @@ void CPanelVirevevo::ShowInputDialog(int areaIndex)
 {
     if (areaIndex > SecondBankOffset && ModelTests::NumbersSecondBankFrom91(Doc().m_PanelInfo))
         areaIndex -= SecondBankOffset;
-    if (IsButtonIndex(areaIndex))
+    if (HoldsArea(areaIndex))
         RunTextDialog(areaIndex, false);
 }
 

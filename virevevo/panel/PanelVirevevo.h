@@ -205,6 +205,11 @@ public:
     virtual void FillNumberCombo(IFontSizeChooser *chooser);
     // Whether `areaIndex` names a button area (1..N); host-supplied indexes are checked.
     bool IsButtonIndex(int areaIndex) const;
+    // A button area that a row of the device database places: one that can hold a text.
+    bool HoldsArea(int areaIndex) const;
+    // Marks areas 1..N as placed by no row; the loaders clear the mark of each one a row
+    // places.
+    void MarkAreasWithoutRows();
     // Repaints what the area's marks reach (RepaintRect); nothing for an index outside 1..N.
     void InvalidateArea(int areaIndex, PaintContext *dc) const;
     // The display rectangle everything drawn for the area's state lies in: its frame,

@@ -8,7 +8,7 @@
 // The panel's engravable texts name area indexes here, not panel button numbers.
 bool CPanelJarvel::CanEditAreaText(int areaIndex) const
 {
-    if (!IsButtonIndex(areaIndex))
+    if (!HoldsArea(areaIndex))
         return false;
     const CAreaVirevevo &area = *Area(areaIndex);
     if (m_pDoc->m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))

@@ -103,8 +103,9 @@ bool CPanelVistrel1::InitNewLayout()
     doc.ReloadPanelColors();
     for (auto &area : m_ppAreas)
         area->ResetToDefaults();
-    if (doc.m_PanelInfo.NumButtons > 0)
-        LoadButtonGroups();
+    // A table that cannot be read leaves no keypad to edit or save.
+    if (doc.m_PanelInfo.NumButtons > 0 && !LoadButtonGroups())
+        return false;
     SetPanelBitmapId();
     IPanelView *view = Context().view;
     if (view)
@@ -149,6 +150,7 @@ void CPanelVistrel1::ForEachDerivedArea(const std::vector<SColouredCapRow> &rows
 void CPanelVistrel1::PlaceRowArea(const SColouredCapRow &row, bool withIds)
 {
     CAreaVistrel1 &area = *CapArea(row.PanelButtonNumber);
+    area.HasNoDeviceRow = 0;
     if (withIds) {
         area.ButtonId = row.ButtonId;
         area.PanelButtonNumber = row.PanelButtonNumber;
@@ -181,6 +183,7 @@ void CPanelVistrel1::PlaceRowArea(const SColouredCapRow &row, bool withIds)
 void CPanelVistrel1::PlaceDerivedArea(int index, const SColouredCapRow &row, bool withIds)
 {
     CAreaVistrel1 &area = *CapArea(index);
+    area.HasNoDeviceRow = 0;
     if (withIds) {
         area.ButtonId = index;
         area.PanelButtonNumber = index;
@@ -214,6 +217,7 @@ bool CPanelVistrel1::LoadButtonGroups()
     std::vector<SColouredCapRow> rows;
     if (!ReadRows(&rows))
         return false;
+    MarkAreasWithoutRows();
     for (const SColouredCapRow &row : rows)
         PlaceRowArea(row, true);
     ForEachDerivedArea(rows, [&](int index, const SColouredCapRow &row) { PlaceDerivedArea(index, row, true); });
@@ -226,6 +230,7 @@ void CPanelVistrel1::CheckDbVersion()
     std::vector<SColouredCapRow> rows;
     if (!ReadRows(&rows))
         return;
+    MarkAreasWithoutRows();
     const SColouredCapRow *reference = nullptr;
     for (const SColouredCapRow &row : rows) {
         PlaceRowArea(row, false);

@@ -117,7 +117,7 @@ void CPanelVistrel1::OnKeyDown(int key, int /*repeat*/, unsigned /*flags*/, Pain
 bool CPanelVistrel1::CanEditAreaText(int areaIndex) const
 {
     const CPanelDocument &doc = Doc();
-    const CAreaVirevevo *area = IsButtonIndex(areaIndex) ? Area(areaIndex) : nullptr;
+    const CAreaVirevevo *area = HoldsArea(areaIndex) ? Area(areaIndex) : nullptr;
     const bool readOnly = doc.m_nMode == EngravingMode::LaserBoth || doc.m_PanelInfo.IsReadOnly;
     return area && !readOnly && IsEngravableTextAllowed(area->PanelButtonNumber);
 }

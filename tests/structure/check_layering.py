@@ -51,7 +51,8 @@ INCLUDE_TABLE = {
     # A family sees its document as CPanelDocument and reads device rows through the
     # reader the document hands it, never the document itself.
     "virevevo/models": _MODEL_CORE,
-    "virevevo/automation": _MODEL_CORE | {"virevevo/document", "virevevo/models"},
+    # The automation asks capabilities of the panel, never a family's own classes.
+    "virevevo/automation": _MODEL_CORE | {"virevevo/document"},
     "virevevo/output": _MODEL_CORE | {"virevevo/document"},
     # The shell's command table is a leaf the menus, the in-place frame and the view share.
     "virevevo/shell/commands": set(),

@@ -23,9 +23,14 @@ TRAITS = re.compile(r"^virevevo/models/[^/]+/[^/]*Traits\.h$")
 ALLOWED: dict[str, int] = {}
 
 CLASS_ID = re.compile(r"\bClassID\s*(==|!=|<=|>=|<|>)\s*[1-9]\d*|\bClassID\s*,\s*\{")
+# A class id compared with a named constant is a model literal under another name; another
+# document's class id or a call's answer is not.
+NAMED_CLASS_ID = re.compile(r"\bClassID\s*(==|!=|<=|>=|<|>)\s*(?!\d)[A-Za-z_][\w:]*\b(?![.(]|->)")
+PANEL_CLASS_CASE = re.compile(r"\bcase\s+PanelClass::\w+")
 PANEL_CLASS = re.compile(r"(==|!=)\s*(int\s*\(|static_cast<int>\s*\()?\s*PanelClass::\w+|PanelClass::\w+\s*\)?\s*(==|!=)")
 NAME_TEST = re.compile(r"\.(contains|startsWith|endsWith)\(\s*(QLatin1String\(|QStringLiteral\(|u)?\"[A-Z]{4,}")
 NAME_SHAPE = re.compile(r'"([A-Z]{4,}(?:-\d+)?)"')
+MIXED_CASE_NAME = re.compile(r'"([A-Za-z]{4,}(?:-\d+)?)"')
 
 
 def table_names(source, row, least, what):
@@ -73,8 +78,14 @@ def hits(text, names):
             name = match.group(1)
             if name in names or re.fullmatch(r"[A-Z]+-\d+", name):
                 found.append(f"{number}: model name {name}")
-        if CLASS_ID.search(code):
+        for match in MIXED_CASE_NAME.finditer(code):
+            name = match.group(1)
+            if name != name.upper() and (name.upper() in names or re.fullmatch(r"[A-Za-z]+-\d+", name)):
+                found.append(f"{number}: model name {name} in mixed case")
+        if CLASS_ID.search(code) or NAMED_CLASS_ID.search(code):
             found.append(f"{number}: class id compared")
+        if PANEL_CLASS_CASE.search(code):
+            found.append(f"{number}: switch on the panel class")
         if PANEL_CLASS.search(code):
             found.append(f"{number}: panel class compared")
         if NAME_TEST.search(code):

@@ -2,7 +2,7 @@
 """Shows that the structure checks catch what they are for: on a copy of the tree, each
 probe below (an include a folder may not make, a library a family may not link, a model
 named or a class id compared where the model table should be asked, a class name a test
-spells) must make its check fail, while the tree itself passes."""
+spells, a virtual no model overrides) must make its check fail, while the tree itself passes."""
 import shutil
 import sys
 import tempfile
@@ -12,6 +12,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_layering  # noqa: E402
 import check_model_literals  # noqa: E402
+import check_panel_virtuals  # noqa: E402
 
 # (file, line added to it, what the check must report)
 INCLUDE_PROBES = [
@@ -24,6 +25,8 @@ INCLUDE_PROBES = [
     ("virevevo/panel/PanelOrderForm.cpp", '#include "zunkib32/Zunkib32.h"', "virevevo/panel/PanelOrderForm.cpp includes"),
     ("virevevo/models/paper/PrintableLabelRaster.cpp", '#include "virevevo/document/VirevevoDoc.h"',
      "virevevo/models/paper/PrintableLabelRaster.cpp includes"),
+    ("virevevo/automation/ButtonMethods.cpp", '#include "virevevo/models/combinable/CombinableButtonsPanel.h"',
+     "virevevo/automation/ButtonMethods.cpp includes"),
 ]
 # Checked on the link graph of the probed copy.
 LINK_PROBES = [
@@ -45,14 +48,33 @@ LITERAL_PROBES = [
      "virevevo/models/wallboxes/WallBoxModes.cpp:"),
     ("tests/virevevo/models/PanelFamiliesTest.cpp", 'static const char *probe = "CPanelBexol10";',
      "tests/virevevo/models/PanelFamiliesTest.cpp:"),
+    ("virevevo/models/paper/GroupTitleLayout.cpp",
+     "static int probe(PanelClass c) { switch (c) { case PanelClass::Niskel6: return 3; default: return 0; } }",
+     "virevevo/models/paper/GroupTitleLayout.cpp:"),
+    ("virevevo/document/DocumentTitle.cpp",
+     "static bool probe(const SPanelInfo &info) { return info.ClassID == HotelClassId; }",
+     "virevevo/document/DocumentTitle.cpp:"),
+    ("virevevo/automation/ProjectMethods.cpp", 'static const char *probe = "Bexol-4";',
+     "virevevo/automation/ProjectMethods.cpp:"),
+]
+
+# A virtual no model overrides, added inside the base class's public part.
+VIRTUAL_PROBES = [
+    ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeVirtual() const { return 0; }",
+     "virtual ProbeVirtual is overridden by no model class"),
 ]
 
 
 def copy_with_probes(source, target, probes):
     shutil.copytree(source, target, ignore=shutil.ignore_patterns(".git", "build*", "__pycache__"))
     for file, line, _ in probes:
-        with open(Path(target) / file, "a") as out:
-            out.write("\n" + line + "\n")
+        path = Path(target) / file
+        if line.startswith("    "):
+            # A member goes inside the class: after its first "public:".
+            path.write_text(path.read_text().replace("public:\n", "public:\n" + line + "\n", 1))
+        else:
+            with open(path, "a") as out:
+                out.write("\n" + line + "\n")
 
 
 def missed(found, probes):
@@ -68,18 +90,20 @@ def main():
     problems = [f"the tree fails: {failure}" for failure in check_layering.include_failures(source, links)]
     problems += [f"the tree fails: {failure}" for failure in check_model_literals.failures(source)]
     problems += [f"the tree fails: {failure}" for failure in check_layering.family_link_failures(edges, families)]
+    problems += [f"the tree fails: {failure}" for failure in check_panel_virtuals.failures(source)]
     with tempfile.TemporaryDirectory() as scratch:
         probed = Path(scratch) / "tree"
-        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES)
+        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES + VIRTUAL_PROBES)
         problems += missed(check_layering.include_failures(probed, links), INCLUDE_PROBES)
         probed_edges, _ = check_layering.link_graph(str(probed), generator)
         problems += missed(check_layering.family_link_failures(probed_edges, families), LINK_PROBES)
         problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
+        problems += missed(check_panel_virtuals.failures(probed), VIRTUAL_PROBES)
     for problem in problems:
         print(problem)
     if not problems:
-        print(f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe and {len(LITERAL_PROBES)} literal "
-              "probes caught; the tree passes")
+        print(f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, {len(LITERAL_PROBES)} literal "
+              f"probes and {len(VIRTUAL_PROBES)} virtual probe caught; the tree passes")
     return 1 if problems else 0
 
 

@@ -5,7 +5,22 @@
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string_view>
+
+// A screen picture and the finish it is shown for: every condition the row gives must
+// hold, and the first row of a model's list that matches wins.
+struct PictureRule
+{
+    // The finish's name as a whole; empty for any.
+    std::u16string_view finish;
+    int picture = 0;
+    // A text the finish's name contains; empty for any.
+    std::u16string_view finishPart;
+    // The bezel colour and the cap colour group; -1 for any.
+    int bezelColor = -1;
+    int capColorGroup = -1;
+};
 
 // What every model class is, as data: the first member of each family's traits row, and
 // what the panel base answers from. A row names only what differs from the defaults
@@ -23,6 +38,13 @@ struct PanelTraits
     int screenPicture = 0;
     // The printer's picture; 0 prints the document's.
     int printPicture = 0;
+    // The screen's picture while the panel shows its other mode (InPictureMode); 0 for none.
+    int modePicture = 0;
+    // Chosen by the finish before `screenPicture`.
+    std::span<const PictureRule> screenPictures;
+    // A finish that names a bezel file of its own shows that file: the document keeps its
+    // picture.
+    bool bezelFileKeepsPicture = false;
     // The fixture offsets are read under `offsetPrefix` + "OFFSETX" and "OFFSETY"; empty
     // keeps the panel base's value names.
     std::u16string_view offsetPrefix;

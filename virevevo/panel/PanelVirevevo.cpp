@@ -3,6 +3,8 @@
 #include "virevevo/panel/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
+#include <algorithm>
+
 CPanelVirevevo::CPanelVirevevo(const PanelContext &context, const PanelTraits &row)
     : m_context(context)
     , m_row(row)
@@ -28,8 +30,35 @@ IDeviceRows &CPanelVirevevo::DeviceRows() const
 
 void CPanelVirevevo::SetPanelBitmapId()
 {
+    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
+    if (const std::optional<int> picture = ScreenPictureFor(info))
+        info.PanelImageResId = *picture;
+    OnFinishApplied();
+}
+
+std::optional<int> CPanelVirevevo::ScreenPictureFor(const SPanelInfo &info) const
+{
+    if (m_row.bezelFileKeepsPicture && !info.BezelImageFileName.isEmpty())
+        return std::nullopt;
+    if (m_row.modePicture != 0 && InPictureMode())
+        return m_row.modePicture;
+    if (const PictureRule *rule = MatchingPicture(m_row.screenPictures, info))
+        return rule->picture;
     if (m_row.screenPicture != 0)
-        GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = m_row.screenPicture;
+        return m_row.screenPicture;
+    return std::nullopt;
+}
+
+const PictureRule *CPanelVirevevo::MatchingPicture(std::span<const PictureRule> rules, const SPanelInfo &info)
+{
+    const auto matches = [&info](const PictureRule &rule) {
+        return (rule.finish.empty() || RowText(rule.finish) == info.BezelFinishName)
+            && (rule.finishPart.empty() || info.BezelFinishName.contains(RowText(rule.finishPart)))
+            && (rule.bezelColor < 0 || rule.bezelColor == info.BezelColorId)
+            && (rule.capColorGroup < 0 || rule.capColorGroup == info.ButtonCapColorGroupId);
+    };
+    const auto found = std::find_if(rules.begin(), rules.end(), matches);
+    return found == rules.end() ? nullptr : &*found;
 }
 
 int CPanelVirevevo::GetPanelImageId() const

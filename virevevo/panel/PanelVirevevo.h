@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,7 @@ class QFont;
 class QImage;
 struct SBezelPartAreaImage;
 struct SButtonRow;
+struct SPanelInfo;
 struct SPanelLayoutPartData;
 
 // The base class of every panel model: the area array, the selection, the fixture
@@ -81,7 +84,7 @@ public:
     virtual void FormatInt(int value, QString &text) const;
 
     // ---- Model classification (PanelModelTests.cpp) ----
-    virtual bool IsRealSizeModel() const;
+    bool IsRealSizeModel() const;
     bool IsEngravableModel() const;
     bool IsPrintableModel() const;
     bool IsLightingWallBoxModel() const;
@@ -93,15 +96,15 @@ public:
     bool HasSavedButtonText() const;
 
     // ---- Geometry and units (PanelGeometry.cpp) ----
-    virtual int FitRectWidth(RECT *r);
-    virtual float GetLineGapForHeight(float height, const CAreaVirevevo *area) const;
-    virtual float GetTextHeightMils(bool isArial, const CAreaVirevevo *area) const;
-    virtual void ScaleRectForDisplay(RECT *r) const;
+    int FitRectWidth(RECT *r);
+    float GetLineGapForHeight(float height, const CAreaVirevevo *area) const;
+    float GetTextHeightMils(bool isArial, const CAreaVirevevo *area) const;
+    void ScaleRectForDisplay(RECT *r) const;
     virtual void ScalePointForDisplay(POINT *p) const;
-    virtual void ScalePointsForDisplay(POINT *points, int count) const;
-    virtual void ScaleSizeForDisplay(SIZE *s) const;
+    void ScalePointsForDisplay(POINT *points, int count) const;
+    void ScaleSizeForDisplay(SIZE *s) const;
     virtual CAreaVirevevo *MirrorAreaRect(CAreaVirevevo *area) const;
-    virtual CAreaVirevevo *WidenAreaRect(CAreaVirevevo *area) const;
+    CAreaVirevevo *WidenAreaRect(CAreaVirevevo *area) const;
 
     // ---- Per-area drawing passes (PanelAreaPasses.cpp) ----
     // Fills the caps of the button areas that meet `update`, in the document's cap colour.
@@ -124,12 +127,12 @@ public:
     // The panel bitmap with the colour `transparent` left unpainted on the screen.
     virtual void DrawPanelImageResource(PaintContext &dc, const QColor &transparent);
     // The same with its colours inverted, for dark lines on a black bezel.
-    virtual void DrawPanelImageResource2(PaintContext &dc, const QColor &transparent);
+    void DrawPanelImageResource2(PaintContext &dc, const QColor &transparent);
     // The layout chooser's show/hide button; records where it was drawn in the document.
-    virtual void DrawBitmapResource(PaintContext &dc, CPanelDocument &doc);
+    void DrawBitmapResource(PaintContext &dc, CPanelDocument &doc);
     virtual void DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect);
     // The "Button behavior" legend in the view's rectangles, the document's choice marked.
-    virtual void DrawBehaviorLegend(PaintContext &dc, const CPanelDocument &doc, bool unused);
+    void DrawBehaviorLegend(PaintContext &dc, const CPanelDocument &doc, bool unused);
     virtual void DrawAreaFrames(PaintContext &dc, RECT update);
     virtual void DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, int areaIndex);
     virtual void DrawPolyline(PaintContext &dc, RECT rect, const QColor &color, int width);
@@ -148,50 +151,50 @@ public:
     // single line "count : ModelId" of a panel ordered as a whole; sets the document's
     // part total.
     virtual QString BuildLayoutParts(int quantity);
-    virtual QString BuildCombinablePanelParts(int quantity);
+    QString BuildCombinablePanelParts(int quantity);
     // The parts list for one layout as "name:count" entries separated by ","; the
     // order itself is left as it is.
     virtual QString GetPartsSummary();
     // Warns of blank or spacer buttons that will be charged, or of a layout whose
     // buttons are all excluded.
-    virtual void GetOrderWarnings();
+    void GetOrderWarnings();
     bool IsDeviceDbNewerThan(int major, int minor, int build) const;
 
     // ---- Engraver output (PanelMacroFile.cpp, PanelLaserMarking.cpp) ----
     // Writes the layout's button texts (or faceplate texts) as the vector engraver's
     // macro file beside the layout, `FilePath` + ".xem", whole or not at all; false with
     // the reason in `error`.
-    virtual bool WriteMacroFile(bool buttons, QString *error);
-    virtual void WriteMacroHeader(MacroFile &file);
-    virtual void EngraveSingleLine(MacroFile &file, CAreaVirevevo area);
-    virtual void EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area);
-    virtual void EngraveStackedLines(MacroFile &file, CAreaVirevevo area);
+    bool WriteMacroFile(bool buttons, QString *error);
+    void WriteMacroHeader(MacroFile &file);
+    void EngraveSingleLine(MacroFile &file, CAreaVirevevo area);
+    void EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area);
+    void EngraveStackedLines(MacroFile &file, CAreaVirevevo area);
     // The text character by character from (x, y), in layout units.
-    virtual void WriteAreaEngraving(const QString &text, LOGFONT font, int x, int y, MacroFile &file);
-    virtual void WriteMacroFaceLine(MacroFile &file, const LOGFONT &font);
+    void WriteAreaEngraving(const QString &text, LOGFONT font, int x, int y, MacroFile &file);
+    void WriteMacroFaceLine(MacroFile &file, const LOGFONT &font);
     // A font line naming GetMacroFontName for every face but the transport faces.
-    virtual void WriteMacroFontLine(MacroFile &file, const LOGFONT &font);
-    virtual void WriteMacroPosition(MacroFile &file, int x, int y);
-    virtual void WriteMacroCharacter(MacroFile &file, const QString &character);
+    void WriteMacroFontLine(MacroFile &file, const LOGFONT &font);
+    void WriteMacroPosition(MacroFile &file, int x, int y);
+    void WriteMacroCharacter(MacroFile &file, const QString &character);
     // Hands the saved layout to the laser marking control: mode 1 its button texts, 2
     // its faceplate texts. False when the control did not take it.
-    virtual bool SendTextToRofin(int mode, ILaserMarkingHost &host);
-    virtual void OpenRofinMarkingApp(ILaserMarkingHost &host);
+    bool SendTextToRofin(int mode, ILaserMarkingHost &host);
+    void OpenRofinMarkingApp(ILaserMarkingHost &host);
 
     // ---- Selection and input (PanelSelection.cpp, PanelAreaLookup.cpp, PanelTextEditing.cpp) ----
     // Points in display units.
     virtual void OnButtonUp(unsigned flags, int x, int y, PaintContext *dc);
     virtual void OnDoubleClick(unsigned flags, int x, int y);
     virtual void OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc);
-    virtual void OnKeyUp(int key, int repeat, unsigned flags);
+    void OnKeyUp(int key, int repeat, unsigned flags);
     // The area index after tab order `tabOrder` in `direction` (+1 or -1).
-    virtual int FindNextArea(int tabOrder, int direction) const;
-    virtual void FireAreaSelected();
-    virtual CAreaVirevevo *GetAreaById(int buttonId) const;
-    virtual void SetAreasInLayout(QString idList, int value);
-    virtual void ClearGroupSelection();
+    int FindNextArea(int tabOrder, int direction) const;
+    void FireAreaSelected();
+    CAreaVirevevo *GetAreaById(int buttonId) const;
+    void SetAreasInLayout(QString idList, int value);
+    void ClearGroupSelection();
     virtual CAreaVirevevo *SetAreaState(int areaIndex, int state);
-    virtual int GetAreaState(int areaIndex) const;
+    int GetAreaState(int areaIndex) const;
     virtual int FindAreaByCues(const QString &output, const QString &input) const;
     virtual void EditAreaText(int areaIndex);
     // Whether EditAreaText opens the area's text: the Enter Text command is greyed where
@@ -199,10 +202,10 @@ public:
     virtual bool CanEditAreaText(int areaIndex) const;
     // The automation's variant: no lock test; the host may still refuse the change.
     virtual void ShowInputDialog(int areaIndex);
-    virtual void AddAreaToolTips();
+    void AddAreaToolTips();
     // The point sizes the button-text dialog's font chooser offers (PanelFontSizes.cpp).
     virtual IFontSizeChooser *SetNumberComboRange(IFontSizeChooser *chooser);
-    virtual void FillNumberCombo(IFontSizeChooser *chooser);
+    void FillNumberCombo(IFontSizeChooser *chooser);
     // Whether `areaIndex` names a button area (1..N); host-supplied indexes are checked.
     bool IsButtonIndex(int areaIndex) const;
     // A button area that a row of the device database places: one that can hold a text.
@@ -220,16 +223,16 @@ public:
     void InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const;
 
     // ---- Id lists (PanelIdLists.cpp) ----
-    virtual int FindStringInList(const QStringList &strings, const QString &s) const;
-    virtual bool ListHasString(const QStringList &strings, const QString &s) const;
-    virtual int GetUnusedPartCount(const SPanelLayoutPartData &part) const;
-    virtual bool IsIdInList(int id, const QString &idList) const;
-    virtual std::list<int> CollectIdsFromLists(const QStringList &idLists) const;
-    virtual bool ListContains(const std::list<int> &ids, int value) const;
-    virtual bool AreListValuesEqual(const std::list<int> &ids) const;
-    virtual bool IsEngravableTextAllowed(int panelButtonNumber) const;
+    int FindStringInList(const QStringList &strings, const QString &s) const;
+    bool ListHasString(const QStringList &strings, const QString &s) const;
+    int GetUnusedPartCount(const SPanelLayoutPartData &part) const;
+    bool IsIdInList(int id, const QString &idList) const;
+    std::list<int> CollectIdsFromLists(const QStringList &idLists) const;
+    bool ListContains(const std::list<int> &ids, int value) const;
+    bool AreListValuesEqual(const std::list<int> &ids) const;
+    bool IsEngravableTextAllowed(int panelButtonNumber) const;
     std::list<int> ParseIdListToStdList(const QString &idList) const;
-    virtual std::list<SBezelPartAreaImage> CopyPartAreaImageList(const std::list<SBezelPartAreaImage> &images) const;
+    std::list<SBezelPartAreaImage> CopyPartAreaImageList(const std::list<SBezelPartAreaImage> &images) const;
 
     // ---- Layout set-up from the device database (PanelLayoutSetup.cpp) ----
     // Fills a new layout's areas and document values. False when the button rows could
@@ -237,7 +240,7 @@ public:
     virtual bool InitNewLayout();
     // The rows of the finish's button group; rows naming no area of the panel are skipped.
     virtual bool LoadButtonGroups();
-    virtual void LoadProgrammableButtons();
+    void LoadProgrammableButtons();
     // The area's two alignments as the one number a layout file keeps: tens for the
     // horizontal, thousands for the vertical alignment.
     int GetPositionCode(const SAreaRecord &area) const;
@@ -245,19 +248,19 @@ public:
     // Answers the horizontal alignment set.
     int SetAlignmentFromPositionCode(int code, SAreaRecord *area) const;
     // Layouts saved in formats 1 and 2 of some models carry font heights off by 20.
-    virtual void FixLegacyFontHeights();
+    void FixLegacyFontHeights();
     // Takes out of the layout the areas that the initially shown combinable buttons cover.
-    virtual void ApplyLayoutParts();
+    void ApplyLayoutParts();
     // Lets the user pick another faceplate/trim finish and reloads what depends on it;
     // false when the buttons of the new finish could not be read.
-    virtual bool ChooseFacePlateTrim();
+    bool ChooseFacePlateTrim();
 
     // ---- Fixture offsets of the laser engraver (PanelFixtureOffsets.cpp) ----
     // Each value a decimal number as text; an empty name reads the key's unnamed value.
     // Without the key the offsets keep their values.
-    virtual void ReadLaserOffsets(const QString &buttonX, const QString &buttonY, const QString &faceplateX,
+    void ReadLaserOffsets(const QString &buttonX, const QString &buttonY, const QString &faceplateX,
                                   const QString &faceplateY);
-    virtual void LoadFixtureOffsets();
+    void LoadFixtureOffsets();
 
     // ---- Text measuring (PanelTextMeasure.cpp) ----
     // Text is measured as the screen sets it: the area's text height in layout units
@@ -267,10 +270,10 @@ public:
     // MeasureTextWithFont in the current area.
     virtual SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const;
     // Removes characters from the end until the text is narrower than maxWidth.
-    virtual void TruncateTextToWidth(const CAreaVirevevo *area, QString &text, const LOGFONT &font,
+    void TruncateTextToWidth(const CAreaVirevevo *area, QString &text, const LOGFONT &font,
                                      float maxWidth) const;
     // The box of the text as one range, at (0, 0); the font's em is in the layout's units.
-    virtual QRectF MeasureTextRanges(const QString &text, const QFont &font, qreal em, const QTextOption &format,
+    QRectF MeasureTextRanges(const QString &text, const QFont &font, qreal em, const QTextOption &format,
                                      const QRectF &layout) const;
     // The width of one character in the screen's pixels; the record's height is read in
     // pixels as the platform reads it.
@@ -285,26 +288,26 @@ public:
 
     // ---- Text format (PanelTextFormat.cpp) ----
     // The area's alignment codes plus single line, no clipping, no prefix (DrawTextFlags).
-    virtual unsigned GetDrawTextFormat(const CAreaVirevevo *area) const;
+    unsigned GetDrawTextFormat(const CAreaVirevevo *area) const;
     // The string format of the area's text: its alignment on both axes, no wrapping, no
     // clipping, trailing spaces measured.
-    virtual QTextOption CreateStringFormat(const CAreaVirevevo *area) const;
+    QTextOption CreateStringFormat(const CAreaVirevevo *area) const;
     // 96 / DPI of the device, horizontally and vertically.
-    virtual std::pair<float, float> GetDpiScale(const PaintContext &dc) const;
+    std::pair<float, float> GetDpiScale(const PaintContext &dc) const;
 
     // ---- Area texts (PanelAreaTexts.cpp) ----
     // Takes the spaces (not other white space) off both ends of both lines; Pellan
     // models keep their texts as typed.
-    virtual void TrimAreaText(CAreaVirevevo *area) const;
+    void TrimAreaText(CAreaVirevevo *area) const;
     // Called after an area's texts change; nothing in the base.
-    virtual void HasPrintableText(CAreaVirevevo * /*area*/) {}
+    void HasPrintableText(CAreaVirevevo * /*area*/) {}
     // Whether any button in the layout and not excluded carries text.
     bool CheckAreasHaveText() const;
     // Fonts of a saved layout: each row's font on its area and line, at the panel's text
     // height, in Arial unless it names a transport face. Rows naming no area of the
     // panel or no line 1 or 2 are skipped.
     virtual void SetupAreaFonts(const std::vector<SSavedFontRow> &rows);
-    virtual void ApplyTransportFontStyle(LOGFONT *font) const;
+    void ApplyTransportFontStyle(LOGFONT *font) const;
 
     // ---- The text pass (PanelTextPass.cpp) ----
     virtual QColor GetTextColor(bool printing) const;
@@ -313,7 +316,7 @@ public:
     // One area: a single line, or one of the two-line layouts.
     virtual void DrawArea(PaintContext &dc, CAreaVirevevo area);
     // The single-line form: line one, or on the screen a lone line two side by side.
-    virtual void DrawAreasTextGdip(PaintContext &dc, CAreaVirevevo area, int, int);
+    void DrawAreasTextGdip(PaintContext &dc, CAreaVirevevo area, int, int);
 
     // ---- One line of text (PanelTextLine.cpp) ----
     virtual void DrawTextLine(PaintContext &dc, const QString &text, const LOGFONT &font, const CAreaVirevevo *area,
@@ -331,9 +334,9 @@ public:
 
     // ---- Platform-style text of the model families (PanelGdiText.cpp) ----
     // Drawn in the device's text colour, which DrawAreasText sets.
-    virtual void DrawAreaTextGdi(PaintContext &dc, CAreaVirevevo area, unsigned flags);
-    virtual void DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area);
-    virtual void DrawBoldArialText(const QString &text, PaintContext &dc, int x, int y, int height, bool italic);
+    void DrawAreaTextGdi(PaintContext &dc, CAreaVirevevo area, unsigned flags);
+    void DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area);
+    void DrawBoldArialText(const QString &text, PaintContext &dc, int x, int y, int height, bool italic);
 
     // ---- How area texts are sized and placed (PanelTextLine.cpp) ----
     // The area's rectangle as its text is set in it: display units on the screen; on
@@ -377,7 +380,7 @@ public:
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
     // Hand their arguments to the document's current panel object when that is another
     // one; 0 otherwise, so that a panel never relays to itself.
-    virtual int RelayStringCall(int value, const QString &text);
+    int RelayStringCall(int value, const QString &text);
     virtual int RelayCall(int first, int second);
     virtual QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
@@ -395,12 +398,22 @@ public:
     virtual void OnAreaSelected(int /*areaIndex*/) {}
     // Models with switchable parts switch them; the left and right sizes in one word.
     virtual void OnSwitchParts(std::uint32_t /*partSizes*/) {}
-    // Writes the panel picture id into the panel information: the row's screen picture.
-    virtual void SetPanelBitmapId();
+    // Writes the screen picture of the document's finish into the panel information, then
+    // lets the model do what else a finish asks of it (OnFinishApplied).
+    void SetPanelBitmapId();
+    // The screen picture of a finish: the row's mode picture while the panel shows its other
+    // mode, else the first of the row's pictures that matches, else its screen picture; none
+    // keeps the document's.
+    virtual std::optional<int> ScreenPictureFor(const SPanelInfo &info) const;
+    // Whether the panel shows its other mode (a preset mode, a laser mode, lit keys), whose
+    // picture is the row's mode picture.
+    virtual bool InPictureMode() const { return false; }
+    // What a model does when a finish is applied, beside showing its picture.
+    virtual void OnFinishApplied() {}
     // The picture printed: the row's print picture, else the document's.
     virtual int GetPanelImageId() const;
     // The face the engraver's macro file names for text.
-    virtual QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
+    QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
 
     // ---- Group titles of paper-insert panels ----
     virtual void BuildGroupTitles() {}
@@ -473,6 +486,8 @@ public:
     Event<> UnsplitButtonsEvent;
 
 protected:
+    // The first rule that the finish of `info` meets; null when none does.
+    static const PictureRule *MatchingPicture(std::span<const PictureRule> rules, const SPanelInfo &info);
     // The program's bitmap of that id; null when there is none.
     virtual QImage PanelBitmap(int id) const;
     // The panel picture the device shows: the document's on the screen, GetPanelImageId's

@@ -13,14 +13,13 @@ namespace {
 struct KeypadPicture
 {
     int id;
-    int bezelColorId;
     QColor housing;
 };
 
 const std::array<KeypadPicture, 3> pictures{{
-    {Black, 1, QColor(36, 36, 40)},
-    {Almond, 2, QColor(222, 206, 178)},
-    {Silver, 12, QColor(184, 186, 190)},
+    {Black, QColor(36, 36, 40)},
+    {Almond, QColor(222, 206, 178)},
+    {Silver, QColor(184, 186, 190)},
 }};
 
 // The panel and its two columns in layout units, measured down from the top left
@@ -56,15 +55,6 @@ QImage drawPicture(const KeypadPicture &k)
 }
 
 } // namespace
-
-int ForBezelColour(int bezelColorId)
-{
-    for (const KeypadPicture &k : pictures) {
-        if (k.bezelColorId == bezelColorId)
-            return k.id;
-    }
-    return 0;
-}
 
 QImage draw(int id)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virevevo/panel/PanelTraits.h"
+
 #include <QImage>
 
 // The pictures of the two-column keypad, drawn by the program: the housing in the
@@ -11,8 +13,12 @@ constexpr int Black = 508;
 constexpr int Almond = 512;
 constexpr int Silver = 514;
 
-// The picture of a bezel colour id (1, 2, 12); 0 for a colour without its own.
-int ForBezelColour(int bezelColorId);
+// The picture of each bezel colour id; a colour without its own keeps the document's.
+inline constexpr PictureRule ByBezelColour[] = {
+    {.picture = Black, .bezelColor = 1},
+    {.picture = Almond, .bezelColor = 2},
+    {.picture = Silver, .bezelColor = 12},
+};
 
 // The picture of that id; null for an id that is not this keypad's.
 QImage draw(int id);

@@ -70,9 +70,3 @@ int CPanelBexol10::GetMaxCharsPerLine(int areaIndex) const
     const CAreaVirevevo *area = Area(areaIndex);
     return area && area->IsButton ? CapCharsPerLine : 0;
 }
-
-// The panel base's allowance, not the keypad base's narrower one.
-int CPanelBexol10::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const
-{
-    return CPanelVirevevo::GetSpaceAllowance(area, dc);
-}

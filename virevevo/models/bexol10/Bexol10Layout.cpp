@@ -50,12 +50,7 @@ void CPanelBexol10::SetupAreaFonts(const std::vector<SSavedFontRow> &rows)
     DeriveColumnTypes();
 }
 
-void CPanelBexol10::SetPanelBitmapId()
-{
-    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
-    if (const int picture = Bexol10Bitmaps::ForBezelColour(info.BezelColorId))
-        info.PanelImageResId = picture;
-}
+
 
 // Every master is saved, whatever parts are shown: the in-layout flags record which.
 std::vector<CAreaVirevevo *> CPanelBexol10::SavedAreas() const

@@ -15,12 +15,14 @@
 // outlines of the keypad base are this keypad's too).
 namespace Bexol10Table {
 
-// Paper always shows the black keypad's picture.
+// The screen shows the bezel colour's picture, paper always the black keypad's;
+// side-by-side lines keep the panel base's allowance of one and a half blanks.
 inline constexpr KeypadTraits Bexol10{
     .model = {.panelClass = PanelClass::Bexol10, .className = u"CPanelBexol10",
               .lastIndex = 22,
-              .screenPicture = Bexol10Bitmaps::Black,
-              .printPicture = Bexol10Bitmaps::Black},
+              .printPicture = Bexol10Bitmaps::Black,
+              .screenPictures = Bexol10Bitmaps::ByBezelColour},
+    .spaceAllowanceBlanks = 1.5f,
 };
 
 } // namespace Bexol10Table
@@ -79,7 +81,6 @@ public:
     // The finish's rows go to the masters by their PanelButtonNumber.
     bool LoadButtonGroups() override;
     void SetupAreaFonts(const std::vector<SSavedFontRow> &rows) override;
-    void SetPanelBitmapId() override;
     std::vector<CAreaVirevevo *> SavedAreas() const override;
     void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags) override;
 
@@ -99,7 +100,6 @@ public:
     void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override;
     void DrawButtonOutlines(PaintContext &dc, const CPanelDocument &doc);
     int GetMaxCharsPerLine(int areaIndex) const override;
-    int GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const override;
 
 private:
     // The area array in master order, the document's count at `count`: what loading

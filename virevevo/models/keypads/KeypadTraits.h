@@ -50,6 +50,9 @@ struct KeypadTraits
     int laterOutlineFrom = 0;
     OutlineGrowth laterOutline;
     IndicatorBar bar;
+    // Blanks added between the two lines of a side-by-side pair, measured in the model's
+    // font: a fifth less than the panel base's one and a half.
+    float spaceAllowanceBlanks = 1.2f;
 };
 
 // The keypads' table, a row per model class. A row names only what differs from the
@@ -128,13 +131,18 @@ inline constexpr KeypadTraits Orbix{
               .dialogLines = 2},
 };
 
-// Its screen picture depends on the finish (PanelZolvar1.h); paper always shows the
-// plain one. The dialog keeps its own count.
+// A white bezel (colour id 2) has a picture of its own.
+inline constexpr PictureRule Zolvar1Pictures[] = {{.picture = KeypadBitmaps::Zolvar1White, .bezelColor = 2}};
+
+// Its screen picture depends on the finish: a metafile the finish names (PanelZolvar1.h),
+// else by the bezel colour; paper always shows the plain one. The dialog keeps its own count.
 inline constexpr KeypadTraits Zolvar1{
     .model = {.panelClass = PanelClass::Zolvar1, .className = u"CPanelZolvar1",
               .lastIndex = 10,
               .screenPicture = KeypadBitmaps::Zolvar1,
               .printPicture = KeypadBitmaps::Zolvar1,
+              .screenPictures = Zolvar1Pictures,
+              .bezelFileKeepsPicture = true,
               .dialogLines = 0},
     .bar = {.placement = BarPlacement::None},
 };

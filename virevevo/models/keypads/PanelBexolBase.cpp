@@ -8,7 +8,6 @@ constexpr int CapCharsPerLine = 7;
 constexpr int TextCharsPerLine = 8;
 constexpr int WideTextArea = 36;
 constexpr int WideTextCharsPerLine = 14;
-constexpr float SpaceAllowanceFactor = 1.2f;
 
 } // namespace
 
@@ -29,5 +28,5 @@ int CPanelBexolBase::GetMaxCharsPerLine(int areaIndex) const
 
 int CPanelBexolBase::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const
 {
-    return MeasuredSpaces(area, dc, SpaceAllowanceFactor);
+    return MeasuredSpaces(area, dc, m_traits.spaceAllowanceBlanks);
 }

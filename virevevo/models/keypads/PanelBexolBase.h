@@ -19,7 +19,7 @@ public:
     // ---- Text limits (PanelBexolBase.cpp) ----
     // 7 on a cap; 8 on a text area, 14 on text area 36.
     int GetMaxCharsPerLine(int areaIndex) const override;
-    // A fifth less than the base's: 1.2 measured blanks.
+    // The row's measured blanks.
     int GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const override;
 
     // ---- Drawing (BexolDrawing.cpp) ----

@@ -15,9 +15,9 @@ public:
     ~CPanelZolvar1() override;
 
     // ---- Face and picture (Zolvar1Drawing.cpp) ----
-    // The finish's metafile, repainted at once; without one picture 510 on a white
-    // bezel (colour id 2), else 507.
-    void SetPanelBitmapId() override;
+    // The finish's metafile, repainted at once; without one the row's pictures by the
+    // bezel colour.
+    void OnFinishApplied() override;
     void DrawFaceplateMetafile(PaintContext &dc) override;
     // The picture with its pure red in the window's background colour on the screen,
     // white on paper.

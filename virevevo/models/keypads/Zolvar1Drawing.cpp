@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int WhiteBezelColorId = 2;
-
 // The picture's pure red, given the colour it stands for on this device.
 QImage withRedReplaced(QImage bitmap, const QColor &replacement)
 {
@@ -46,19 +44,14 @@ void CPanelZolvar1::ForgetLoadedMetafiles()
     m_bPrintMetafileLoaded = false;
 }
 
-void CPanelZolvar1::SetPanelBitmapId()
+void CPanelZolvar1::OnFinishApplied()
 {
     ForgetLoadedMetafiles();
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
-    SPanelInfo &info = doc.m_PanelInfo;
-    if (!info.BezelImageFileName.isEmpty()) {
-        LoadPanelMetafile();
-        if (Context().view)
-            Context().view->UpdateAllViews();
+    if (Doc().m_PanelInfo.BezelImageFileName.isEmpty())
         return;
-    }
-    info.PanelImageResId =
-        info.BezelColorId == WhiteBezelColorId ? KeypadBitmaps::Zolvar1White : KeypadBitmaps::Zolvar1;
+    LoadPanelMetafile();
+    if (Context().view)
+        Context().view->UpdateAllViews();
 }
 
 void CPanelZolvar1::DrawFaceplateMetafile(PaintContext &dc)

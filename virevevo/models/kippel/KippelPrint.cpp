@@ -29,9 +29,10 @@ void CPanelKippelBase::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
     const CPanelDocument &doc = Doc();
     if (page == 1) {
         DrawPanel(dc, doc, RECT{});
-        DrawButtonOutlines(dc, doc);
+        if (m_traits.paperOutlines)
+            DrawButtonOutlines(dc, doc);
         const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
-        if (doc.GetShowAreas()) {
+        if (m_traits.paperOutlines && doc.GetShowAreas()) {
             for (const CAreaVirevevo &area : ButtonAreas()) {
                 if (area.IsVisible && area.IsButton)
                     DrawPolyline(dc, area.Rect, Qt::black, 0);

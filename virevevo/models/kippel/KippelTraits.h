@@ -30,6 +30,9 @@ struct KippelTraits
     // and below.
     OutlineGrowth outline{.shiftX = 0, .widthDivisor = 6, .shiftY = 0, .heightDivisor = 3};
     KippelLegends legends = KippelLegends::None;
+    // Paper frames the caps and, with Show Areas, the text areas; a faceplate the model
+    // draws itself keeps them off the paper.
+    bool paperOutlines = true;
 };
 
 namespace KippelTable {
@@ -183,9 +186,14 @@ inline constexpr KeypadTraits Radova5{
             .widenRight = 15},
 };
 
+// Whatever the finish: no picture. The document may still name the picture of the model
+// shown before, which is not this model's.
+inline constexpr PictureRule NoPicture[] = {{.picture = 0}};
+
 // Three models with nothing to engrave: no areas but the spare one, no picture.
 inline constexpr KeypadTraits Sivern{
-    .model = {.panelClass = PanelClass::Sivern, .className = u"CPanelSivern", .lineGap = 0},
+    .model = {.panelClass = PanelClass::Sivern, .className = u"CPanelSivern", .screenPictures = NoPicture,
+              .lineGap = 0},
 };
 
 } // namespace RadovaTable

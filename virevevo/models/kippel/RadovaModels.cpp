@@ -8,7 +8,4 @@ void CPanelRadova1::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT 
     DrawAreaOutlines(dc, doc);
 }
 
-void CPanelSivern::SetPanelBitmapId()
-{
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = 0;
-}
+

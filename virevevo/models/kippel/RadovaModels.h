@@ -68,7 +68,4 @@ class CPanelSivern : public CPanelVirevevo
 public:
     static constexpr const KeypadTraits &Traits = RadovaTable::Sivern;
     explicit CPanelSivern(const PanelContext &c) : CPanelVirevevo(c, Traits.model) {}
-    // The document may still name the picture of the model shown before: it is not
-    // this model's, which has none.
-    void SetPanelBitmapId() override;
 };

@@ -44,6 +44,7 @@ inline constexpr ModuleTraits Pellan1{
               .lastIndex = 83,
               .screenPicture = B::Pellan1Other,
               .printPicture = B::Pellan1PrintOther,
+              .modePicture = B::Pellan1,
               .offsetPrefix = u"PELLAN4",
               .dialogLines = 1,
               .maxTextHeight = 70,

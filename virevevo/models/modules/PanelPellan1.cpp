@@ -44,12 +44,6 @@ bool CPanelPellan1::HasLightPictures() const
     return std::find(kLightFinishIds.begin(), kLightFinishIds.end(), finish) != kLightFinishIds.end();
 }
 
-void CPanelPellan1::SetPanelBitmapId()
-{
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId =
-        HasLightPictures() ? ModuleBitmaps::Pellan1 : Traits.model.screenPicture;
-}
-
 int CPanelPellan1::GetPanelImageId() const
 {
     return HasLightPictures() ? ModuleBitmaps::Pellan1Print : Traits.model.printPicture;

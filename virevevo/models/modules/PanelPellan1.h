@@ -38,8 +38,8 @@ public:
     static RECT PageButtonRect(int page);
     static RECT PageMarkerRect(int page);
 
-    // The picture by the finish.
-    void SetPanelBitmapId() override;
+    // A finish with lit keys shows the row's mode picture, and prints its own.
+    bool InPictureMode() const override { return HasLightPictures(); }
     int GetPanelImageId() const override;
 
     bool InitNewLayout() override;

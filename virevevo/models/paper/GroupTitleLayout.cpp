@@ -2,7 +2,6 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/panel/PanelClass.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/TextFaces.h"
 
@@ -17,16 +16,15 @@ constexpr int TitleRepaintMargin = 10;
 // buttons in such runs, whatever their groups.
 constexpr int RunLength = 8;
 
+// The title rows follow the document's class id, not the class made: a model reached by
+// its name may be made as the other group-title class.
 int titleRowsOf(int classId)
 {
-    switch (static_cast<PanelClass>(classId)) {
-    case PanelClass::Niskel6:
-        return 3;
-    case PanelClass::Niskel7:
-        return 4;
-    default:
-        return 0;
+    for (const PaperTraits *row : {&PaperTable::Niskel6, &PaperTable::Niskel7}) {
+        if (static_cast<int>(row->model.panelClass) == classId)
+            return row->titleRows;
     }
+    return 0;
 }
 
 const NamedPicture *pictureOf(const PaperTraits &traits, const QString &model)
@@ -81,11 +79,11 @@ int CPaperGroupTitlePanelBase::LastButtonIndex() const
     return std::max(n - m_nTitleRows, 0);
 }
 
-void CPaperGroupTitlePanelBase::SetPanelBitmapId()
+std::optional<int> CPaperGroupTitlePanelBase::ScreenPictureFor(const SPanelInfo &info) const
 {
-    if (const NamedPicture *p = pictureOf(Row(), Doc().m_PanelInfo.PanelName); p && p->picture != 0)
-        GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = p->picture;
-    EnterPrintableMode();
+    if (const NamedPicture *p = pictureOf(Row(), info.PanelName); p && p->picture != 0)
+        return p->picture;
+    return std::nullopt;
 }
 
 int CPaperGroupTitlePanelBase::GetPanelImageId() const

@@ -29,12 +29,6 @@ void CPanelPrintableBase::EnterPrintableMode()
     GetActiveVirevevoDoc()->m_strPanelKind = PrintableKind;
 }
 
-void CPanelPrintableBase::SetPanelBitmapId()
-{
-    CPanelVirevevo::SetPanelBitmapId();
-    EnterPrintableMode();
-}
-
 CAreaVirevevo *CPanelPrintableBase::LabelArea(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_ppLabelAreas.size()))

@@ -25,8 +25,8 @@ public:
 
     // ---- Model values (PanelPrintableBase.cpp) ----
     int SetInputDlgLineCount(const CAreaVirevevo & /*area*/) const override { return 2; }
-    // The row's picture, then the printable kind.
-    void SetPanelBitmapId() override;
+    // The document holds a printable panel whatever its finish.
+    void OnFinishApplied() override { EnterPrintableMode(); }
     // A printable panel lists no parts on the order forms.
     QString GetPartsSummary() override { return {}; }
     // The document holds a printable panel.

@@ -29,7 +29,9 @@ public:
 
     // ---- Model values ----
     int SetInputDlgLineCount(const CAreaVirevevo &area) const override { return area.MaxTextLines; }
-    void SetPanelBitmapId() override;
+    // The pictures are the model's, by its name; a name the row does not list keeps the
+    // document's picture and prints none.
+    std::optional<int> ScreenPictureFor(const SPanelInfo &info) const override;
     int GetPanelImageId() const override;
 
     // ---- Titles and their layout (GroupTitleLayout.cpp) ----

@@ -67,9 +67,5 @@ class CPanelTarnel1 : public CPanelPrintableBase
 {
 public:
     static constexpr const PaperTraits &Traits = PaperTable::Tarnel1;
-    static constexpr int BlackBezel = 1;
-    static constexpr int WhiteBezel = 2;
     explicit CPanelTarnel1(const PanelContext &context) : CPanelPrintableBase(context, Traits) {}
-    // The white bezel's picture or the black one's; any other colour keeps the document's.
-    void SetPanelBitmapId() override;
 };

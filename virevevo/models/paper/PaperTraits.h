@@ -23,6 +23,9 @@ struct PaperTraits
     // Pictures by model name, the first match winning, for a class that serves several
     // models; a name it does not list keeps the document's picture and prints none.
     std::span<const NamedPicture> picturesByName;
+    // The rows of group titles a group-title insert of this class id lays out; 0 for one
+    // row per group.
+    int titleRows = 0;
 };
 
 namespace PaperTable {
@@ -85,10 +88,17 @@ inline constexpr PaperTraits Lumova1{
               .offsetPrefix = u"LUMOVA1"},
 };
 
-// Its picture follows the bezel colour (PaperModels.h); paper shows the document's.
+// The white bezel's picture or the black one's; any other colour keeps the document's.
+inline constexpr PictureRule Tarnel1Pictures[] = {
+    {.picture = PaperBitmaps::Tarnel1White, .bezelColor = 2},
+    {.picture = PaperBitmaps::Tarnel1Black, .bezelColor = 1},
+};
+
+// Its picture follows the bezel colour; paper shows the document's.
 inline constexpr PaperTraits Tarnel1{
     .model = {.panelClass = PanelClass::Tarnel1, .className = u"CPanelTarnel1",
               .lastIndex = 21,
+              .screenPictures = Tarnel1Pictures,
               .offsetPrefix = u"Skovel",
               .lineGap = 40},
 };
@@ -129,6 +139,7 @@ inline constexpr PaperTraits Niskel7{
               .offsetPrefix = u"4X2",
               .lineGap = 40},
     .picturesByName = SwitcherPictures,
+    .titleRows = 4,
 };
 
 inline constexpr PaperTraits Niskel6{
@@ -136,6 +147,7 @@ inline constexpr PaperTraits Niskel6{
               .offsetPrefix = u"4X2",
               .lineGap = 40},
     .picturesByName = MatrixPictures,
+    .titleRows = 3,
 };
 
 } // namespace PaperTable

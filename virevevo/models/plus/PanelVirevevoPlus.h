@@ -48,9 +48,9 @@ public:
     void LoadPanelMetafile() override;
     void LoadPrintMetafile() override;
     void DrawPanelOnDC(PaintContext &dc, const CPanelDocument &doc, RECT rect) override;
-    // Loads every image of the panel and, when the panel image is there, records the
-    // screen picture.
-    void SetPanelBitmapId() override;
+    // A finish loads every image of the panel and, when the panel image is there, shows
+    // the areas and texts as the View options say; the document keeps its picture id.
+    void OnFinishApplied() override;
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
     // Frames and texts are part of the screen picture: the view's direct calls draw nothing.
     void DrawAreaPen(PaintContext &, const CPanelDocument &, int) override {}

@@ -73,7 +73,7 @@ void CPanelVirevevoPlus::LoadPrintLayoutImage()
         ReportMissingImage(name, ImageMessages::LayoutPrintImage);
 }
 
-void CPanelVirevevoPlus::SetPanelBitmapId()
+void CPanelVirevevoPlus::OnFinishApplied()
 {
     LoadPrintMetafile();
     LoadPanelMetafile();

@@ -3,20 +3,6 @@
 #include "virevevo/panel/FontSizeChooser.h"
 #include "virevevo/panel/PanelDocument.h"
 
-namespace {
-
-// The picture of the first row naming `finish`, else `otherwise`.
-int pictureForFinish(std::span<const FinishPicture> rows, const QString &finish, int otherwise)
-{
-    for (const FinishPicture &row : rows) {
-        if (RowText(row.finish) == finish)
-            return row.picture;
-    }
-    return otherwise;
-}
-
-} // namespace
-
 CPanelTouchBase::CPanelTouchBase(const PanelContext &context, const TouchTraits &traits)
     : CPanelVirevevo(context, traits.model)
     , m_traits(traits)
@@ -74,18 +60,10 @@ IFontSizeChooser *CPanelTouchBase::SetNumberComboRange(IFontSizeChooser *chooser
     return chooser;
 }
 
-void CPanelTouchBase::SetPanelBitmapId()
-{
-    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
-    int picture = pictureForFinish(m_traits.finishPictures, info.BezelFinishName, m_traits.model.screenPicture);
-    if (m_traits.laserModePicture != 0 && InLaserMode())
-        picture = m_traits.laserModePicture;
-    info.PanelImageResId = picture;
-}
-
 int CPanelTouchBase::GetPanelImageId() const
 {
-    return pictureForFinish(m_traits.printFinishPictures, Doc().m_PanelInfo.BezelFinishName, m_traits.model.printPicture);
+    const PictureRule *rule = MatchingPicture(m_traits.printFinishPictures, Doc().m_PanelInfo);
+    return rule ? rule->picture : m_traits.model.printPicture;
 }
 
 QColor CPanelTouchBase::GetTextColor(bool printing) const
@@ -110,9 +88,8 @@ int CPanelTouchBase::LastReachableAreaIndex() const
     return LastAreaIndex();
 }
 
-void CPanelLorvex6::SetPanelBitmapId()
+void CPanelLorvex6::OnFinishApplied()
 {
-    CPanelTouchBase::SetPanelBitmapId();
     if (!Doc().m_PanelInfo.BezelFinishName.contains(QStringLiteral("Only BL")) || !Area(LastBlankedArea))
         return;
     for (int i = FirstBlankedArea; i <= LastBlankedArea; ++i)

@@ -18,8 +18,9 @@ public:
     int GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const override;
     IFontSizeChooser *SetNumberComboRange(IFontSizeChooser *chooser) override;
 
-    // The finish's picture, else the row's.
-    void SetPanelBitmapId() override;
+    // The two laser modes show the row's mode picture.
+    bool InPictureMode() const override { return InLaserMode(); }
+    // The finish's printed picture, else the row's.
     int GetPanelImageId() const override;
     QColor GetTextColor(bool printing) const override;
 

@@ -156,12 +156,3 @@ void CPanelVoskar1::DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &do
     roundRect(dc, bezel, BezelCorner, inlay, inlay, 0);
 }
 
-void CPanelVoskar1::SetPanelBitmapId()
-{
-    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
-    const bool silver = info.BezelFinishName.contains(QStringLiteral("Silver Bezel"));
-    if (info.ButtonCapColorGroupId == OwnCapColourGroup)
-        info.PanelImageResId = silver ? TouchBitmaps::Voskar1Silver17 : TouchBitmaps::Voskar1Other17;
-    else
-        info.PanelImageResId = silver ? TouchBitmaps::Voskar1Silver : TouchBitmaps::Voskar1;
-}

@@ -95,7 +95,7 @@ public:
     static constexpr int LastBlankedArea = 20;
     explicit CPanelLorvex6(const PanelContext &context) : CPanelRealSizeBase(context, Traits) {}
     // Takes the two areas out of the layout; it never puts them back.
-    void SetPanelBitmapId() override;
+    void OnFinishApplied() override;
     // An opened layout keeps the areas its finish took out of it.
     void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags) override;
 };
@@ -113,14 +113,10 @@ class CPanelVoskar1 : public CPanelTouchBase
 {
 public:
     static constexpr const TouchTraits &Traits = TouchTable::Voskar1;
-    // The cap colour group of the bezels whose pictures show its own caps.
-    static constexpr int OwnCapColourGroup = 17;
     // The screen, in layout units.
     static constexpr RECT Screen{2000, -1000, 6750, -4500};
     explicit CPanelVoskar1(const PanelContext &context) : CPanelTouchBase(context, Traits) {}
 
-    // By whether the finish is a "Silver Bezel" and by the cap colour group.
-    void SetPanelBitmapId() override;
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
     // The bezel's shape in the inlay colour; there is no hatched inlay.
     void DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT update) override;

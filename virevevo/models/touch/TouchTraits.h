@@ -8,13 +8,6 @@
 #include <span>
 #include <string_view>
 
-// A picture chosen by the finish's name, compared exactly; the first row that matches wins.
-struct FinishPicture
-{
-    std::u16string_view finish;
-    int picture;
-};
-
 enum class AreaKind {
     Plain,
     Merin3,
@@ -85,11 +78,9 @@ struct TouchTraits
     std::optional<std::pair<int, int>> fontSizes;
 
     // ---- Pictures ----
-    // The screen's picture in the two laser modes; 0 keeps the row's.
-    int laserModePicture = 0;
-    // Chosen by the finish before the row's screen and print pictures.
-    std::span<const FinishPicture> finishPictures;
-    std::span<const FinishPicture> printFinishPictures;
+    // The screen's pictures are the panel row's, its mode picture the two laser modes';
+    // this list chooses the printed picture by the finish before the row's print picture.
+    std::span<const PictureRule> printFinishPictures;
 
     // ---- Drawing ----
     DrawOrder order = DrawOrder::CapsUnderPicture;
@@ -121,7 +112,7 @@ namespace TouchTable {
 
 namespace B = TouchBitmaps;
 
-inline constexpr FinishPicture Merin11Finishes[] = {
+inline constexpr PictureRule Merin11Finishes[] = {
     {u"Black Bezel Only", B::Merin11Black},   {u"Almond Bezel Only", B::Merin11Almond},
     {u"Cream Bezel Only", B::Merin11Cream},   {u"Ecru Bezel Only", B::Merin11Almond},
     {u"Mustard Bezel Only", B::Merin11Mustard}, {u"Olive Bezel Only", B::Merin11Olive},
@@ -130,14 +121,14 @@ inline constexpr FinishPicture Merin11Finishes[] = {
     {u"Brick Bezel Only", B::Merin11Brick},   {u"Butter Bezel Only", B::Merin11Butter},
 };
 
-inline constexpr FinishPicture Merin12Finishes[] = {
+inline constexpr PictureRule Merin12Finishes[] = {
     {u"Black Bezel Only", B::Merin12Black},         {u"Black Bezel Only BL", B::Merin12Black},
     {u"Almond Bezel Only", B::Merin12Almond},       {u"Almond Bezel Only BL", B::Merin12Almond},
     {u"Almond Bezel Only NB", B::Merin12AlmondNB}, {u"Black Bezel Only NB", B::Merin12BlackNB},
     {u"White Bezel Only NB", B::Merin12WhiteNB},
 };
 
-inline constexpr FinishPicture Lorvex6Finishes[] = {
+inline constexpr PictureRule Lorvex6Finishes[] = {
     {u"Black Bezel Only", B::Lorvex6Black},          {u"Black Bezel Only BL", B::Lorvex6Black},
     {u"Almond Bezel Only", B::Lorvex6Almond},        {u"Almond Bezel Only BL", B::Lorvex6Almond},
     {u"Almond Bezel Only NB", B::Lorvex6AlmondNB},   {u"Almond Bezel Only BL NB", B::Lorvex6AlmondNB},
@@ -145,7 +136,7 @@ inline constexpr FinishPicture Lorvex6Finishes[] = {
     {u"White Bezel Only NB", B::Lorvex6WhiteNB},     {u"White Bezel Only BL NB", B::Lorvex6WhiteNB},
 };
 
-inline constexpr FinishPicture Lorvex6PrintFinishes[] = {
+inline constexpr PictureRule Lorvex6PrintFinishes[] = {
     {u"Black Bezel Only", B::Lorvex6Other},
     {u"Almond Bezel Only", B::Lorvex6Other},
     {u"White Bezel Only", B::Lorvex6Other},
@@ -196,7 +187,7 @@ inline constexpr TouchTraits Merin1 = [] {
 inline constexpr TouchTraits Merin11 = [] {
     TouchTraits t =
         ButtonBezel(PanelClass::Merin11, u"CPanelMerin11", 35, B::Merin11Other, B::Merin11Other);
-    t.finishPictures = Merin11Finishes;
+    t.model.screenPictures = Merin11Finishes;
     t.outline = {.kind = OutlineKind::PressedGrey, .bottomInset = 2};
     t.lastTenInLaserModesOnly = true;
     return t;
@@ -233,7 +224,7 @@ constexpr TouchTraits MerinBezel(PanelClass panelClass, std::u16string_view clas
 
 inline constexpr TouchTraits Merin3 = [] {
     TouchTraits t = MerinBezel(PanelClass::Merin3, u"CPanelMerin3", B::Merin3, B::Merin3Print, 2);
-    t.laserModePicture = B::Merin3Laser;
+    t.model.modePicture = B::Merin3Laser;
     return t;
 }();
 inline constexpr TouchTraits Merin4 = MerinBezel(PanelClass::Merin4, u"CPanelMerin4", B::Merin4, B::Merin4, 1);
@@ -242,15 +233,15 @@ inline constexpr TouchTraits Merin5 = MerinBezel(PanelClass::Merin5, u"CPanelMer
 // The real-size remotes: as many areas as the layout has, two lines of text, sent to the
 // engraver as rasters.
 constexpr TouchTraits RealSizeRemote(PanelClass panelClass, std::u16string_view className,
-                                     std::span<const FinishPicture> finishes, int other, int print)
+                                     std::span<const PictureRule> finishes, int other, int print)
 {
     return {.model = {.panelClass = panelClass,
                       .className = className,
                       .screenPicture = other,
                       .printPicture = print,
+                      .screenPictures = finishes,
                       .offsetPrefix = u"5X1",
                       .dialogLines = 2},
-            .finishPictures = finishes,
             .sendsRasters = true};
 }
 
@@ -265,12 +256,23 @@ inline constexpr TouchTraits Lorvex6 = [] {
     return t;
 }();
 
+// The cap colour group of the VOSKAR-1 bezels whose pictures show its own caps.
+inline constexpr int Voskar1OwnCapColourGroup = 17;
+
+// By whether the finish is a "Silver Bezel" and by the cap colour group.
+inline constexpr PictureRule Voskar1Pictures[] = {
+    {.picture = B::Voskar1Silver17, .finishPart = u"Silver Bezel", .capColorGroup = Voskar1OwnCapColourGroup},
+    {.picture = B::Voskar1Other17, .capColorGroup = Voskar1OwnCapColourGroup},
+    {.picture = B::Voskar1Silver, .finishPart = u"Silver Bezel"},
+};
+
 // Ten buttons beside a screen; in the laser modes it draws its bezel itself.
 inline constexpr TouchTraits Voskar1{
     .model = {.panelClass = PanelClass::Voskar1, .className = u"CPanelVoskar1",
               .lastIndex = 10,
               .screenPicture = B::Voskar1,
               .printPicture = B::Voskar1Print,
+              .screenPictures = Voskar1Pictures,
               .offsetPrefix = u"VOSKAR1BUTTONSFIXTURE",
               .buttonOffsetsOnly = true,
               .lineGap = 70},

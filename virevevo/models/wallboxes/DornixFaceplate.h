@@ -32,6 +32,7 @@ inline constexpr KippelTraits Dornix2{
     .singleCharOffset = 40,
     .maxCharsPerLine = 14,
     .outline = KippelTable::Kippel1.outline,
+    .paperOutlines = false,
 };
 
 inline constexpr KippelTraits Dornix33 = [] {
@@ -69,13 +70,6 @@ public:
     QColor GetTextColor(bool printing) const override;
     // These boxes have no metafile: paper shows the faceplate as drawn.
     void DrawFaceplateMetafile(PaintContext &dc) override { DrawPanel(dc, Doc(), RECT{}); }
-    // The panel base's page: the faceplate and the texts on page 1, the order form on the
-    // last page. The text areas' outlines are left off the paper whatever the View option
-    // says.
-    void DrawPanelPrint(PaintContext &dc, int page, int pageCount) override
-    {
-        CPanelVirevevo::DrawPanelPrint(dc, page, pageCount);
-    }
     // The texts alone, moved onto the engraver's fixture; refused for any inlay but black.
     void PrintLaserRasters(PaintContext &dc) override;
 

@@ -18,8 +18,8 @@ public:
     const WallBoxTraits &Row() const { return m_traits; }
 
     // ---- Pictures and drawing (WallBoxDrawing.cpp) ----
-    // The picture of the current mode.
-    void SetPanelBitmapId() override;
+    // A two-mode box out of adjust mode shows the row's preset picture.
+    bool InPictureMode() const override { return HasTwoModes() && m_nMode != AdjustMode; }
     // The bezel, the picture in the bezel's contrast, the outlines and the lit indicators;
     // or, drawn as a faceplate, the panel base's faceplate pass and the outlines.
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;

@@ -11,12 +11,6 @@ CPanelWallBox::CPanelWallBox(const PanelContext &context, const WallBoxTraits &t
     CreateModelAreas<CAreaDornix>(traits.model.lastIndex);
 }
 
-void CPanelWallBox::SetPanelBitmapId()
-{
-    const bool preset = HasTwoModes() && m_nMode != AdjustMode;
-    GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = preset ? m_traits.presetPicture : m_traits.model.screenPicture;
-}
-
 void CPanelWallBox::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update)
 {
     DrawBezelAndInlay(dc, doc, update);

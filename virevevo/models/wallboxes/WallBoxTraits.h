@@ -28,10 +28,9 @@ enum class WallBoxDrawing {
 // A model class is its row and a constructor.
 struct WallBoxTraits
 {
-    // The screen picture is adjust mode's, or the only one.
+    // The screen picture is adjust mode's, or the only one; the mode picture preset mode's.
     PanelTraits model;
     WallBoxModes modes = WallBoxModes::One;
-    int presetPicture = 0;
     // The caps active in each mode of a two-mode box; the others keep their flags.
     std::span<const int> presetSet;
     std::span<const int> adjustSet;
@@ -54,9 +53,9 @@ inline constexpr WallBoxTraits Dornix1{
     .model = {.panelClass = PanelClass::Dornix1, .className = u"CPanelDornix1",
               .lastIndex = 6,
               .screenPicture = WallBoxBitmaps::Dornix1Adjust,
-              .printPicture = WallBoxBitmaps::Print},
+              .printPicture = WallBoxBitmaps::Print,
+              .modePicture = WallBoxBitmaps::Dornix1Preset},
     .modes = WallBoxModes::Two,
-    .presetPicture = WallBoxBitmaps::Dornix1Preset,
     .presetSet = Sets::ThreeFour,
     .adjustSet = Sets::FiveSix,
 };
@@ -65,9 +64,9 @@ inline constexpr WallBoxTraits Dornix21{
     .model = {.panelClass = PanelClass::Dornix21, .className = u"CPanelDornix21",
               .lastIndex = 5,
               .screenPicture = WallBoxBitmaps::Dornix21Adjust,
-              .printPicture = WallBoxBitmaps::Dornix21Print},
+              .printPicture = WallBoxBitmaps::Dornix21Print,
+              .modePicture = WallBoxBitmaps::Dornix21Preset},
     .modes = WallBoxModes::Two,
-    .presetPicture = WallBoxBitmaps::Dornix21Preset,
     .presetSet = Sets::ThreeFour,
     .adjustSet = Sets::OneTwo,
 };
@@ -83,9 +82,9 @@ inline constexpr WallBoxTraits Dornix23{
     .model = {.panelClass = PanelClass::Dornix23, .className = u"CPanelDornix23",
               .lastIndex = 3,
               .screenPicture = WallBoxBitmaps::Dornix23Adjust,
-              .printPicture = WallBoxBitmaps::Print},
+              .printPicture = WallBoxBitmaps::Print,
+              .modePicture = WallBoxBitmaps::Dornix23Preset},
     .modes = WallBoxModes::Two,
-    .presetPicture = WallBoxBitmaps::Dornix23Preset,
     .presetSet = Sets::One,
     .adjustSet = Sets::Two,
 };
@@ -103,7 +102,7 @@ inline constexpr WallBoxTraits Dornix27 = [] {
     row.model.panelClass = PanelClass::Dornix27;
     row.model.className = u"CPanelDornix27";
     row.model.screenPicture = WallBoxBitmaps::Dornix27Adjust;
-    row.presetPicture = WallBoxBitmaps::Dornix27Preset;
+    row.model.modePicture = WallBoxBitmaps::Dornix27Preset;
     row.model.printPicture = WallBoxBitmaps::Dornix27Adjust;
     return row;
 }();
@@ -120,9 +119,9 @@ inline constexpr WallBoxTraits Dornix17{
     .model = {.panelClass = PanelClass::Dornix17, .className = u"CPanelDornix17",
               .lastIndex = 7,
               .screenPicture = WallBoxBitmaps::Dornix17Adjust,
-              .printPicture = WallBoxBitmaps::Dornix17Adjust},
+              .printPicture = WallBoxBitmaps::Dornix17Adjust,
+              .modePicture = WallBoxBitmaps::Dornix17Preset},
     .modes = WallBoxModes::Two,
-    .presetPicture = WallBoxBitmaps::Dornix17Preset,
     .presetSet = Sets::OneToThree,
     .adjustSet = Sets::FourToSix,
 };
@@ -131,9 +130,9 @@ inline constexpr WallBoxTraits Dornix18{
     .model = {.panelClass = PanelClass::Dornix18, .className = u"CPanelDornix18",
               .lastIndex = 5,
               .screenPicture = WallBoxBitmaps::Dornix18Adjust,
-              .printPicture = WallBoxBitmaps::Dornix18Adjust},
+              .printPicture = WallBoxBitmaps::Dornix18Adjust,
+              .modePicture = WallBoxBitmaps::Dornix18Preset},
     .modes = WallBoxModes::Two,
-    .presetPicture = WallBoxBitmaps::Dornix18Preset,
     .presetSet = Sets::OneTwo,
     .adjustSet = Sets::ThreeFour,
 };

@@ -10,17 +10,25 @@
 
 namespace {
 
+// Its pictures tell the modes apart: each is numbered as its mode.
+constexpr PanelTraits TwoModeRow = [] {
+    PanelTraits row = PanelBaseTraits;
+    row.screenPicture = CTwoModePanel::AdjustMode;
+    row.modePicture = CTwoModePanel::PresetMode;
+    return row;
+}();
+
 // A two-mode panel of row caps: caps 1 and 2 are active in preset mode, 3 and 4 in
-// adjust mode, 5 in both; its pictures tell the modes apart.
+// adjust mode, 5 in both.
 class TwoModeRowPanel : public CTwoModePanel
 {
 public:
     explicit TwoModeRowPanel(const PanelContext &context)
-        : CTwoModePanel(context, PanelBaseTraits, {100, -1300, 1500, -1550})
+        : CTwoModePanel(context, TwoModeRow, {100, -1300, 1500, -1550})
     {
         CreateAreas<CAreaDornix>(context.document->m_PanelInfo.NumButtons);
     }
-    void SetPanelBitmapId() override { GetActiveVirevevoDoc()->m_PanelInfo.PanelImageResId = Mode(); }
+    bool InPictureMode() const override { return Mode() == PresetMode; }
     void ApplyModeVisibility() override
     {
         for (int i = 1; i <= 4; ++i) {

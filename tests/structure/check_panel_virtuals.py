@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Fails when the panel base declares a virtual function that no model class overrides: a
+reader tells the base's extension points from its plain functions by the word "virtual", so
+a function no family replaces is a plain member. The tests still replace a few functions of
+the text and macro passes to record what those passes hand on; they are listed below with
+the test that replaces them, and the list may only shrink."""
+import re
+import sys
+from pathlib import Path
+
+BASE = "virevevo/panel/PanelVirevevo.h"
+# Where the classes that may override the base live: the families and the panel core's own
+# derived helpers.
+PRODUCT = ["virevevo"]
+
+# Virtuals replaced by tests only, each with the test that replaces it.
+TEST_SEAMS = {
+    "DrawArea": "tests/virevevo/panel/TextPassTest.cpp",
+    "DrawExcludedMark": "tests/virevevo/panel/TextPassTest.cpp",
+    "DrawTextLine": "tests/virevevo/panel/TextPassTest.cpp",
+    "DrawTextLinePrint": "tests/virevevo/panel/TextPassTest.cpp",
+    "DrawTwoLines": "tests/virevevo/panel/TextPassTest.cpp",
+    "DrawTwoLinesPrint": "tests/virevevo/panel/TextPassTest.cpp",
+    "DrawTwoSeparateLines": "tests/virevevo/panel/TextPassTest.cpp",
+    "DrawTwoSeparateLinesPrint": "tests/virevevo/panel/TextPassTest.cpp",
+    "MeasureTextWithFont": "tests/virevevo/panel/TextMeasureTest.cpp",
+    "MeasureCharWidth": "tests/virevevo/panel/MacroFileTest.cpp",
+    "GetFontScale": "tests/virevevo/panel/MacroFileTest.cpp",
+    "RelayCall": "tests/virevevo/panel/PanelBaseTest.cpp",
+    "GetPanelClassName": "tests/virevevo/panel/PanelFactoryTest.cpp",
+    "PanelBitmap": "tests/virevevo/panel/PanelDrawingTest.cpp",
+}
+
+VIRTUAL = re.compile(r"\bvirtual\s+[^;{(]*?\b(\w+)\s*\(")
+
+
+def base_virtuals(source):
+    # The destructor stays virtual: the document deletes every model through the base.
+    return [name for name in VIRTUAL.findall((source / BASE).read_text()) if name != "CPanelVirevevo"]
+
+
+def overrides(text, name):
+    return re.search(r"\b" + name + r"\s*\([^;{]*?\)\s*(const\s*)?(noexcept\s*)?(override|final)\b", text, re.S)
+
+
+def overridden(source, names, folders):
+    found = set()
+    for folder in folders:
+        for path in (source / folder).rglob("*"):
+            if path.suffix not in (".h", ".cpp") or path.relative_to(source).as_posix() == BASE:
+                continue
+            text = path.read_text(errors="ignore")
+            found.update(name for name in names if name not in found and overrides(text, name))
+    return found
+
+
+def failures(source):
+    source = Path(source)
+    names = base_virtuals(source)
+    product = overridden(source, names, PRODUCT)
+    found = []
+    for name in names:
+        if name in product:
+            if name in TEST_SEAMS:
+                found.append(f"{BASE}: {name} is overridden by a model now: take it off the list of test seams")
+        elif name not in TEST_SEAMS:
+            found.append(f"{BASE}: virtual {name} is overridden by no model class: make it a plain member")
+    for name, test in TEST_SEAMS.items():
+        if name not in names:
+            found.append(f"{BASE}: {name} is no longer virtual: take it off the list of test seams")
+        elif not overrides((source / test).read_text(), name):
+            found.append(f"{test} no longer replaces {name}: make it a plain member")
+    return found
+
+
+def main():
+    source = Path(sys.argv[1])
+    found = failures(source)
+    names = base_virtuals(source)
+    print(f"{len(names)} virtual functions in the panel base, {len(TEST_SEAMS)} of them replaced by tests only")
+    if found:
+        print("\n".join(found))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

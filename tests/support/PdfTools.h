@@ -49,11 +49,13 @@ void printPdfPage(const QString &pdf, Print print, int dpi = 1200)
     print(dc);
 }
 
-// The PDF's first page at `dpi` dots per inch (100: a pixel a display unit).
-inline QImage rasterisePdf(const QString &pdf, int dpi = 100)
+// The PDF's first page, or `page`, at `dpi` dots per inch (100: a pixel a display unit).
+inline QImage rasterisePdf(const QString &pdf, int dpi = 100, int page = 1)
 {
     const QString base = pdf + QStringLiteral("-page");
+    const QString number = QString::number(page);
     runTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                     QStringLiteral("-f"), number, QStringLiteral("-l"), number,
                                      QStringLiteral("-singlefile"), pdf, base});
     return QImage(base + QStringLiteral(".png"));
 }

@@ -144,7 +144,7 @@ void PanelPrintController::PrintPage(QPainter &painter, const QPrinter &printer,
     }
     const bool cuttable = m_doc.m_bProjectReady && panel.IsPrintableModel();
     painter.save();
-    painter.translate(PrintLayoutRules::PageOriginX(m_doc.m_PanelInfo, cuttable), PrintLayoutRules::PageOriginY);
+    painter.translate(PrintLayoutRules::PageOrigin(m_doc.m_PanelInfo, cuttable, dc.dpiX(), dc.dpiY()));
     dc.setMapping(PaintContext::Mapping::HiEnglish);
     panel.DrawPanelPrint(dc, page, pageCount);
     painter.restore();

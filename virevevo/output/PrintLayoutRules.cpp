@@ -1,6 +1,7 @@
 #include "virevevo/output/PrintLayoutRules.h"
 
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PrintPages.h"
 #include "virevevo/records/PanelInfo.h"
 
 namespace PrintLayoutRules {
@@ -13,6 +14,11 @@ int PageOriginX(const SPanelInfo &info, bool cuttable)
 {
     const bool nearLeft = (cuttable && info.PanelWidth > kWidePanel) || ModelTests::PrintsNearLeftEdge(info);
     return nearLeft ? 118 : 475;
+}
+
+QPoint PageOrigin(const SPanelInfo &info, bool cuttable, double dpiX, double dpiY)
+{
+    return {PrintPages::DevicePixels(PageOriginX(info, cuttable), dpiX), PrintPages::DevicePixels(PageOriginY, dpiY)};
 }
 
 std::optional<QPageLayout::Orientation> Orientation(const SPanelInfo &info, bool hasPrintOptions, bool cuttable,

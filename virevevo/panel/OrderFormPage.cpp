@@ -4,13 +4,10 @@
 
 #include <QPainter>
 
-#include <cmath>
-
-OrderFormPage::OrderFormPage(QPainter &painter, const QFont &font, int top, int right)
+OrderFormPage::OrderFormPage(QPainter &painter, const FormFont &font, qreal top, int right)
     : m_painter(painter)
     , m_font(font)
-    , m_metrics(font, painter.device())
-    , m_lineHeight(static_cast<int>(std::ceil(m_metrics.height())))
+    , m_lineHeight(font.height())
     , m_line(1, top, right - 1, m_lineHeight)
 {
 }
@@ -28,10 +25,9 @@ void OrderFormPage::put(const QString &text)
 void OrderFormPage::drawInLine(const QString &text, bool clipped)
 {
     m_painter.save();
-    m_painter.setFont(m_font);
     if (clipped)
         m_painter.setClipRect(m_line, Qt::IntersectClip);
-    m_painter.drawText(QPointF(m_line.left(), m_line.top() + m_metrics.ascent()), text);
+    m_font.draw(m_painter, m_line, Qt::AlignLeft | Qt::AlignTop, text);
     m_painter.restore();
 }
 
@@ -42,10 +38,10 @@ int OrderFormPage::drawWrapped(const QString &text)
     for (const QString &piece : OrderText::Lines(text)) {
         QString row;
         for (QString word : piece.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (m_metrics.horizontalAdvance(word) > width)
-                word = m_metrics.elidedText(word, Qt::ElideRight, width);
+            if (m_font.advance(word) > width)
+                word = m_font.elided(word, width);
             const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
-            if (!row.isEmpty() && m_metrics.horizontalAdvance(longer) > width) {
+            if (!row.isEmpty() && m_font.advance(longer) > width) {
                 rows << row;
                 row = word;
             } else {
@@ -54,13 +50,10 @@ int OrderFormPage::drawWrapped(const QString &text)
         }
         rows << row;
     }
-    m_painter.save();
-    m_painter.setFont(m_font);
-    qreal baseline = m_line.top() + m_metrics.ascent();
+    QRectF line = m_line;
     for (const QString &row : rows) {
-        m_painter.drawText(QPointF(m_line.left(), baseline), row);
-        baseline += m_lineHeight;
+        m_font.draw(m_painter, line, Qt::AlignLeft | Qt::AlignTop, row);
+        line.translate(0, m_lineHeight);
     }
-    m_painter.restore();
     return static_cast<int>(rows.size());
 }

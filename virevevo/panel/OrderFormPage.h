@@ -1,22 +1,24 @@
 #pragma once
 
-#include <QFont>
-#include <QFontMetricsF>
-#include <QRect>
+#include "virevevo/panel/FormFont.h"
+
+#include <QRectF>
 
 class QPainter;
 class QString;
 
 // The order form's line rectangle walking down a printed page, in the painter's
-// coordinates (the printer's pixels from the page origin).
+// coordinates (the printer's pixels from the page origin). Lines keep the font's own
+// height, fractions of a pixel included, so that the form is as tall on paper at every
+// resolution.
 class OrderFormPage
 {
 public:
     // The first line spans x 1 to `right` with its top at `top`; a line is as high as
     // a line of text in the font.
-    OrderFormPage(QPainter &painter, const QFont &font, int top, int right);
+    OrderFormPage(QPainter &painter, const FormFont &font, qreal top, int right);
 
-    int lineHeight() const { return m_lineHeight; }
+    qreal lineHeight() const { return m_lineHeight; }
     void advance(int lines = 1) { m_line.translate(0, lines * m_lineHeight); }
 
     // Left and top in the line, clipped to it.
@@ -31,8 +33,7 @@ private:
     void drawInLine(const QString &text, bool clipped);
 
     QPainter &m_painter;
-    QFont m_font;
-    QFontMetricsF m_metrics;
-    int m_lineHeight;
-    QRect m_line;
+    FormFont m_font;
+    qreal m_lineHeight;
+    QRectF m_line;
 };

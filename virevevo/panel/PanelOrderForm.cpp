@@ -6,6 +6,7 @@
 #include "virevevo/panel/OrderFormPage.h"
 #include "virevevo/panel/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PrintPages.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -54,12 +55,11 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     const MappingScope scope(dc, PaintContext::Mapping::Text);
     QPainter &painter = dc.painter();
 
-    QFont font = GdiFont(info.DefaultLogFont1);
-    font.setPointSizeF(kFormPointSize);
-    const int right = painter.device()->width() - kRightMargin;
+    const FormFont font(GdiFont(info.DefaultLogFont1), kFormPointSize, dc.dpiY());
+    const int right = painter.device()->width() - PrintPages::DevicePixels(kRightMargin, dc.dpiX());
 
-    int top = 0;
-    const int lineHeight = OrderFormPage(painter, font, 0, right).lineHeight();
+    qreal top = 0;
+    const qreal lineHeight = OrderFormPage(painter, font, 0, right).lineHeight();
     if (page == 1) {
         RECT panel{0, 0, info.PanelWidth, PrintedPanelHeight() + (ModelTests::HasProgrammingFace(info) ? 200 : 0)};
         if (ModelTests::IsPicturePanel(info))

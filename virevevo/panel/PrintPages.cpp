@@ -4,11 +4,14 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace PrintPages {
 
 namespace {
 constexpr double ReferenceDpi = 600.0;
 constexpr int BottomMarginPixels = 150;
+constexpr double MarginDpi = 300.0;
 } // namespace
 
 int PageCount(int printableHeightPixels, double dpiY, int panelHeight)
@@ -27,6 +30,11 @@ RECT PageInLogicalUnits(const PaintContext &dc)
     const POINT topLeft = dc.toLogical({0, 0});
     const POINT bottomRight = dc.toLogical({device.width(), device.height()});
     return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+int DevicePixels(int pixels, double dpi)
+{
+    return static_cast<int>(std::lround(pixels * dpi / MarginDpi));
 }
 
 } // namespace PrintPages

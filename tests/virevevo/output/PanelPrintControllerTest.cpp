@@ -88,16 +88,16 @@ TEST_F(PanelPrintControllerTest, TheSampleLayoutPrintsWithItsOrderForm)
     EXPECT_TRUE(page2.contains(QStringLiteral("Dealer Order #: NW-1042")));
 }
 
-TEST_F(PanelPrintControllerTest, ThePageOriginFollowsTheModelInPrinterUnits)
+TEST_F(PanelPrintControllerTest, ThePageOriginFollowsTheModelInPixelsOfA300DpiPrinter)
 {
+    // Printed at 600 DPI: 475 pixels of a 300 DPI printer, and the form's own pixel, in points.
     const QString pdf = printToPdf(controller.Printer(), QStringLiteral("origin.pdf"));
     ASSERT_TRUE(controller.PrintPanel());
-    // 475 device units of a 600-DPI printer, and the form's own unit, in points.
-    EXPECT_NEAR(lineLeft(pdf, QStringLiteral("Dealer")), 476 * 72.0 / 600, 1.0);
+    EXPECT_NEAR(lineLeft(pdf, QStringLiteral("Dealer")), 475 * 72.0 / 300 + 72.0 / 600, 0.5);
 
     doc->m_PanelInfo.PanelName = QStringLiteral("LUMOVA-1");
     ASSERT_TRUE(controller.PrintPanel());
-    EXPECT_NEAR(lineLeft(pdf, QStringLiteral("Dealer")), 119 * 72.0 / 600, 1.0);
+    EXPECT_NEAR(lineLeft(pdf, QStringLiteral("Dealer")), 118 * 72.0 / 300 + 72.0 / 600, 0.5);
 }
 
 TEST_F(PanelPrintControllerTest, LaserJobsPrintTheirModeAndLeavePlainPrintBehind)

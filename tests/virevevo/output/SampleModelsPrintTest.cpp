@@ -1,4 +1,5 @@
 #include "ModelFamilyFixture.h"
+#include "PrintQueues.h"
 #include "ScriptedPrinterDialogs.h"
 
 #include "virevevo/output/PanelPrintController.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,10 +136,8 @@ protected:
         EXPECT_TRUE(controller.PrintPanel());
         // Real-size models are printed at 0.55 of their size.
         placement.pixelsPerUnit = PageDpi / 1000.0 * (panel().IsRealSizeModel() ? 0.55 : 1.0);
-        placement.origin = QPointF(PrintLayoutRules::PageOriginX(doc->m_PanelInfo,
-                                                                 doc->m_bProjectReady && panel().IsPrintableModel()),
-                                   PrintLayoutRules::PageOriginY)
-            * PageDpi / printer.resolution();
+        placement.origin = PrintLayoutRules::PageOrigin(
+            doc->m_PanelInfo, doc->m_bProjectReady && panel().IsPrintableModel(), PageDpi, PageDpi);
         return pdf;
     }
 
@@ -238,6 +238,66 @@ TEST_P(SampleModelsPrintTest, PrintsItsPanelLegendsAndFormWhereTheyBelong)
                         .contains(w.box.center()))
             << w.text.toStdString() << " at " << w.box.x() << "," << w.box.y() << " outside its cap at "
             << cap.x() << "," << cap.y() << " " << cap.width() << "x" << cap.height();
+    }
+}
+
+// The smallest rectangle holding the page's ink; null on a blank page.
+QRect contentBox(const QImage &page)
+{
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (isInk(page.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A queue's resolution is how finely it prints, not where: every page of the job, panel
+// and form, stands where a 300 DPI queue puts it, within 1/50 inch, at 150, 600 and
+// 1200 DPI too.
+TEST_P(SampleModelsPrintTest, LiesOnEveryQueueWhereA300DpiQueuePutsIt)
+{
+    const QString entry = QString::fromStdString(GetParam());
+    load(entry.section(QLatin1Char('/'), 0, 0), entry.section(QLatin1Char('/'), 1).toInt());
+    writeLegends();
+    const QStringList queues{QStringLiteral("Mid"), QStringLiteral("Low"), QStringLiteral("High"),
+                             QStringLiteral("Fine")};
+    const PrintQueues server({QStringLiteral("Mid=300"), QStringLiteral("Low=150"), QStringLiteral("High=600"),
+                              QStringLiteral("Fine=1200")});
+    constexpr int Tolerance = PageDpi / 50;
+    std::map<QString, std::vector<QRect>> boxes;
+    for (const QString &queue : queues) {
+        SCOPED_TRACE(queue.toStdString());
+        ScriptedPrinterDialogs dialogs;
+        PanelPrintController controller(*doc, dialogs);
+        controller.Printer().setPrinterName(queue);
+        ASSERT_TRUE(controller.Printer().isValid());
+        ASSERT_TRUE(controller.PrintPanel());
+        const QString pdf = server.LastJob(queue);
+        ASSERT_FALSE(pdf.isEmpty());
+        for (int page = 1; page <= pdfPages(pdf); ++page) {
+            const QImage sheet = rasterisePdf(pdf, PageDpi, page).convertToFormat(QImage::Format_RGB32);
+            keepTestPicture(sheet, QStringLiteral("queue-%1-%2-%3").arg(entry.section(QLatin1Char('/'), 0, 0), queue)
+                                       .arg(page));
+            boxes[queue].push_back(contentBox(sheet));
+        }
+    }
+    const std::vector<QRect> &reference = boxes[queues.front()];
+    ASSERT_FALSE(reference.empty());
+    EXPECT_FALSE(reference.front().isNull()) << "a blank page";
+    for (const QString &queue : queues.mid(1)) {
+        const std::vector<QRect> &pages = boxes[queue];
+        ASSERT_EQ(pages.size(), reference.size()) << queue.toStdString();
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const QRect &a = reference[page];
+            const QRect &b = pages[page];
+            EXPECT_TRUE(std::abs(a.left() - b.left()) <= Tolerance && std::abs(a.top() - b.top()) <= Tolerance
+                        && std::abs(a.right() - b.right()) <= Tolerance
+                        && std::abs(a.bottom() - b.bottom()) <= Tolerance)
+                << queue.toStdString() << " page " << page + 1 << ": " << b.x() << "," << b.y() << " " << b.width()
+                << "x" << b.height() << " where 300 DPI has " << a.x() << "," << a.y() << " " << a.width() << "x"
+                << a.height();
+        }
     }
 }
 

@@ -26,15 +26,17 @@ std::vector<std::pair<double, QString>> printedLines(const QString &pdf, int pag
     const QString p = QString::number(page);
     const QString html = runTool(QStringLiteral("pdftotext"), {"-bbox", "-f", p, "-l", p, pdf, "-"});
     static const QRegularExpression word(QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
-    std::map<long, QString> lines;
+    // The words of a line, by its top to a tenth of a point, at the top of its first word.
+    std::map<long, std::pair<double, QString>> lines;
     for (auto it = word.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        QString &line = lines[std::lround(m.captured(2).toDouble() * 10)];
+        const double top = m.captured(2).toDouble();
+        auto &[y, line] = lines.try_emplace(std::lround(top * 10), top, QString()).first->second;
         line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + m.captured(3).replace(QStringLiteral("&amp;"), "&");
     }
     std::vector<std::pair<double, QString>> result;
-    for (const auto &[y, text] : lines)
-        result.emplace_back(y / 10.0, text);
+    for (const auto &entry : lines)
+        result.push_back(entry.second);
     return result;
 }
 

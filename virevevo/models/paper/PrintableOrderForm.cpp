@@ -2,17 +2,17 @@
 
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/FormFont.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PrintPages.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
-
-#include <cmath>
 
 namespace {
 
 constexpr int FormPointSize = 10;
-// The page origin the view sets before a print, in the printer's pixels.
+// The page origin the view sets before a print, and the form's left edge, in pixels of
+// a 300 DPI printer (PrintPages::DevicePixels).
 constexpr int OriginX = 475;
 constexpr int OriginY = 150;
 constexpr int FormLeft = 100;
@@ -21,9 +21,10 @@ constexpr int FormLeft = 100;
 class FormBlock
 {
 public:
-    FormBlock(QPainter &painter, const QFont &font, int bottom, int right, int lineHeight)
+    FormBlock(QPainter &painter, const FormFont &font, int left, qreal bottom, int right, qreal lineHeight)
         : m_painter(painter)
         , m_font(font)
+        , m_left(left)
         , m_bottom(bottom)
         , m_right(right)
         , m_h(lineHeight)
@@ -31,29 +32,29 @@ public:
     }
 
     // `rows` lines tall with its lowest line `row` rows above the block's lowest.
-    QRect rect(int row, int rows = 1) const
+    QRectF rect(int row, int rows = 1) const
     {
-        const int bottom = m_bottom - row * m_h;
-        return QRect(QPoint(FormLeft, bottom - rows * m_h), QPoint(m_right - 1, bottom - 1));
+        const qreal bottom = m_bottom - row * m_h;
+        return QRectF(QPointF(m_left, bottom - rows * m_h), QPointF(m_right, bottom));
     }
 
     void draw(int row, const QString &text, int rows = 1, int flags = 0)
     {
         m_painter.save();
-        m_painter.setFont(m_font);
         m_painter.setPen(Qt::black);
-        const QRect r = rect(row, rows);
+        const QRectF r = rect(row, rows);
         m_painter.setClipRect(r, Qt::IntersectClip);
-        m_painter.drawText(r, Qt::AlignLeft | Qt::AlignTop | flags, text);
+        m_font.draw(m_painter, r, Qt::AlignLeft | Qt::AlignTop | flags, text);
         m_painter.restore();
     }
 
 private:
     QPainter &m_painter;
-    QFont m_font;
-    int m_bottom;
+    FormFont m_font;
+    int m_left;
+    qreal m_bottom;
     int m_right;
-    int m_h;
+    qreal m_h;
 };
 
 int countedButtons(const CPanelVirevevo &panel)
@@ -74,18 +75,17 @@ void CPanelPrintableBase::PrintOrderForm(PaintContext &dc, const CPanelDocument 
     QPainter &painter = dc.painter();
     const QPaintDevice &device = *painter.device();
 
-    QFont font = GdiFont(info.DefaultLogFont1);
-    font.setPixelSize(static_cast<int>(std::lround(FormPointSize * dc.dpiY() / 72.0)));
-    const QFontMetricsF metrics(font, &device);
-    // A line is as high as the font, whatever the date's text.
-    const int h = static_cast<int>(std::ceil(metrics.height()));
+    const FormFont font(GdiFont(info.DefaultLogFont1), FormPointSize, dc.dpiY());
+    // A line is as high as the font, whatever the date's text, fractions of a pixel
+    // included: the form keeps its height on paper at every resolution.
+    const qreal h = font.height();
 
     // The block ends where a page of this height puts it; its lowest row is n rows up.
-    const int a = device.height() - OriginY;
+    const int a = device.height() - PrintPages::DevicePixels(OriginY, dc.dpiY());
     const int u = a + 4 * a / 7 - a / 8;
-    const int right = 8 * (device.width() - OriginX) / 9;
+    const int right = 8 * (device.width() - PrintPages::DevicePixels(OriginX, dc.dpiX())) / 9;
     const int n = info.FirstLineOrderInfoBlockTop;
-    FormBlock form(painter, font, u - n * h, right, h);
+    FormBlock form(painter, font, PrintPages::DevicePixels(FormLeft, dc.dpiX()), u - n * h, right, h);
 
     int row = 0;
     if (!order.DateSaved.isEmpty())

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -160,7 +162,7 @@ TEST_F(PrintableBaseOutputTest, TheRasterIsTheLabelStrip)
 
 // The engraver's raster is laid out at the resolution of the queue it goes to, the
 // queue's default or the one chosen in Print Setup: as many rows as the label is high
-// there, as many columns as the page is wide.
+// there, as many columns as the page is wide, and in the same place on paper.
 TEST_F(PrintableBaseOutputTest, TheRasterFollowsTheQueuesResolution)
 {
     orderedInsert(3303);
@@ -176,6 +178,7 @@ TEST_F(PrintableBaseOutputTest, TheRasterFollowsTheQueuesResolution)
         {QStringLiteral("Engraver300"), {QStringLiteral("Resolution"), QStringLiteral("600x600dpi")}, 600},
     };
     std::map<int, int> widths;
+    std::vector<QRect> places; // at 100 DPI
     for (const auto &c : cases) {
         SCOPED_TRACE(c.queue.toStdString() + " " + c.chosen.join(' ').toStdString());
         PanelPrintController controller(*doc, dialogs);
@@ -195,10 +198,18 @@ TEST_F(PrintableBaseOutputTest, TheRasterFollowsTheQueuesResolution)
         const QStringList columns = images[0].simplified().split(QLatin1Char(' '));
         widths[c.dpi] = columns.value(3).toInt();
         EXPECT_EQ(columns.value(4).toInt(), int(paper().Label().Height * c.dpi / 1000.0));
-        keepTestPicture(rasterisePdf(pdf), QStringLiteral("paper-rasters-%1-%2dpi").arg(c.queue).arg(c.dpi));
+        const QImage sheet = rasterisePdf(pdf);
+        keepTestPicture(sheet, QStringLiteral("paper-rasters-%1-%2dpi").arg(c.queue).arg(c.dpi));
+        places.push_back(inkBox(sheet));
     }
     EXPECT_GT(widths[300], 2000);
     EXPECT_NEAR(widths[600], 2 * widths[300], 2);
+    ASSERT_FALSE(places.front().isNull());
+    for (const QRect &place : places) {
+        for (const int edge : {place.left() - places.front().left(), place.top() - places.front().top(),
+                               place.right() - places.front().right(), place.bottom() - places.front().bottom()})
+            EXPECT_LE(std::abs(edge), 2) << "an edge 1/50 inch or more from its place at 300 DPI";
+    }
 }
 
 // A document whose device database returns the rows of a button group last first.

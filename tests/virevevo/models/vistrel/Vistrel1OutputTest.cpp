@@ -199,12 +199,13 @@ TEST_F(Vistrel1SampleOutput, TheSampleLayoutPrintsItsCapColourReport)
     for (const char *legend : {"POWER", "LIGHT", "BLIND", "VOL", "FAN", "Northwind Controls", "NW-1077"})
         EXPECT_TRUE(text.contains(QLatin1String(legend))) << legend;
 
-    // The page's origin, 475 by 150 dots, moves the picture and the caps alike: the eye's
-    // window and cap 94's left side (0.38 inch into the panel) lie 79 by 25 pixels further.
+    // The page's origin, 475 by 150 dots of a 300 DPI printer, moves the picture and the
+    // caps alike: the eye's window and cap 94's left side (0.38 inch into the panel) lie
+    // 158 by 50 pixels further.
     const QImage page = rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
     keepTestPicture(page, QStringLiteral("vistrel1-sample-print"));
-    EXPECT_GT(countNear(page, EyeWindow.translated(79, 25), EyeGlass, 40), EyeWindow.width() * EyeWindow.height() / 2);
-    EXPECT_GE(countNear(page, QRect(116, 286, 3, 22), Black, 120), 18);
+    EXPECT_GT(countNear(page, EyeWindow.translated(158, 50), EyeGlass, 40), EyeWindow.width() * EyeWindow.height() / 2);
+    EXPECT_GE(countNear(page, QRect(195, 311, 3, 22), Black, 120), 18);
 }
 
 // The sample's legends stand whole in the engraver's rasters, each on its own white box:

@@ -67,21 +67,23 @@ void CDaoRows::append(sqlite3_stmt *statement, int first)
     ++m_count;
 }
 
-QVariant CDaoRows::valueOf(const Cell &cell) const
+DaoCell CDaoRows::full(const Cell &cell) const
 {
+    DaoCell value;
+    value.kind = cell.kind;
     switch (cell.kind) {
-    case Kind::Integer: return QVariant(cell.integer);
-    case Kind::Real: return QVariant(cell.real);
-    case Kind::Text: return QVariant(m_texts[cell.index]);
-    case Kind::Blob: return QVariant(m_blobs[cell.index]);
+    case Kind::Integer: value.integer = cell.integer; break;
+    case Kind::Real: value.real = cell.real; break;
+    case Kind::Text: value.text = m_texts[cell.index]; break;
+    case Kind::Blob: value.bytes = m_blobs[cell.index]; break;
     case Kind::Null: break;
     }
-    return QVariant();
+    return value;
 }
 
 QVariant CDaoRows::value(int row, int column) const
 {
-    return valueOf(cell(row, column));
+    return DaoCellVariant(full(cell(row, column)));
 }
 
 // Written before its callers, and inline, so that the loops over a row's members have it
@@ -90,7 +92,7 @@ inline void CDaoRows::loadCell(const Cell &from, DaoFieldRef field, DaoName name
 {
     switch (field.type) {
     case DaoFieldType::Text: {
-        const QString &text = from.kind == Kind::Text ? m_texts[from.index] : valueOf(from).toString();
+        const QString &text = from.kind == Kind::Text ? m_texts[from.index] : DaoCellText(full(from));
         *field.text = DaoLimitedText(text, textLimit);
         break;
     }
@@ -141,18 +143,18 @@ void CDaoRows::set(int row, int column, const QVariant &value)
     if (!holds(row, column))
         return;
     Cell &cell = m_cells[slot(row, column)];
-    switch (value.typeId()) {
-    case QMetaType::UnknownType: cell.kind = Kind::Null; break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        cell.kind = Kind::Real;
-        cell.real = value.toDouble();
-        break;
-    case QMetaType::QString: setStored(cell, Kind::Text, m_texts, value.toString()); break;
-    case QMetaType::QByteArray: setStored(cell, Kind::Blob, m_blobs, value.toByteArray()); break;
-    default:
+    DaoCell stored = DaoCellFromVariant(value);
+    switch (stored.kind) {
+    case Kind::Null: cell.kind = Kind::Null; break;
+    case Kind::Integer:
         cell.kind = Kind::Integer;
-        cell.integer = value.toLongLong();
+        cell.integer = stored.integer;
         break;
+    case Kind::Real:
+        cell.kind = Kind::Real;
+        cell.real = stored.real;
+        break;
+    case Kind::Text: setStored(cell, Kind::Text, m_texts, std::move(stored.text)); break;
+    case Kind::Blob: setStored(cell, Kind::Blob, m_blobs, std::move(stored.bytes)); break;
     }
 }

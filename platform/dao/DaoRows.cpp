@@ -34,36 +34,8 @@ void CDaoRows::append(sqlite3_stmt *statement, int first)
 {
     const std::size_t start = m_cells.size();
     m_cells.resize(start + std::size_t(m_width));
-    for (int c = 0; c < m_width; ++c) {
-        // One look-up of the cell serves the test of its type and the reading.
-        sqlite3_value *value = sqlite3_column_value(statement, first + c);
-        Cell &cell = m_cells[start + std::size_t(c)];
-        switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER:
-            cell.kind = Kind::Integer;
-            cell.integer = sqlite3_value_int64(value);
-            break;
-        case SQLITE_FLOAT:
-            cell.kind = Kind::Real;
-            cell.real = sqlite3_value_double(value);
-            break;
-        case SQLITE_TEXT: {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-            cell.kind = Kind::Text;
-            cell.index = m_texts.size();
-            m_texts.push_back(QString::fromUtf8(text, sqlite3_value_bytes(value)));
-            break;
-        }
-        case SQLITE_BLOB: {
-            const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
-            cell.kind = Kind::Blob;
-            cell.index = m_blobs.size();
-            m_blobs.emplace_back(bytes, sqlite3_value_bytes(value));
-            break;
-        }
-        default: break;
-        }
-    }
+    for (int c = 0; c < m_width; ++c)
+        store(m_cells[start + std::size_t(c)], DaoCellOf(sqlite3_column_value(statement, first + c)));
     ++m_count;
 }
 
@@ -138,23 +110,25 @@ void CDaoRows::setStored(Cell &cell, Kind kind, std::vector<Value> &values, Valu
     values.push_back(std::move(value));
 }
 
-void CDaoRows::set(int row, int column, const QVariant &value)
+void CDaoRows::store(Cell &cell, DaoCell value)
 {
-    if (!holds(row, column))
-        return;
-    Cell &cell = m_cells[slot(row, column)];
-    DaoCell stored = DaoCellFromVariant(value);
-    switch (stored.kind) {
+    switch (value.kind) {
     case Kind::Null: cell.kind = Kind::Null; break;
     case Kind::Integer:
         cell.kind = Kind::Integer;
-        cell.integer = stored.integer;
+        cell.integer = value.integer;
         break;
     case Kind::Real:
         cell.kind = Kind::Real;
-        cell.real = stored.real;
+        cell.real = value.real;
         break;
-    case Kind::Text: setStored(cell, Kind::Text, m_texts, std::move(stored.text)); break;
-    case Kind::Blob: setStored(cell, Kind::Blob, m_blobs, std::move(stored.bytes)); break;
+    case Kind::Text: setStored(cell, Kind::Text, m_texts, std::move(value.text)); break;
+    case Kind::Blob: setStored(cell, Kind::Blob, m_blobs, std::move(value.bytes)); break;
     }
+}
+
+void CDaoRows::set(int row, int column, const QVariant &value)
+{
+    if (holds(row, column))
+        store(m_cells[slot(row, column)], DaoCellFromVariant(value));
 }

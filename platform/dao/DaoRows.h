@@ -73,6 +73,8 @@ private:
     // The cell for the conversions of DaoCell.h, which the members' own types spare.
     DaoCell full(const Cell &cell) const;
     void loadCell(const Cell &from, DaoFieldRef field, DaoName name, int textLimit) const;
+    // The value into the cell; a text or bytes take the cell's own slot when it has one.
+    void store(Cell &cell, DaoCell value);
     template <class Value>
     static void setStored(Cell &cell, Kind kind, std::vector<Value> &values, Value value);
     qint64 integerOf(const Cell &cell) const

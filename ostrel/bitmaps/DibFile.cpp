@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,6 +122,37 @@ bool plausible(const QByteArray &bytes)
     return stride * std::abs(height) <= size - pixels;
 }
 
+// The highest colour index a pixel of the indexed picture holds.
+int highestIndex(const QImage &image)
+{
+    int highest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.depth() == 8) {
+            const uchar *line = image.constScanLine(y);
+            highest = std::max<int>(highest, *std::max_element(line, line + image.width()));
+            continue;
+        }
+        for (int x = 0; x < image.width(); ++x)
+            highest = std::max(highest, image.pixelIndex(x, y));
+    }
+    return highest;
+}
+
+// A file may state fewer colours than its pixels' indices reach, and drawing looks every
+// index up in the table: such a picture gets a full table, the colours it lacks black.
+QImage withFullColourTable(QImage image)
+{
+    if (image.isNull() || image.depth() > 8)
+        return image;
+    const int full = 1 << image.depth();
+    if (image.colorCount() >= full || highestIndex(image) < image.colorCount())
+        return image;
+    QList<QRgb> table = image.colorTable();
+    table.resize(full, qRgb(0, 0, 0));
+    image.setColorTable(table);
+    return image;
+}
+
 } // namespace
 
 QImage ReadDibFile(const QString &path)
@@ -127,5 +160,5 @@ QImage ReadDibFile(const QString &path)
     const QByteArray bytes = readStated(path);
     if (bytes.isEmpty() || !plausible(bytes))
         return {};
-    return QImage::fromData(bytes, "BMP");
+    return withFullColourTable(QImage::fromData(bytes, "BMP"));
 }

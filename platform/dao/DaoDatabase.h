@@ -6,7 +6,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
+class CDaoRecordset;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -31,6 +33,9 @@ public:
     // view of it, which no other connection can change meanwhile, so the table names
     // are read once, here. Execute ends the transaction.
     void OpenToRead(const QString &path);
+    // Closes every recordset open on the database first, with the statements they
+    // prepared themselves, and ends the use of every cursor's: none of them reads or
+    // writes the file once the database has let go of it, nor the next file it opens.
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     bool CanUpdate() const { return IsOpen() && !m_readOnly; }
@@ -49,6 +54,14 @@ public:
     void Rollback();
 
     sqlite3 *handle() const { return m_db; }
+    // Changes at every close: a holder of a statement of the connection it was prepared
+    // on compares it before each use.
+    quint64 Connection() const { return m_connection; }
+
+    // A recordset's open and close; the database closes the recordsets still open
+    // when it closes.
+    void AttachRecordset(CDaoRecordset *recordset);
+    void DetachRecordset(CDaoRecordset *recordset);
 
     // The layer's readers run the same few statements over and over (a saved query is
     // parsed afresh each time it is prepared), so the connection keeps each text's
@@ -77,6 +90,8 @@ private:
     bool hasEngineHeader() const;
 
     sqlite3 *m_db = nullptr;
+    quint64 m_connection = 0;
+    std::vector<CDaoRecordset *> m_recordsets;
     QString m_path;
     bool m_readOnly = false;
     int m_textLimit = 0;

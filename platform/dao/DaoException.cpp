@@ -12,3 +12,8 @@ CDaoException CDaoException::itemNotFound(const QString &column)
     return CDaoException(DaoErrorItemNotFound,
                          QStringLiteral("Item not found in this collection (column '%1').").arg(column));
 }
+
+CDaoException CDaoException::objectInvalid()
+{
+    return CDaoException(DaoErrorObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+}

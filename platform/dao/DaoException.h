@@ -16,6 +16,7 @@ enum DaoError : int {
     DaoErrorUnrecognizedFormat = 3343,
     DaoErrorNumericOverflow = 3349,
     DaoErrorEngine = 3146,
+    DaoErrorObjectInvalid = 3420,
 };
 
 class CDaoException : public std::runtime_error
@@ -25,6 +26,8 @@ public:
 
     // A column the recordset asked for that its source or its table does not have.
     static CDaoException itemNotFound(const QString &column);
+    // A recordset or cursor used after its database closed.
+    static CDaoException objectInvalid();
 
     int errorCode() const { return m_errorCode; }
     const QString &description() const { return m_description; }

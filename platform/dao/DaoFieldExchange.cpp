@@ -1,5 +1,6 @@
 #include "platform/dao/DaoFieldExchange.h"
 
+#include "platform/dao/DaoCell.h"
 #include "platform/dao/DaoRecordset.h"
 
 #include <sqlite3.h>
@@ -12,12 +13,6 @@ namespace {
 qsizetype keptLength(const QString &text, int limit)
 {
     return limit > 0 ? std::min<qsizetype>(text.size(), limit) : text.size();
-}
-
-// Yes is stored as -1.
-int storedYes(bool value)
-{
-    return value ? -1 : 0;
 }
 
 } // namespace
@@ -33,7 +28,7 @@ QVariant DaoStoredValue(DaoFieldRef field, int textLimit)
     case DaoFieldType::Text: return DaoLimitedText(*field.text, textLimit);
     case DaoFieldType::Short: return QVariant::fromValue(*field.shortValue);
     case DaoFieldType::Long: return QVariant::fromValue(*field.longValue);
-    case DaoFieldType::Bool: return QVariant(storedYes(*field.boolValue));
+    case DaoFieldType::Bool: return QVariant(DaoStoredYes(*field.boolValue));
     case DaoFieldType::Double: return QVariant(*field.doubleValue);
     case DaoFieldType::Single: return QVariant(static_cast<double>(*field.singleValue));
     }
@@ -52,7 +47,7 @@ void DaoBindFields(sqlite3_stmt *statement, std::span<const std::pair<int, DaoFi
         }
         case DaoFieldType::Short: sqlite3_bind_int(statement, index, *field.shortValue); break;
         case DaoFieldType::Long: sqlite3_bind_int(statement, index, *field.longValue); break;
-        case DaoFieldType::Bool: sqlite3_bind_int(statement, index, storedYes(*field.boolValue)); break;
+        case DaoFieldType::Bool: sqlite3_bind_int(statement, index, DaoStoredYes(*field.boolValue)); break;
         case DaoFieldType::Double: sqlite3_bind_double(statement, index, *field.doubleValue); break;
         case DaoFieldType::Single: sqlite3_bind_double(statement, index, static_cast<double>(*field.singleValue)); break;
         }

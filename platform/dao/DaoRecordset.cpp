@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,7 @@ CDaoRecordset::CDaoRecordset(CDaoDatabase *database)
 
 CDaoRecordset::~CDaoRecordset()
 {
+    detach();
     finalizeUpdateStatement();
 }
 
@@ -155,6 +157,8 @@ void CDaoRecordset::readRows(sqlite3_stmt *statement)
 void CDaoRecordset::bindRows()
 {
     m_open = true;
+    m_attachedTo = m_pDatabase;
+    m_attachedTo->AttachRecordset(this);
     try {
         runExchange(CDaoFieldExchange::BindField);
         moveTo(0);
@@ -164,8 +168,15 @@ void CDaoRecordset::bindRows()
     }
 }
 
+void CDaoRecordset::detach()
+{
+    if (m_attachedTo)
+        std::exchange(m_attachedTo, nullptr)->DetachRecordset(this);
+}
+
 void CDaoRecordset::Close()
 {
+    detach();
     finalizeUpdateStatement();
     m_knownColumns.clear();
     m_open = false;
@@ -237,14 +248,18 @@ int CDaoRecordset::bindColumn(DaoName name) const
 
 void CDaoRecordset::AddNew()
 {
-    if (!m_open || m_sourceName.isEmpty() || !m_pDatabase->CanUpdate())
+    if (!m_open)
+        throw CDaoException::objectInvalid();
+    if (m_sourceName.isEmpty() || !m_pDatabase->CanUpdate())
         throwNotUpdatable();
     m_editMode = dbEditAdd;
 }
 
 void CDaoRecordset::Edit()
 {
-    if (!m_open || !m_sourceIsTable || !m_pDatabase->CanUpdate())
+    if (!m_open)
+        throw CDaoException::objectInvalid();
+    if (!m_sourceIsTable || !m_pDatabase->CanUpdate())
         throwNotUpdatable();
     if (IsEOF() || IsBOF())
         throw CDaoException(DaoErrorNoCurrentRecord, QStringLiteral("No current record."));

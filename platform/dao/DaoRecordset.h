@@ -42,6 +42,7 @@ public:
     // source's columns of their names, the form a saved query with parameters takes in
     // these files.
     void Open(int openType, DaoName source);
+    // Closing the database closes the recordset too: it no longer reads nor writes.
     void Close();
     bool IsOpen() const { return m_open; }
 
@@ -124,6 +125,7 @@ private:
     // writes the same columns: a table is filled row by row with one prepared statement.
     sqlite3_stmt *updateStatement();
     void finalizeUpdateStatement();
+    void detach();
     void moveTo(int position);
     void runExchange(int operation);
     void startOpen(int openType);
@@ -131,6 +133,8 @@ private:
     void bindRows();
 
     bool m_open = false;
+    // The database the open recordset is known to, which closes it when it closes.
+    CDaoDatabase *m_attachedTo = nullptr;
     QStringList m_columns;
     CDaoRows m_rows;
     std::vector<qint64> m_rowIds;

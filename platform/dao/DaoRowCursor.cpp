@@ -1,6 +1,8 @@
 #include "platform/dao/DaoRowCursor.h"
 
+#include "platform/dao/DaoCell.h"
 #include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
 #include "platform/dao/DaoSqlite.h"
 
 #include <sqlite3.h>
@@ -23,6 +25,7 @@ CDaoRowCursor::CDaoRowCursor(const CDaoDatabase &database, DaoName source, DaoNa
 void CDaoRowCursor::Prepare(const QString &sql)
 {
     m_statement = m_database.AcquireStatement(sql);
+    m_connection = m_database.Connection();
     m_columnCount = sqlite3_column_count(m_statement);
 }
 
@@ -36,6 +39,9 @@ bool CDaoRowCursor::Next()
     // The engine would start the statement again after its last row.
     if (m_done)
         return false;
+    // The statement was prepared on a connection the database has closed since.
+    if (m_database.Connection() != m_connection)
+        throw CDaoException::objectInvalid();
     const int rc = sqlite3_step(m_statement);
     m_onRow = rc == SQLITE_ROW;
     m_done = !m_onRow;
@@ -78,7 +84,7 @@ qint64 CDaoRowCursor::Integer(int column) const
     sqlite3_value *value = sqlite3_column_value(m_statement, column);
     if (sqlite3_value_type(value) == SQLITE_INTEGER)
         return sqlite3_value_int64(value);
-    return DaoColumnValue(m_statement, column).toLongLong();
+    return DaoCellInteger(DaoCellOf(value));
 }
 
 QString CDaoRowCursor::Text(int column) const
@@ -88,5 +94,5 @@ QString CDaoRowCursor::Text(int column) const
     sqlite3_value *value = sqlite3_column_value(m_statement, column);
     if (sqlite3_value_type(value) == SQLITE_TEXT)
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-    return DaoColumnValue(m_statement, column).toString();
+    return DaoCellText(DaoCellOf(value));
 }

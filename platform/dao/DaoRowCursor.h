@@ -26,7 +26,8 @@ public:
     CDaoRowCursor &operator=(const CDaoRowCursor &) = delete;
 
     // Moves to the next row, the first at the first call; false after the last. Throws
-    // CDaoException when the engine fails on the way.
+    // CDaoException when the engine fails on the way, or when the database was closed
+    // (or opened again) since the cursor was made.
     bool Next();
 
     int ColumnCount() const { return m_columnCount; }
@@ -49,6 +50,7 @@ private:
 
     const CDaoDatabase &m_database;
     sqlite3_stmt *m_statement = nullptr;
+    quint64 m_connection = 0;
     int m_columnCount = 0;
     bool m_onRow = false;
     bool m_done = false;

@@ -34,54 +34,28 @@ void CDaoRows::append(sqlite3_stmt *statement, int first)
 {
     const std::size_t start = m_cells.size();
     m_cells.resize(start + std::size_t(m_width));
-    for (int c = 0; c < m_width; ++c) {
-        // One look-up of the cell serves the test of its type and the reading.
-        sqlite3_value *value = sqlite3_column_value(statement, first + c);
-        Cell &cell = m_cells[start + std::size_t(c)];
-        switch (sqlite3_value_type(value)) {
-        case SQLITE_INTEGER:
-            cell.kind = Kind::Integer;
-            cell.integer = sqlite3_value_int64(value);
-            break;
-        case SQLITE_FLOAT:
-            cell.kind = Kind::Real;
-            cell.real = sqlite3_value_double(value);
-            break;
-        case SQLITE_TEXT: {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_value_text(value));
-            cell.kind = Kind::Text;
-            cell.index = m_texts.size();
-            m_texts.push_back(QString::fromUtf8(text, sqlite3_value_bytes(value)));
-            break;
-        }
-        case SQLITE_BLOB: {
-            const auto *bytes = static_cast<const char *>(sqlite3_value_blob(value));
-            cell.kind = Kind::Blob;
-            cell.index = m_blobs.size();
-            m_blobs.emplace_back(bytes, sqlite3_value_bytes(value));
-            break;
-        }
-        default: break;
-        }
-    }
+    for (int c = 0; c < m_width; ++c)
+        store(m_cells[start + std::size_t(c)], DaoCellOf(sqlite3_column_value(statement, first + c)));
     ++m_count;
 }
 
-QVariant CDaoRows::valueOf(const Cell &cell) const
+DaoCell CDaoRows::full(const Cell &cell) const
 {
+    DaoCell value;
+    value.kind = cell.kind;
     switch (cell.kind) {
-    case Kind::Integer: return QVariant(cell.integer);
-    case Kind::Real: return QVariant(cell.real);
-    case Kind::Text: return QVariant(m_texts[cell.index]);
-    case Kind::Blob: return QVariant(m_blobs[cell.index]);
+    case Kind::Integer: value.integer = cell.integer; break;
+    case Kind::Real: value.real = cell.real; break;
+    case Kind::Text: value.text = m_texts[cell.index]; break;
+    case Kind::Blob: value.bytes = m_blobs[cell.index]; break;
     case Kind::Null: break;
     }
-    return QVariant();
+    return value;
 }
 
 QVariant CDaoRows::value(int row, int column) const
 {
-    return valueOf(cell(row, column));
+    return DaoCellVariant(full(cell(row, column)));
 }
 
 // Written before its callers, and inline, so that the loops over a row's members have it
@@ -90,7 +64,7 @@ inline void CDaoRows::loadCell(const Cell &from, DaoFieldRef field, DaoName name
 {
     switch (field.type) {
     case DaoFieldType::Text: {
-        const QString &text = from.kind == Kind::Text ? m_texts[from.index] : valueOf(from).toString();
+        const QString &text = from.kind == Kind::Text ? m_texts[from.index] : DaoCellText(full(from));
         *field.text = DaoLimitedText(text, textLimit);
         break;
     }
@@ -136,23 +110,25 @@ void CDaoRows::setStored(Cell &cell, Kind kind, std::vector<Value> &values, Valu
     values.push_back(std::move(value));
 }
 
+void CDaoRows::store(Cell &cell, DaoCell value)
+{
+    switch (value.kind) {
+    case Kind::Null: cell.kind = Kind::Null; break;
+    case Kind::Integer:
+        cell.kind = Kind::Integer;
+        cell.integer = value.integer;
+        break;
+    case Kind::Real:
+        cell.kind = Kind::Real;
+        cell.real = value.real;
+        break;
+    case Kind::Text: setStored(cell, Kind::Text, m_texts, std::move(value.text)); break;
+    case Kind::Blob: setStored(cell, Kind::Blob, m_blobs, std::move(value.bytes)); break;
+    }
+}
+
 void CDaoRows::set(int row, int column, const QVariant &value)
 {
-    if (!holds(row, column))
-        return;
-    Cell &cell = m_cells[slot(row, column)];
-    switch (value.typeId()) {
-    case QMetaType::UnknownType: cell.kind = Kind::Null; break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        cell.kind = Kind::Real;
-        cell.real = value.toDouble();
-        break;
-    case QMetaType::QString: setStored(cell, Kind::Text, m_texts, value.toString()); break;
-    case QMetaType::QByteArray: setStored(cell, Kind::Blob, m_blobs, value.toByteArray()); break;
-    default:
-        cell.kind = Kind::Integer;
-        cell.integer = value.toLongLong();
-        break;
-    }
+    if (holds(row, column))
+        store(m_cells[slot(row, column)], DaoCellFromVariant(value));
 }

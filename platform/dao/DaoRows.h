@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/dao/DaoCell.h"
 #include "platform/dao/DaoField.h"
 #include "platform/dao/DaoName.h"
 
@@ -36,8 +37,7 @@ public:
     // Appends the statement's current row, its columns from `first` on.
     void append(sqlite3_stmt *statement, int first);
 
-    // The cell as a variant: an integer as a 64-bit one, a real as a double, a text as a
-    // string, a blob as bytes, null (and a cell outside the rows) as an invalid variant.
+    // The cell as a variant (DaoCell.h); a cell outside the rows as null.
     QVariant value(int row, int column) const;
     // Fills `field` from the cell as the field exchange reads a member (a cell outside
     // the rows reads as null); `name` names the column in the error of a number too large
@@ -45,11 +45,11 @@ public:
     void load(int row, int column, DaoFieldRef field, DaoName name, int textLimit) const;
     // load for every one of `fields`, the row found once.
     void loadRow(int row, std::span<const DaoBoundField> fields, int textLimit) const;
-    // Sets the cell to `value`, as the engine would give it back.
+    // Sets the cell to `value`, as the engine would give it back once bound.
     void set(int row, int column, const QVariant &value);
 
 private:
-    enum class Kind : std::uint8_t { Null, Integer, Real, Text, Blob };
+    using Kind = DaoCellKind;
     struct Cell
     {
         Kind kind = Kind::Null;
@@ -70,17 +70,18 @@ private:
         return std::size_t(row) * std::size_t(m_width) + std::size_t(column);
     }
     Cell cell(int row, int column) const { return holds(row, column) ? m_cells[slot(row, column)] : Cell(); }
-    QVariant valueOf(const Cell &cell) const;
+    // The cell for the conversions of DaoCell.h, which the members' own types spare.
+    DaoCell full(const Cell &cell) const;
     void loadCell(const Cell &from, DaoFieldRef field, DaoName name, int textLimit) const;
+    // The value into the cell; a text or bytes take the cell's own slot when it has one.
+    void store(Cell &cell, DaoCell value);
     template <class Value>
     static void setStored(Cell &cell, Kind kind, std::vector<Value> &values, Value value);
-    // Other cells than the member's own type convert as their variants do: a text read as
-    // a number, a number read as text.
     qint64 integerOf(const Cell &cell) const
     {
-        return cell.kind == Kind::Integer ? cell.integer : valueOf(cell).toLongLong();
+        return cell.kind == Kind::Integer ? cell.integer : DaoCellInteger(full(cell));
     }
-    double realOf(const Cell &cell) const { return cell.kind == Kind::Real ? cell.real : valueOf(cell).toDouble(); }
+    double realOf(const Cell &cell) const { return cell.kind == Kind::Real ? cell.real : DaoCellReal(full(cell)); }
 
     int m_width = 0;
     int m_count = 0;

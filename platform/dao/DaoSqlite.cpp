@@ -1,51 +1,14 @@
 #include "platform/dao/DaoSqlite.h"
 
-#include <QAnyStringView>
+#include "platform/dao/DaoCell.h"
 
-#include <sqlite3.h>
+#include <QAnyStringView>
 
 #include <algorithm>
 
-QVariant DaoColumnValue(sqlite3_stmt *statement, int column)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER: return QVariant(qint64(sqlite3_column_int64(statement, column)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT:
-        return QVariant(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                                          sqlite3_column_bytes(statement, column)));
-    case SQLITE_BLOB:
-        return QVariant(QByteArray(static_cast<const char *>(sqlite3_column_blob(statement, column)),
-                                   sqlite3_column_bytes(statement, column)));
-    default: return QVariant();
-    }
-}
-
 void DaoBindValue(sqlite3_stmt *statement, int index, const QVariant &value)
 {
-    // The field exchange stores the members' own types; reading them directly spares
-    // the variant's general conversion, which a table of rows would pay per value.
-    switch (value.typeId()) {
-    case QMetaType::UnknownType: sqlite3_bind_null(statement, index); break;
-    case QMetaType::Short: sqlite3_bind_int(statement, index, *static_cast<const short *>(value.constData())); break;
-    case QMetaType::Int: sqlite3_bind_int(statement, index, *static_cast<const int *>(value.constData())); break;
-    case QMetaType::LongLong:
-        sqlite3_bind_int64(statement, index, *static_cast<const qlonglong *>(value.constData()));
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float: sqlite3_bind_double(statement, index, value.toDouble()); break;
-    case QMetaType::QString: {
-        const QByteArray utf8 = value.toString().toUtf8();
-        sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    case QMetaType::QByteArray: {
-        const QByteArray bytes = value.toByteArray();
-        sqlite3_bind_blob(statement, index, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: sqlite3_bind_int64(statement, index, value.toLongLong()); break;
-    }
+    DaoBindCell(statement, index, DaoCellFromVariant(value));
 }
 
 QString DaoQuoted(const QString &identifier)

@@ -275,6 +275,56 @@ TEST(ZqBitmap, RunLengthCodedFilesDrawLikeTheirUncompressedCopies)
     }
 }
 
+// A 1 x 1 bitmap of `bits` a pixel with one white colour, its one pixel byte 0xFF: an
+// index beyond the table the file states.
+QByteArray indexBeyondTable(int bits)
+{
+    QByteArray bytes(14 + 40 + 4 + 4, '\0');
+    auto put32 = [&bytes](int at, qint32 value) { qToLittleEndian(value, bytes.data() + at); };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put32(2, qint32(bytes.size()));
+    put32(10, 14 + 40 + 4);
+    put32(14, 40);
+    put32(18, 1);
+    put32(22, 1);
+    qToLittleEndian(qint16(1), bytes.data() + 26);
+    qToLittleEndian(qint16(bits), bytes.data() + 28);
+    put32(46, 1);
+    put32(54, 0xFFFFFF);
+    bytes[58] = char(0xFF);
+    return bytes;
+}
+
+TEST(ZqBitmap, IndicesBeyondTheColourTableDrawBlack)
+{
+    ScratchFolder folder;
+    const QRgb black = qRgb(0, 0, 0);
+    for (const int bits : {8, 4, 1}) {
+        SCOPED_TRACE(bits);
+        const QString path = folder.write(QStringLiteral("beyond.bmp"), indexBeyondTable(bits));
+        const ZqBitmap bitmap(path);
+        ASSERT_EQ(bitmap.Width(), 1);
+        // Every index a pixel can hold has its colour.
+        EXPECT_EQ(bitmap.ColourTable().size(), bits == 1 ? 2 : 256);
+        EXPECT_EQ(bitmap.ColourTable().first(), kWhite);
+        CZqBitmapObj object;
+        ASSERT_EQ(object.LoadBmpFile(&path, 0), 1);
+        QImage image = canvas(kGreen);
+        {
+            QPainter painter(&image);
+            bitmap.Draw(&painter, 1, 1);
+            bitmap.Draw(&painter, QRect(3, 3, 4, 4));
+            const QPoint at(10, 10);
+            ZqDrawBmp(&painter, &object.GetBitmap(), &CZqBitmapObj::m_BmpPalette, &at, nullptr, nullptr);
+            ZqDrawTransparentBitmap(&painter, &object.GetBitmap(), 20, 20, 1, 1, 0, RGB(255, 0, 255), 0);
+        }
+        for (const QPoint drawn : {QPoint(1, 1), QPoint(6, 6), QPoint(10, 10), QPoint(20, 20)})
+            EXPECT_EQ(image.pixel(drawn), black) << drawn.x() << "," << drawn.y();
+        EXPECT_EQ(image.pixel(2, 2), kGreen);
+    }
+}
+
 TEST(ZqBitmap, HostileFilesAreNoBitmaps)
 {
     ScratchFolder folder;

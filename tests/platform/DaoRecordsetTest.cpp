@@ -1,6 +1,7 @@
 #include "platform/dao/DaoColumnTable.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoRowCursor.h"
 #include "platform/dao/DaoSqlite.h"
 #include "platform/dao/DaoTableRecordset.h"
 #include "platform/dao/DaoTransaction.h"
@@ -548,4 +549,52 @@ TEST(DaoSameName, MatchesAColumnByItsWholeNameWithOrWithoutCase)
     for (const Case &c : cases)
         EXPECT_EQ(DaoSameName(QString::fromUtf8(c.column), QUtf8StringView(c.name), c.cs), c.same)
             << c.column << " / " << c.name;
+}
+
+// A recordset of a database that closed, or opened another file, neither reads nor
+// writes: nothing reaches either file, and each write fails.
+TEST_F(DaoFixture, ClosingOrReopeningTheDatabaseClosesItsRecordsets)
+{
+    const QString other = m_dir.filePath("other.mdb");
+    ASSERT_TRUE(QFile::copy(m_path, other));
+    CDaoDatabase db;
+    db.Open(m_path);
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.Open(CDaoRecordset::dbOpenTable);
+    rs.AddNew();
+    rs.m_Id = 8;
+    rs.Update();
+    rs.AddNew();
+    const std::function<void(CDaoDatabase &)> ends[] = {[](CDaoDatabase &d) { d.Close(); },
+                                                        [&other](CDaoDatabase &d) { d.Open(other); }};
+    for (const auto &end : ends) {
+        end(db);
+        db.Open(other);
+        EXPECT_FALSE(rs.IsOpen());
+        rs.m_Id = 9;
+        EXPECT_THROW(rs.Update(), CDaoException);
+        EXPECT_THROW(rs.AddNew(), CDaoException);
+        EXPECT_THROW(rs.Edit(), CDaoException);
+        EXPECT_THROW(rs.MoveFirst(), CDaoException);
+        // Opened again, it writes to the file the database now holds.
+        rs.Open(CDaoRecordset::dbOpenTable);
+        rs.AddNew();
+    }
+    rs.Close();
+    EXPECT_EQ(column(m_path, "SELECT group_concat(Id) FROM Finishes"), QStringList{"1,2,3,8"});
+    EXPECT_EQ(column(other, "SELECT group_concat(Id) FROM Finishes"), QStringList{"1,2,3"});
+}
+
+// A yes a reader chooses rows by is bound as -1, as the files hold it.
+TEST_F(DaoFixture, YesIsBoundAsMinusOneOnEveryPath)
+{
+    CDaoDatabase db;
+    db.Open(m_path, false, true);
+    CFinishRecordset rs(&db, kAdaptive);
+    rs.OpenWhere("IsDefault", true);
+    EXPECT_EQ(ids(rs), QList<int>{1});
+    CDaoRowCursor cursor(db, "Finishes", "IsDefault", true);
+    ASSERT_TRUE(cursor.Next());
+    EXPECT_EQ(cursor.Integer(0), 1);
+    EXPECT_FALSE(cursor.Next());
 }

@@ -162,3 +162,16 @@ TEST_F(RowCursorFixture, ClosingTheDatabaseLetsGoOfTheFile)
     m_db.Close();
     EXPECT_EQ(openDescriptors(m_path), 0);
 }
+
+TEST_F(RowCursorFixture, ACursorOfAClosedOrReopenedDatabaseReadsNoMore)
+{
+    for (const bool reopen : {false, true}) {
+        CDaoRowCursor cells(m_db, "Cells");
+        ASSERT_TRUE(cells.Next());
+        m_db.Close();
+        if (reopen)
+            m_db.Open(m_path, false, true);
+        EXPECT_THROW(cells.Next(), CDaoException) << reopen;
+        m_db.Open(m_path, false, true);
+    }
+}

@@ -6,6 +6,8 @@
 #include "taskel/RecordAccess.h"
 #include "virevevo/document/DeviceDbRecordsets.h"
 
+#include <limits>
+
 namespace {
 
 SColouredCapRow colouredCapRow(const CRecset_GetVistrelAreas &r)
@@ -34,6 +36,16 @@ SColouredCapRow colouredCapRow(const CRecset_GetVistrelAreas &r)
     row.TalvorinFontHeightMM = r.m_TalvorinFontHeightMM;
     row.LineHeightIN = r.m_LineHeightIN;
     return row;
+}
+
+// A label's size in whole thousandths of an inch; a size no int holds is refused as a
+// number too large for its member is.
+int labelSize(float value, const char *column)
+{
+    if (!(value >= float(std::numeric_limits<int>::min()) && value < float(std::numeric_limits<int>::max())))
+        throw CDaoException(DaoErrorNumericOverflow, QStringLiteral("Numeric field overflow in column '%1'.")
+                                                         .arg(QLatin1String(column)));
+    return static_cast<int>(value);
 }
 
 } // namespace
@@ -67,8 +79,8 @@ LabelLookup CVirevevoDoc::GetEngraveableLabel(int finishId, SEngraveableLabel *l
         rows.OpenWhere("BezelFinishId", finishId);
         if (rows.IsEOF())
             return LabelLookup::NoLabel;
-        label->Width = static_cast<int>(rows.m_LabelWidth);
-        label->Height = static_cast<int>(rows.m_LabelHeight);
+        label->Width = labelSize(rows.m_LabelWidth, "LabelWidth");
+        label->Height = labelSize(rows.m_LabelHeight, "LabelHeight");
         label->ButtonGroupId = rows.m_ButtonGroupId;
         return LabelLookup::Found;
     } catch (const CDaoException &e) {

@@ -274,4 +274,23 @@ TEST_F(PrintableBaseOutputTest, EachRefusalSaysWhyAndSendsNothing)
     EXPECT_NE(shownTexts().front(), NotEngraveable);
 }
 
+// A label size no int holds is refused as a number too large for its member: said, and
+// nothing sent.
+TEST_F(PrintableBaseOutputTest, ALabelSizeBeyondAnIntIsRefused)
+{
+    const auto broken = deviceCopy();
+    for (const char *size : {"\"LabelWidth\" = 3e9", "\"LabelHeight\" = -3e9", "\"LabelWidth\" = 1e40"}) {
+        SCOPED_TRACE(size);
+        execute(broken->path(), (QByteArray("UPDATE \"Engraveable Label\" SET \"LabelWidth\" = 2000, \"LabelHeight\" = 400;"
+                                   "UPDATE \"Engraveable Label\" SET ")
+                        + size)
+                           .constData());
+        orderedInsert(3303, broken->folder());
+        messages.shown.clear();
+        EXPECT_TRUE(inkBox(rasters()).isNull());
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(shownTexts().front().contains(QStringLiteral("overflow"))) << shownTexts().front().toStdString();
+    }
+}
+
 } // namespace

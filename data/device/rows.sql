@@ -24,7 +24,8 @@ INSERT INTO "Colors" ("ColorId", "ColorGroupId", "Red", "Green", "Blue", "Name",
   (4, 2, 128, 128, 128, 'Grey', 0),
   (5, 3, 0, 0, 0, 'Black Text', 0),
   (6, 3, 200, 16, 46, 'Red Text', 0),
-  (7, 2, 255, 255, 255, 'Clear', -1);
+  (7, 2, 255, 255, 255, 'Clear', -1),
+  (6100, 3, 255, 255, 255, 'White Text', 0);
 
 INSERT INTO "BezelFinishes"
   ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",

@@ -81,8 +81,10 @@ VALUES
   ('MERIN-11', 'MERIN-11 Touch',   43, '1,2,3', 'All', 'All', 31, -1, 0,  -1, 70, 'Programmable touch bezel', 4000, 2600, NULL, -1, -1, 0);
 
 -- Finishes beside the first ones: a sideways keypad, an engrave-on-bezel-only cap
--- finish, a paper-cut insert, blank and engraved pairs of the combinable panel, a
--- group whose finishes are all discontinued.
+-- finish, a paper-cut insert (its pictures, drawn over its areas, show and print the
+-- insert's edge and cut lines, as its class names no picture of the program's for it),
+-- blank and engraved pairs of the combinable panel, a group whose finishes are all
+-- discontinued.
 INSERT INTO "BezelFinishes"
   ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",
    "ModelId", "New ModelId", "BezelFinishGroupId", "InlayColorGroupId", "BezelTextColorGroupId",
@@ -92,7 +94,7 @@ INSERT INTO "BezelFinishes"
 VALUES
   (2002, 'Almond Side', 'Almond Sideways', NULL, NULL, 'BX7-AS', 'BX7-AS2', 20, 0, 3, 2, 3, 20, 0, 6, 3, 3, 3, 5, 5, 2, 'Almond keypad, mounted sideways', 0, -1, 0, 0, 0),
   (3002, 'Grey Bezel', 'Grey Bezel Text', NULL, NULL, 'VS1-GB', 'VS1-GB2', 30, 0, 3, 2, 3, 30, 0, 4, 4, 4, 4, 5, 5, 2, 'Text on the bezel only', -1, 0, -1, 0, 0),
-  (4001, 'Paper', 'Paper Insert', NULL, NULL, 'PI72 (Paper)', 'PI72-N (Paper)', 40, 0, 3, 2, 3, 40, -1, 12, 2, 2, 2, 5, 6, 2, 'Paper insert, cut to size', 0, 0, 0, -1, 0),
+  (4001, 'Paper', 'Paper Insert', 'paper72.emf', 'paper72-print.emf', 'PI72 (Paper)', 'PI72-N (Paper)', 40, 0, 3, 2, 3, 40, -1, 12, 2, 2, 2, 5, 6, 2, 'Paper insert, cut to size', 0, 0, 0, -1, 0),
   -- The colour stands in the combinable panel's model ids before the "(", so that typing
   -- on a blank finish takes the engraved one of the same colour.
   (5001, 'White Blank', 'White Blank', 'combo100-white.png', 'combo100-white-print.png', 'CB100 WH BLANK (WH)', 'CB100-N WH BLANK (WH)', 50, 0, 3, 2, 3, 50, -1, 9, 2, 2, 4, 5, 5, 2, 'White, no text', 0, 0, 0, 0, 0),

@@ -30,7 +30,8 @@ VALUES
   (548, 'Black',  'Black',  NULL, NULL, 'TB2-B', 'TB2-B', 540, 0, 3, 2, 3, 540, -1, 16, 1, 1, 4, 5, 5, 2, 'Black remote'),
   (549, 'Brown',  'Brown',  NULL, NULL, 'TB1-N', 'TB1-N', 541, 0, 3, 2, 3, 541, -1, 9,  1, 1, 3, 5, 5, 2, 'Brown remote'),
   (550, 'Grey',   'Grey',   NULL, NULL, 'LV5-G', 'LV5-G', 542, 0, 3, 2, 3, 542, -1, 8,  4, 4, 4, 5, 5, 2, 'Grey table top'),
-  (551, 'Black',  'Black',  NULL, NULL, 'LV1-B', 'LV1-B', 543, 0, 3, 2, 3, 543, -1, 4,  1, 1, 4, 5, 5, 2, 'Black bezel'),
+  -- LORVEX-1's zones are its glass, black on the black bezel, so its legends show white.
+  (551, 'Black',  'Black',  NULL, NULL, 'LV1-B', 'LV1-B', 543, 0, 3, 2, 3, 543, -1, 4,  1, 1, 1, 6100, 5, 2, 'Black bezel'),
   (552, 'Almond', 'Almond', NULL, NULL, 'LV1-A', 'LV1-A', 543, 0, 3, 2, 3, 543, 0,  4,  3, 3, 3, 5, 5, 2, 'Almond bezel'),
   (206,   'Ivory',  'Ivory',  NULL, NULL, 'PL1-I', 'PL1-I', 544, 0, 3, 2, 3, 544, -1, 83, 2, 2, 3, 5, 5, 2, 'Ivory, light picture'),
   (207,   'Slate',  'Slate',  NULL, NULL, 'PL1-S', 'PL1-S', 544, 0, 3, 2, 3, 544, 0,  83, 4, 4, 4, 5, 5, 2, 'Slate, dark picture'),

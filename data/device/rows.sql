@@ -24,7 +24,8 @@ INSERT INTO "Colors" ("ColorId", "ColorGroupId", "Red", "Green", "Blue", "Name",
   (4, 2, 128, 128, 128, 'Grey', 0),
   (5, 3, 0, 0, 0, 'Black Text', 0),
   (6, 3, 200, 16, 46, 'Red Text', 0),
-  (7, 2, 255, 255, 255, 'Clear', -1);
+  (7, 2, 255, 255, 255, 'Clear', -1),
+  (6100, 3, 255, 255, 255, 'White Text', 0);
 
 INSERT INTO "BezelFinishes"
   ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",
@@ -80,8 +81,10 @@ VALUES
   ('MERIN-11', 'MERIN-11 Touch',   43, '1,2,3', 'All', 'All', 31, -1, 0,  -1, 70, 'Programmable touch bezel', 4000, 2600, NULL, -1, -1, 0);
 
 -- Finishes beside the first ones: a sideways keypad, an engrave-on-bezel-only cap
--- finish, a paper-cut insert, blank and engraved pairs of the combinable panel, a
--- group whose finishes are all discontinued.
+-- finish, a paper-cut insert (its pictures, drawn over its areas, show and print the
+-- insert's edge and cut lines, as its class names no picture of the program's for it),
+-- blank and engraved pairs of the combinable panel, a group whose finishes are all
+-- discontinued.
 INSERT INTO "BezelFinishes"
   ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",
    "ModelId", "New ModelId", "BezelFinishGroupId", "InlayColorGroupId", "BezelTextColorGroupId",
@@ -91,11 +94,13 @@ INSERT INTO "BezelFinishes"
 VALUES
   (2002, 'Almond Side', 'Almond Sideways', NULL, NULL, 'BX7-AS', 'BX7-AS2', 20, 0, 3, 2, 3, 20, 0, 6, 3, 3, 3, 5, 5, 2, 'Almond keypad, mounted sideways', 0, -1, 0, 0, 0),
   (3002, 'Grey Bezel', 'Grey Bezel Text', NULL, NULL, 'VS1-GB', 'VS1-GB2', 30, 0, 3, 2, 3, 30, 0, 4, 4, 4, 4, 5, 5, 2, 'Text on the bezel only', -1, 0, -1, 0, 0),
-  (4001, 'Paper', 'Paper Insert', NULL, NULL, 'PI72 (Paper)', 'PI72-N (Paper)', 40, 0, 3, 2, 3, 40, -1, 12, 2, 2, 2, 5, 6, 2, 'Paper insert, cut to size', 0, 0, 0, -1, 0),
-  (5001, 'White Blank', 'White Blank', 'combo100-white.png', 'combo100-white-print.png', 'CB100 BLANK (WH)', 'CB100-N BLANK (WH)', 50, 0, 3, 2, 3, 50, -1, 9, 2, 2, 4, 5, 5, 2, 'White, no text', 0, 0, 0, 0, 0),
-  (5002, 'White Engraved', 'White Engraved', 'combo100-white-engraved.png', 'combo100-white-engraved-print.png', 'CB100 ENGRAVED (WH)', 'CB100-N ENGRAVED (WH)', 50, 0, 3, 2, 3, 50, 0, 9, 2, 2, 4, 5, 5, 2, 'White, engraved', 0, 0, 0, 0, 0),
-  (5003, 'Black Engraved', 'Black Engraved', 'combo100-black-engraved.png', 'combo100-black-engraved-print.png', 'CB100 ENGRAVED (BK)', 'CB100-N ENGRAVED (BK)', 50, 0, 3, 2, 3, 50, 0, 9, 1, 1, 3, 6, 5, 2, 'Black, engraved', 0, 0, 0, 0, 0),
-  (5004, 'Black Blank', 'Black Blank', 'combo100-black.png', 'combo100-black-print.png', 'CB100 BLANK (BK)', 'CB100-N BLANK (BK)', 50, 0, 3, 2, 3, 50, 0, 9, 1, 1, 3, 6, 5, 2, 'Black, no text', 0, 0, 0, 0, 0),
+  (4001, 'Paper', 'Paper Insert', 'paper72.emf', 'paper72-print.emf', 'PI72 (Paper)', 'PI72-N (Paper)', 40, 0, 3, 2, 3, 40, -1, 12, 2, 2, 2, 5, 6, 2, 'Paper insert, cut to size', 0, 0, 0, -1, 0),
+  -- The colour stands in the combinable panel's model ids before the "(", so that typing
+  -- on a blank finish takes the engraved one of the same colour.
+  (5001, 'White Blank', 'White Blank', 'combo100-white.png', 'combo100-white-print.png', 'CB100 WH BLANK (WH)', 'CB100-N WH BLANK (WH)', 50, 0, 3, 2, 3, 50, -1, 9, 2, 2, 4, 5, 5, 2, 'White, no text', 0, 0, 0, 0, 0),
+  (5002, 'White Engraved', 'White Engraved', 'combo100-white-engraved.png', 'combo100-white-engraved-print.png', 'CB100 WH ENGRAVED (WH)', 'CB100-N WH ENGRAVED (WH)', 50, 0, 3, 2, 3, 50, 0, 9, 2, 2, 4, 5, 5, 2, 'White, engraved', 0, 0, 0, 0, 0),
+  (5003, 'Black Engraved', 'Black Engraved', 'combo100-black-engraved.png', 'combo100-black-engraved-print.png', 'CB100 BK ENGRAVED (BK)', 'CB100-N BK ENGRAVED (BK)', 50, 0, 3, 2, 3, 50, 0, 9, 1, 1, 3, 6, 5, 2, 'Black, engraved', 0, 0, 0, 0, 0),
+  (5004, 'Black Blank', 'Black Blank', 'combo100-black.png', 'combo100-black-print.png', 'CB100 BK BLANK (BK)', 'CB100-N BK BLANK (BK)', 50, 0, 3, 2, 3, 50, 0, 9, 1, 1, 3, 6, 5, 2, 'Black, no text', 0, 0, 0, 0, 0),
   (6001, 'Ivory', 'Ivory', NULL, NULL, 'HV7-I', 'HV7-I2', 60, 0, 3, 2, 3, 20, -1, 6, 2, 2, 3, 5, 5, 2, 'Ivory wall box', 0, 0, 0, 0, -1),
   (6002, 'Bronze', 'Bronze', NULL, NULL, 'HV7-Z', 'HV7-Z2', 60, 0, 3, 2, 3, 20, 0, 6, 1, 1, 4, 6, 5, 2, 'Bronze wall box', 0, 0, 0, 0, -1),
   (7001, 'Glass', 'Glass Black', NULL, NULL, 'MR11-G', 'MR11-G2', 70, 0, 3, 2, 3, 243, -1, 36, 1, 1, 3, 5, 5, 2, 'Black glass', 0, 0, 0, 0, 0),
@@ -148,15 +153,27 @@ VALUES
   (2, 2, 'CB-KEY-1', 6, 'Single key', '503,504,505,506,507,508', 0, 'CB-K1'),
   (3, 2, 'CB-KEY-2', 1, 'Double key', '509', -1, 'CB-K2');
 
--- Stored out of drawing order, so that reading by ZOrder shows.
+-- Every finish draws and orders each key as its part while the key shows: the eight
+-- single keys and the wide key, which stands for itself alone and is drawn a little
+-- beyond its area, over the edges of the two keys it covers. The wide key is stored
+-- first, out of drawing order, so that reading by ZOrder shows.
 INSERT INTO "BezelPartAreaImages"
   ("PartImageId", "BezelFinishId", "PartNumber", "PartModelName", "PartDescription", "SingleAreaId",
    "PartImageFileName", "PrintPartImageFileName", "PartImageLeft", "PartImageTop", "PartImageWidth", "PartImageHeight",
    "LayoutRepresentation", "GroupedAreaId", "IsAreaGrouped", "ZOrder")
-VALUES
-  (1, 5001, 'CB-KEY-2', 'CB-K2', 'Double key', 509, 'combo100-key2.png', 'combo100-key2-print.png', 300, 300, 2400, 800, 'wide', '501,502', -1, 3),
-  (2, 5001, 'CB-KEY-1', 'CB-K1', 'Single key', 501, 'combo100-key1.png', 'combo100-key1-print.png', 300, 300, 1100, 800, 'single', '', 0, 1),
-  (3, 5001, 'CB-KEY-1', 'CB-K1', 'Single key', 502, 'combo100-key1.png', 'combo100-key1-print.png', 1600, 300, 1100, 800, 'single', '', 0, 2);
+SELECT f."BezelFinishId" * 10, f."BezelFinishId", 'CB-KEY-2', 'CB-K2', 'Double key', 509, 'combo100-key2.png',
+       'combo100-key2-print.png', 290, 290, 2420, 820, 'wide', '', 0, 3
+FROM "BezelFinishes" f WHERE f."BezelFinishGroupId" = 50;
+
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 8)
+INSERT INTO "BezelPartAreaImages"
+  ("PartImageId", "BezelFinishId", "PartNumber", "PartModelName", "PartDescription", "SingleAreaId",
+   "PartImageFileName", "PrintPartImageFileName", "PartImageLeft", "PartImageTop", "PartImageWidth", "PartImageHeight",
+   "LayoutRepresentation", "GroupedAreaId", "IsAreaGrouped", "ZOrder")
+SELECT f."BezelFinishId" * 10 + n.i, f."BezelFinishId", 'CB-KEY-1', 'CB-K1', 'Single key', 500 + n.i,
+       'combo100-key1.png', 'combo100-key1-print.png', 300 + ((n.i - 1) % 2) * 1300, 300 + ((n.i - 1) / 2) * 1000,
+       1100, 800, 'single', '', 0, 1
+FROM "BezelFinishes" f JOIN n WHERE f."BezelFinishGroupId" = 50;
 
 INSERT INTO "PanelButtonLayoutControlSettings"
   ("PanelId", "Placement", "Left", "Top", "Width", "Height", "ColumnCount", "PanelLayoutWidth", "PanelLayoutHeight",
@@ -170,8 +187,13 @@ INSERT INTO "BezelDrawingImages"
   ("DrawingImageId", "BezelFinishId", "ImageFileName", "PrintImageFileName", "Left", "Top", "Width", "Height", "ZOrder", "DrawOnScreen", "DrawOnPrint")
 VALUES
   (1, 1001, 'korvan1-logo.png', 'korvan1-logo-print.png', 2100, 3700, 1000, 250, 2, -1, 0),
-  (2, 1001, 'korvan1-sensor.png', 'korvan1-sensor-print.png', 2450, 300, 300, 150, 1, -1, -1),
-  (3, 5001, 'combo100-badge.png', 'combo100-badge-print.png', 1000, 4250, 1000, 200, 1, -1, -1);
+  (2, 1001, 'korvan1-sensor.png', 'korvan1-sensor-print.png', 2450, 300, 300, 150, 1, -1, -1);
+
+-- Every finish of the combinable panel carries its badge.
+INSERT INTO "BezelDrawingImages"
+  ("DrawingImageId", "BezelFinishId", "ImageFileName", "PrintImageFileName", "Left", "Top", "Width", "Height", "ZOrder", "DrawOnScreen", "DrawOnPrint")
+SELECT f."BezelFinishId", f."BezelFinishId", 'combo100-badge.png', 'combo100-badge-print.png', 1000, 4250, 1000, 200, 1, -1, -1
+FROM "BezelFinishes" f WHERE f."BezelFinishGroupId" = 50;
 
 INSERT INTO "PanelFontUsage" ("PanelId", "Arial", "TalvorinTransport", "TalvorinTransportOutline") VALUES
   (101, -1, 0, -1);

@@ -5,9 +5,6 @@ UPDATE "Dovizero Definitions"
 SET "BezelFinishGroupId" = 610, "PanelWidth" = 2650, "PanelHeight" = 6800, "TemplateName" = 'Vistrel1.egr'
 WHERE "Panel_Name" = 'VISTREL-1';
 
-INSERT INTO "Colors" ("ColorId", "ColorGroupId", "Red", "Green", "Blue", "Name", "Transparent") VALUES
-  (6100, 3, 255, 255, 255, 'White Text', 0);
-
 -- The areas run up to the last derived text area: 15 short and 5 long caps lie side by
 -- side, so 20 derived areas follow 168.
 INSERT INTO "BezelFinishes"

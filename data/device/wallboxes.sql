@@ -30,8 +30,8 @@ VALUES
 INSERT INTO "Colors" ("ColorId", "ColorGroupId", "Red", "Green", "Blue", "Name", "Transparent") VALUES
   (6301, 1, 0, 60, 160, 'Wall Box Blue', 0);
 
--- Every picture box has a white and a black finish, DORNIX-1 also an almond one. Finish
--- groups and button groups: 630 DORNIX-1's places, 631 DORNIX-21's (which DORNIX-22 and
+-- Every picture box has a white and a black finish (black caps, white legends), DORNIX-1
+-- also an almond one. Finish groups and button groups: 630 DORNIX-1's places, 631 DORNIX-21's (which DORNIX-22 and
 -- DORNIX-18 share), 632 DORNIX-23's (DORNIX-24, -27, -28), 633 DORNIX-17's, 634 DORNIX-25's
 -- (DORNIX-26), 635 the one-mode boxes', 636 the drawn faceplates'. A finish id is the group
 -- times ten plus its number: layouts keep finish ids in 16 bits.
@@ -52,7 +52,7 @@ SELECT f."GroupId" * 10 + 1, 'White', 'White', NULL, NULL, f."Model" || '-W', f.
 FROM "WallBoxFinishes" f
 UNION ALL
 SELECT f."GroupId" * 10 + 2, 'Black', 'Black', NULL, NULL, f."Model" || '-B', f."Model" || '-B', f."GroupId", 0, 3, 2, 3,
-       f."ButtonGroupId", 0, f."NumButtons", 1, 1, 1, 5, 5, 2, 'Black wall box'
+       f."ButtonGroupId", 0, f."NumButtons", 1, 1, 1, 6100, 5, 2, 'Black wall box'
 FROM "WallBoxFinishes" f;
 
 DROP TABLE "WallBoxFinishes";

@@ -177,12 +177,13 @@ TEST_F(DocumentTest, TheCurrentFinishIsPaperCutOrEngravedOnTheBezelOnly)
 TEST_F(DocumentTest, TypingOnABlankFinishSwitchesToTheLastEngravedCounterpartAndBack)
 {
     open();
+    // A base name without the colour fits both engraved finishes: the last one wins.
     SPanelInfo info = finishOfGroup(50, 5001, "CB100 BLANK (WH)", "CB100-N BLANK (WH)");
 
     doc->FindBlankOrEngravedCounterpart(QString(), QStringLiteral("Lobby"), &info);
     EXPECT_EQ(info.BezelFinishId, 5003);
-    EXPECT_EQ(info.ModelId, "CB100-N ENGRAVED (BK)");
-    EXPECT_EQ(info.NewModelId, "CB100-N ENGRAVED (BK)");
+    EXPECT_EQ(info.ModelId, "CB100-N BK ENGRAVED (BK)");
+    EXPECT_EQ(info.NewModelId, "CB100-N BK ENGRAVED (BK)");
     EXPECT_EQ(info.BezelFinishName, "Black Engraved");
 
     // Text left on the engraved finish changes nothing; clearing both lines goes back.
@@ -190,7 +191,7 @@ TEST_F(DocumentTest, TypingOnABlankFinishSwitchesToTheLastEngravedCounterpartAnd
     EXPECT_EQ(info.BezelFinishId, 5003);
     doc->FindBlankOrEngravedCounterpart(QString(), QString(), &info);
     EXPECT_EQ(info.BezelFinishId, 5004);
-    EXPECT_EQ(info.ModelId, "CB100-N BLANK (BK)");
+    EXPECT_EQ(info.ModelId, "CB100-N BK BLANK (BK)");
 
     // Without "(" there is no base name and so no search.
     SPanelInfo plain = finishOfGroup(50, 5001, "CB100 BLANK", "CB100 BLANK");
@@ -210,15 +211,15 @@ TEST_F(DocumentTest, OpeningALayoutTakesTheFirstFinishThatFitsItsText)
     SPanelInfo info = finishOfGroup(50, 5004, "CB100 BLANK (BK)", "CB100-N BLANK (BK)");
     doc->FindCounterpartForLayoutText(&info);
     EXPECT_EQ(info.BezelFinishId, 5002);
-    EXPECT_EQ(info.ModelId, "CB100 ENGRAVED (WH)");
-    EXPECT_EQ(info.NewModelId, "CB100-N ENGRAVED (WH)");
+    EXPECT_EQ(info.ModelId, "CB100 WH ENGRAVED (WH)");
+    EXPECT_EQ(info.NewModelId, "CB100-N WH ENGRAVED (WH)");
 
     // Without text an engraved finish moves to the first one without "ENGRAVED".
     doc->m_pLayoutDb->DeInit();
     execute(layout.path(), "UPDATE RequestedButton SET TextLine1 = ''");
     doc->FindCounterpartForLayoutText(&info);
     EXPECT_EQ(info.BezelFinishId, 5001);
-    EXPECT_EQ(info.ModelId, "CB100 BLANK (WH)");
+    EXPECT_EQ(info.ModelId, "CB100 WH BLANK (WH)");
     doc->FindCounterpartForLayoutText(&info);
     EXPECT_EQ(info.BezelFinishId, 5001);
 }

@@ -69,15 +69,18 @@ TEST_F(FinishChoiceTest, TheCombinablePanelRereadsItsListsOnlyForAnotherFinish)
     info.ClassID = 100;
     info.BezelFinishId = 5001;
     ASSERT_TRUE(panel.InitNewLayout());
-    ASSERT_EQ(doc->m_lstPartAreaImages.size(), 3u);
+    ASSERT_EQ(doc->m_lstPartAreaImages.size(), 9u);
+    // A mark on the list read: the same finish keeps it, another reads its own.
+    doc->m_lstPartAreaImages.front().PartNumber = QStringLiteral("kept");
 
     dialog.answer = info;
     ASSERT_TRUE(panel.ChooseFacePlateTrim());
-    EXPECT_EQ(doc->m_lstPartAreaImages.size(), 3u);
+    EXPECT_EQ(doc->m_lstPartAreaImages.front().PartNumber, "kept");
 
     dialog.answer->BezelFinishId = 5002;
     ASSERT_TRUE(panel.ChooseFacePlateTrim());
-    EXPECT_TRUE(doc->m_lstPartAreaImages.empty()); // 5002 has no part pictures
+    EXPECT_EQ(doc->m_lstPartAreaImages.size(), 9u);
+    EXPECT_NE(doc->m_lstPartAreaImages.front().PartNumber, "kept");
     EXPECT_EQ(doc->m_lstCombinableButtons.size(), 8u);
 }
 

@@ -120,9 +120,11 @@ TEST_F(DocumentTest, CombinableRulesAreReadForThePanelsButtons)
 
 TEST_F(DocumentTest, BezelImagesAreDrawnInZOrderFromRelease4004001)
 {
+    // The wide key is stored before the eight single keys.
+    const QList<int> singles(8, 1);
     const std::pair<const char *, QList<int>> cases[] = {
-        {"INSERT INTO \"Database Versions\" VALUES (75, '4.004.000', -1)", {3, 1, 2}},
-        {"INSERT INTO \"Database Versions\" VALUES (75, '4.004.001', -1)", {1, 2, 3}},
+        {"INSERT INTO \"Database Versions\" VALUES (75, '4.004.000', -1)", QList<int>{3} + singles},
+        {"INSERT INTO \"Database Versions\" VALUES (75, '4.004.001', -1)", singles + QList<int>{3}},
     };
     for (const auto &[versions, order] : cases) {
         SCOPED_TRACE(versions);
@@ -141,9 +143,9 @@ TEST_F(DocumentTest, BezelImagesAreDrawnInZOrderFromRelease4004001)
     open();
     std::list<SBezelPartAreaImage> parts;
     ASSERT_TRUE(doc->GetBezelPartAreaImageData(&parts, 5001));
-    EXPECT_EQ(parts.back().GroupedAreaid, "501,502");
-    EXPECT_TRUE(parts.back().IsAreaGrouped);
-    EXPECT_EQ(parts.back().PartImageWidth, 2400);
+    EXPECT_EQ(parts.back().SingleAreaId, 509);
+    EXPECT_FALSE(parts.back().IsAreaGrouped);
+    EXPECT_EQ(parts.back().PartImageWidth, 2420);
 
     std::list<SBezelDrawingImage> drawings;
     ASSERT_TRUE(doc->GetBezelDrawingImageData(&drawings, 1001));

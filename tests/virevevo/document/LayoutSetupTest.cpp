@@ -227,7 +227,7 @@ TEST_F(LayoutSetupTest, TheCombinablePanelReadsItsListsAndLayoutStrip)
 
     // The rules of the panel's own keys: the wide key 509 is none of its areas.
     EXPECT_EQ(doc->m_lstCombinableButtons.size(), 8u);
-    EXPECT_EQ(doc->m_lstPartAreaImages.size(), 3u);
+    EXPECT_EQ(doc->m_lstPartAreaImages.size(), 9u);
     EXPECT_EQ(doc->m_LayoutControl.Placement, QStringLiteral("Bottom"));
     EXPECT_TRUE(view.calls.contains(QStringLiteral("RefreshAfterModelChange")));
     // Every key that shows at first covers nothing, so every key stays in the layout.

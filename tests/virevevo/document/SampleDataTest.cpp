@@ -31,4 +31,15 @@ TEST(SampleData, EveryPictureAFinishNamesExists)
               QStringList());
 }
 
+// A legend in its cap's own colour cannot be seen: every finish gives its legends a
+// colour of their own on the screen.
+TEST(SampleData, EveryFinishsTextColourDiffersFromItsCapColour)
+{
+    EXPECT_EQ(queryRows(sampleDeviceDatabase(), QStringLiteral(
+                  "SELECT f.BezelFinishId FROM BezelFinishes f"
+                  " JOIN Colors t ON t.ColorId = f.TextColorId JOIN Colors c ON c.ColorId = f.CapColorId"
+                  " WHERE t.Red = c.Red AND t.Green = c.Green AND t.Blue = c.Blue")),
+              QStringList());
+}
+
 } // namespace

@@ -1,6 +1,9 @@
 #include "AppFixture.h"
 #include "CaptureProbes.h"
+#include "CompleteOrder.h"
 #include "ModelClassName.h"
+#include "PdfTools.h"
+#include "ScriptedPrinterDialogs.h"
 #include "TestPictures.h"
 
 #include "virevevo/document/OffscreenPanelCapture.h"
@@ -12,6 +15,7 @@
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -167,6 +171,89 @@ TEST_F(CombinableButtonsPanelShellTest, TheStatusBarSaysWhyTwoButtonsPickedMayNo
     clickCap(2, Qt::ControlModifier);
     EXPECT_TRUE(combineOffered());
     EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+}
+
+// COMBO-100 as a dealer meets it: the top two keys combined from the Options menu and
+// named on the wide key, printed, saved and opened again. The wide key shows as one key
+// over the gap between the two it covers, the order lists it with the six single keys,
+// and the file opens in the colours picked, its keys drawn as before.
+TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeepsTheColoursAndParts)
+{
+    ScriptedPrinterDialogs printerDialogs;
+    app.SetOutputWindows({&printerDialogs, nullptr, nullptr});
+    dialog.model = QStringLiteral("COMBO-100 Combi");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    CMainFrame &frame = *app.GetMainFrame();
+    frame.resize(700, 700);
+    frame.show();
+    CVirevevoView &view = frame.GetActiveView();
+    ScriptedDialogRunner textRunner;
+    CountingErrorSound sound;
+    view.Input().SetDialogServices(textRunner, sound);
+    textRunner.user = [](QDialog &d) {
+        d.findChild<QLineEdit *>(QStringLiteral("line1"))->setText(QStringLiteral("All Lights"));
+        d.accept();
+    };
+    doc.m_OrderInfo = completeOrder();
+    QTemporaryDir folder;
+    const auto capture = [&](const QString &name) {
+        const QImage picture = CapturePanelOffscreen(*doc.m_pPanel, doc);
+        keepTestPicture(picture, name);
+        if (testPicturesWanted()) {
+            QImage shot(frame.size(), QImage::Format_ARGB32);
+            frame.render(&shot);
+            keepTestPicture(shot, name + QStringLiteral("-window"));
+        }
+        return picture;
+    };
+    // The rows of the gap between keys 1 and 2 above the legend, and the middle of key 1.
+    const QRect gap(142, 34, 16, 14);
+    const QRect key1(40, 40, 20, 20);
+    const auto printedText = [&](const QString &name) {
+        QPrinter &printer = app.Outputs().PrintController().Printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+        printer.setOutputFileName(pdf);
+        frame.Commands().Run(CommandId::FilePrint);
+        keepTestPicture(rasterisePdf(pdf, 100), name + QStringLiteral("-print"));
+        return pdfText(pdf);
+    };
+    const auto clickCap = [&](int i, Qt::KeyboardModifiers keys) {
+        RECT r = doc.m_pPanel->Area(i)->Rect;
+        doc.m_pPanel->ScaleRectForDisplay(&r);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    };
+
+    const QString picked = doc.m_PanelInfo.BezelFinishName;
+    const QImage fresh = capture(QStringLiteral("combo100-new"));
+    EXPECT_EQ(countNear(fresh, gap, PartShape, 12), 0);
+    EXPECT_GT(countNear(fresh, key1, PartShape, 12), 350);
+    EXPECT_TRUE(printedText(QStringLiteral("combo100-new")).contains(QStringLiteral("Total Number of Parts: 16")));
+
+    clickCap(1, Qt::NoModifier);
+    clickCap(2, Qt::ControlModifier);
+    frame.Commands().UpdateAction(CommandId::OptionsCombineButtonCaps);
+    frame.Commands().Run(CommandId::OptionsCombineButtonCaps);
+    ASSERT_EQ(shown(doc), std::vector<int>({3, 4, 5, 6, 7, 8, 9}));
+    frame.Commands().UpdateAction(CommandId::EditEnterText);
+    frame.Commands().Run(CommandId::EditEnterText);
+    ASSERT_EQ(doc.m_pPanel->Area(9)->TextLine1, "All Lights");
+    EXPECT_GT(countNear(capture(QStringLiteral("combo100-combined")), gap, PartShape, 12), 150);
+    const QString combined = printedText(QStringLiteral("combo100-combined"));
+    EXPECT_TRUE(combined.contains(QStringLiteral("Total Number of Parts: 14"))) << combined.toStdString();
+    EXPECT_TRUE(combined.contains(QStringLiteral("12 : CB-K1 (CB-KEY-1) Single key")));
+    EXPECT_TRUE(combined.contains(QStringLiteral("2 : CB-K2 (CB-KEY-2) Double key")));
+
+    prompts.user = [](QDialog &warning) { warning.accept(); };
+    const QString path = folder.filePath(QStringLiteral("Combo.egr"));
+    files.saveAnswer = path;
+    doc.OnFileSave();
+    ASSERT_TRUE(app.OpenDocumentFile(path)) << shownTexts().join('|').toStdString();
+    // The legend took the engraved finish of the colour picked.
+    EXPECT_EQ(doc.m_PanelInfo.BezelFinishName, picked.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" Engraved"));
+    EXPECT_GT(countNear(capture(QStringLiteral("combo100-reopened")), key1, PartShape, 12), 350);
+    EXPECT_FALSE(printedText(QStringLiteral("combo100-reopened")).contains(QStringLiteral("Total Number Of Parts: 0")));
 }
 
 } // namespace

@@ -145,16 +145,17 @@ TEST_F(NewFaceDlgTest, EngravedAndBlankFinishesFollowTheTextOnThePanel)
         int storedFinishId;
     };
     const Case cases[] = {
-        // The stem is the model id without the word; the colour after the second "(" is
-        // not part of it, so the first blank finish of the group is taken.
-        {"engraved on a panel without text takes the blank one", "", false, "Black Engraved (CB100-N ENGRAVED (BK))",
-         5001},
-        {"engraved of another model takes the blank one", "COMBO-100", true, "White Engraved (CB100-N ENGRAVED (WH))",
-         5001},
-        {"engraved of this model with text stays", "CB100-N", true, "Black Engraved (CB100-N ENGRAVED (BK))", 5003},
-        {"blank of this model with text takes the engraved one", "CB100-N", true, "White Blank (CB100-N BLANK (WH))",
-         5002},
-        {"blank without text stays", "CB100-N", false, "Black Blank (CB100-N BLANK (BK))", 5004},
+        // The stem is the model id without the word, its colour with it: the finish of the
+        // same colour is taken.
+        {"engraved on a panel without text takes the blank one", "", false,
+         "Black Engraved (CB100-N BK ENGRAVED (BK))", 5004},
+        {"engraved of another model takes the blank one", "COMBO-100", true,
+         "White Engraved (CB100-N WH ENGRAVED (WH))", 5001},
+        {"engraved of this model with text stays", "CB100-N", true, "Black Engraved (CB100-N BK ENGRAVED (BK))",
+         5003},
+        {"blank of this model with text takes the engraved one", "CB100-N", true,
+         "White Blank (CB100-N WH BLANK (WH))", 5002},
+        {"blank without text stays", "CB100-N", false, "Black Blank (CB100-N BK BLANK (BK))", 5004},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -156,8 +156,8 @@ TEST_F(CombinableButtonsPanelTest, ProgrammingStaysWithAButtonOfTheSameCues)
     EXPECT_TRUE(combined.empty());
 }
 
-// COMBO-100's finishes come in blank and engraved pairs: an opened layout takes the one
-// its saved texts call for, the first of its group in table order (white).
+// COMBO-100's finishes come in blank and engraved pairs of a colour: an opened layout
+// takes the one its saved texts call for, in the colour it had.
 TEST_F(CombinableButtonsPanelTest, AnOpenedLayoutTakesTheBlankOrEngravedFinishItsTextsCallFor)
 {
     const struct
@@ -166,10 +166,11 @@ TEST_F(CombinableButtonsPanelTest, AnOpenedLayoutTakesTheBlankOrEngravedFinishIt
         const char *text;
         int opensWith;
     } cases[] = {
-        {5004, "Lobby", 5002}, // black blank with text: white engraved
+        {5004, "Lobby", 5003}, // black blank with text: black engraved
         {5004, "", 5004},
-        {5003, "", 5001}, // black engraved without text: white blank
+        {5003, "", 5004}, // black engraved without text: black blank
         {5003, "Lobby", 5003},
+        {5001, "Lobby", 5002},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.finish);

@@ -77,4 +77,42 @@ TEST_F(Lorvex12, ThePictureLeavesOutWhiteOrOnABlackBezelBlack)
     }
 }
 
+// Legends typed on three zones show on every finish: on a new layout and on the layout
+// saved and opened again, each zone holds pixels that the panel without its texts lacks.
+TEST_F(Lorvex12, TypedLegendsShowOnEveryFinish)
+{
+    const auto legendPixels = [this](const QString &name) {
+        const QImage bare = render(QString(), false);
+        const QImage shown = render(name);
+        std::vector<int> counts;
+        for (int i = 1; i <= 3; ++i) {
+            RECT r = area(i).Rect;
+            panel().ScaleRectForDisplay(&r);
+            int count = 0;
+            for (int y = r.top; y < r.bottom; ++y)
+                for (int x = r.left; x < r.right; ++x)
+                    count += bare.pixel(x, y) != shown.pixel(x, y) ? 1 : 0;
+            counts.push_back(count);
+        }
+        return counts;
+    };
+    const QStringList finishes =
+        column(sampleDeviceDatabase(), "SELECT f.BezelFinishId FROM BezelFinishes f JOIN \"Dovizero Definitions\" d"
+                                       " ON d.BezelFinishGroupId = f.BezelFinishGroupId WHERE d.Panel_Name = 'LORVEX-1'");
+    ASSERT_EQ(finishes.size(), 2);
+    for (const QString &finish : finishes) {
+        SCOPED_TRACE(finish.toStdString());
+        open();
+        choose(QStringLiteral("LORVEX-1"), finish.toInt());
+        for (int i = 1; i <= 3; ++i)
+            area(i).TextLine1 = QStringLiteral("KEY%1").arg(i);
+        for (const int count : legendPixels(QStringLiteral("lorvex1-legends-") + finish))
+            EXPECT_GT(count, 40);
+        saveAndReopen(QStringLiteral("Lorvex1.egr"));
+        ASSERT_EQ(area(2).TextLine1, "KEY2");
+        for (const int count : legendPixels(QStringLiteral("lorvex1-legends-reopened-") + finish))
+            EXPECT_GT(count, 40);
+    }
+}
+
 } // namespace

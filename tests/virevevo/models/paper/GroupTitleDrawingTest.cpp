@@ -89,3 +89,33 @@ TEST_F(TitledNiskel, APrintedTitleHasItsRealSize)
 }
 
 } // namespace
+
+namespace {
+
+// The insert of the group-title panel without pictures of its own is its finish's: on
+// the screen and on paper each label's window is drawn on the label's area, and the
+// paper shows the insert's edge and the lines to cut along.
+TEST_F(GroupTitlePanelDrawing, TheInsertIsDrawnAndPrintedOnItsAreas)
+{
+    loadTitled(QStringLiteral("PAPER-72"));
+    const QImage screen = render(QStringLiteral("paper72-insert"), false);
+    const QImage paper = print(QStringLiteral("paper72-insert"));
+    for (const QImage &picture : {screen, paper}) {
+        // The insert's left edge.
+        EXPECT_GE(countNear(picture, QRect(0, 100, 4, 100), Qt::black, 120), 100);
+        for (int i = 1; i <= panel().LastAreaIndex(); ++i) {
+            SCOPED_TRACE(i);
+            RECT r = area(i).Rect;
+            panel().ScaleRectForDisplay(&r);
+            const QRect shown = QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
+            // The window's left and right edges run along the area's, its inside is blank.
+            const int run = shown.height() - 30;
+            EXPECT_GE(countNear(picture, QRect(shown.left() - 1, shown.top() + 15, 3, run), Qt::black, 120), run);
+            EXPECT_GE(countNear(picture, QRect(shown.right() - 1, shown.top() + 15, 3, run), Qt::black, 120), run);
+            EXPECT_EQ(countNear(picture, shown.adjusted(10, 10, -10, -10), Qt::white, 10),
+                      (shown.width() - 20) * (shown.height() - 20));
+        }
+    }
+}
+
+} // namespace

@@ -319,7 +319,10 @@ void CButtonInputDlg::OnLineEdited(int line)
 
 void CButtonInputDlg::OnFontChosen(int line)
 {
+    // The message line is cleared before the line is measured in the new face, not after:
+    // a face that cuts the line reports it there, and the dealer reads why letters went.
     ReadControls();
+    m_fit.m_strMessage.clear();
     m_fit.ProcessLineChange(line);
     PushControls();
     OnSelEndOkFont(line);
@@ -329,7 +332,6 @@ void CButtonInputDlg::OnSelEndOkFont(int line)
 {
     m_nCurLine = line;
     ReadControls();
-    m_fit.m_strMessage.clear();
     QString &face = m_fit.Face(line);
     const QString &other = m_fit.Face(3 - line);
     // Arial goes with either transport face; the two transport faces never share a button.

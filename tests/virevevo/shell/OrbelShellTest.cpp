@@ -74,8 +74,8 @@ TEST_F(OrbelShellTest, TheOptionsCommandsChangeThePositions)
     EXPECT_TRUE(panel.Area(55)->IsVisible) << "a spacer shows one area";
 }
 
-// A spacer carries no legend: the text typed on the button it replaced is neither drawn
-// nor saved, nor back when the layout is opened again.
+// A spacer carries no legend: the text typed on any face of the button it replaced is
+// neither drawn nor saved, nor back when the layout is opened again.
 TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
 {
     dialog.model = QStringLiteral("BEXOL-7 Keypad");
@@ -113,6 +113,9 @@ TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
     ASSERT_FALSE(holdingText().isEmpty());
     ASSERT_EQ(doc.m_pPanel->Area(19)->TextLine1, QStringLiteral("TWO"));
 
+    // The command is given on the position's programming area, as a click on the
+    // programming face selects it: the cap's own text must go all the same.
+    doc.m_nSelectedArea = 19 + CPanelOrbelBase::FaceAreas;
     app.GetMainFrame()->Commands().Run(CommandId::ConvertButtonToSpacer);
     const auto *keypad = As<IConfigurablePositions>(doc.m_pPanel.get());
     ASSERT_TRUE(keypad && keypad->IsSpacer(19));

@@ -100,14 +100,7 @@ TEST_P(ButtonTextSizeList, OffersThePanelsSizesAndKeepsTheOneChosen)
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Sizes.egr"));
-    // The dealer completes the order and accepts the warnings of the save.
-    prompts.user = [](QDialog &d) {
-        if (d.findChild<QLineEdit *>(QStringLiteral("dealerName")))
-            enterCompleteOrder(d);
-        else
-            d.accept();
-    };
-    ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(saveCompleted(path)) << shownTexts().join('|').toStdString();
     ASSERT_TRUE(doc.OpenLayoutFile(path));
     EXPECT_EQ(doc.m_pPanel->Area(index)->LogFont1.lfHeight, c.height);
     QString shown;

@@ -127,14 +127,7 @@ TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
 
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Spacer.egr"));
-    // The dealer completes the order and accepts the warnings of the save.
-    prompts.user = [](QDialog &d) {
-        if (d.findChild<QLineEdit *>(QStringLiteral("dealerName")))
-            enterCompleteOrder(d);
-        else
-            d.accept();
-    };
-    ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(saveCompleted(path)) << shownTexts().join('|').toStdString();
     ASSERT_TRUE(doc.OpenLayoutFile(path));
     keypad = As<IConfigurablePositions>(doc.m_pPanel.get());
     ASSERT_TRUE(keypad && keypad->IsSpacer(19));

@@ -2,7 +2,6 @@
 
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/shell/frame/EditCommandRules.h"
 
 #include <QCoreApplication>
 #include <QStatusTipEvent>
@@ -12,17 +11,15 @@ namespace {
 
 QString NoTextReason(const CPanelDocument &doc, const CPanelVirevevo &panel, int hitArea)
 {
-    // A read-only layout is no matter of the areas; where Enter Text is offered there is
-    // nothing to explain.
-    if (doc.m_PanelInfo.IsReadOnly || EditCommandRules::CanEnterText(doc))
+    // A read-only layout is no matter of the areas.
+    if (doc.m_PanelInfo.IsReadOnly)
         return {};
     bool anyTakesText = false;
     for (int i = 1; i <= panel.LastAreaIndex() && !anyTakesText; ++i)
         anyTakesText = panel.CanEditAreaText(i);
     if (!anyTakesText)
         return QStringLiteral("This panel has no engravable areas");
-    const int clicked = doc.m_nSelectedArea != 0 ? doc.m_nSelectedArea : hitArea;
-    if (clicked != 0 && !panel.CanEditAreaText(clicked))
+    if (hitArea != 0 && !panel.CanEditAreaText(hitArea))
         return QStringLiteral("This area is not engravable");
     return {};
 }

@@ -25,6 +25,9 @@ int CompareVersionStrings(const QString &a, const QString &b);
 // The path of a layout not yet saved.
 inline const QString kUntitledPath = QStringLiteral("Untitled");
 
+// The name of the help file in the device database's help folder or beside the program.
+inline const QString kHelpFileName = QStringLiteral("Dovizero.chm");
+
 // Today as a layout records the day it was saved: "Monday, March 02, 2026", in English
 // whatever the user's locale.
 QString DateSavedText();

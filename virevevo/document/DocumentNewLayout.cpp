@@ -104,7 +104,7 @@ bool CVirevevoDoc::OpenTemplateAsUntitled(const QString &path)
 {
     // The template is shared by every layout made from it: the new layout gets no path,
     // so a later Save asks for one instead of writing over the template.
-    if (!OpenLayoutFile(path))
+    if (!OpenLayoutFile(path, false))
         return false;
     m_PanelInfo.FilePath = kUntitledPath;
     m_pLayoutDb.reset();
@@ -127,7 +127,7 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
         showInstallationMessage(Messages(), IsEmbedded(), message);
         return false;
     }
-    OpenLayoutFile(copy);
+    OpenLayoutFile(copy, false);
     m_OrderInfo.DateSaved = DateSavedText();
     m_PanelInfo = chosen;
     ReloadDeviceFacts();

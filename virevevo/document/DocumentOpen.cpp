@@ -66,7 +66,7 @@ bool CVirevevoDoc::OnOpenDocument(const QString &path)
     return true;
 }
 
-bool CVirevevoDoc::OpenLayoutFile(const QString &path)
+bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
 {
     const QString cannotOpen = QStringLiteral("Cannot open ") + path + QStringLiteral(".  Invalid file or file format.");
     // What the document holds now comes back whole when the open fails.
@@ -149,7 +149,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
     LoadPanelColors();
     SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     if (m_pLayoutShell)
-        m_pLayoutShell->UpdateTitle(true);
+        m_pLayoutShell->UpdateTitle(dealersFile);
     if (m_pPanelView)
         m_pPanelView->UpdateAllViews();
     SetModifiedFlag(false);

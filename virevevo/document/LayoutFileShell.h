@@ -17,6 +17,8 @@ public:
     virtual QString PromptLayoutPath(const QString &folder) = 0;
     // The Save As prompt for a JPEG picture, starting in `folder`; empty when cancelled.
     virtual QString PromptJpegPath(const QString &folder) = 0;
+    // The prompt for a vector engraver's macro file, starting in `folder`; empty when cancelled.
+    virtual QString PromptMacroPath(const QString &folder) = 0;
     // The panel as the view draws it; a null image when there is no view.
     virtual QImage CapturePanel() = 0;
 };

@@ -62,7 +62,7 @@ void CVirevevoDoc::LocateDeviceDatabase()
         ownKey = true;
         folder = *ownFolder;
         if (const std::optional<QString> help = key.stringValue(QStringLiteral("Help")))
-            m_strHelpPath = *help + QStringLiteral("/Dovizero.chm");
+            m_strHelpPath = *help + QLatin1Char('/') + kHelpFileName;
         // An installation without its version is incomplete.
         const std::optional<QString> version = key.stringValue(QStringLiteral("Version"));
         m_strDeviceDbVersion = version.value_or(QString());
@@ -72,7 +72,7 @@ void CVirevevoDoc::LocateDeviceDatabase()
         const std::optional<QString> olderFolder = older.stringValue(QStringLiteral("TalvorinDBPath"));
         folder = olderFolder.value_or(QString());
         found = olderFolder.has_value();
-        m_strHelpPath = m_strProgramFolder + QStringLiteral("/Dovizero.chm");
+        m_strHelpPath = m_strProgramFolder + QLatin1Char('/') + kHelpFileName;
     }
 
     m_strImagesFolder = folder + QStringLiteral("/Images/Dovizero/");

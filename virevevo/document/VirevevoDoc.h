@@ -142,6 +142,7 @@ public:
     // The shell's prompts, title and panel picture; without one nothing is asked and no
     // picture is stored.
     void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
+    ILayoutFileShell *LayoutFileShell() const { return m_pLayoutShell; }
     // Writes the layout to a new file beside `path`, checks it and only then puts it in
     // place of `path`: a failed save leaves the old file whole and the document's path,
     // title and last-used folder unchanged.
@@ -165,8 +166,9 @@ public:
     static constexpr int kMaxLayoutAreas = 1000;
     bool OnOpenDocument(const QString &path);
     // Reads the layout at `path` into a new panel object. On any failure the user is
-    // told why and the document keeps the layout it had.
-    bool OpenLayoutFile(const QString &path);
+    // told why and the document keeps the layout it had. Only a file the dealer chose
+    // (`dealersFile`) goes into File > Recent, not a template the program opens itself.
+    bool OpenLayoutFile(const QString &path, bool dealersFile = true);
 
     // ---- New layout (DocumentNewLayout.cpp) ----
     void SetNewPanelDialog(INewPanelDialog *dialog) { m_pNewPanelDialog = dialog; }

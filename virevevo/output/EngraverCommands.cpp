@@ -1,6 +1,7 @@
 #include "virevevo/output/EngraverCommands.h"
 
 #include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -16,13 +17,30 @@ bool EngraverCommands::WriteMacroFile(bool buttons)
 {
     if (!m_doc.m_pPanel)
         return false;
+    const QString path = MacroFilePath();
+    if (path.isEmpty())
+        return false;
     QString error;
-    if (m_doc.m_pPanel->WriteMacroFile(buttons, &error))
+    if (m_doc.m_pPanel->WriteMacroFile(buttons, path, &error))
         return true;
-    ShowMessageBox(m_doc.Messages(),
-                   QObject::tr("The macro file %1.xem could not be written:\n%2").arg(m_doc.m_PanelInfo.FilePath, error),
-                   true, MessageIcon::Warning);
+    ShowMessageBox(m_doc.Messages(), QObject::tr("The macro file %1 could not be written:\n%2").arg(path, error), true,
+                   MessageIcon::Warning);
     return false;
+}
+
+QString EngraverCommands::MacroFilePath() const
+{
+    const QString &layout = m_doc.m_PanelInfo.FilePath;
+    if (!layout.isEmpty() && layout != kUntitledPath)
+        return layout + QStringLiteral(".xem");
+    // A layout never saved has no folder: the dealer chooses where its macro file goes
+    // rather than finding it in whatever folder the program was started from.
+    ILayoutFileShell *shell = m_doc.LayoutFileShell();
+    if (!shell)
+        return QString();
+    QString folder;
+    m_doc.GetLastUsedPath(&folder);
+    return shell->PromptMacroPath(folder);
 }
 
 bool EngraverCommands::SendTextToRofin(int mode)

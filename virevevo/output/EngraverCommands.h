@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CVirevevoDoc;
 class ILaserMarkingHost;
 
@@ -10,8 +12,9 @@ class EngraverCommands
 public:
     EngraverCommands(CVirevevoDoc &doc, ILaserMarkingHost &marking);
 
-    // "Send Button Text to Macro" (true) and "Send Faceplate Text to Macro" (false);
-    // a file that cannot be written is reported.
+    // "Send Button Text to Macro" (true) and "Send Faceplate Text to Macro" (false):
+    // beside a saved layout, or where the dealer chooses for one never saved (nothing
+    // when he cancels); a file that cannot be written is reported.
     bool WriteMacroFile(bool buttons);
     // The marking application reads the saved layout file, so a layout with unsaved
     // changes is saved first, if the user agrees; otherwise nothing is sent.
@@ -20,6 +23,9 @@ public:
     void OpenRofinMarkingApp();
 
 private:
+    // Empty when the dealer cancelled the prompt.
+    QString MacroFilePath() const;
+
     CVirevevoDoc &m_doc;
     ILaserMarkingHost &m_marking;
 };

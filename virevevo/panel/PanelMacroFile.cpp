@@ -21,9 +21,8 @@ QString fontLine(const QString &face, const LOGFONT &font)
 
 } // namespace
 
-bool CPanelVirevevo::WriteMacroFile(bool buttons, QString *error)
+bool CPanelVirevevo::WriteMacroFile(bool buttons, const QString &path, QString *error)
 {
-    const CPanelDocument &doc = Doc();
     MacroFile file;
     WriteMacroHeader(file);
     for (int i = 1; i <= LastAreaIndex(); ++i) {
@@ -46,7 +45,7 @@ bool CPanelVirevevo::WriteMacroFile(bool buttons, QString *error)
         }
     }
 
-    QSaveFile out(doc.m_PanelInfo.FilePath + QStringLiteral(".xem"));
+    QSaveFile out(path);
     if (out.open(QIODevice::WriteOnly) && out.write(file.bytes()) == file.bytes().size() && out.commit())
         return true;
     *error = out.errorString();

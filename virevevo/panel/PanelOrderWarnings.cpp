@@ -25,6 +25,8 @@ void CPanelVirevevo::GetOrderWarnings()
 
     int blank = 0;
     int withText = 0;
+    // A panel without buttons has nothing excluded either.
+    bool hasButtons = false;
     std::vector<const CAreaVirevevo *> examined;
     const auto *keypad = As<IConfigurablePositions>(this);
     if (keypad) {
@@ -33,7 +35,10 @@ void CPanelVirevevo::GetOrderWarnings()
         for (int position = 1; position <= 6; ++position) {
             const int id = keypad->GetPositionAreaId(position, true, false);
             const CAreaVirevevo *area = Area(id);
-            if (id == 0 || !area || keypad->GetPositionHeight(position) == 0 || GetAreaState(id) != 0)
+            if (id == 0 || !area || keypad->GetPositionHeight(position) == 0)
+                continue;
+            hasButtons = true;
+            if (GetAreaState(id) != 0)
                 continue;
             if (keypad->IsSpacer(id))
                 ++blank;
@@ -42,6 +47,7 @@ void CPanelVirevevo::GetOrderWarnings()
         }
     } else {
         for (const CAreaVirevevo &area : ButtonAreas()) {
+            hasButtons = hasButtons || (area.IsButton && area.IsVisible);
             if (OrderText::IsCountedButton(area))
                 examined.push_back(&area);
         }
@@ -59,10 +65,13 @@ void CPanelVirevevo::GetOrderWarnings()
     if (!doc.GetShowExcludeWarning())
         return;
     if (blank > 0) {
-        doc.ShowExcludeWarning(QStringLiteral("WARNING: %1 buttons in your order are either blank or spacers.  Unless "
-                                              "these buttons are excluded, you will be charged for them.")
-                                   .arg(blank));
-    } else if (withText == 0 && doc.m_strPanelKind != QLatin1String("PRINTABLE") && !doc.IsPaperCutFinish()) {
+        // Where the dealer cannot exclude a button, the warning does not tell him to.
+        const QString charged = doc.CanExcludeAreas(doc.m_PanelInfo.PanelTypeId)
+                                    ? QStringLiteral("Unless these buttons are excluded, you will be charged for them.")
+                                    : QStringLiteral("You will be charged for them.");
+        doc.ShowExcludeWarning(
+            QStringLiteral("WARNING: %1 buttons in your order are either blank or spacers.  ").arg(blank) + charged);
+    } else if (withText == 0 && hasButtons && doc.m_strPanelKind != QLatin1String("PRINTABLE") && !doc.IsPaperCutFinish()) {
         doc.ShowExcludeWarning(QStringLiteral("WARNING:  All buttons in your order are excluded."));
     }
 }

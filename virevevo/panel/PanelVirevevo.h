@@ -162,9 +162,8 @@ public:
 
     // ---- Engraver output (PanelMacroFile.cpp, PanelLaserMarking.cpp) ----
     // Writes the layout's button texts (or faceplate texts) as the vector engraver's
-    // macro file beside the layout, `FilePath` + ".xem", whole or not at all; false with
-    // the reason in `error`.
-    bool WriteMacroFile(bool buttons, QString *error);
+    // macro file `path`, whole or not at all; false with the reason in `error`.
+    bool WriteMacroFile(bool buttons, const QString &path, QString *error);
     void WriteMacroHeader(MacroFile &file);
     void EngraveSingleLine(MacroFile &file, CAreaVirevevo area);
     void EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area);

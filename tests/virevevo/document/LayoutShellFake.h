@@ -14,6 +14,11 @@ public:
     void SetTitle(const QString &title) override { shownTitle = title; }
     QString PromptLayoutPath(const QString &) override { return layoutAnswer; }
     QString PromptJpegPath(const QString &) override { return jpegAnswer; }
+    QString PromptMacroPath(const QString &) override
+    {
+        ++macroPrompts;
+        return macroAnswer;
+    }
     QImage CapturePanel() override { return picture; }
 
     int orderWarnings = 0;
@@ -21,5 +26,7 @@ public:
     QString shownTitle;
     QString layoutAnswer;
     QString jpegAnswer;
+    int macroPrompts = 0;
+    QString macroAnswer;
     QImage picture;
 };

@@ -46,7 +46,7 @@ TEST_F(MacroFileSampleTest, TheSampleLayoutsButtonTextsAsTheEngraverReadsThem)
     ASSERT_TRUE(doc->OpenLayoutFile(sampleLayout()));
     doc->m_PanelInfo.FilePath = folder.filePath(QStringLiteral("Hall.egr"));
     QString error;
-    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(true, &error)) << error.toStdString();
+    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(true, doc->m_PanelInfo.FilePath + ".xem", &error)) << error.toStdString();
     QFile file(folder.filePath(QStringLiteral("Hall.egr.xem")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // The header (model, finish, dealer, no order number, the font, the spacing, a
@@ -83,7 +83,7 @@ TEST_F(MacroFileSampleTest, TheSampleLayoutsButtonTextsAsTheEngraverReadsThem)
     EXPECT_EQ(file.readAll(), expected.replace("\n", "\r\n"));
 
     // The sample has no faceplate texts: the header alone.
-    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(false, &error)) << error.toStdString();
+    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(false, file.fileName(), &error)) << error.toStdString();
     file.close();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("KORVAN-1\r\nBlack Smooth\r\nNorthwind Controls\r\n\r\n;;RomanD8\r\n.1, .1\r\n \r\n"));

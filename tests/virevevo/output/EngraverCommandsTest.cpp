@@ -1,7 +1,11 @@
+#include "LayoutShellFake.h"
 #include "OutputFixture.h"
 
 #include "virevevo/output/EngraverCommands.h"
 #include "virevevo/panel/LaserMarkingHost.h"
+
+#include <QDir>
+#include <QScopeGuard>
 
 namespace {
 
@@ -60,6 +64,29 @@ TEST_F(EngraverCommandsTest, AMacroFileThatCannotBeWrittenIsReported)
     EXPECT_FALSE(commands.WriteMacroFile(false));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("could not be written")));
+}
+
+// A layout never saved has no folder: the dealer is asked where its macro file goes, and
+// nothing is written when he cancels, not even into the program's working folder.
+TEST_F(EngraverCommandsTest, AnUnsavedLayoutsMacroFileGoesWhereTheDealerChooses)
+{
+    FakeLayoutShell shell;
+    doc->SetLayoutFileShell(&shell);
+    doc->m_PanelInfo.FilePath = QStringLiteral("Untitled");
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
+
+    EXPECT_FALSE(commands.WriteMacroFile(true));
+    EXPECT_EQ(shell.macroPrompts, 1);
+    EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.xem")}).isEmpty());
+    EXPECT_TRUE(messages.shown.empty());
+
+    shell.macroAnswer = dir.filePath(QStringLiteral("Lobby.xem"));
+    EXPECT_TRUE(commands.WriteMacroFile(true));
+    EXPECT_EQ(shell.macroPrompts, 2);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xem")}), QStringList{QStringLiteral("Lobby.xem")});
+    doc->SetLayoutFileShell(nullptr);
 }
 
 } // namespace

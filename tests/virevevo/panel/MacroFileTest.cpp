@@ -49,13 +49,16 @@ protected:
     QStringList body(bool buttons = true)
     {
         QString error;
-        EXPECT_TRUE(panel->WriteMacroFile(buttons, &error)) << error.toStdString();
+        EXPECT_TRUE(panel->WriteMacroFile(buttons, macroPath(), &error)) << error.toStdString();
         return lines().mid(7);
     }
 
+    // Where the engraver commands write the macro file of a saved layout.
+    QString macroPath() const { return doc.m_PanelInfo.FilePath + QStringLiteral(".xem"); }
+
     QStringList lines()
     {
-        QFile file(doc.m_PanelInfo.FilePath + QStringLiteral(".xem"));
+        QFile file(macroPath());
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         QStringList result = QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"));
         EXPECT_EQ(result.takeLast(), "") << "every line ends in CR LF";
@@ -173,7 +176,7 @@ TEST_F(MacroFileTest, ControlCharactersCannotBreakTheLines)
     doc.m_OrderInfo.TalvorinOrderNumber = QStringLiteral("T\r55");
     area().TextLine1 = QStringLiteral("A\nB");
     QString error;
-    ASSERT_TRUE(panel->WriteMacroFile(true, &error));
+    ASSERT_TRUE(panel->WriteMacroFile(true, macroPath(), &error));
     const QStringList all = lines();
     EXPECT_EQ(all.mid(0, 4), QStringList({"QUAVIN  -3", "Black", "North wind", "T 55"}));
     EXPECT_EQ(all.size(), 7 + 3 * 3);
@@ -185,7 +188,7 @@ TEST_F(MacroFileTest, AFileThatCannotBeWrittenIsReported)
     area().TextLine1 = QStringLiteral("A");
     doc.m_PanelInfo.FilePath = dir.filePath(QStringLiteral("missing/Hall.egr"));
     QString error;
-    EXPECT_FALSE(panel->WriteMacroFile(true, &error));
+    EXPECT_FALSE(panel->WriteMacroFile(true, macroPath(), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

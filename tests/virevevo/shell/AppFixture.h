@@ -73,6 +73,19 @@ protected:
         return app.InitInstance(QStringList{QStringLiteral("dovizero")} + arguments);
     }
 
+    // Saves the layout at `path` as the dealer does: the order completed, the warnings
+    // of the save accepted.
+    bool saveCompleted(const QString &path)
+    {
+        prompts.user = [](QDialog &d) {
+            if (d.findChild<QLineEdit *>(QStringLiteral("dealerName")))
+                enterCompleteOrder(d);
+            else
+                d.accept();
+        };
+        return app.GetActiveDocument()->SaveLayout(path);
+    }
+
     ScriptedDialogRunner prompts;
     CVirevevoApp app;
     DrivenNewPanelDialog dialog;

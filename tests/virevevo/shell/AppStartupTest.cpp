@@ -215,12 +215,20 @@ TEST_F(AppStartupTest, ALayoutDroppedOnTheWindowIsOpened)
     EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout());
 }
 
+// Neither the shared template nor the working copy BEXOL-4 starts from is a file the
+// dealer chose: the first would be saved over, the second is gone once the layout is made.
 TEST_F(AppStartupTest, ALayoutMadeFromATemplateLeavesTheTemplateOutOfTheRecentFiles)
 {
     dialog.model = QStringLiteral("KORVAN-1 Hotel");
     ASSERT_TRUE(start());
     CVirevevoDoc &doc = *app.GetActiveDocument();
-    ASSERT_TRUE(doc.m_pPanel);
-    EXPECT_EQ(doc.m_PanelInfo.FilePath, "Untitled");
-    EXPECT_TRUE(app.RecentFiles().isEmpty()) << "reopening the template would save over it";
+    for (const char *model : {"KORVAN-1 Hotel", "BEXOL-4 Keypad"}) {
+        SCOPED_TRACE(model);
+        dialog.model = QString::fromLatin1(model);
+        doc.SetModifiedFlag(false);
+        app.OnFileNew();
+        ASSERT_TRUE(doc.m_pPanel);
+        EXPECT_EQ(doc.m_PanelInfo.FilePath, "Untitled");
+        EXPECT_TRUE(app.RecentFiles().isEmpty()) << app.RecentFiles().join(QLatin1Char('|')).toStdString();
+    }
 }

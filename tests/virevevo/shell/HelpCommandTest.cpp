@@ -4,6 +4,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/frame/HelpCommand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -20,7 +21,7 @@ TEST_F(AppTest, HelpOpensTheDeviceDatabasesHelpFileOrSaysItIsMissing)
     ShowHelpContents(app, opener);
     EXPECT_TRUE(opener.opened.empty());
     ASSERT_EQ(shownTexts().size(), 1);
-    EXPECT_TRUE(shownTexts()[0].contains("cannot be found"));
+    EXPECT_EQ(shownTexts()[0], "The help file " + QDir::toNativeSeparators(doc->m_strHelpPath) + " cannot be found.");
 
     QFile file(doc->m_strHelpPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -35,4 +36,10 @@ TEST_F(AppTest, HelpOpensTheDeviceDatabasesHelpFileOrSaysItIsMissing)
     ShowHelpContents(app, opener);
     ASSERT_EQ(shownTexts().size(), 2);
     EXPECT_TRUE(shownTexts()[1].contains("No program could be opened")) << shownTexts()[1].toStdString();
+
+    // A device database that names no help folder gives no path: the file is named still.
+    doc->m_strHelpPath.clear();
+    ShowHelpContents(app, opener);
+    ASSERT_EQ(shownTexts().size(), 3);
+    EXPECT_EQ(shownTexts()[2], "The help file Dovizero.chm cannot be found.");
 }

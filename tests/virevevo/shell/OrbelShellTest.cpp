@@ -8,6 +8,12 @@
 #include "virevevo/panel/SingleRowPositions.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
+#include "virevevo/shell/view/ViewInput.h"
+#include "virevevo/shell/view/VirevevoView.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 
@@ -66,6 +72,66 @@ TEST_F(OrbelShellTest, TheOptionsCommandsChangeThePositions)
     commands.Run(CommandId::ConvertButtonToSpacer);
     EXPECT_TRUE(keypad->IsSpacer(58));
     EXPECT_TRUE(panel.Area(55)->IsVisible) << "a spacer shows one area";
+}
+
+// A spacer carries no legend: the text typed on any face of the button it replaced is
+// neither drawn nor saved, nor back when the layout is opened again.
+TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
+{
+    dialog.model = QStringLiteral("BEXOL-7 Keypad");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    CMainFrame &frame = *app.GetMainFrame();
+    frame.resize(900, 800);
+    frame.show();
+    CVirevevoView &view = frame.GetActiveView();
+    CountingErrorSound sound;
+    ScriptedDialogRunner textRunner;
+    view.Input().SetDialogServices(textRunner, sound);
+    textRunner.user = [](QDialog &d) {
+        auto *line = d.findChild<QLineEdit *>(QStringLiteral("line1"));
+        line->setFocus();
+        line->clear();
+        QTest::keyClicks(line, QStringLiteral("TWO"));
+        d.accept();
+    };
+    auto holdingText = [&doc] {
+        QList<int> ids;
+        for (int id = 1; id <= doc.m_pPanel->LastAreaIndex(); ++id) {
+            if (!doc.m_pPanel->Area(id)->TextLine1.isEmpty())
+                ids << id;
+        }
+        return ids;
+    };
+
+    // Position 2's single cap, clicked and double-clicked as the dealer does.
+    RECT r = doc.m_pPanel->Area(19)->Rect;
+    doc.m_pPanel->ScaleRectForDisplay(&r);
+    const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
+    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
+    ASSERT_FALSE(holdingText().isEmpty());
+    ASSERT_EQ(doc.m_pPanel->Area(19)->TextLine1, QStringLiteral("TWO"));
+
+    // The command is given on the position's programming area, as a click on the
+    // programming face selects it: the cap's own text must go all the same.
+    doc.m_nSelectedArea = 19 + CPanelOrbelBase::FaceAreas;
+    app.GetMainFrame()->Commands().Run(CommandId::ConvertButtonToSpacer);
+    const auto *keypad = As<IConfigurablePositions>(doc.m_pPanel.get());
+    ASSERT_TRUE(keypad && keypad->IsSpacer(19));
+    EXPECT_EQ(holdingText(), QList<int>{});
+    const QImage drawn = view.RefreshSnapshot();
+    for (int id = 1; id <= doc.m_pPanel->LastAreaIndex(); ++id)
+        doc.m_pPanel->Area(id)->TextLine1.clear();
+    EXPECT_EQ(drawn, view.RefreshSnapshot()) << "the spacer is drawn without a legend";
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Spacer.egr"));
+    ASSERT_TRUE(saveCompleted(path)) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(doc.OpenLayoutFile(path));
+    keypad = As<IConfigurablePositions>(doc.m_pPanel.get());
+    ASSERT_TRUE(keypad && keypad->IsSpacer(19));
+    EXPECT_EQ(holdingText(), QList<int>{});
 }
 
 } // namespace

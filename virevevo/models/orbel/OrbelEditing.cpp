@@ -57,7 +57,12 @@ void CPanelOrbel::SetSpacer(int areaId, bool spacer)
     position.IsSpacer = spacer ? 1 : 0;
     position.EngraveConfigType = 0;
     position.ProgramConfigType = 0;
-    ResetAreaText(areaId);
+    // Every face of the place loses its legend, not only the area given: a spacer drawn or
+    // ordered with the text of the button it replaced would be engraved that way.
+    for (int id = 1; id <= AreaCount; ++id) {
+        if (GetPositionOfArea(id) == p)
+            ResetAreaText(id);
+    }
     RebuildLayout();
     Redraw();
     doc.SetModifiedFlag(true);

@@ -38,6 +38,12 @@ QString CDocumentShell::PromptJpegPath(const QString &folder)
                                         QStringLiteral("Dovizero Graphic Files (*.jpg)"), QStringLiteral("jpg"));
 }
 
+QString CDocumentShell::PromptMacroPath(const QString &folder)
+{
+    return m_app.FileChooser().saveFile(QStringLiteral("Export to Xenetech Macro"), folder,
+                                        QStringLiteral("Xenetech Macro Files (*.xem)"), QStringLiteral("xem"));
+}
+
 QImage CDocumentShell::CapturePanel()
 {
     CMainFrame *frame = m_app.GetMainFrame();

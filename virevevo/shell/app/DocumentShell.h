@@ -17,6 +17,7 @@ public:
     void SetTitle(const QString &title) override;
     QString PromptLayoutPath(const QString &folder) override;
     QString PromptJpegPath(const QString &folder) override;
+    QString PromptMacroPath(const QString &folder) override;
     // The view's snapshot, with the area outlines left out.
     QImage CapturePanel() override;
 

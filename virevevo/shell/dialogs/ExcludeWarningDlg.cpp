@@ -19,10 +19,11 @@ CExcludeWarningDlg::CExcludeWarningDlg(bool showAgain, QWidget *parent)
     m_labelWarning = new QLabel(this);
     m_labelWarning->setObjectName(QStringLiteral("warning"));
     m_labelWarning->setWordWrap(true);
-    auto *howTo = new QLabel(QStringLiteral("To exclude a button from your order, right click on the button, and select "
+    m_labelHowTo = new QLabel(QStringLiteral("To exclude a button from your order, right click on the button, and select "
                                             "'Exclude button from order'."),
                              this);
-    howTo->setWordWrap(true);
+    m_labelHowTo->setObjectName(QStringLiteral("howTo"));
+    m_labelHowTo->setWordWrap(true);
     m_checkShowAgain = new QCheckBox(QStringLiteral("Show this message in the future"), this);
     m_checkShowAgain->setObjectName(QStringLiteral("showAgain"));
     m_checkShowAgain->setChecked(showAgain);
@@ -32,7 +33,7 @@ CExcludeWarningDlg::CExcludeWarningDlg(bool showAgain, QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->addWidget(icon, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(m_labelWarning, 0, 1);
-    grid->addWidget(howTo, 1, 1);
+    grid->addWidget(m_labelHowTo, 1, 1);
     grid->addWidget(m_checkShowAgain, 2, 1);
     grid->addWidget(buttons, 3, 0, 1, 2);
     grid->setColumnMinimumWidth(1, 420);
@@ -41,6 +42,11 @@ CExcludeWarningDlg::CExcludeWarningDlg(bool showAgain, QWidget *parent)
 void CExcludeWarningDlg::SetWarning(const QString &warning)
 {
     m_labelWarning->setText(warning);
+}
+
+void CExcludeWarningDlg::ShowHowToExclude(bool shown)
+{
+    m_labelHowTo->setVisible(shown);
 }
 
 void CExcludeWarningDlg::accept()
@@ -53,5 +59,7 @@ void CExcludeWarningPrompt::exec(const QString &warning)
 {
     CExcludeWarningDlg dialog(m_doc.GetShowExcludeWarning(), m_parent);
     dialog.SetWarning(warning);
+    // Where the panel's exclude command is greyed, its advice would send the dealer nowhere.
+    dialog.ShowHowToExclude(m_doc.CanExcludeAreas(m_doc.m_PanelInfo.PanelTypeId));
     m_runner.run(dialog);
 }

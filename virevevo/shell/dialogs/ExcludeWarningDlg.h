@@ -20,11 +20,14 @@ public:
     explicit CExcludeWarningDlg(bool showAgain, QWidget *parent = nullptr);
 
     void SetWarning(const QString &warning);
+    // Whether the dialog tells how to exclude a button (shown at first).
+    void ShowHowToExclude(bool shown);
     // OK stores the switch; closing otherwise stores nothing.
     void accept() override;
 
 private:
     QLabel *m_labelWarning = nullptr;
+    QLabel *m_labelHowTo = nullptr;
     QCheckBox *m_checkShowAgain = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "virevevo/shell/frame/HelpCommand.h"
 
+#include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/shell/frame/FrameHost.h"
 #include "virevevo/shell/frame/UrlOpener.h"
@@ -15,7 +16,10 @@ void ShowHelpContents(IFrameHost &app, IUrlOpener &opener)
         return;
     const QString path = doc->m_strHelpPath;
     if (!QFileInfo(path).isFile()) {
-        app.ShowMessageBox(QStringLiteral("The help file %1 cannot be found.").arg(QDir::toNativeSeparators(path)), true);
+        // A device database that names no help folder leaves no path: the dealer still
+        // learns which file is missing.
+        const QString named = path.isEmpty() ? kHelpFileName : QDir::toNativeSeparators(path);
+        app.ShowMessageBox(QStringLiteral("The help file %1 cannot be found.").arg(named), true);
         return;
     }
     if (!opener.open(QUrl::fromLocalFile(path)))

@@ -11,6 +11,7 @@
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 #include "virevevo/shell/view/CombineHint.h"
+#include "virevevo/shell/view/TextHint.h"
 #include "virevevo/shell/view/ViewExclusion.h"
 #include "virevevo/shell/view/VirevevoView.h"
 #include "virevevo/shell/view/VirtualKeys.h"
@@ -197,6 +198,7 @@ void CViewInput::OnLButtonUp(unsigned flags, QPoint client)
     if (ViewGeometry::LegendShown(m_doc))
         PickLegendOption(p);
     ButtonUpAt(flags, p);
+    TextHint::Show(m_view, m_doc, Panel(), FindAreaAtPoint(flags, p));
     CombineHint::Show(m_view, Panel());
     if (InProgrammingMode())
         InvalidateAll();

@@ -122,6 +122,20 @@ TEST_F(ButtonInputDlgTest, TypingPastTheEdgeCutsTheLineFromItsEnd)
     EXPECT_GT(sound.plays, 0);
 }
 
+// A face whose letters are wider cuts the line as typing does, and the message line says so
+// rather than being cleared by the font's own handling after the cut.
+TEST_F(ButtonInputDlgTest, AFontThatCutsTheLineSaysWhichLineWasTooWide)
+{
+    open();
+    edit(1)->clear();
+    type(1, QStringLiteral("ABCDEFGHIJKLMNOPABCDEFGHIJKLMNOP"));
+    const QString arialFit = edit(1)->text();
+    ASSERT_EQ(message(), QStringLiteral("The text in Line One is too wide"));
+    chooseFont(1, transport);
+    ASSERT_LT(edit(1)->text().size(), arialFit.size()) << "the transport symbols are wider";
+    EXPECT_EQ(message(), QStringLiteral("The text in Line One is too wide"));
+}
+
 TEST_F(ButtonInputDlgTest, TheTwoTransportFacesNeverShareAButton)
 {
     open();

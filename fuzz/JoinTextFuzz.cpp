@@ -23,8 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     AppendMomentarToAnalogRow(list, names, joins);
     AppendMomentaryRow(list, names, joins.size());
     AppendToggleRow(list, names, joins);
-    if (list.m_astrNames.size() != qsizetype(list.m_pnJoins.size()) || CountInterlockNames(names) < 0)
+    if (CountInterlockNames(names) < 0)
         std::abort();
+    // Every position reaches its name, and looking that name up finds this position or an
+    // earlier one of the same name; a position left without a name reads past the names.
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.IndexOfName(list.Name(i)) > i)
+            std::abort();
     // A row never holds more numbers than its "Join" text has items.
     if (list.Count() > joins.count(u';') / 2 + 5)
         std::abort();

@@ -46,9 +46,10 @@ auto *As(Panel *panel)
 {
     using Result = std::conditional_t<std::is_const_v<Panel>, const Capability, Capability>;
     Result *capability = dynamic_cast<Result *>(panel);
-    if constexpr (OfferedWhen<Capability> != nullptr) {
-        if (capability && !ModelPasses(*panel, OfferedWhen<Capability>))
-            return static_cast<Result *>(nullptr);
-    }
+    // Tested at run time, which the optimiser folds all the same: under GCC's
+    // UndefinedBehaviorSanitizer a function's address is no constant for `if constexpr`.
+    const ModelTest test = OfferedWhen<Capability>;
+    if (test && capability && !ModelPasses(*panel, test))
+        return static_cast<Result *>(nullptr);
     return capability;
 }

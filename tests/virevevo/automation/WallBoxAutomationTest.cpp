@@ -12,16 +12,16 @@ namespace {
 class WallBoxAutomation : public AutomationTest
 {
 protected:
-    // The panel and its button go before the view.
+    // The panel and its button go before the view, which outlives the test's body for it.
     ~WallBoxAutomation() override { doc.reset(); }
 
-    // A new layout the host makes, on `modeView` when one is given.
-    void newDornix1(ModeButtonTestView *modeView)
+    // A new layout the host makes, on `modeView` when asked.
+    void newDornix1(bool onModeView)
     {
         serve(true);
-        if (modeView) {
-            modeView->doc = doc.get();
-            doc->SetPanelView(modeView);
+        if (onModeView) {
+            modeView.doc = doc.get();
+            doc->SetPanelView(&modeView);
         }
         ASSERT_TRUE(automation(QStringLiteral("ProjectNew"), {QStringLiteral("DORNIX-1 Wall Box")}).toBool());
         ASSERT_TRUE(automation(QStringLiteral("SetMode"), {EngravingMode::LaserVectors}).toBool());
@@ -30,12 +30,13 @@ protected:
     int mode() const { return static_cast<CTwoModePanel &>(*doc->m_pPanel).Mode(); }
     int selected() { return automation(QStringLiteral("GetSelectedAreaNum")).toInt(); }
     void select(int area) { automation(QStringLiteral("SetSelectedArea"), {area}); }
+
+    ModeButtonTestView modeView;
 };
 
 TEST_F(WallBoxAutomation, SelectingAnInactiveCapSwitchesToItsMode)
 {
-    ModeButtonTestView modeView;
-    newDornix1(&modeView);
+    newDornix1(true);
     EXPECT_EQ(modeView.buttons, 1);
     EXPECT_EQ(modeView.caption, "To Preset Mode");
     // The host sizes its item itself.
@@ -64,7 +65,7 @@ TEST_F(WallBoxAutomation, SelectingAnInactiveCapSwitchesToItsMode)
 
 TEST_F(WallBoxAutomation, WithoutAViewThereIsNoButtonAndTheModeSwitchesAllTheSame)
 {
-    newDornix1(nullptr);
+    newDornix1(false);
     EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
     select(4);
     EXPECT_EQ(mode(), CTwoModePanel::PresetMode);

@@ -8,6 +8,7 @@
 #include "virevevo/document/LayoutFileReader.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
 #include "virevevo/document/LayoutFileShell.h"
+#include "virevevo/document/OpenedLayout.h"
 #include "virevevo/panel/AreaVirevevo.h"
 #include "virevevo/panel/FinishChoice.h"
 #include "virevevo/panel/LegacyNames.h"
@@ -69,80 +70,128 @@ bool CVirevevoDoc::OnOpenDocument(const QString &path)
 bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
 {
     const QString cannotOpen = QStringLiteral("Cannot open ") + path + QStringLiteral(".  Invalid file or file format.");
-    // What the document holds now comes back whole when the open fails.
-    struct
-    {
-        SPanelInfo panelInfo;
-        SOrderInfo orderInfo;
-        std::unique_ptr<CPanelVirevevo> panel;
-        std::list<SPaperGroupTitle> groupTitles;
-        int formatVersion = 0;
-        QString panelKind;
-        bool taken = false;
-    } previous{m_PanelInfo, m_OrderInfo, nullptr, m_lstGroupTitles, m_nLayoutFormatVersion, m_strPanelKind};
-    const auto fail = [&](const QString &message) {
-        m_PanelInfo = previous.panelInfo;
-        m_OrderInfo = previous.orderInfo;
-        m_lstGroupTitles = previous.groupTitles;
-        m_nLayoutFormatVersion = previous.formatVersion;
-        m_strPanelKind = previous.panelKind;
-        if (previous.taken) {
-            m_pPanel = std::move(previous.panel);
-            ReloadDeviceFacts();
-        }
+    const auto fail = [this](const QString &message) {
         m_bOpenFailed = true;
         if (!message.isEmpty())
             WarningMessageBox(Messages(), message, false);
         return false;
     };
-
+    SOpenedLayout layout;
+    layout.info = m_PanelInfo;
+    bool headerRead = false;
     try {
         LayoutFileReader reader(path);
-        QString templateVersion;
-        const bool current = reader.ReadTemplateVersion(&templateVersion);
-        // Versions compare part by part: "10.0.0" is newer than "2", not older.
-        if (current && !templateVersion.isEmpty() && CompareVersionStrings(templateVersion, QStringLiteral("2")) < 0)
+        if (!ReadLayoutHeader(reader, &layout))
             return fail(cannotOpen);
-        SPanelInfo info = m_PanelInfo;
-        // The device database's buttons of the layout's group, read once for the whole open.
-        std::optional<std::vector<SButtonRow>> buttonRows;
-        if (current ? !ReadSavedPanelInfo(reader, templateVersion, &info, &buttonRows)
-                    : !ReadLegacyPanelInfo(reader, &info))
+        headerRead = true;
+        ReadLayoutBody(reader, &layout);
+        if (!InstallOpenedLayout(reader, &layout))
             return fail(cannotOpen);
-        if (!fitsShortColumns(info))
-            return fail(cannotOpen);
-
-        const int buttons = info.NumButtons;
-        ResetPanelInfo();
-        m_PanelInfo = info;
-        m_PanelInfo.NumButtons = buttons;
-        ReloadDeviceFacts();
-        previous.panel = std::move(m_pPanel);
-        previous.taken = true;
-        const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
-                                                                  : CreatePanelByModelName(m_PanelInfo.PanelName);
-        if (made != PanelFactory::Result::Created || !m_pPanel)
-            return fail(cannotOpen);
-        m_pPanel->m_strTemplateVersion = templateVersion;
-        m_nLayoutFormatVersion = reader.ReadFormatVersion();
-        m_OrderInfo = SOrderInfo{};
-        reader.ReadOrderInfo(&m_OrderInfo, m_nLayoutFormatVersion);
-        LoadSavedAreas(reader, &buttonRows);
-        m_pPanel->SetupAreaFonts(reader.ReadFonts());
-        m_lstGroupTitles.clear();
-        m_bHasGroupTitleTable = reader.ReadGroupTitles(&m_lstGroupTitles);
-        m_pPanel->ClearGroupSelection();
-        if (!m_lstGroupTitles.empty())
-            m_pPanel->LayoutGroupTitles();
-        if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
-            m_pPanel->BuildGroupTitles();
     } catch (const CDaoException &e) {
         // One box: the file that failed and the engine's reason.
-        return fail((previous.taken ? kCannotLoad : cannotOpen) + QStringLiteral("\n\n") + e.description());
+        return fail((headerRead ? kCannotLoad : cannotOpen) + QStringLiteral("\n\n") + e.description());
     } catch (const LoadFailure &) {
         return fail(QString());
     }
+    ShowOpenedLayout(path);
+    return true;
+}
 
+bool CVirevevoDoc::ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout)
+{
+    const bool current = reader.ReadTemplateVersion(&layout->templateVersion);
+    // Versions compare part by part: "10.0.0" is newer than "2", not older.
+    if (current && !layout->templateVersion.isEmpty()
+        && CompareVersionStrings(layout->templateVersion, QStringLiteral("2")) < 0)
+        return false;
+    const auto readPanelInfo = current ? &CVirevevoDoc::ReadSavedPanelInfo : &CVirevevoDoc::ReadLegacyPanelInfo;
+    if (!(this->*readPanelInfo)(reader, layout) || !fitsShortColumns(layout->info))
+        return false;
+    // A file naming a model no family makes is refused before anything else is read.
+    const SPanelInfo &info = layout->info;
+    return !(info.ClassID > 0 ? PanelFactory::ClassNameForId(info.ClassID)
+                              : PanelFactory::ClassNameForModelName(info.PanelName))
+                .isEmpty();
+}
+
+void CVirevevoDoc::ReadLayoutBody(LayoutFileReader &reader, SOpenedLayout *layout)
+{
+    layout->formatVersion = reader.ReadFormatVersion();
+    reader.ReadOrderInfo(&layout->order, layout->formatVersion);
+    layout->fonts = reader.ReadFonts();
+    layout->hasGroupTitleTable = reader.ReadGroupTitles(&layout->groupTitles);
+}
+
+// The document's panel and what its creation reads, taken aside while the opened
+// layout's panel is made and its areas loaded; they come back unless the open completes.
+class CVirevevoDoc::PanelInstallation
+{
+public:
+    explicit PanelInstallation(CVirevevoDoc &doc)
+        : m_doc(doc)
+        , m_info(doc.m_PanelInfo)
+        , m_panel(std::move(doc.m_pPanel))
+        , m_panelKind(doc.m_strPanelKind)
+        , m_layoutId(doc.m_LayoutInfo.LayoutId)
+        , m_loadedButtonCount(doc.m_nLoadedButtonCount)
+    {
+    }
+    ~PanelInstallation()
+    {
+        if (m_committed)
+            return;
+        m_doc.m_PanelInfo = std::move(m_info);
+        m_doc.m_strPanelKind = m_panelKind;
+        m_doc.m_LayoutInfo.LayoutId = m_layoutId;
+        m_doc.m_nLoadedButtonCount = m_loadedButtonCount;
+        m_doc.m_pPanel = std::move(m_panel);
+        m_doc.ReloadDeviceFacts();
+    }
+    PanelInstallation(const PanelInstallation &) = delete;
+    PanelInstallation &operator=(const PanelInstallation &) = delete;
+    void Commit() { m_committed = true; }
+
+private:
+    CVirevevoDoc &m_doc;
+    SPanelInfo m_info;
+    std::unique_ptr<CPanelVirevevo> m_panel;
+    QString m_panelKind;
+    int m_layoutId;
+    int m_loadedButtonCount;
+    bool m_committed = false;
+};
+
+bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout)
+{
+    PanelInstallation installation(*this);
+    ResetPanelInfo();
+    m_PanelInfo = layout->info;
+    m_LayoutInfo.LayoutId = layout->layoutId;
+    if (layout->loadedButtonCount)
+        m_nLoadedButtonCount = *layout->loadedButtonCount;
+    ReloadDeviceFacts();
+    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
+                                                              : CreatePanelByModelName(m_PanelInfo.PanelName);
+    if (made != PanelFactory::Result::Created || !m_pPanel)
+        return false;
+    m_pPanel->m_strTemplateVersion = layout->templateVersion;
+    LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
+    installation.Commit();
+    m_nLayoutFormatVersion = layout->formatVersion;
+    m_OrderInfo = std::move(layout->order);
+    m_pPanel->SetupAreaFonts(layout->fonts);
+    m_lstGroupTitles = std::move(layout->groupTitles);
+    m_bHasGroupTitleTable = layout->hasGroupTitleTable;
+    m_pPanel->ClearGroupSelection();
+    if (!m_lstGroupTitles.empty())
+        m_pPanel->LayoutGroupTitles();
+    if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
+        m_pPanel->BuildGroupTitles();
+    return true;
+}
+
+void CVirevevoDoc::ShowOpenedLayout(const QString &path)
+{
     m_PanelInfo.FilePath = path;
     m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
     m_bOpenFailed = false;
@@ -163,7 +212,6 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
         ReadCombinablePanelLists();
     if (m_PanelInfo.HasPanelLayout)
         RestorePanelLayout();
-    return true;
 }
 
 void CVirevevoDoc::RestorePanelLayout()
@@ -183,12 +231,12 @@ void CVirevevoDoc::RestorePanelLayout()
     MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
 }
 
-bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info,
-                                      std::optional<std::vector<SButtonRow>> *buttons)
+bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     PanelInforRecordSet row;
-    if (!reader.ReadPanelInfo(&row, templateVersion))
+    if (!reader.ReadPanelInfo(&row, layout->templateVersion))
         return false;
+    SPanelInfo *info = &layout->info;
     info->ModelId = row.m_ModelId;
     info->NewModelId.clear();
     info->CapColorId = row.m_CapColorId;
@@ -215,7 +263,7 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
     info->ButtonGroupId = row.m_ButtonGroupId;
     info->PanelWidth = row.m_PanelWidth;
 
-    m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
+    layout->layoutId = row.m_PanelLayoutId;
     info->ClassID = row.m_ClassID;
     info->bGroupLabel1 = row.m_bGroupLabel1;
     info->bGroupLabel2 = row.m_bGroupLabel2;
@@ -228,9 +276,9 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &t
         return false;
     // The family is the one of the model the file names, as its definition gives it,
     // never the class of the layout open before.
-    if (!ReadSavedButtonCount(info, row.m_NumButtons, buttons))
+    if (!ReadSavedButtonCount(info, row.m_NumButtons, &layout->buttonRows))
         return false;
-    m_nLoadedButtonCount = info->NumButtons;
+    layout->loadedButtonCount = info->NumButtons;
     GetPanelFontUsage(info);
     GetPanelPrintOptions(info);
     // The text that decides the finish is the text of the file being opened.
@@ -274,73 +322,8 @@ bool CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCount,
     return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
 }
 
-bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info)
-{
-    bool read = false;
-    try {
-        reader.ReadLegacyPanelInfo([&](const CRecset_PanelInfo &row) {
-            read = true;
-            info->ModelId = row.m_ModelId;
-            info->PanelName = LegacyNames::ModelName(row.m_PanelName);
-            info->CapColorId = row.m_CapColorId;
-            info->TextColorId = row.m_TextColorId;
-            info->PanelImageResId = row.m_PanelImageResId;
-            info->BezelFinishGroupId = row.m_BezelFinishGroupId;
-            info->BezelTextColorGroupId = info->TextCapColorGroupId = row.m_TextCapColorGroupId;
-            info->ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
-            info->InlayColorGroupId = row.m_InlayColorGroupId;
-            info->InlayColorId = row.m_InlayColorId;
-            // These files kept the finish id in two other columns.
-            info->BezelColorId = row.m_BezelFinishId;
-            info->BezelFinishName = LegacyNames::FinishName(info->PanelName, row.m_BezelFinishName);
-            m_LayoutInfo.LayoutId = row.m_PanelLayoutId;
-            const int finishId = LegacyNames::KeptNoFinishId(row.m_PanelName) ? 0 : row.m_PanelTypeId;
-            info->BezelFinishId = finishId != 0 ? finishId : FindBezelFinishIdByName(info);
-            if (info->BezelColorId > 40) {
-                info->BezelFinishId = info->BezelColorId;
-                info->BezelColorId = info->InlayColorId;
-            }
-            GetPanelFontUsage(info);
-            GetPanelPrintOptions(info);
-            LoadPanelDefinition(info);
-            FindCounterpartForLayoutText(info, [&reader] { return reader.HasButtonText(); });
-            QString modelId = info->ModelId;
-            GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false);
-            info->NewPanelName = info->PanelName;
-            GetNewPanelNameAndId(&info->NewPanelName, &info->PanelTypeId);
-            info->ButtonGroupId = GetFinishButtonGroupId(row.m_BezelFinishGroupId, info->BezelFinishId);
-            LoadBezelFinishDetails(info);
-        });
-    } catch (const CDaoException &) {
-        read = false;
-    }
-    if (!read) {
-        WarningMessageBox(Messages(), QStringLiteral("Could not get saved panel info"), false);
-        return false;
-    }
-    CRecordList definitions;
-    if (!GetAllPanelDefinitions(&definitions, 1, info->PanelName))
-        return false;
-    for (std::size_t i = 0; i < definitions.size(); ++i) {
-        const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);
-        if (definition.m_Panel_Name == info->PanelName) {
-            info->PanelWidth = definition.m_PanelWidth;
-            info->PanelHeight = definition.m_PanelHeight;
-            break;
-        }
-    }
-    CRecordList finishes;
-    if (GetPanelBezelFinishes(&finishes, info->BezelFinishGroupId, true) == 0)
-        return false;
-    for (std::size_t i = 0; i < finishes.size(); ++i) {
-        const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
-        if (finish.m_ButtonGroupId == info->ButtonGroupId)
-            info->NumButtons = finish.m_NumButtons;
-    }
-    return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
-}
-
-void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::vector<SButtonRow>> *buttons)
+void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, int formatVersion,
+                                  std::optional<std::vector<SButtonRow>> *buttons)
 {
     CPanelVirevevo &panel = *m_pPanel;
     panel.LoadFixtureOffsets();
@@ -353,7 +336,7 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
             return;
         CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
         area.IsHidden = cut.m_IsHidden;
-        area.IsVisible = m_nLayoutFormatVersion > 3 ? row.m_IsVisible : true;
+        area.IsVisible = formatVersion > 3 ? row.m_IsVisible : true;
         inLayout.push_back({row.m_PanelButtonNumber, area.IsVisible != 0});
         area.IsUniformFont = row.m_IsUniformFont;
         area.IsVertical = row.m_IsVertical;

@@ -39,6 +39,8 @@ class IShellViewOptions;
 class ILayoutFileShell;
 class INewPanelDialog;
 class LayoutFileReader;
+class CRecset_PanelInfo;
+struct SOpenedLayout;
 class IMessageService;
 class IPanelView;
 
@@ -394,16 +396,28 @@ private:
     struct LoadFailure
     {
     };
-    // `buttons` receives the device database's buttons of the layout's group when they are read.
-    bool ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info,
-                            std::optional<std::vector<SButtonRow>> *buttons);
+    // Reads the layout's panel information, without taking any of it: false, having told
+    // the user why when a reason is known, for a file that cannot be opened as a layout.
+    bool ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout);
+    // The rest of what the file holds outside its areas. Throws CDaoException.
+    void ReadLayoutBody(LayoutFileReader &reader, SOpenedLayout *layout);
+    // Each file format's reader of the panel information, by one signature.
+    bool ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout);
+    bool ReadLegacyPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout);
     // The opened panel's number of areas: the file's count, raised to its finish's (or,
     // without one, to the rows of the model's areas in the device database).
     bool ReadSavedButtonCount(SPanelInfo *info, int fileCount, std::optional<std::vector<SButtonRow>> *buttons);
-    // Files of the oldest format, without version rows.
-    bool ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info);
+    // One row of the oldest format's panel information, and the size its definition gives.
+    void TakeLegacyPanelRow(LayoutFileReader &reader, const CRecset_PanelInfo &row, SOpenedLayout *layout);
+    bool ReadLegacyPanelSize(SPanelInfo *info);
+    // Makes the layout's panel and loads its areas, then takes what was read; the document
+    // is as it was when that fails. Throws LoadFailure or CDaoException.
+    class PanelInstallation;
+    bool InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout);
+    // The opened layout in the title, the views and the model's own lists.
+    void ShowOpenedLayout(const QString &path);
     // Reads `buttons` when the panel information did not. Throws LoadFailure or CDaoException.
-    void LoadSavedAreas(LayoutFileReader &reader, std::optional<std::vector<SButtonRow>> *buttons);
+    void LoadSavedAreas(LayoutFileReader &reader, int formatVersion, std::optional<std::vector<SButtonRow>> *buttons);
     // Areas the device database lists beyond those the file saved start empty.
     void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
     // Rectangles and per-button metrics always come from the device database.

@@ -31,8 +31,8 @@ VALUES
   (5702, 'Grey',   'Grey Matte',   NULL, NULL, 'BX8-G', 'BX8-G2', 571, 0, 3, 2, 3, 571, 0,  180, 4, 4, 4, 5, 5, 2, 'Grey keypad, tall housing'),
   (5721, 'Almond', 'Almond Wall',  NULL, NULL, 'WB1-A', 'WB1-A2', 572, 0, 3, 2, 3, 572, -1, 180, 3, 3, 3, 5, 5, 2, 'Almond wall keypad');
 
--- Part numbers of the tall housing's caps and spacers; the sample's BEXOL-7 finish 2001
--- names its parts without blanks, 2002 has no row.
+-- Part numbers of the tall housing's caps and spacers, for every finish of BEXOL-8 and
+-- WEMBOR-1; the sample's BEXOL-7 finish 2001 names its parts without blanks, 2002 has no row.
 INSERT INTO "OrbelBezelExtraData"
   ("ID", "New BezeFinishName", "BezelFinishId", "SingleButtonID", "DoubleButtonID", "TripleButtonID",
    "SingleSpaceID", "DoubleSpaceID", "TripleSpaceID")
@@ -40,7 +40,9 @@ VALUES
   (571, 'Almond Matte', 5701, 'BX8-S Single cap', 'BX8-D Double cap', 'BX8-T Triple cap',
    'BX8-SS Single spacer', 'BX8-DS Double spacer', 'BX8-TS Triple spacer'),
   (572, 'Grey Matte', 5702, 'BX8-SG Single cap', 'BX8-DG Double cap', 'BX8-TG Triple cap',
-   'BX8-SSG Single spacer', 'BX8-DSG Double spacer', 'BX8-TSG Triple spacer');
+   'BX8-SSG Single spacer', 'BX8-DSG Double spacer', 'BX8-TSG Triple spacer'),
+  (573, 'Almond Wall', 5721, 'WB1-S Single cap', 'WB1-D Double cap', 'WB1-T Triple cap',
+   'WB1-SS Single spacer', 'WB1-DS Double spacer', 'WB1-TS Triple spacer');
 
 -- The shapes of the two housings: where position 1's cap starts, the pitch of the
 -- positions and the cap of each height.

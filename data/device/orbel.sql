@@ -60,7 +60,12 @@ SELECT id AS "Id",
        CASE WHEN f >= 85 THEN f - 85 ELSE (f - 1) % 6 END AS "Place"
 FROM face;
 
--- The cap's inside, 20 units in from its edges, split into halves or thirds 10 apart.
+-- The cap's inside, 20 units in from its edges, split into halves or thirds 10 apart. A
+-- cap stands on its position's place when only singles stand above it; a taller cap of
+-- the tall housing is shorter than the positions it covers, so that the caps below it
+-- move up: by 15 under a double, 40 under a triple. An area's bottom keeps clear of the
+-- most its cap can move, so that the area stays inside the cap drawn for it whatever
+-- stands above, and its frame leaves the cap's edge in view.
 INSERT INTO "Buttons"
   ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",
    "ButtonNameInReport", "InitiallyVisible", "MaxTextLengthPerLine", "MaxTextLines",
@@ -70,7 +75,9 @@ SELECT a."Id", h."ButtonGroupId", a."Id", 0,
        -(400 + (a."Position" - 1) * h."Pitch" + 20),
        420 + CASE a."Place" WHEN 0 THEN 881 WHEN 1 THEN 435 WHEN 2 THEN 881 ELSE (a."Place" - 3) * 297 + 287 END,
        -(400 + (a."Position" - 1) * h."Pitch"
-         + CASE a."Height" WHEN 1 THEN h."Cap1" WHEN 2 THEN h."Cap2" ELSE h."Cap3" END - 20),
+         + CASE a."Height" WHEN 1 THEN h."Cap1" WHEN 2 THEN h."Cap2" ELSE h."Cap3" END - 20
+         - ((a."Position" - 1) / 3) * (3 * h."Pitch" - h."Cap3" - 10)
+         - CASE WHEN (a."Position" - 1) % 3 = 2 THEN 2 * h."Pitch" - h."Cap2" - 10 ELSE 0 END),
        'Position ' || a."Position",
        CASE WHEN a."Id" > 90 THEN 0
             WHEN h."ButtonGroupId" = 572 THEN (CASE WHEN a."Id" IN (7, 37, 55, 73, 85) THEN -1 ELSE 0 END)

@@ -151,17 +151,12 @@ TEST_F(Bexol8DrawingTest, EveryCapKeepsItsEdgesUnderTheAreaFrames)
         SCOPED_TRACE(c.model);
         loadOrbel(QString::fromLatin1(c.model));
         setHeights(c.heights);
-        QImage image(displaySize(), QImage::Format_RGB32);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
-            RenderTarget target =
-                RenderTarget::of(RenderTarget::Kind::Window, dc, {0, 0, image.width(), image.height()}, *doc);
-            RenderPanel(panel(), *doc, target);
-        }
-        keepTestPicture(image, QStringLiteral("bexol8-frames-%1%2").arg(QString::fromLatin1(c.model)).arg(
-                                   c.heights[0] * 100 + c.heights[3] * 10 + c.heights[5]));
+        const QImage image = render(QStringLiteral("bexol8-frames-%1-%2%3%4")
+                                        .arg(QString::fromLatin1(c.model))
+                                        .arg(c.heights[0])
+                                        .arg(c.heights[3])
+                                        .arg(c.heights[5]),
+                                    true, true);
         const QColor line = doc->m_rgbText.toQColor();
         int top = 400;
         for (const int h : c.heights) {

@@ -142,8 +142,9 @@ TEST_F(OrbelPartsTest, EveryTallHousingFinishPrintsItsCaps)
         printPdfPage(pdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, 1, 1); });
         const QString form = pdfText(pdf);
         EXPECT_TRUE(form.contains(QLatin1String(c.total))) << form.toStdString();
-        if (c.doubles)
+        if (c.doubles) {
             EXPECT_TRUE(form.contains(QLatin1String(c.doubles))) << form.toStdString();
+        }
     }
 }
 

@@ -31,8 +31,8 @@ VALUES
   (5702, 'Grey',   'Grey Matte',   NULL, NULL, 'BX8-G', 'BX8-G2', 571, 0, 3, 2, 3, 571, 0,  180, 4, 4, 4, 5, 5, 2, 'Grey keypad, tall housing'),
   (5721, 'Almond', 'Almond Wall',  NULL, NULL, 'WB1-A', 'WB1-A2', 572, 0, 3, 2, 3, 572, -1, 180, 3, 3, 3, 5, 5, 2, 'Almond wall keypad');
 
--- Part numbers of the tall housing's caps and spacers; the sample's BEXOL-7 finish 2001
--- names its parts without blanks, 2002 has no row.
+-- Part numbers of the tall housing's caps and spacers, for every finish of BEXOL-8 and
+-- WEMBOR-1; the sample's BEXOL-7 finish 2001 names its parts without blanks, 2002 has no row.
 INSERT INTO "OrbelBezelExtraData"
   ("ID", "New BezeFinishName", "BezelFinishId", "SingleButtonID", "DoubleButtonID", "TripleButtonID",
    "SingleSpaceID", "DoubleSpaceID", "TripleSpaceID")
@@ -40,7 +40,9 @@ VALUES
   (571, 'Almond Matte', 5701, 'BX8-S Single cap', 'BX8-D Double cap', 'BX8-T Triple cap',
    'BX8-SS Single spacer', 'BX8-DS Double spacer', 'BX8-TS Triple spacer'),
   (572, 'Grey Matte', 5702, 'BX8-SG Single cap', 'BX8-DG Double cap', 'BX8-TG Triple cap',
-   'BX8-SSG Single spacer', 'BX8-DSG Double spacer', 'BX8-TSG Triple spacer');
+   'BX8-SSG Single spacer', 'BX8-DSG Double spacer', 'BX8-TSG Triple spacer'),
+  (573, 'Almond Wall', 5721, 'WB1-S Single cap', 'WB1-D Double cap', 'WB1-T Triple cap',
+   'WB1-SS Single spacer', 'WB1-DS Double spacer', 'WB1-TS Triple spacer');
 
 -- The shapes of the two housings: where position 1's cap starts, the pitch of the
 -- positions and the cap of each height.
@@ -58,7 +60,12 @@ SELECT id AS "Id",
        CASE WHEN f >= 85 THEN f - 85 ELSE (f - 1) % 6 END AS "Place"
 FROM face;
 
--- The cap's inside, 20 units in from its edges, split into halves or thirds 10 apart.
+-- The cap's inside, 20 units in from its edges, split into halves or thirds 10 apart. A
+-- cap stands on its position's place when only singles stand above it; a taller cap of
+-- the tall housing is shorter than the positions it covers, so that the caps below it
+-- move up: by 15 under a double, 40 under a triple. An area's bottom keeps clear of the
+-- most its cap can move, so that the area stays inside the cap drawn for it whatever
+-- stands above, and its frame leaves the cap's edge in view.
 INSERT INTO "Buttons"
   ("ButtonId", "ButtonGroupId", "PanelButtonNumber", "TabOrder", "XTopLeft", "YTopLeft", "XBottomRight", "YBottomRight",
    "ButtonNameInReport", "InitiallyVisible", "MaxTextLengthPerLine", "MaxTextLines",
@@ -68,7 +75,9 @@ SELECT a."Id", h."ButtonGroupId", a."Id", 0,
        -(400 + (a."Position" - 1) * h."Pitch" + 20),
        420 + CASE a."Place" WHEN 0 THEN 881 WHEN 1 THEN 435 WHEN 2 THEN 881 ELSE (a."Place" - 3) * 297 + 287 END,
        -(400 + (a."Position" - 1) * h."Pitch"
-         + CASE a."Height" WHEN 1 THEN h."Cap1" WHEN 2 THEN h."Cap2" ELSE h."Cap3" END - 20),
+         + CASE a."Height" WHEN 1 THEN h."Cap1" WHEN 2 THEN h."Cap2" ELSE h."Cap3" END - 20
+         - ((a."Position" - 1) / 3) * (3 * h."Pitch" - h."Cap3" - 10)
+         - CASE WHEN (a."Position" - 1) % 3 = 2 THEN 2 * h."Pitch" - h."Cap2" - 10 ELSE 0 END),
        'Position ' || a."Position",
        CASE WHEN a."Id" > 90 THEN 0
             WHEN h."ButtonGroupId" = 572 THEN (CASE WHEN a."Id" IN (7, 37, 55, 73, 85) THEN -1 ELSE 0 END)

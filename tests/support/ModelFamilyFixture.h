@@ -90,9 +90,9 @@ protected:
     CAreaVirevevo &area(int i) { return *doc->m_pPanel->Area(i); }
     QSize displaySize() const { return {doc->m_PanelInfo.PanelWidth / 10, doc->m_PanelInfo.PanelHeight / 10}; }
 
-    // The panel as the window draws it without outlines, a display unit (1/100 inch) a
-    // pixel; kept as `name` when pictures are asked for.
-    QImage render(const QString &name = QString(), bool withText = true)
+    // The panel as the window draws it without outlines (or with the areas' frames), a
+    // display unit (1/100 inch) a pixel; kept as `name` when pictures are asked for.
+    QImage render(const QString &name = QString(), bool withText = true, bool withAreas = false)
     {
         QImage image(displaySize(), QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -102,7 +102,7 @@ protected:
             RenderTarget target =
                 RenderTarget::of(RenderTarget::Kind::Window, dc, {0, 0, image.width(), image.height()}, *doc);
             target.showText = withText;
-            target.showAreas = false;
+            target.showAreas = withAreas;
             RenderPanel(panel(), *doc, target);
         }
         if (!name.isEmpty())

@@ -20,6 +20,8 @@ public:
     {
         ++previews;
         previewOrientation = printer.pageLayout().orientation();
+        // The platform's preview names the printer's document in its caption.
+        previewDocName = printer.docName();
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(previewFile);
@@ -32,6 +34,7 @@ public:
     int prints = 0;
     int previews = 0;
     QPageLayout::Orientation previewOrientation = QPageLayout::Portrait;
+    QString previewDocName;
     QString previewFile;
 
 private:

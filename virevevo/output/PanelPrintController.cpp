@@ -113,6 +113,8 @@ void PanelPrintController::SetPrintOrientation()
 
 void PanelPrintController::PrepareJob()
 {
+    // The job and the preview's caption name the model on show.
+    m_printer.setDocName(m_doc.m_PanelInfo.PanelName);
     SetPrintOrientation();
     // The queue or its options may have changed since the last job.
     UseQueueResolution(m_printer);
@@ -161,7 +163,6 @@ bool PanelPrintController::RunJob()
         return false;
     }
     PrepareJob();
-    m_printer.setDocName(m_doc.m_PanelInfo.PanelName);
     if (!PaintJob(m_printer))
         return false;
     if (m_printer.printerState() == QPrinter::Error || m_printer.printerState() == QPrinter::Aborted) {

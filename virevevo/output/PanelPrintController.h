@@ -50,7 +50,7 @@ public:
     void PrintPage(QPainter &painter, const QPrinter &printer, int page, int pageCount);
 
 private:
-    // The orientation and the resolution of the job about to print.
+    // The name, the orientation and the resolution of the job about to print.
     void PrepareJob();
     bool SendToLaser(int mode);
     // Prints the current mode's job on the application's printer and reports a failure.

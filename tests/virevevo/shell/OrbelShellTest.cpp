@@ -1,5 +1,8 @@
 #include "AppFixture.h"
+#include "ImageProbes.h"
 #include "ModelClassName.h"
+#include "TestPictures.h"
+#include "WindowCapture.h"
 
 #include "virevevo/models/orbel/PanelOrbel.h"
 #include "virevevo/panel/ConfigurablePositions.h"
@@ -132,6 +135,34 @@ TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
     keypad = As<IConfigurablePositions>(doc.m_pPanel.get());
     ASSERT_TRUE(keypad && keypad->IsSpacer(19));
     EXPECT_EQ(holdingText(), QList<int>{});
+}
+
+// A click and a Ctrl-click pick two caps that combine: the window frames both, as the
+// combine command will take both.
+TEST_F(OrbelShellTest, BothPickedCapsAreFramed)
+{
+    dialog.model = QStringLiteral("BEXOL-7 Keypad");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CMainFrame &frame = *app.GetMainFrame();
+    frame.resize(900, 800);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    CVirevevoView &view = frame.GetActiveView();
+    const CPanelVirevevo &panel = *app.GetActiveDocument()->m_pPanel;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, clientRect(panel, 19).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, clientRect(panel, 37).center());
+    ASSERT_TRUE(panel.CanCombineSelection());
+
+    const QImage shown = shownWindow(view);
+    keepTestPicture(shown, QStringLiteral("bexol7-two-picked"));
+    for (const int id : {19, 37}) {
+        // The middle half of the cap's top and bottom edges carries the selected frame.
+        const QRect cap = clientRect(panel, id);
+        for (const int y : {cap.top(), cap.bottom()}) {
+            const QRect edge(cap.center().x() - cap.width() / 4, y - 1, cap.width() / 2, 3);
+            EXPECT_GE(countNear(shown, edge, Qt::black, 30), edge.width()) << id << " at " << y;
+        }
+    }
 }
 
 } // namespace

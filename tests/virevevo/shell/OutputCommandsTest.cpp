@@ -126,6 +126,21 @@ TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
 }
 
+// The preview names the model on show, also after another model was printed.
+TEST_F(OutputCommandsTest, ThePreviewNamesTheModelOnShow)
+{
+    startOnLayout();
+    const QString printedModel = doc().m_PanelInfo.PanelName;
+    run(CommandId::FilePrintPanel);
+    dialog.model = QStringLiteral("BEXOL-8 Keypad");
+    app.OnFileNew();
+    ASSERT_EQ(doc().m_PanelInfo.PanelName, QStringLiteral("BEXOL-8"));
+    ASSERT_NE(printedModel, QStringLiteral("BEXOL-8"));
+    run(CommandId::FilePrintPreview);
+    EXPECT_EQ(printerDialogs.previews, 1);
+    EXPECT_EQ(printerDialogs.previewDocName, QStringLiteral("BEXOL-8"));
+}
+
 TEST_F(OutputCommandsTest, ACancelledPrintDialogPrintsNothing)
 {
     startOnLayout();

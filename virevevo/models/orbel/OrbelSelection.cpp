@@ -17,6 +17,18 @@ RECT CPanelOrbelBase::RepaintRect(int areaId) const
             r.bottom + OrbelRepaintMargin};
 }
 
+void CPanelOrbelBase::DrawAreaFrames(PaintContext &dc, RECT update)
+{
+    CPanelVirevevo::DrawAreaFrames(dc, update);
+    const CPanelDocument &doc = Doc();
+    for (const auto &[id, area] : ModelAreas(AreaCount)) {
+        RECT r = area.Rect;
+        ScaleRectForDisplay(&r);
+        if (area.IsSelected && area.IsVisible && id != doc.m_nSelectedArea && r.intersects(update))
+            DrawAreaPen(dc, doc, id);
+    }
+}
+
 // A plain click selects one cap; a Ctrl-click adds a second cap only when the two can be
 // combined, and otherwise starts over with the cap clicked. Only the face the mode shows
 // is hit.

@@ -201,6 +201,9 @@ public:
     int SelectCount() const { return m_picks.Count(); }
     // A cap's frame and its repaint reach 10 units beyond it.
     RECT RepaintRect(int areaId) const override;
+    // Each cap of the pair picked to combine is framed as selected, not only the one
+    // picked last.
+    void DrawAreaFrames(PaintContext &dc, RECT update) override;
 
     // ---- Drawing (OrbelDrawing.cpp) ----
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;

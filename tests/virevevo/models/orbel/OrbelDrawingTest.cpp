@@ -135,4 +135,39 @@ TEST_F(Bexol8DrawingTest, CapsAreTallerAndFramedTwice)
     EXPECT_EQ(image.pixelColor(27, (630 - 25) / 10), Silver);
 }
 
+// The window frames the shown areas over the caps: each area stands inside the cap drawn
+// for it, whatever buttons stand above, so every cap keeps its bottom edge.
+TEST_F(Bexol8DrawingTest, EveryCapKeepsItsEdgesUnderTheAreaFrames)
+{
+    struct Case
+    {
+        const char *model;
+        std::array<int, 6> heights;
+    };
+    const Case cases[] = {{"WEMBOR-1", {2, 0, 1, 1, 1, 1}}, {"BEXOL-8", {3, 0, 0, 2, 0, 1}},
+                          {"BEXOL-8", {2, 0, 2, 0, 1, 1}}, {"BEXOL-8", {1, 1, 1, 1, 1, 1}}};
+    const int capHeights[] = {425, 845, 1255};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.model);
+        loadOrbel(QString::fromLatin1(c.model));
+        setHeights(c.heights);
+        const QImage image = render(QStringLiteral("bexol8-frames-%1-%2%3%4")
+                                        .arg(QString::fromLatin1(c.model))
+                                        .arg(c.heights[0])
+                                        .arg(c.heights[3])
+                                        .arg(c.heights[5]),
+                                    true, true);
+        const QColor line = doc->m_rgbText.toQColor();
+        int top = 400;
+        for (const int h : c.heights) {
+            if (h == 0)
+                continue;
+            const int bottom = (top + capHeights[h - 1]) / 10;
+            SCOPED_TRACE(bottom);
+            EXPECT_GE(countNear(image, QRect(60, bottom - 1, 60, 3), line, 30), 60);
+            top += capHeights[h - 1] + 10;
+        }
+    }
+}
+
 } // namespace

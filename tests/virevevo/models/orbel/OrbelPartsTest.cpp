@@ -117,4 +117,35 @@ TEST_F(OrbelPartsTest, PartsComeFromTheFinishsRow)
     }
 }
 
+// Every finish of the tall housing names its caps: the order form of a new layout
+// lists them and their total.
+TEST_F(OrbelPartsTest, EveryTallHousingFinishPrintsItsCaps)
+{
+    struct Case
+    {
+        const char *model;
+        int finish;
+        const char *total;
+        const char *doubles;
+    };
+    const Case cases[] = {
+        {"BEXOL-8", 5701, "Total Number of Parts: 6", nullptr},
+        {"BEXOL-8", 5702, "Total Number of Parts: 6", nullptr},
+        {"WEMBOR-1", 5721, "Total Number of Parts: 5", "1 : WB1-D Double cap"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.finish);
+        loadOrbel(QString::fromLatin1(c.model));
+        doc->m_PanelInfo.BezelFinishId = c.finish;
+        doc->m_OrderInfo.Quantity = 1;
+        const QString pdf = folder.filePath(QStringLiteral("form.pdf"));
+        printPdfPage(pdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, 1, 1); });
+        const QString form = pdfText(pdf);
+        EXPECT_TRUE(form.contains(QLatin1String(c.total))) << form.toStdString();
+        if (c.doubles) {
+            EXPECT_TRUE(form.contains(QLatin1String(c.doubles))) << form.toStdString();
+        }
+    }
+}
+
 } // namespace

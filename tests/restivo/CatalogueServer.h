@@ -18,7 +18,8 @@ public:
     {
         m_process.start(QStringLiteral("python3"), {QStringLiteral(RESTIVO_TEST_SERVER), QStringLiteral("--root"),
                                                     m_root.path(), QStringLiteral("--count"), countFile()});
-        EXPECT_TRUE(m_process.waitForReadyRead(10000)) << "the test server did not start";
+        // A loaded machine may take long to start Python: give it time rather than fail.
+        EXPECT_TRUE(m_process.waitForReadyRead(30000)) << "the test server did not start";
         m_port = m_process.readLine().trimmed().toInt();
     }
     ~CatalogueServer()

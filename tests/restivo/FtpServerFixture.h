@@ -26,7 +26,7 @@ public:
         if (!stallAt.isEmpty())
             arguments << QStringLiteral("--stall") << stallAt;
         m_process.start(QStringLiteral(RESTIVO_DEBIAN_PYTHON), arguments);
-        EXPECT_TRUE(m_process.waitForReadyRead(10000))
+        EXPECT_TRUE(m_process.waitForReadyRead(30000))
             << "the FTP server did not start: " << m_process.readAllStandardError().toStdString();
         m_port = m_process.readLine().trimmed().toInt();
     }

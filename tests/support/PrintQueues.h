@@ -21,7 +21,7 @@ public:
         m_server.start(QStringLiteral("/usr/bin/python3"),
                        QStringList{QStringLiteral(DOVIZERO_PRINT_QUEUES), QStringLiteral("--jobs"), m_jobs.path()}
                            + queues);
-        EXPECT_TRUE(m_server.waitForReadyRead(10000))
+        EXPECT_TRUE(m_server.waitForReadyRead(30000))
             << "the print server did not start: " << m_server.readAllStandardError().toStdString();
         qputenv("CUPS_SERVER", "127.0.0.1:" + m_server.readLine().trimmed());
         // libcups keeps the server it was first told of.

@@ -93,7 +93,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
     } catch (const LoadFailure &) {
         return fail(QString());
     }
-    ShowOpenedLayout(path);
+    ShowOpenedLayout(path, dealersFile);
     return true;
 }
 
@@ -190,7 +190,7 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
     return true;
 }
 
-void CVirevevoDoc::ShowOpenedLayout(const QString &path)
+void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile)
 {
     m_PanelInfo.FilePath = path;
     m_pLayoutDb = std::make_unique<CBaseDbObj>(path);

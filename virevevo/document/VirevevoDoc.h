@@ -414,8 +414,9 @@ private:
     // is as it was when that fails. Throws LoadFailure or CDaoException.
     class PanelInstallation;
     bool InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout);
-    // The opened layout in the title, the views and the model's own lists.
-    void ShowOpenedLayout(const QString &path);
+    // The opened layout in the title (and File > Recent when it is the dealer's file), the
+    // views and the model's own lists.
+    void ShowOpenedLayout(const QString &path, bool dealersFile);
     // Reads `buttons` when the panel information did not. Throws LoadFailure or CDaoException.
     void LoadSavedAreas(LayoutFileReader &reader, int formatVersion, std::optional<std::vector<SButtonRow>> *buttons);
     // Areas the device database lists beyond those the file saved start empty.

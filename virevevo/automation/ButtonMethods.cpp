@@ -35,7 +35,7 @@ int CAutomationMethods::IsCombinable(int area)
             return record.SpacesTaken <= 1 ? 1 : 2;
         return panel->CanSplitButton(area) || panel->CanUncombineSelection() ? 2 : 0;
     }
-    if (ModelTests::IsMirletModel(m_doc.m_PanelInfo)) {
+    if (ModelTests::IsRowsOfThreeKeypad(m_doc.m_PanelInfo)) {
         const auto *rowArea = dynamic_cast<const CAreaMirlet *>(a);
         return rowArea && rowArea->IsFirstInRow() ? 2 : 1;
     }

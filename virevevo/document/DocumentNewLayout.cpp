@@ -69,7 +69,7 @@ void CVirevevoDoc::NewLayout()
     LoadDealerInfoFromRegistry();
     m_PanelInfo.FilePath = kUntitledPath;
     const QString model = m_PanelInfo.PanelName;
-    if (ModelTests::IsBexol4ModelName(model)) {
+    if (ModelTests::StartsFromTemplate(model)) {
         CreateLayoutFromTemplate(model);
         return;
     }
@@ -115,7 +115,7 @@ bool CVirevevoDoc::OpenTemplateAsUntitled(const QString &path)
 
 bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
 {
-    if (!ModelTests::IsBexol4ModelName(model))
+    if (!ModelTests::StartsFromTemplate(model))
         return true;
     const SPanelInfo chosen = m_PanelInfo;
     const QString templatePath = m_strProgramFolder + QStringLiteral("Template/") + model + QStringLiteral(".egr");

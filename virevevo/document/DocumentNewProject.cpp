@@ -34,7 +34,7 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
     if (m_PanelInfo.PanelName != model)
         return false;
     LoadColorGroups();
-    if (ModelTests::IsBexol4ModelName(model))
+    if (ModelTests::StartsFromTemplate(model))
         return CreateLayoutFromTemplate(model) && m_pPanel;
     const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
                                                               : CreatePanelByModelName(m_PanelInfo.PanelName);

@@ -85,7 +85,7 @@ bool CAreaVirevevo::IsEngravable() const
         return false;
     if (ButtonId > SecondKindButtonId)
         return IsVisible && MaxTextLines > 0;
-    return !(ModelTests::IsPellanModelName(info.PanelName) && IsButton);
+    return !(ModelTests::IsModuleStripName(info.PanelName) && IsButton);
 }
 
 bool CAreaVirevevo::IsCountedInMode() const

@@ -18,8 +18,10 @@ namespace ModelTable {
 
 enum Flag : std::uint64_t {
     None = 0,
-    Mirlet = std::uint64_t(1) << 0,
-    Pellan = std::uint64_t(1) << 1,
+    // The keypads of long caps that merge two neighbouring buttons, in rows of three.
+    RowsOfThree = std::uint64_t(1) << 0,
+    // The module strips: texts kept as typed and aligned by tab order, printed, listed as one.
+    ModuleStrip = std::uint64_t(1) << 1,
     RealSize = std::uint64_t(1) << 2,
     Printable = std::uint64_t(1) << 3,
     LightingWallBox = std::uint64_t(1) << 4,
@@ -60,6 +62,10 @@ enum Flag : std::uint64_t {
     ModeCues = std::uint64_t(1) << 39,
     // Buttons are gathered under group titles the dealer types.
     GroupTitles = std::uint64_t(1) << 40,
+    // A new layout starts from the model's layout template beside the program.
+    StartsFromTemplate = std::uint64_t(1) << 41,
+    // No exclusion mark is drawn while the laser engraver's vectors are shown.
+    NoExcludedMarkInVectors = std::uint64_t(1) << 42,
 };
 
 // A class id the program knows. Which class serves it the families say, each class's

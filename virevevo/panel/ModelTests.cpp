@@ -8,20 +8,17 @@ using ModelTable::NameHas;
 
 namespace ModelTests {
 
-bool IsMirletModelName(const QString &name) { return NameHas(name, ModelTable::Mirlet); }
-bool IsPellanModelName(const QString &name) { return NameHas(name, ModelTable::Pellan); }
-bool IsBexol4ModelName(const QString &name)
-{
-    const ModelTable::ModelRow *row = ModelTable::FindModel(name);
-    return row && row->panelClass == PanelClass::Bexol4;
-}
+bool IsRowsOfThreeKeypadName(const QString &name) { return NameHas(name, ModelTable::RowsOfThree); }
+bool IsModuleStripName(const QString &name) { return NameHas(name, ModelTable::ModuleStrip); }
+bool StartsFromTemplate(const QString &name) { return NameHas(name, ModelTable::StartsFromTemplate); }
+bool HidesExcludedMarksInVectors(const QString &name) { return NameHas(name, ModelTable::NoExcludedMarkInVectors); }
 bool IsEngravableModelName(const QString &name) { return !NameHas(name, ModelTable::NotEngravable); }
 bool IsColouredCapKeypadName(const QString &name) { return NameHas(name, ModelTable::ColouredCapKeypad); }
 
-bool IsMirletModel(const SPanelInfo &info) { return Holds(info, ModelTable::Mirlet); }
-bool IsPellanModel(const SPanelInfo &info) { return Holds(info, ModelTable::Pellan); }
+bool IsRowsOfThreeKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::RowsOfThree); }
+bool IsModuleStrip(const SPanelInfo &info) { return Holds(info, ModelTable::ModuleStrip); }
 bool IsRealSizeModel(const SPanelInfo &info) { return Holds(info, ModelTable::RealSize); }
-bool IsPrintableModel(const SPanelInfo &info) { return Holds(info, ModelTable::Printable) || IsPellanModel(info); }
+bool IsPrintableModel(const SPanelInfo &info) { return Holds(info, ModelTable::Printable) || IsModuleStrip(info); }
 bool IsLightingWallBoxModel(const SPanelInfo &info) { return Holds(info, ModelTable::LightingWallBox); }
 bool IsColouredCapKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::ColouredCapKeypad); }
 bool IsSingleRowConfigurableKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::SingleRowConfigurable); }
@@ -32,12 +29,12 @@ bool IsConfigurableKeypad(const SPanelInfo &info)
 }
 bool CombinesNeighbouringButtons(const SPanelInfo &info)
 {
-    return IsMirletModel(info) || IsConfigurableKeypad(info);
+    return IsRowsOfThreeKeypad(info) || IsConfigurableKeypad(info);
 }
 bool IsTwoColumnKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::TwoColumnKeypad); }
 bool IsHandheld(const SPanelInfo &info) { return Holds(info, ModelTable::Handheld); }
 bool ExcludesInSets(const SPanelInfo &info) { return IsHandheld(info) || IsTwoColumnKeypad(info); }
-bool IsBexol11Model(const SPanelInfo &info) { return Holds(info, ModelTable::CombiningKeypad); }
+bool IsCombiningKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::CombiningKeypad); }
 bool IsListedAsWholePanel(const SPanelInfo &info) { return Holds(info, ModelTable::OrderedWhole); }
 
 bool IsCombinablePanel(const SPanelInfo &info) { return Holds(info, ModelTable::CombinableButtons); }
@@ -81,7 +78,7 @@ bool StaysPortrait(const SPanelInfo &info) { return Holds(info, ModelTable::Stay
 bool IsHiddenInModelList(const QString &name) { return NameHas(name, ModelTable::HiddenInModelList); }
 QString ModelListName(const QString &name)
 {
-    return IsPellanModelName(name) ? QStringLiteral("PELLAN-4") : name;
+    return IsModuleStripName(name) ? QStringLiteral("PELLAN-4") : name;
 }
 bool ExcludesInProgrammingMode(const SPanelInfo &info) { return Holds(info, ModelTable::ExcludesInProgrammingMode); }
 bool BuildsGroupTitlesOnOpen(const SPanelInfo &info) { return Holds(info, ModelTable::GroupTitlesFromButtons); }

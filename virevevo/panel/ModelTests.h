@@ -8,15 +8,16 @@ struct SPanelInfo;
 // model table (ModelTable.h). Model names are compared exactly, with case.
 namespace ModelTests {
 
-bool IsMirletModelName(const QString &name);
-bool IsPellanModelName(const QString &name);
-bool IsBexol4ModelName(const QString &name);
+bool IsRowsOfThreeKeypadName(const QString &name);
+bool IsModuleStripName(const QString &name);
+bool StartsFromTemplate(const QString &name);
+bool HidesExcludedMarksInVectors(const QString &name);
 bool IsEngravableModelName(const QString &name);
 // The coloured-cap keypad by its name alone: the screen rules its lines only then.
 bool IsColouredCapKeypadName(const QString &name);
 
-bool IsMirletModel(const SPanelInfo &info);
-bool IsPellanModel(const SPanelInfo &info);
+bool IsRowsOfThreeKeypad(const SPanelInfo &info);
+bool IsModuleStrip(const SPanelInfo &info);
 bool IsRealSizeModel(const SPanelInfo &info);
 bool IsPrintableModel(const SPanelInfo &info);
 bool IsLightingWallBoxModel(const SPanelInfo &info);
@@ -36,7 +37,7 @@ bool IsHandheld(const SPanelInfo &info);
 // two-column keypad's columns.
 bool ExcludesInSets(const SPanelInfo &info);
 // The combining keypad whose caps take their texts like any other panel's.
-bool IsBexol11Model(const SPanelInfo &info);
+bool IsCombiningKeypad(const SPanelInfo &info);
 // The names and class ids of the models ordered as one whole panel; the full test also
 // asks the device database whether the panel has individual physical buttons.
 bool IsListedAsWholePanel(const SPanelInfo &info);

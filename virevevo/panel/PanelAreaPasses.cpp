@@ -63,7 +63,7 @@ void CPanelVirevevo::DrawExcludedMark(PaintContext &dc, RECT layoutRect)
 {
     const CPanelDocument &doc = Doc();
     const bool vectorMode = doc.m_nMode == EngravingMode::LaserVectors || doc.m_nMode == EngravingMode::LaserBoth;
-    if (vectorMode && ModelTests::IsBexol4ModelName(doc.m_PanelInfo.PanelName))
+    if (vectorMode && ModelTests::HidesExcludedMarksInVectors(doc.m_PanelInfo.PanelName))
         return;
     // The letter is as tall as the rectangle.
     const float inches = static_cast<float>(layoutRect.top - layoutRect.bottom) / 1000.0f;

@@ -32,7 +32,7 @@ void trimSpaces(QString &text)
 void CPanelVirevevo::TrimAreaText(CAreaVirevevo *area) const
 {
     // Pellan labels are printed as typed, spaces and all.
-    if (ModelTests::IsPellanModel(Doc().m_PanelInfo))
+    if (ModelTests::IsModuleStrip(Doc().m_PanelInfo))
         return;
     trimSpaces(area->TextLine1);
     trimSpaces(area->TextLine2);

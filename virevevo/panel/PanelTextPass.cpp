@@ -89,12 +89,12 @@ void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
     // The colour of the text that model families draw themselves.
     QColor familyText = doc.m_rgbText.toQColor();
     if (printing && !IsPrintableModel())
-        familyText = ModelTests::IsMirletModel(doc.m_PanelInfo) ? Qt::white : Qt::black;
+        familyText = ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo) ? Qt::white : Qt::black;
     const QColor previousText = dc.setTextColor(familyText);
 
     const bool rasters = doc.GetPrintMode() == PrintMode::LaserRasters;
     const bool shrink = printing && !rasters && IsRealSizeModel();
-    const bool pellan = ModelTests::IsPellanModel(doc.m_PanelInfo);
+    const bool pellan = ModelTests::IsModuleStrip(doc.m_PanelInfo);
     int index = 0;
     for (const CAreaVirevevo &live : ButtonAreas()) {
         ++index;

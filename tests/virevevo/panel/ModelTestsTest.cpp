@@ -33,8 +33,8 @@ TEST_P(ModelTestsTest, NamesAndClassIdsDecide)
 {
     const ModelCase &c = GetParam();
     const SPanelInfo info = model(c.name, c.classId);
-    EXPECT_EQ(ModelTests::IsMirletModel(info), c.mirlet);
-    EXPECT_EQ(ModelTests::IsPellanModel(info), c.pellan);
+    EXPECT_EQ(ModelTests::IsRowsOfThreeKeypad(info), c.mirlet);
+    EXPECT_EQ(ModelTests::IsModuleStrip(info), c.pellan);
     EXPECT_EQ(ModelTests::IsRealSizeModel(info), c.realSize);
     EXPECT_EQ(ModelTests::IsPrintableModel(info), c.printable);
     EXPECT_EQ(ModelTests::IsLightingWallBoxModel(info), c.wallBox);
@@ -63,12 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ModelTests, NameOnlyTests)
 {
-    EXPECT_TRUE(ModelTests::IsMirletModelName(QStringLiteral("BEXOL-11")));
-    EXPECT_FALSE(ModelTests::IsMirletModelName(QStringLiteral("BEXOL-1")));
-    EXPECT_TRUE(ModelTests::IsPellanModelName(QStringLiteral("PELLAN-3")));
-    EXPECT_FALSE(ModelTests::IsPellanModelName(QStringLiteral("Pellan-3")));
-    EXPECT_TRUE(ModelTests::IsBexol4ModelName(QStringLiteral("BEXOL-4")));
-    EXPECT_FALSE(ModelTests::IsBexol4ModelName(QStringLiteral("BEXOL-40")));
+    EXPECT_TRUE(ModelTests::IsRowsOfThreeKeypadName(QStringLiteral("BEXOL-11")));
+    EXPECT_FALSE(ModelTests::IsRowsOfThreeKeypadName(QStringLiteral("BEXOL-1")));
+    EXPECT_TRUE(ModelTests::IsModuleStripName(QStringLiteral("PELLAN-3")));
+    EXPECT_FALSE(ModelTests::IsModuleStripName(QStringLiteral("Pellan-3")));
+    EXPECT_TRUE(ModelTests::StartsFromTemplate(QStringLiteral("BEXOL-4")));
+    EXPECT_FALSE(ModelTests::StartsFromTemplate(QStringLiteral("BEXOL-40")));
 
     // The keys with fixed legends; the remotes, two-mode panels, wall keypads and wall
     // boxes take the dealer's text.

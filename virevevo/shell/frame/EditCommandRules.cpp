@@ -89,8 +89,8 @@ bool CanEnterText(const CPanelDocument &doc)
         return true;
     const SPanelInfo &info = doc.m_PanelInfo;
     // The combining keypads edit one cap's text at a time; BEXOL-11 edits its caps too.
-    const bool capsOneByOne = !ModelTests::IsBexol11Model(info)
-                              && (ModelTests::IsColouredCapKeypad(info) || ModelTests::IsMirletModel(info));
+    const bool capsOneByOne = !ModelTests::IsCombiningKeypad(info)
+                              && (ModelTests::IsColouredCapKeypad(info) || ModelTests::IsRowsOfThreeKeypad(info));
     if (capsOneByOne && (multiSelectedCount(*panel) > 1 || selectedIsButton(doc)))
         return false;
     const CAreaVirevevo *area = selectedArea(doc);
@@ -109,14 +109,14 @@ bool CanCombineAreaTexts(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
     return panel && !isReadOnly(doc) && panel->CanCombineSelection() && !selectedIsButton(doc)
-           && !ModelTests::IsMirletModel(doc.m_PanelInfo);
+           && !ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo);
 }
 
 bool CanUncombineAreaTexts(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
     return panel && !isReadOnly(doc) && panel->CanUncombineSelection() && !selectedIsButton(doc)
-           && !ModelTests::IsMirletModel(doc.m_PanelInfo);
+           && !ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo);
 }
 
 bool CanCombineButtonCaps(const CPanelDocument &doc)

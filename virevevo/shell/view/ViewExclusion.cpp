@@ -32,7 +32,7 @@ bool CExcludeButtons::IsEnabled(const CPanelDocument &doc, const CPanelVirevevo 
 {
     if (!panel)
         return false;
-    if (ModelTests::IsMirletModel(doc.m_PanelInfo)) {
+    if (ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo)) {
         const auto *area = dynamic_cast<const CAreaMirlet *>(panel->Area(doc.m_nSelectedArea));
         if (area && area->IsNotFirstInRow())
             return false;

@@ -33,7 +33,7 @@ namespace {
 bool KeepsMultiSelection(const SPanelInfo &info)
 {
     return ModelTests::IsColouredCapKeypad(info) || ModelTests::IsConfigurableKeypad(info)
-           || ModelTests::IsMirletModel(info) || ModelTests::IsCombinablePanel(info);
+           || ModelTests::IsRowsOfThreeKeypad(info) || ModelTests::IsCombinablePanel(info);
 }
 
 // The coloured-cap keypad hits a combined cap in its second rectangle. The model test is

@@ -11,7 +11,7 @@
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 

@@ -12,9 +12,9 @@
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
-#include "virevevo/panel/PanelRender.h"
+#include "virevevo/panel/drawing/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedPhysicalButtons.h"
+#include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
 
 #include <benchmark/benchmark.h>
 

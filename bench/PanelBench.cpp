@@ -5,7 +5,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/plus/PanelVirevevoPlus.h"
-#include "virevevo/panel/PanelRender.h"
+#include "virevevo/panel/drawing/PanelRender.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,9 +7,9 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
-#include "virevevo/panel/PanelRender.h"
+#include "virevevo/panel/drawing/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <benchmark/benchmark.h>
 

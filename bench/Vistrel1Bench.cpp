@@ -12,7 +12,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/models/vistrel/PanelVistrel1.h"
-#include "virevevo/panel/PanelRender.h"
+#include "virevevo/panel/drawing/PanelRender.h"
 
 #include <benchmark/benchmark.h>
 

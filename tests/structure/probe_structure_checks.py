@@ -22,7 +22,7 @@ INCLUDE_PROBES = [
      "virevevo/models/vistrel/Vistrel1Saving.cpp includes"),
     ("virevevo/models/plus/PlusPictures.cpp", '#include "virevevo/models/keypads/KeypadTraits.h"',
      "virevevo/models/plus/PlusPictures.cpp includes"),
-    ("virevevo/panel/PanelOrderForm.cpp", '#include "zunkib32/Zunkib32.h"', "virevevo/panel/PanelOrderForm.cpp includes"),
+    ("virevevo/panel/order/PanelOrderForm.cpp", '#include "zunkib32/Zunkib32.h"', "virevevo/panel/order/PanelOrderForm.cpp includes"),
     ("virevevo/models/paper/PrintableLabelRaster.cpp", '#include "virevevo/document/VirevevoDoc.h"',
      "virevevo/models/paper/PrintableLabelRaster.cpp includes"),
     ("virevevo/automation/ButtonMethods.cpp", '#include "virevevo/models/combinable/CombinableButtonsPanel.h"',
@@ -34,8 +34,8 @@ LINK_PROBES = [
      "dovizero_family_Paper links dovizero_document"),
 ]
 LITERAL_PROBES = [
-    ("virevevo/panel/PanelPartsList.cpp", "static bool probe(const SPanelInfo &info) { return info.ClassID == 6; }",
-     "virevevo/panel/PanelPartsList.cpp:"),
+    ("virevevo/panel/order/PanelPartsList.cpp", "static bool probe(const SPanelInfo &info) { return info.ClassID == 6; }",
+     "virevevo/panel/order/PanelPartsList.cpp:"),
     ("virevevo/records/PanelInfo.h", 'inline bool probe(const QString &n) { return n == QLatin1String("BEXOL-3"); }',
      "virevevo/records/PanelInfo.h:"),
     ("virevevo/models/kippel/PanelKippelBase.cpp",

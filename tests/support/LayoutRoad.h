@@ -7,13 +7,13 @@
 #include "BuildFolders.h"
 #include "SqliteFile.h"
 
-#include "virevevo/panel/AreaVirevevo.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedCapColumns.h"
-#include "virevevo/panel/TextsOutOfLayout.h"
+#include "virevevo/panel/capabilities/SavedCapColumns.h"
+#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 #include "ScriptedPanelView.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelContext.h"
 

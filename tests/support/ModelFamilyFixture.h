@@ -16,7 +16,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/PanelFamilies.h"
-#include "virevevo/panel/PanelRender.h"
+#include "virevevo/panel/drawing/PanelRender.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/ButtonTextEdit.h"
+#include "virevevo/panel/text/ButtonTextEdit.h"
 #include "virevevo/panel/PanelContext.h"
 
 #include <QString>

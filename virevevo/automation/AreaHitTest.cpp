@@ -3,9 +3,9 @@
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ColouredCapCombining.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "virevevo/automation/ExtentRules.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/SingleRowPositions.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QtMath>

@@ -1,12 +1,12 @@
 #include "virevevo/automation/AutomationMethods.h"
 
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/CombinableButtons.h"
-#include "virevevo/panel/CombiningKeypad.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/ExclusionSets.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
+#include "virevevo/panel/capabilities/CombiningKeypad.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/ExclusionSets.h"
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/dao/DaoDatabase.h"
 #include "virevevo/document/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/panel/IdList.h"
+#include "virevevo/panel/areas/IdList.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "taskel/RecordAccess.h"
 

@@ -1,6 +1,6 @@
 #include "virevevo/document/VirevevoDoc.h"
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 
 #include <QtMath>
 

@@ -3,9 +3,9 @@
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/SavedAreaRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
-#include "virevevo/panel/SavedFontRow.h"
-#include "virevevo/panel/SavedCapColumns.h"
-#include "virevevo/panel/SavedPhysicalButtons.h"
+#include "virevevo/panel/rows/SavedFontRow.h"
+#include "virevevo/panel/capabilities/SavedCapColumns.h"
+#include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
 
 #include <QString>
 

@@ -10,14 +10,14 @@
 #include "virevevo/document/LayoutFileRecordsets.h"
 #include "virevevo/document/ProgramVersion.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedAreas.h"
-#include "virevevo/panel/SavedCapColumns.h"
-#include "virevevo/panel/SavedPhysicalButtons.h"
-#include "virevevo/panel/TextsOutOfLayout.h"
+#include "virevevo/panel/capabilities/SavedAreas.h"
+#include "virevevo/panel/capabilities/SavedCapColumns.h"
+#include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
+#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 #include <QFileInfo>
 

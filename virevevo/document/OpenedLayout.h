@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/SavedFontRow.h"
+#include "virevevo/panel/rows/SavedFontRow.h"
 #include "virevevo/records/DeviceButtonRows.h"
 #include "virevevo/records/PaperGroupTitle.h"
 #include "virevevo/records/PanelInfo.h"

@@ -3,7 +3,7 @@
 #include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
 #include "taskel/RecordList.h"
-#include "virevevo/panel/DeviceRows.h"
+#include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/document/MessageSink.h"
-#include "virevevo/panel/LaserMarkingHost.h"
+#include "virevevo/panel/order/LaserMarkingHost.h"
 
 #include <QStringList>
 

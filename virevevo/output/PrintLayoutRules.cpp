@@ -1,7 +1,7 @@
 #include "virevevo/output/PrintLayoutRules.h"
 
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/panel/PrintPages.h"
+#include "virevevo/panel/drawing/PrintPages.h"
 #include "virevevo/records/PanelInfo.h"
 
 namespace PrintLayoutRules {

@@ -4,11 +4,11 @@
 #include "platform/painting/RectTypes.h"
 #include "platform/painting/RgbColor.h"
 #include "platform/pictures/Picture.h"
-#include "virevevo/panel/AreaRange.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaRange.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelTraits.h"
 #include "virevevo/panel/PanelContext.h"
-#include "virevevo/panel/SavedFontRow.h"
+#include "virevevo/panel/rows/SavedFontRow.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,9 +1,9 @@
 #include "AutomationFixture.h"
 
 #include "virevevo/document/ProgramVersion.h"
-#include "virevevo/panel/CombinableButtons.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
 
 #include <QTemporaryDir>
 

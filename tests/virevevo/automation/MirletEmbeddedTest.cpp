@@ -1,7 +1,7 @@
 #include "AutomationFixture.h"
 
 #include "virevevo/automation/AutomationMethods.h"
-#include "virevevo/panel/MouseFlags.h"
+#include "virevevo/panel/picking/MouseFlags.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {

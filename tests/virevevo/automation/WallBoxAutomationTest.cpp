@@ -1,7 +1,7 @@
 #include "AutomationFixture.h"
 #include "ModeButtonTestView.h"
 
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "DocumentFixture.h"
 #include "ScriptedPanelView.h"
 
-#include "virevevo/panel/FinishChoice.h"
+#include "virevevo/panel/rows/FinishChoice.h"
 
 #include <optional>
 #include <utility>

@@ -4,7 +4,7 @@
 
 #include "PlainPanel.h"
 #include "virevevo/document/NewPanelDialog.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 

@@ -2,10 +2,10 @@
 #include "LayoutShellFake.h"
 
 #include "PlainPanel.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
-#include "virevevo/panel/SavedCapColumns.h"
-#include "virevevo/panel/SavedPhysicalButtons.h"
+#include "virevevo/panel/capabilities/SavedCapColumns.h"
+#include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
 
 #include <vector>
 

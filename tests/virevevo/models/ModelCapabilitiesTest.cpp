@@ -1,14 +1,14 @@
 #include "ModelFamilyFixture.h"
 
-#include "virevevo/panel/ColouredCapCombining.h"
-#include "virevevo/panel/CombinableButtons.h"
-#include "virevevo/panel/CombiningKeypad.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/ExclusionSets.h"
-#include "virevevo/panel/GroupTitles.h"
-#include "virevevo/panel/PanelCapability.h"
-#include "virevevo/panel/SingleRowPositions.h"
-#include "virevevo/panel/TwoColumnPanel.h"
+#include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
+#include "virevevo/panel/capabilities/CombiningKeypad.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/ExclusionSets.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 
 namespace {
 

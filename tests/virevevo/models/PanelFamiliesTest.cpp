@@ -24,7 +24,7 @@
 #include "virevevo/models/wallboxes/WallBoxModels.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 namespace {
 

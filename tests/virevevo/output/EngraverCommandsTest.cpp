@@ -2,7 +2,7 @@
 #include "OutputFixture.h"
 
 #include "virevevo/output/EngraverCommands.h"
-#include "virevevo/panel/LaserMarkingHost.h"
+#include "virevevo/panel/order/LaserMarkingHost.h"
 
 #include <QDir>
 #include <QScopeGuard>

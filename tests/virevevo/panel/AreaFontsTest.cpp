@@ -1,6 +1,6 @@
 #include "TextFixture.h"
 
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 namespace {
 

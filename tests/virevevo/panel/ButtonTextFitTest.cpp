@@ -2,8 +2,8 @@
 #include "GuiEnvironment.h"
 #include "PlainPanel.h"
 
-#include "virevevo/panel/ButtonTextFit.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/ButtonTextFit.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
 
-#include "virevevo/panel/CapColorReport.h"
+#include "virevevo/panel/capabilities/CapColorReport.h"
 
 namespace {
 

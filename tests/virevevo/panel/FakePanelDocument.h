@@ -1,8 +1,8 @@
 #pragma once
 
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/panel/AreaVirevevo.h"
-#include "virevevo/panel/DeviceRows.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
+#include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEventInfo.h"
 #include "virevevo/panel/PanelEvents.h"

@@ -1,7 +1,7 @@
 #include "PanelFixture.h"
 
 #include "virevevo/records/PanelLayoutPartData.h"
-#include "virevevo/panel/IdList.h"
+#include "virevevo/panel/areas/IdList.h"
 
 namespace {
 

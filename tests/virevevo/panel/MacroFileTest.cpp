@@ -1,7 +1,7 @@
 #include "FakePanelDocument.h"
 #include "PlainPanel.h"
 
-#include "virevevo/panel/MacroFile.h"
+#include "virevevo/panel/order/MacroFile.h"
 
 #include <gtest/gtest.h>
 

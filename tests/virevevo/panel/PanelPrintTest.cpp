@@ -4,7 +4,7 @@
 
 #include "TestEnvironment.h"
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/PrintPages.h"
+#include "virevevo/panel/drawing/PrintPages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PanelFixtureWithView.h"
 
-#include "virevevo/panel/FontSizeChooser.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
 
 #include <vector>
 

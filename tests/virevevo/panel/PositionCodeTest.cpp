@@ -1,6 +1,6 @@
 #include "PanelFixture.h"
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <gtest/gtest.h>
 

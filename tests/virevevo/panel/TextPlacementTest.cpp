@@ -1,4 +1,4 @@
-#include "virevevo/panel/TextPlacement.h"
+#include "virevevo/panel/text/TextPlacement.h"
 
 #include "virevevo/records/DocumentModes.h"
 

@@ -1,7 +1,7 @@
 #include "TextFixture.h"
 
 #include "GuiEnvironment.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 namespace {
 

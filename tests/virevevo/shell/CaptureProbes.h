@@ -2,7 +2,7 @@
 
 #include "ImageProbes.h"
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
 

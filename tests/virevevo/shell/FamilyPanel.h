@@ -2,12 +2,12 @@
 
 #include "PlainPanel.h"
 
-#include "virevevo/panel/ColouredCapCombining.h"
-#include "virevevo/panel/CombinableButtons.h"
-#include "virevevo/panel/CombiningKeypad.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/GroupTitles.h"
-#include "virevevo/panel/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
+#include "virevevo/panel/capabilities/CombiningKeypad.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
 
 #include <QStringList>
 

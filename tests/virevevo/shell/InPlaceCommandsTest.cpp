@@ -2,7 +2,7 @@
 #include "ShellFixture.h"
 #include "view/ViewInputFixture.h"
 
-#include "virevevo/panel/FinishChoice.h"
+#include "virevevo/panel/rows/FinishChoice.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/commands/ServerCommandIds.h"

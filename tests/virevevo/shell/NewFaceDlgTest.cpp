@@ -2,7 +2,7 @@
 
 #include "PlainPanel.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/shell/dialogs/NewFaceDlg.h"
 
 #include <QCheckBox>

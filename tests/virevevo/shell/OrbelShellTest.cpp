@@ -5,10 +5,10 @@
 #include "WindowCapture.h"
 
 #include "virevevo/models/orbel/PanelOrbel.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelFactory.h"
-#include "virevevo/panel/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/ViewInput.h"

@@ -4,7 +4,7 @@
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/output/ShippingLabelDialog.h"
-#include "virevevo/panel/LaserMarkingHost.h"
+#include "virevevo/panel/order/LaserMarkingHost.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/MainFrame.h"
 

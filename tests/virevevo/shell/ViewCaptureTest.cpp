@@ -6,7 +6,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"

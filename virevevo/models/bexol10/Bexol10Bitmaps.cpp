@@ -1,6 +1,6 @@
 #include "virevevo/models/bexol10/Bexol10Bitmaps.h"
 
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QPainter>
 

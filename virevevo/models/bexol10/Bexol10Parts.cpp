@@ -1,6 +1,6 @@
 #include "virevevo/models/bexol10/PanelBexol10.h"
 
-#include "virevevo/panel/DeviceRows.h"
+#include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QStringList>

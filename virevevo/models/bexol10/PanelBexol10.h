@@ -2,10 +2,10 @@
 
 #include "virevevo/models/bexol10/Bexol10Bitmaps.h"
 #include "virevevo/models/keypads/PanelBexolBase.h"
-#include "virevevo/panel/ExclusionSets.h"
-#include "virevevo/panel/SavedAreas.h"
-#include "virevevo/panel/SavedInLayoutFlags.h"
-#include "virevevo/panel/TwoColumnPanel.h"
+#include "virevevo/panel/capabilities/ExclusionSets.h"
+#include "virevevo/panel/capabilities/SavedAreas.h"
+#include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 
 #include <array>
 #include <cstdint>

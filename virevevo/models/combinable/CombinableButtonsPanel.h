@@ -1,8 +1,8 @@
 #pragma once
 
 #include "virevevo/models/plus/PanelVirevevoPlus.h"
-#include "virevevo/panel/AreaPicks.h"
-#include "virevevo/panel/CombinableButtons.h"
+#include "virevevo/panel/picking/AreaPicks.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/CombinableButtonInfo.h"
 

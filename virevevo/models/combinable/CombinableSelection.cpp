@@ -1,8 +1,8 @@
 #include "virevevo/models/combinable/CombinableButtonsPanel.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/IdList.h"
-#include "virevevo/panel/MouseFlags.h"
+#include "virevevo/panel/areas/IdList.h"
+#include "virevevo/panel/picking/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "virevevo/models/keypads/KeypadBitmaps.h"
 
 #include "virevevo/models/keypads/KeypadCapGrids.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QPainter>
 

@@ -2,8 +2,8 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/PanelPixels.h"
-#include "virevevo/panel/PrintPages.h"
+#include "virevevo/panel/drawing/PanelPixels.h"
+#include "virevevo/panel/drawing/PrintPages.h"
 
 namespace {
 

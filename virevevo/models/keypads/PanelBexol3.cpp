@@ -1,7 +1,7 @@
 #include "virevevo/models/keypads/FixedKeypads.h"
 
 #include "virevevo/models/keypads/TwoPartOrder.h"
-#include "virevevo/panel/OrderText.h"
+#include "virevevo/panel/order/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/models/keypads/TwoPartOrder.h"
-#include "virevevo/panel/AreaPicks.h"
-#include "virevevo/panel/CombiningKeypad.h"
-#include "virevevo/panel/SavedInLayoutFlags.h"
+#include "virevevo/panel/picking/AreaPicks.h"
+#include "virevevo/panel/capabilities/CombiningKeypad.h"
+#include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 
 #include <utility>
 

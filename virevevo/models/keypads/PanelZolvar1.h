@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/models/keypads/PanelBexolBase.h"
-#include "virevevo/panel/ExclusionSets.h"
+#include "virevevo/panel/capabilities/ExclusionSets.h"
 
 // ZOLVAR-1: a handheld keypad of ten keys in two alternating sets, odd and even. Its
 // face is the finish's metafile when the device database names one, otherwise a

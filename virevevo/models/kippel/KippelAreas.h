@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 
 // The Kippel family's split of an area into two lines: the upper half starts 150 below
 // the area's top.

@@ -2,7 +2,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/kippel/KippelPaint.h"
-#include "virevevo/panel/InlayHatch.h"
+#include "virevevo/panel/drawing/InlayHatch.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/SnapshotState.h"
 

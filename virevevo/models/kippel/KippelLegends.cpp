@@ -1,6 +1,6 @@
 #include "virevevo/models/kippel/KippelModels.h"
 
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <array>
 

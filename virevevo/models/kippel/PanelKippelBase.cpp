@@ -1,6 +1,6 @@
 #include "virevevo/models/kippel/PanelKippelBase.h"
 
-#include "virevevo/panel/FontSizeChooser.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 

@@ -1,7 +1,7 @@
 #include "virevevo/models/kippel/RadovaBitmaps.h"
 
 #include "virevevo/models/kippel/KippelTraits.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "virevevo/models/modules/ModuleBitmaps.h"
 
 #include "virevevo/models/modules/ModuleCapGrids.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "virevevo/models/modules/ModulePlusPanels.h"
 
-#include "virevevo/panel/AreaTextDialogs.h"
+#include "virevevo/panel/text/AreaTextDialogs.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "virevevo/models/modules/ModuleTraits.h"
-#include "virevevo/panel/AreaDornix.h"
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/areas/AreaDornix.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 
 // LORVEX-1 to LORVEX-4 and MERIN-6 to MERIN-10: a touch panel of four zones with the
 // two display modes of the lighting wall boxes and their push-button below the screen.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "virevevo/models/modules/ModuleTraits.h"
-#include "virevevo/panel/ModePanel.h"
-#include "virevevo/panel/SavedInLayoutFlags.h"
-#include "virevevo/panel/TextsOutOfLayout.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
+#include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
+#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 // A cap of the two-page panel counts as blank while it is a button in the layout: the
 // caps of the page on show.

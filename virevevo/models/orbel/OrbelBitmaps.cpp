@@ -1,6 +1,6 @@
 #include "virevevo/models/orbel/OrbelBitmaps.h"
 
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QPainter>
 

@@ -2,7 +2,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/PrintPages.h"
+#include "virevevo/panel/drawing/PrintPages.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,6 +1,6 @@
 #include "virevevo/models/orbel/PanelOrbel.h"
 
-#include "virevevo/panel/DeviceRows.h"
+#include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>

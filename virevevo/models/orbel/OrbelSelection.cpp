@@ -1,6 +1,6 @@
 #include "virevevo/models/orbel/PanelOrbel.h"
 
-#include "virevevo/panel/MouseFlags.h"
+#include "virevevo/panel/picking/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/models/orbel/OrbelBitmaps.h"
-#include "virevevo/panel/AreaPicks.h"
-#include "virevevo/panel/CombiningKeypad.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/SavedPhysicalButtons.h"
-#include "virevevo/panel/SingleRowPositions.h"
+#include "virevevo/panel/picking/AreaPicks.h"
+#include "virevevo/panel/capabilities/CombiningKeypad.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
 
 #include <QVariantList>
 

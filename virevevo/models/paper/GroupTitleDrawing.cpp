@@ -2,10 +2,10 @@
 
 #include "platform/painting/PaintContext.h"
 #include "platform/painting/TextBlock.h"
-#include "virevevo/panel/AreaTextSetting.h"
+#include "virevevo/panel/text/AreaTextSetting.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/TextFaces.h"
-#include "virevevo/panel/TextPlacement.h"
+#include "virevevo/panel/text/TextFaces.h"
+#include "virevevo/panel/text/TextPlacement.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/models/paper/PanelPrintableBase.h"
-#include "virevevo/panel/GroupTitles.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
 
 #include <memory>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "platform/painting/PaintContext.h"
 #include "platform/painting/TextBlock.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <QPainter>
 

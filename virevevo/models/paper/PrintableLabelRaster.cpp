@@ -1,7 +1,7 @@
 #include "virevevo/models/paper/PanelPrintableBase.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/DeviceRows.h"
+#include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/FormFont.h"
+#include "virevevo/panel/order/FormFont.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/PrintPages.h"
+#include "virevevo/panel/drawing/PrintPages.h"
 
 #include <QPainter>
 

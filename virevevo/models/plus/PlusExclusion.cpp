@@ -1,7 +1,7 @@
 #include "virevevo/models/plus/PanelVirevevoPlus.h"
 
-#include "virevevo/panel/DeviceRows.h"
-#include "virevevo/panel/IdList.h"
+#include "virevevo/panel/rows/DeviceRows.h"
+#include "virevevo/panel/areas/IdList.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <vector>

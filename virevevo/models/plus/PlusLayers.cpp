@@ -5,7 +5,7 @@
 #include "virevevo/models/plus/ImageMessages.h"
 #include "virevevo/models/plus/RecordingSurface.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <QFont>
 #include <QPainter>

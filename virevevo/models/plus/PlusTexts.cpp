@@ -3,7 +3,7 @@
 #include "platform/painting/DrawTextFlags.h"
 #include "platform/painting/TextBlock.h"
 #include "virevevo/models/plus/RecordingSurface.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <QtGlobal>
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 #include "virevevo/models/touch/TouchPanels.h"
 
-#include "virevevo/panel/FontSizeChooser.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
 #include "virevevo/panel/PanelDocument.h"
 
 CPanelTouchBase::CPanelTouchBase(const PanelContext &context, const TouchTraits &traits)

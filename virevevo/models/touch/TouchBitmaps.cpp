@@ -1,6 +1,6 @@
 #include "virevevo/models/touch/TouchBitmaps.h"
 
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QPainter>
 

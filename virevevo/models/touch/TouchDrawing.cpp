@@ -1,7 +1,7 @@
 #include "virevevo/models/touch/TouchPanels.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/AreaReach.h"
+#include "virevevo/panel/areas/AreaReach.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/models/touch/PanelTouchBase.h"
-#include "virevevo/panel/SavedInLayoutFlags.h"
+#include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 
 // The touch-panel models: each is its row of the touch panels' table, and overrides only
 // the rules in which it behaves differently.

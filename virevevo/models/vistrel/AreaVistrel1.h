@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 
 // One cap or text area of the coloured-cap keypad. Two short areas of one kind stand for
 // a long one, which the device database gives beside them: the long area's ComboId is

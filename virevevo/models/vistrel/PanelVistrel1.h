@@ -2,12 +2,12 @@
 
 #include "virevevo/models/vistrel/AreaVistrel1.h"
 #include "virevevo/models/vistrel/VistrelTraits.h"
-#include "virevevo/panel/AreaPicks.h"
-#include "virevevo/panel/ColouredCapCombining.h"
-#include "virevevo/panel/OwnAreaGeometry.h"
+#include "virevevo/panel/picking/AreaPicks.h"
+#include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/areas/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SavedCapColumns.h"
-#include "virevevo/panel/TextsOutOfLayout.h"
+#include "virevevo/panel/capabilities/SavedCapColumns.h"
+#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 #include "virevevo/records/ColouredCapRow.h"
 #include "virevevo/records/DocumentModes.h"
 

@@ -1,7 +1,7 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
-#include "virevevo/panel/DeviceRows.h"
-#include "virevevo/panel/FontSizeChooser.h"
+#include "virevevo/panel/rows/DeviceRows.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QtGlobal>

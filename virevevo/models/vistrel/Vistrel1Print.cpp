@@ -1,9 +1,9 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/CapColorReport.h"
+#include "virevevo/panel/capabilities/CapColorReport.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/PrintPages.h"
+#include "virevevo/panel/drawing/PrintPages.h"
 
 #include <QPainter>
 

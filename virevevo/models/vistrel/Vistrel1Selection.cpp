@@ -1,6 +1,6 @@
 #include "virevevo/models/vistrel/PanelVistrel1.h"
 
-#include "virevevo/panel/ButtonTextEdit.h"
+#include "virevevo/panel/text/ButtonTextEdit.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 

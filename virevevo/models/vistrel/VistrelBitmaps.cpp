@@ -1,6 +1,6 @@
 #include "virevevo/models/vistrel/VistrelBitmaps.h"
 
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QPainter>
 

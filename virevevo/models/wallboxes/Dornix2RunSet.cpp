@@ -1,6 +1,6 @@
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "virevevo/models/wallboxes/WallBoxTraits.h"
-#include "virevevo/panel/ModePanel.h"
-#include "virevevo/panel/TextsOutOfLayout.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
+#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 // The base of the lighting wall boxes shown by a picture: a few caps on a small plate.
 // What the models differ in (their caps, pictures, display modes and drawing) is read

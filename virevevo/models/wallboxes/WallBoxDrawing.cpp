@@ -1,7 +1,7 @@
 #include "virevevo/models/wallboxes/PanelWallBox.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/panel/AreaDornix.h"
+#include "virevevo/panel/areas/AreaDornix.h"
 #include "virevevo/panel/PanelDocument.h"
 
 CPanelWallBox::CPanelWallBox(const PanelContext &context, const WallBoxTraits &traits)

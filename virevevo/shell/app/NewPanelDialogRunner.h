@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/document/NewPanelDialog.h"
-#include "virevevo/panel/FinishChoice.h"
+#include "virevevo/panel/rows/FinishChoice.h"
 
 class CVirevevoApp;
 

@@ -3,7 +3,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 #include "virevevo/shell/dialogs/ButtonInputRules.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "virevevo/panel/ButtonTextEdit.h"
-#include "virevevo/panel/ButtonTextFit.h"
+#include "virevevo/panel/text/ButtonTextEdit.h"
+#include "virevevo/panel/text/ButtonTextFit.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #include "virevevo/shell/dialogs/ButtonInputRules.h"
 
-#include "virevevo/panel/AreaRecord.h"
+#include "virevevo/panel/areas/AreaRecord.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/records/PanelInfo.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/FontSizeChooser.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
 
 #include <QComboBox>
 

@@ -1,6 +1,6 @@
 #include "virevevo/shell/dialogs/LetterPad.h"
 
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <QGridLayout>
 #include <QPainter>

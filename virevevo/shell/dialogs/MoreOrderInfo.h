@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/CapColorReport.h"
+#include "virevevo/panel/capabilities/CapColorReport.h"
 
 #include <QDialog>
 

@@ -2,11 +2,11 @@
 
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/SingleRowPositions.h"
 
 #include <algorithm>
 

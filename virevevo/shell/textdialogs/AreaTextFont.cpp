@@ -1,6 +1,6 @@
 #include "virevevo/shell/textdialogs/AreaTextFont.h"
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 namespace AreaTextFont {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 
 #include <QDialog>
 

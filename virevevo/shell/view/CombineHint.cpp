@@ -1,7 +1,7 @@
 #include "virevevo/shell/view/CombineHint.h"
 
-#include "virevevo/panel/CombinableButtons.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "virevevo/shell/view/PanelLayoutChooser.h"
 
 #include "platform/pictures/PlainFileName.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/FinishChoice.h"
+#include "virevevo/panel/rows/FinishChoice.h"
 #include "virevevo/records/LayoutControlSettings.h"
 #include "virevevo/records/PanelLayoutInfo.h"
 

@@ -3,7 +3,7 @@
 #include "platform/painting/DisplayUnits.h"
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelRender.h"
+#include "virevevo/panel/drawing/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
 #include "virevevo/shell/view/ViewExclusion.h"
 
 #include "virevevo/panel/ModelTests.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/TwoColumnPanel.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 #include "virevevo/records/DocumentModes.h"
 
 namespace {

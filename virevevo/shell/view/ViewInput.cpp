@@ -6,7 +6,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/AreaTextAnswer.h"
+#include "virevevo/panel/text/AreaTextAnswer.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"

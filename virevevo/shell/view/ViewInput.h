@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/painting/RectTypes.h"
-#include "virevevo/panel/AreaTextAnswer.h"
-#include "virevevo/panel/ButtonTextEdit.h"
+#include "virevevo/panel/text/AreaTextAnswer.h"
+#include "virevevo/panel/text/ButtonTextEdit.h"
 #include "virevevo/shell/commands/CommandTable.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"

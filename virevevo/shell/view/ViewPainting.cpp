@@ -4,7 +4,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/PanelRender.h"
+#include "virevevo/panel/drawing/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QFontMetricsF>

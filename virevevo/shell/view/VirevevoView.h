@@ -1,7 +1,7 @@
 #pragma once
 
-#include "virevevo/panel/AreaTextDialogs.h"
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/text/AreaTextDialogs.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/shell/view/PanelLayoutView.h"
 #include "virevevo/shell/view/ViewGeometry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/panel/MouseFlags.h"
+#include "virevevo/panel/picking/MouseFlags.h"
 
 #include <Qt>
 

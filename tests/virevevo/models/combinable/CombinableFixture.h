@@ -3,7 +3,7 @@
 #include "ModelFamilyFixture.h"
 
 #include "virevevo/models/combinable/CombinableButtonsPanel.h"
-#include "virevevo/panel/MouseFlags.h"
+#include "virevevo/panel/picking/MouseFlags.h"
 
 #include <vector>
 

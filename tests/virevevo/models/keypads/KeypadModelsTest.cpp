@@ -5,7 +5,7 @@
 #include "virevevo/models/keypads/FixedKeypads.h"
 #include "virevevo/models/keypads/PanelOrbix.h"
 #include "virevevo/models/keypads/PanelZolvar1.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "virevevo/models/keypads/PanelMirlet.h"
-#include "virevevo/panel/MouseFlags.h"
+#include "virevevo/panel/picking/MouseFlags.h"
 #include "virevevo/panel/PanelFactory.h"
 
 namespace {

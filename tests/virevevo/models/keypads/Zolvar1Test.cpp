@@ -1,7 +1,7 @@
 #include "ModelFamilyFixture.h"
 
 #include "virevevo/models/keypads/PanelZolvar1.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 
 #include <QGuiApplication>
 #include <QPalette>

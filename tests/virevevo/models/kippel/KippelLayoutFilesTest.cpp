@@ -9,7 +9,7 @@
 #include "virevevo/models/kippel/RadovaModels.h"
 #include "virevevo/output/PanelPrintController.h"
 #include "virevevo/panel/SnapshotState.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 #include <QPrinter>
 

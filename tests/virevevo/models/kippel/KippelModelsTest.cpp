@@ -4,8 +4,8 @@
 #include "platform/Registry.h"
 #include "virevevo/models/kippel/KippelModels.h"
 #include "virevevo/models/kippel/RadovaModels.h"
-#include "virevevo/panel/FontSizeChooser.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <array>
 #include <typeindex>

@@ -1,6 +1,6 @@
 #include "ModulesFixture.h"
 
-#include "virevevo/panel/AreaTextDialogs.h"
+#include "virevevo/panel/text/AreaTextDialogs.h"
 
 #include <functional>
 

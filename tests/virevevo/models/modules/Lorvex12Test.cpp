@@ -1,6 +1,6 @@
 #include "ModulesFixture.h"
 
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "virevevo/models/modules/PanelLorvex12.h"
 #include "virevevo/models/modules/PanelPellan1.h"
 #include "virevevo/models/modules/RemotePanels.h"
-#include "virevevo/panel/AreaDornix.h"
+#include "virevevo/panel/areas/AreaDornix.h"
 #include "virevevo/panel/PanelFactory.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ModulesFixture.h"
 
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 namespace {
 

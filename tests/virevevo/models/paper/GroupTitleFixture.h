@@ -3,7 +3,7 @@
 #include "PaperFixture.h"
 
 #include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
-#include "virevevo/panel/AreaTextDialogs.h"
+#include "virevevo/panel/text/AreaTextDialogs.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 #include "platform/Registry.h"
 #include "virevevo/models/paper/GroupTitleModels.h"
 #include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "GroupTitleFixture.h"
 
-#include "virevevo/panel/GroupTitles.h"
-#include "virevevo/panel/PanelCapability.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
 
 #include <functional>
 

@@ -3,7 +3,7 @@
 
 #include "platform/Registry.h"
 #include "virevevo/models/paper/PaperModels.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 namespace {
 

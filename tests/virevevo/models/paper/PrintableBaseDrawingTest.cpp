@@ -1,7 +1,7 @@
 #include "PaperFixture.h"
 
 #include "virevevo/models/paper/PaperModels.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "TouchFixture.h"
 
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 namespace {
 

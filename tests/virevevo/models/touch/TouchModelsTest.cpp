@@ -3,8 +3,8 @@
 
 #include "platform/Registry.h"
 #include "virevevo/models/touch/TouchPanels.h"
-#include "virevevo/panel/FontSizeChooser.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 #include "ModelClassName.h"
 
 #include "virevevo/models/vistrel/PanelVistrel1.h"
-#include "virevevo/panel/FontSizeChooser.h"
+#include "virevevo/panel/text/FontSizeChooser.h"
 #include "virevevo/panel/PanelFactory.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 #include "virevevo/models/wallboxes/WallBoxBitmaps.h"
 #include "virevevo/models/wallboxes/WallBoxModels.h"
-#include "virevevo/panel/ProgramBitmaps.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 namespace {
 

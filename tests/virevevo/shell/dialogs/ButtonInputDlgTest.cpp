@@ -3,7 +3,7 @@
 
 #include "virevevo/document/DocumentHost.h"
 #include "virevevo/panel/PanelEvents.h"
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/dialogs/LetterPad.h"
 

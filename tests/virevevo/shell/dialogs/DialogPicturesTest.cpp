@@ -1,7 +1,7 @@
 #include "DialogFixture.h"
 #include "TestPictures.h"
 
-#include "virevevo/panel/TextFaces.h"
+#include "virevevo/panel/text/TextFaces.h"
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 #include "virevevo/shell/dialogs/ExcludeWarningDlg.h"
 #include "virevevo/shell/dialogs/MoreOrderInfo.h"

@@ -3,7 +3,7 @@
 
 #include "virevevo/models/paper/GroupTitleModels.h"
 #include "virevevo/models/paper/PaperGroupTitlePanelBase.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/commands/CommandIds.h"

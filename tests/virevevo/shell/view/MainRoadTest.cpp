@@ -2,9 +2,9 @@
 #include "LayoutRoad.h"
 #include "UserFileSave.h"
 
-#include "virevevo/panel/AreaVirevevo.h"
-#include "virevevo/panel/ConfigurablePositions.h"
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 #include "virevevo/shell/view/ViewContextMenu.h"

@@ -1,7 +1,7 @@
 #include "ViewInputFixture.h"
 
-#include "virevevo/panel/AreaDornix.h"
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/areas/AreaDornix.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 
 #include <QApplication>
 #include <QPushButton>

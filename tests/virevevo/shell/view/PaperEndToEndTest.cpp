@@ -3,7 +3,7 @@
 #include "ModelClassName.h"
 
 #include "virevevo/models/paper/PaperModels.h"
-#include "virevevo/panel/AreaVirevevo.h"
+#include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 

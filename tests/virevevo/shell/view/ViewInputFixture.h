@@ -7,7 +7,7 @@
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelEvents.h"
-#include "virevevo/panel/TwoColumnPanel.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <gtest/gtest.h>

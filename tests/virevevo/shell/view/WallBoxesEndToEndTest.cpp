@@ -3,7 +3,7 @@
 #include "TestPictures.h"
 
 #include "virevevo/models/wallboxes/WallBoxModels.h"
-#include "virevevo/panel/ModePanel.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/frame/MainFrame.h"

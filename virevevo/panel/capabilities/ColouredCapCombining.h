@@ -1,0 +1,30 @@
+#pragma once
+
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
+
+class CAreaVirevevo;
+
+// The coloured-cap keypad's long caps, each standing for two short caps, and its
+// combining of caps and text areas. Reached through `As` (PanelCapability.h); the frame's
+// combine commands and the automation's hit test need it.
+class IColouredCapCombining
+{
+public:
+    virtual ~IColouredCapCombining() = default;
+
+    virtual bool IsLongCap(const CAreaVirevevo &area) const = 0;
+    virtual bool IsCombinedVertically(const CAreaVirevevo &area) const = 0;
+    // The two cap values that tie a long cap to its two short caps.
+    virtual int FirstCapValue(const CAreaVirevevo &area) const = 0;
+    virtual int SecondCapValue(const CAreaVirevevo &area) const = 0;
+    // Which cap a hit found: 21 first short cap, 22 second, 23 not a long cap.
+    virtual void SetHitPart(int part) = 0;
+    // Joins the two selected caps or text areas into one, and splits the selected long
+    // cap or joined text area into two again.
+    virtual void CombineSelectedAreas() = 0;
+    virtual void UncombineSelectedArea() = 0;
+};
+
+template <>
+inline constexpr ModelTest OfferedWhen<IColouredCapCombining> = &ModelTests::IsColouredCapKeypad;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/capabilities/PanelCapability.h"
+#include "virevevo/records/CombinableButtonInfo.h"
+
+// The combinable-buttons panel, whose buttons take one or more spaces and split into
+// parts, as the document's records of its buttons allow. Reached through
+// `As` (PanelCapability.h); the split command and the automation's combining methods need
+// it. Uncombining a button is the panel base's `UncombineButton`.
+class ICombinableButtons
+{
+public:
+    // Why the selected buttons may not be combined into one.
+    enum class CombineRefusal {
+        None,
+        // No button takes as many spaces as they do together.
+        Spaces,
+        // No one button takes their places.
+        NotNeighbours,
+        // The button that would cover them is not offered on the panel.
+        NotOffered,
+    };
+
+    virtual ~ICombinableButtons() = default;
+
+    // The buttons the panel counts as selected.
+    virtual int GetSelectedCount() const = 0;
+    virtual CombineRefusal WhyNotCombinable() const = 0;
+    // A copy of the document's record of the button; an empty record when there is none.
+    virtual SCombinableButtonInfo GetButtonRecord(int buttonId) const = 0;
+    // Each asks the host first when the program runs embedded, and reports the change.
+    virtual void CombineSelectedButtons() = 0;
+    virtual void CombineEngravableAreas() = 0;
+    virtual void SplitButton(int areaIndex) = 0;
+    virtual void UnsplitButton(int areaIndex) = 0;
+};
+
+template <>
+inline constexpr ModelTest OfferedWhen<ICombinableButtons> = &ModelTests::IsCombinablePanel;

@@ -1,0 +1,10 @@
+#include "virevevo/panel/capabilities/PanelCapability.h"
+
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/PanelVirevevo.h"
+
+bool ModelPasses(const CPanelVirevevo &panel, ModelTest test)
+{
+    const CPanelDocument *doc = panel.GetActiveVirevevoDoc();
+    return doc && test(doc->m_PanelInfo);
+}

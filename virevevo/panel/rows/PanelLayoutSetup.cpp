@@ -1,0 +1,186 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "virevevo/panel/rows/DeviceRows.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/text/TextFaces.h"
+
+namespace {
+
+// Only these faces may come from the device database; any other keeps the area's own.
+bool isDefaultFace(const QString &face)
+{
+    for (const QLatin1String known : {TextFaces::Arial, TextFaces::Transport, TextFaces::TransportOutline}) {
+        if (face.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+void applyDefaultText(const QString &face, const QString &text, LOGFONT &font, QString &line)
+{
+    if (!isDefaultFace(face))
+        return;
+    font.lfFaceName = face;
+    line = text;
+}
+
+} // namespace
+
+bool CPanelVirevevo::InitNewLayout()
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    SPanelInfo &info = doc.m_PanelInfo;
+    doc.ReloadDeviceFacts();
+    const int groupLabel = ModelTests::HasNoGroupLabels(info) ? 0 : 1;
+    info.bGroupLabel1 = info.bGroupLabel2 = info.bGroupLabel3 = info.bGroupLabel4 = groupLabel;
+
+    doc.ReloadPanelColors();
+    for (CAreaVirevevo &area : ButtonAreas())
+        area.ResetToDefaults();
+    if (info.NumButtons > 0 && !LoadButtonGroups())
+        return false;
+
+    if (info.HasPanelLayout) {
+        doc.ReadLayoutControlSettings();
+        if (m_context.view)
+            m_context.view->RefreshAfterModelChange();
+    }
+    if (ModelTests::IsConfigurableKeypad(info))
+        UpdateButtonConfigurations();
+    if (ModelTests::IsCombinablePanel(info)) {
+        doc.ReadCombinablePanelLists();
+        ApplyLayoutParts();
+    }
+
+    SetPanelBitmapId();
+    if (m_context.view)
+        m_context.view->RefreshButtonArea();
+    AddAreaToolTips();
+    if (m_context.view)
+        m_context.view->ResetToolTipArea();
+    CreateModeButton();
+    return true;
+}
+
+bool CPanelVirevevo::LoadButtonGroups()
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const int groupId = doc.m_PanelInfo.ButtonGroupId;
+    std::vector<SButtonRow> rows;
+    if (!DeviceRows().GetButtonRows(&rows, groupId)) {
+        doc.ShowWarning(QStringLiteral(
+            "Talvorin database needs to be at least version 17.1.1.  Please update database and try again."));
+        return false;
+    }
+    // A panel without its buttons would be saved as a layout that cannot be opened again.
+    if (rows.empty()) {
+        doc.ShowWarning(QStringLiteral("ButtonGroupId %1 selection error!").arg(groupId));
+        return false;
+    }
+    LoadFixtureOffsets();
+
+    const int last = LastAreaIndex();
+    MarkAreasWithoutRows();
+    for (const SButtonRow &row : rows) {
+        // A row may number a button the panel does not have.
+        if (row.m_PanelButtonNumber >= 1 && row.m_PanelButtonNumber <= last)
+            ApplyButtonRow(*Area(row.m_PanelButtonNumber), row);
+    }
+    LoadProgrammableButtons();
+    ApplyModeVisibility();
+    return true;
+}
+
+void CPanelVirevevo::ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) const
+{
+    // An enlarged or shortened area keeps the rectangle its panel gave it.
+    if (!area.IsEnlarged && !area.IsShortened)
+        area.Rect = {row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
+    area.PanelButtonNumber = row.m_PanelButtonNumber;
+    area.HasNoDeviceRow = 0;
+    area.IsObsolete = row.m_IsObsolete;
+    area.ButtonId = row.m_ButtonId;
+    area.TabOrder = row.m_TabOrder;
+    area.ButtonLayoutOrder = row.m_ButtonLayoutOrder;
+    area.CanVisibilityChange = row.m_CanVisibilityChange;
+    area.HasLED = row.m_HasLED;
+    area.CanChooseLED = row.m_CanChooseLED;
+    area.TransparentBackground = row.m_TransparentBackground;
+    area.MaxTextLengthPerLine = row.m_MaxTextLengthPerLine;
+    area.MaxTextLines = row.m_MaxTextLines;
+    area.ButtonNameInReport = row.m_ButtonNameInReport;
+    area.IsButton = row.m_IsButton;
+    area.IsEnlargable = row.m_IsEnlargable;
+    area.EnlargeTo = row.m_EnlargeTo;
+    area.InitiallyVisible = row.m_InitiallyVisible;
+    area.ArialFontHeightMM = row.m_ArialFontHeightMM;
+    area.TalvorinFontHeightMM = row.m_TalvorinFontHeightMM;
+    area.LineHeightIN = row.m_LineHeightIN;
+    area.CombineGroupId = row.m_CombineGroupId;
+    area.JustificationHorz = row.m_JustificationHorz;
+    area.JustificationVert = row.m_JustificationVert;
+    applyDefaultText(row.m_DefaultFontOne, row.m_DefaultFieldOne, area.LogFont1, area.TextLine1);
+    applyDefaultText(row.m_DefaultFontTwo, row.m_DefaultFieldTwo, area.LogFont2, area.TextLine2);
+
+    // Text areas of the second kind start excluded unless they are initially shown.
+    const bool secondKind = row.m_PanelButtonNumber > CAreaVirevevo::SecondKindButtonId;
+    area.IsVisible = area.InitiallyVisible ? 1 : 0;
+    if (secondKind)
+        area.IsHidden = area.InitiallyVisible ? 0 : 1;
+    area.AnalogFeedback = area.DigitalFeedback = area.SerialFeedback = 0;
+
+    area.SplitRect();
+    area.CutPath = {row.m_CutPathLeft, row.m_CutPathTop, row.m_CutPathRight, row.m_CutPathBottom};
+    MirrorAreaRect(&area);
+}
+
+void CPanelVirevevo::LoadProgrammableButtons()
+{
+    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const SPanelInfo &info = doc.m_PanelInfo;
+    if (info.BezelColorId == 0)
+        return;
+    std::vector<SProgButtonRow> rows;
+    if (!DeviceRows().GetProgButtonRows(&rows, info.PanelTypeId))
+        return;
+    const bool marksButtons = ModelTests::MarksProgrammableAreasAsButtons(info);
+    const int last = LastAreaIndex();
+    for (const SProgButtonRow &row : rows) {
+        if (row.m_ButtonNumber < 1)
+            continue;
+        // A number beyond the panel's areas names no area of it.
+        const int index = ModelTests::ProgrammableAreaIndex(info, row.m_ButtonNumber);
+        if (index > last)
+            continue;
+        CAreaVirevevo &area = *Area(index);
+        area.InputCue = row.m_InputCue;
+        area.OutputCue = row.m_OutputCue;
+        area.LocalLogic = row.m_LocalLogic;
+        area.ButtonModelExclusions = row.m_ButtonModelExclusions;
+        area.ButtonName = row.m_ButtonName;
+        area.DefaultButtonModel = row.m_DefaultButtonModel;
+        if (marksButtons)
+            area.IsButton = 1;
+    }
+}
+
+void CPanelVirevevo::FixLegacyFontHeights()
+{
+    const CPanelDocument &doc = Doc();
+    if (doc.m_nLayoutFormatVersion > 2)
+        return;
+    const int correction = ModelTests::LegacyFontHeightCorrection(doc.m_PanelInfo);
+    for (CAreaVirevevo &area : ButtonAreas()) {
+        area.LogFont1.lfHeight += correction;
+        area.LogFont2.lfHeight += correction;
+    }
+}
+
+void CPanelVirevevo::ApplyLayoutParts()
+{
+    for (const SCombinableButtonInfo &button : Doc().m_lstCombinableButtons) {
+        if (button.InitiallyVisible)
+            SetAreasInLayout(button.NonVisibleButtonAreaId, 0);
+    }
+}

@@ -1,0 +1,57 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "platform/painting/DrawTextFlags.h"
+#include "platform/painting/GdiFont.h"
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/text/TextFaces.h"
+#include "virevevo/panel/text/TextPlacement.h"
+
+namespace {
+
+constexpr int BoldWeight = 700;
+constexpr std::uint8_t SwissFamily = 0x20;
+// The space between a side-by-side pair is measured in an 8-point font, its height
+// worked out in the device's pixels.
+constexpr int SpaceFontPoints = 8;
+constexpr int PointsPerInch = 72;
+
+void drawPointFontText(PaintContext &dc, const RECT &rc, const QString &text, const LOGFONT &font, unsigned flags)
+{
+    dc.drawText(rc, text, GdiFont(font), dc.pointFontEm(font.lfHeight), flags);
+}
+
+} // namespace
+
+void CPanelVirevevo::DrawAreaTextGdi(PaintContext &dc, CAreaVirevevo area, unsigned flags)
+{
+    LOGFONT font = area.LogFont1;
+    font.lfHeight = static_cast<std::int32_t>(GetTextHeightMils(TextFaces::IsArial(font.lfFaceName), &area));
+    drawPointFontText(dc, area.Rect, area.TextLine1, font, flags | DrawTextFlags::NoPrefix);
+}
+
+void CPanelVirevevo::DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area)
+{
+    TrimAreaText(&area);
+    LOGFONT spaceFont = DefaultLogFont();
+    spaceFont.lfHeight = SpaceFontPoints * static_cast<int>(dc.dpiY()) / PointsPerInch;
+    const int space = dc.textExtent(QStringLiteral(" "), spaceFont);
+    const int width1 = dc.textExtent(area.TextLine1, area.LogFont1);
+    const int width2 = dc.textExtent(area.TextLine2, area.LogFont2);
+    const RECT &r = area.Rect;
+    const auto spans = TextPlacement::PlaceSpans(area.JustificationHorz, r.left, r.right, width1, width2, space);
+    const unsigned flags = static_cast<unsigned>(area.JustificationVert) | DrawTextFlags::Center
+        | DrawTextFlags::SingleLine | DrawTextFlags::NoClip | DrawTextFlags::NoPrefix;
+    drawPointFontText(dc, {spans.left1, r.top, spans.right1, r.bottom}, area.TextLine1, area.LogFont1, flags);
+    drawPointFontText(dc, {spans.left2, r.top, spans.right2, r.bottom}, area.TextLine2, area.LogFont2, flags);
+}
+
+void CPanelVirevevo::DrawBoldArialText(const QString &text, PaintContext &dc, int x, int y, int height, bool italic)
+{
+    LOGFONT font;
+    font.lfFaceName = TextFaces::Arial;
+    font.lfWeight = BoldWeight;
+    font.lfItalic = italic ? 1 : 0;
+    font.lfPitchAndFamily = SwissFamily;
+    // A character height, not a point size: the em in logical units.
+    dc.textOut({x, y}, text, GdiFont(font), height);
+}

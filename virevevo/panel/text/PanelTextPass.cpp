@@ -1,0 +1,168 @@
+#include "virevevo/panel/PanelVirevevo.h"
+
+#include "platform/painting/PaintContext.h"
+#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/text/TextFaces.h"
+#include "virevevo/panel/text/TextPlacement.h"
+
+namespace {
+
+// Device databases after this one carry a colour of their own for printed text.
+const QString LastVersionWithoutPrintTextColor = QStringLiteral("2.007.002");
+
+// Panel types whose printed text takes the bezel's or the text's colour in databases
+// without a print-text colour; every other prints black.
+bool printsInBezelColorOnPaperCut(int panelTypeId) { return panelTypeId == 12 || panelTypeId == 160; }
+bool printsInBezelColor(int panelTypeId) { return panelTypeId == 30; }
+bool printsInTextColor(int panelTypeId)
+{
+    return panelTypeId == 66 || panelTypeId == 68 || panelTypeId == 69 || panelTypeId == 70;
+}
+
+// The excluded mark reaches beyond the area: wider at each side and, y growing upwards,
+// taller at each end.
+constexpr int ExcludedMarkInflation = 50;
+
+RECT inflatedForMark(const RECT &r)
+{
+    return {r.left - ExcludedMarkInflation, r.top + ExcludedMarkInflation, r.right + ExcludedMarkInflation,
+            r.bottom - ExcludedMarkInflation};
+}
+
+bool hasText(const CAreaVirevevo &area)
+{
+    return !area.TextLine1.isEmpty() || !area.TextLine2.isEmpty();
+}
+
+bool isSingleTransportSymbol(const CAreaVirevevo &area)
+{
+    return area.NumTextLines == 1 && area.TextLine1.size() == 1 && TextFaces::IsTransport(area.LogFont1.lfFaceName);
+}
+
+bool isLaserMode(int mode)
+{
+    return mode == EngravingMode::LaserRasters || mode == EngravingMode::LaserVectors
+        || mode == EngravingMode::LaserBoth;
+}
+
+void trimLines(CAreaVirevevo &area)
+{
+    area.TextLine1 = area.TextLine1.trimmed();
+    area.TextLine2 = area.TextLine2.trimmed();
+}
+
+void drawOneLine(CPanelVirevevo &panel, PaintContext &dc, const QString &text, const LOGFONT &font,
+                 const CAreaVirevevo &area, const QColor &color)
+{
+    if (dc.isPrinting())
+        panel.DrawTextLinePrint(dc, text, font, &area, color);
+    else
+        panel.DrawTextLine(dc, text, font, &area, color);
+}
+
+} // namespace
+
+QColor CPanelVirevevo::GetTextColor(bool printing) const
+{
+    const CPanelDocument &doc = Doc();
+    const int panelType = doc.m_PanelInfo.PanelTypeId;
+    static const RgbColor black;
+    const RgbColor *color = &black;
+    if (doc.CompareDeviceDbVersion(LastVersionWithoutPrintTextColor) == 1)
+        color = printing ? &doc.m_rgbPrintText : &doc.m_rgbText;
+    else if (!printing)
+        color = &doc.m_rgbText;
+    else if (doc.IsPaperCutFinish())
+        color = printsInBezelColorOnPaperCut(panelType) ? &doc.m_rgbBezel : &doc.m_rgbText;
+    else if (printsInBezelColor(panelType))
+        color = &doc.m_rgbBezel;
+    else if (printsInTextColor(panelType))
+        color = &doc.m_rgbText;
+    return color->toQColor();
+}
+
+void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
+{
+    const CPanelDocument &doc = Doc();
+    const bool printing = dc.isPrinting();
+    // The colour of the text that model families draw themselves.
+    QColor familyText = doc.m_rgbText.toQColor();
+    if (printing && !IsPrintableModel())
+        familyText = ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo) ? Qt::white : Qt::black;
+    const QColor previousText = dc.setTextColor(familyText);
+
+    const bool rasters = doc.GetPrintMode() == PrintMode::LaserRasters;
+    const bool shrink = printing && !rasters && IsRealSizeModel();
+    const bool pellan = ModelTests::IsModuleStrip(doc.m_PanelInfo);
+    int index = 0;
+    for (const CAreaVirevevo &live : ButtonAreas()) {
+        ++index;
+        if (!live.IsCountedInMode() && !live.IsVisible)
+            continue;
+        CAreaVirevevo area = live;
+        if (pellan)
+            area.JustificationHorz = TextPlacement::PellanJustification(area.TabOrder, area.JustificationHorz);
+        RECT shown = area.Rect;
+        ScaleRectForDisplay(&shown);
+        if (shrink) {
+            area.Rect = TextPlacement::ScaleRectBy055(area.Rect);
+            area.LogFont1.lfHeight = TextPlacement::ScaleBy055(area.LogFont1.lfHeight);
+            area.LogFont2.lfHeight = TextPlacement::ScaleBy055(area.LogFont2.lfHeight);
+        }
+        if ((printing || shown.intersects(update)) && hasText(area)) {
+            if (isLaserMode(doc.m_nMode))
+                doc.ScaleFontsToExtent(&area);
+            if (isSingleTransportSymbol(area))
+                area.LogFont1.lfHeight += GetSingleCharOffset(index);
+            DrawArea(dc, area);
+        }
+        const bool excluded = (area.IsObsolete && hasText(area)) || (area.IsHidden && area.IsVisible);
+        if (excluded && !rasters)
+            DrawExcludedMark(dc, inflatedForMark(live.Rect));
+    }
+    dc.setTextColor(previousText);
+}
+
+void CPanelVirevevo::DrawArea(PaintContext &dc, CAreaVirevevo area)
+{
+    const bool printing = dc.isPrinting();
+    const QColor color = GetTextColor(printing);
+    trimLines(area);
+    const bool has1 = !area.TextLine1.isEmpty();
+    const bool has2 = !area.TextLine2.isEmpty();
+    if (area.NumTextLines == 1) {
+        if (has1)
+            drawOneLine(*this, dc, area.TextLine1, area.LogFont1, area, color);
+        return;
+    }
+    if (area.NumTextLines != 2)
+        return;
+    if (has1 && has2 && area.IsVertical) {
+        if (printing)
+            DrawTwoSeparateLinesPrint(dc, color, &area);
+        else
+            DrawTwoSeparateLines(dc, color, &area);
+    } else if (has1 && has2) {
+        if (printing)
+            DrawTwoLinesPrint(dc, color, &area);
+        else
+            DrawTwoLines(dc, color, &area);
+    } else if (has2) {
+        drawOneLine(*this, dc, area.TextLine2, area.LogFont2, area, color);
+    } else if (has1) {
+        drawOneLine(*this, dc, area.TextLine1, area.LogFont1, area, color);
+    }
+}
+
+void CPanelVirevevo::DrawAreasTextGdip(PaintContext &dc, CAreaVirevevo area, int, int)
+{
+    const QColor color = GetTextColor(dc.isPrinting());
+    trimLines(area);
+    if (area.NumTextLines == 1 && !area.TextLine1.isEmpty()) {
+        drawOneLine(*this, dc, area.TextLine1, area.LogFont1, area, color);
+    } else if (area.NumTextLines == 2 && !area.IsVertical && area.TextLine1.isEmpty() && !area.TextLine2.isEmpty()
+               && !dc.isPrinting()) {
+        DrawTextLine(dc, area.TextLine2, area.LogFont2, &area, color);
+    }
+}

@@ -96,6 +96,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         return false;
     };
 
+    std::vector<SSavedInLayoutFlag> savedInLayout;
     try {
         LayoutFileReader reader(path);
         QString templateVersion;
@@ -127,7 +128,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
         m_nLayoutFormatVersion = reader.ReadFormatVersion();
         m_OrderInfo = SOrderInfo{};
         reader.ReadOrderInfo(&m_OrderInfo, m_nLayoutFormatVersion);
-        LoadSavedAreas(reader, &buttonRows);
+        savedInLayout = LoadSavedAreas(reader, &buttonRows);
         m_pPanel->SetupAreaFonts(reader.ReadFonts());
         m_lstGroupTitles.clear();
         m_bHasGroupTitleTable = reader.ReadGroupTitles(&m_lstGroupTitles);
@@ -162,11 +163,11 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path)
     if (ModelTests::IsCombinablePanel(m_PanelInfo))
         ReadCombinablePanelLists();
     if (m_PanelInfo.HasPanelLayout)
-        RestorePanelLayout();
+        RestorePanelLayout(savedInLayout);
     return true;
 }
 
-void CVirevevoDoc::RestorePanelLayout()
+void CVirevevoDoc::RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved)
 {
     ReadLayoutControlSettings();
     const int layoutId = m_LayoutInfo.LayoutId;
@@ -181,6 +182,16 @@ void CVirevevoDoc::RestorePanelLayout()
     if (chooser)
         chooser->SelectLayout(layoutId, true);
     MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
+    // Combined and split keys are an arrangement the user made over the layout's keys: a file
+    // that saved its keys' flags opens as it was saved. Older files saved none and take the
+    // layout's keys.
+    if (!ModelTests::IsCombinablePanel(m_PanelInfo) || m_nLayoutFormatVersion <= 3)
+        return;
+    for (const SSavedInLayoutFlag &flag : saved) {
+        CAreaVirevevo *area = m_pPanel->Area(flag.PanelButtonNumber);
+        if (area && !area->IsObsolete)
+            area->IsVisible = flag.IsVisible ? 1 : 0;
+    }
 }
 
 bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, const QString &templateVersion, SPanelInfo *info,
@@ -340,7 +351,8 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *inf
     return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
 }
 
-void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::vector<SButtonRow>> *buttons)
+std::vector<SSavedInLayoutFlag> CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader,
+                                                             std::optional<std::vector<SButtonRow>> *buttons)
 {
     CPanelVirevevo &panel = *m_pPanel;
     panel.LoadFixtureOffsets();
@@ -401,6 +413,7 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, std::optional<std::v
         positions->LoadPhysicalButtons(reader.ReadPhysicalButtons());
     if (ownGeometry)
         ownGeometry->RestoreOwnGeometry();
+    return inLayout;
 }
 
 void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)

@@ -41,6 +41,7 @@ class INewPanelDialog;
 class LayoutFileReader;
 class IMessageService;
 class IPanelView;
+struct SSavedInLayoutFlag;
 
 // The one document of the program: the current panel object, the panel and order
 // information, the resolved colours, the layout state and the two database objects.
@@ -400,14 +401,17 @@ private:
     bool ReadSavedButtonCount(SPanelInfo *info, int fileCount, std::optional<std::vector<SButtonRow>> *buttons);
     // Files of the oldest format, without version rows.
     bool ReadLegacyPanelInfo(LayoutFileReader &reader, SPanelInfo *info);
-    // Reads `buttons` when the panel information did not. Throws LoadFailure or CDaoException.
-    void LoadSavedAreas(LayoutFileReader &reader, std::optional<std::vector<SButtonRow>> *buttons);
+    // Reads `buttons` when the panel information did not; answers the areas' saved in-layout
+    // flags. Throws LoadFailure or CDaoException.
+    std::vector<SSavedInLayoutFlag> LoadSavedAreas(LayoutFileReader &reader,
+                                                   std::optional<std::vector<SButtonRow>> *buttons);
     // Areas the device database lists beyond those the file saved start empty.
     void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
     // Rectangles and per-button metrics always come from the device database.
     void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
-    // The saved button layout of a model that has several, in the view and its chooser.
-    void RestorePanelLayout();
+    // The saved button layout of a model that has several, in the view and its chooser;
+    // `saved` are the file's in-layout flags.
+    void RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved);
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
     // The save up to the file in place, without taking it as the document's file.

@@ -93,7 +93,7 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
     } catch (const LoadFailure &) {
         return fail(QString());
     }
-    ShowOpenedLayout(path, dealersFile);
+    ShowOpenedLayout(path, dealersFile, layout);
     return true;
 }
 
@@ -175,7 +175,7 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
     if (made != PanelFactory::Result::Created || !m_pPanel)
         return false;
     m_pPanel->m_strTemplateVersion = layout->templateVersion;
-    LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
+    layout->savedInLayout = LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
     installation.Commit();
     m_nLayoutFormatVersion = layout->formatVersion;
     m_OrderInfo = std::move(layout->order);
@@ -190,7 +190,7 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
     return true;
 }
 
-void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile)
+void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile, const SOpenedLayout &layout)
 {
     m_PanelInfo.FilePath = path;
     m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
@@ -211,10 +211,10 @@ void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile)
     if (ModelTests::IsCombinablePanel(m_PanelInfo))
         ReadCombinablePanelLists();
     if (m_PanelInfo.HasPanelLayout)
-        RestorePanelLayout();
+        RestorePanelLayout(layout.savedInLayout);
 }
 
-void CVirevevoDoc::RestorePanelLayout()
+void CVirevevoDoc::RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved)
 {
     ReadLayoutControlSettings();
     const int layoutId = m_LayoutInfo.LayoutId;
@@ -229,6 +229,16 @@ void CVirevevoDoc::RestorePanelLayout()
     if (chooser)
         chooser->SelectLayout(layoutId, true);
     MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
+    // Combined and split keys are an arrangement the user made over the layout's keys: a file
+    // that saved its keys' flags opens as it was saved. Older files saved none and take the
+    // layout's keys.
+    if (!ModelTests::IsCombinablePanel(m_PanelInfo) || m_nLayoutFormatVersion <= 3)
+        return;
+    for (const SSavedInLayoutFlag &flag : saved) {
+        CAreaVirevevo *area = m_pPanel->Area(flag.PanelButtonNumber);
+        if (area && !area->IsObsolete)
+            area->IsVisible = flag.IsVisible ? 1 : 0;
+    }
 }
 
 bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout)
@@ -322,8 +332,8 @@ bool CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCount,
     return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
 }
 
-void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, int formatVersion,
-                                  std::optional<std::vector<SButtonRow>> *buttons)
+std::vector<SSavedInLayoutFlag> CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, int formatVersion,
+                                                             std::optional<std::vector<SButtonRow>> *buttons)
 {
     CPanelVirevevo &panel = *m_pPanel;
     panel.LoadFixtureOffsets();
@@ -384,6 +394,7 @@ void CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, int formatVersion,
         positions->LoadPhysicalButtons(reader.ReadPhysicalButtons());
     if (ownGeometry)
         ownGeometry->RestoreOwnGeometry();
+    return inLayout;
 }
 
 void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 #include "virevevo/panel/rows/SavedFontRow.h"
 #include "virevevo/records/DeviceButtonRows.h"
 #include "virevevo/records/PaperGroupTitle.h"
@@ -27,4 +28,6 @@ struct SOpenedLayout
     std::vector<SSavedFontRow> fonts;
     std::list<SPaperGroupTitle> groupTitles;
     bool hasGroupTitleTable = false;
+    // The areas' in-layout flags as the file saved them.
+    std::vector<SSavedInLayoutFlag> savedInLayout;
 };

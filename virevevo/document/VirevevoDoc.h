@@ -43,6 +43,7 @@ class CRecset_PanelInfo;
 struct SOpenedLayout;
 class IMessageService;
 class IPanelView;
+struct SSavedInLayoutFlag;
 
 // The one document of the program: the current panel object, the panel and order
 // information, the resolved colours, the layout state and the two database objects.
@@ -416,15 +417,18 @@ private:
     bool InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout);
     // The opened layout in the title (and File > Recent when it is the dealer's file), the
     // views and the model's own lists.
-    void ShowOpenedLayout(const QString &path, bool dealersFile);
-    // Reads `buttons` when the panel information did not. Throws LoadFailure or CDaoException.
-    void LoadSavedAreas(LayoutFileReader &reader, int formatVersion, std::optional<std::vector<SButtonRow>> *buttons);
+    void ShowOpenedLayout(const QString &path, bool dealersFile, const SOpenedLayout &layout);
+    // Reads `buttons` when the panel information did not; answers the areas' saved in-layout
+    // flags. Throws LoadFailure or CDaoException.
+    std::vector<SSavedInLayoutFlag> LoadSavedAreas(LayoutFileReader &reader, int formatVersion,
+                                                   std::optional<std::vector<SButtonRow>> *buttons);
     // Areas the device database lists beyond those the file saved start empty.
     void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
     // Rectangles and per-button metrics always come from the device database.
     void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
-    // The saved button layout of a model that has several, in the view and its chooser.
-    void RestorePanelLayout();
+    // The saved button layout of a model that has several, in the view and its chooser;
+    // `saved` are the file's in-layout flags.
+    void RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved);
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
     // The save up to the file in place, without taking it as the document's file.

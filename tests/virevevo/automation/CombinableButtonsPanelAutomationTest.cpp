@@ -3,6 +3,8 @@
 #include "virevevo/automation/AutomationMethods.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include <QTemporaryDir>
+
 namespace {
 
 // A host driving the sample's strip of combinable keys (areas 1-3 the keys a, b, c, 4
@@ -141,6 +143,34 @@ TEST_F(CombinableButtonsPanelAutomationTest, TheMethodsWorkOnTheStrip)
     panel.OnButtonUp(0x0008, 185, 70, nullptr);
     EXPECT_TRUE(methods().CombineEngravableAreas());
     EXPECT_EQ(shown(), std::vector<int>({3, 4, 8, 9, 10}));
+}
+
+// COMBO-100 chooses its keys from a button layout: a host that combined the top pair and
+// named the wide key saves, opens the file again and finds the wide key with its name, not
+// the layout's two small keys.
+TEST_F(CombinableButtonsPanelAutomationTest, TheSavedArrangementWinsOverTheButtonLayoutOnOpen)
+{
+    serve(true); // a host's save asks for no order information
+    doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+    advise(QStringLiteral("/Sink")); // a host that lets every combine go ahead
+    ASSERT_TRUE(methods().ProjectNew(QStringLiteral("COMBO-100 Combi")));
+    ASSERT_TRUE(doc->m_PanelInfo.HasPanelLayout);
+    ASSERT_TRUE(methods().CombineButtonAreas(1, 2));
+    methods().SetAreaText(9, QStringLiteral("All Lights"), QString(), 1, false, 0, 0);
+    const QString typed = methods().GetAreaText(9, 1);
+    ASSERT_FALSE(typed.isEmpty());
+    ASSERT_EQ(shown(), std::vector<int>({3, 4, 5, 6, 7, 8, 9}));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Combo.egr"));
+    ASSERT_TRUE(methods().SaveProject(path)) << messages.texts().join(QLatin1Char('\n')).toStdString();
+
+    ASSERT_TRUE(automation(QStringLiteral("ProjectOpen"), {path}).toBool());
+    EXPECT_EQ(shown(), std::vector<int>({3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(automation(QStringLiteral("GetAreaText"), {9, 1}).toString(), typed);
+    EXPECT_TRUE(automation(QStringLiteral("CanUncombineButtonArea"), {9}).toBool());
+    const QString parts = automation(QStringLiteral("GetBOMItems")).toString();
+    EXPECT_TRUE(parts.contains(QStringLiteral("CB-K2"))) << parts.toStdString();
+    EXPECT_FALSE(doc->IsModified());
 }
 
 } // namespace

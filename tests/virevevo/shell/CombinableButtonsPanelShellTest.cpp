@@ -3,6 +3,7 @@
 #include "CompleteOrder.h"
 #include "ModelClassName.h"
 #include "PdfTools.h"
+#include "SqliteFile.h"
 #include "ScriptedPrinterDialogs.h"
 #include "TestPictures.h"
 
@@ -14,6 +15,7 @@
 #include "virevevo/shell/view/ViewContextMenu.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -226,6 +228,7 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
     };
 
     const QString picked = doc.m_PanelInfo.BezelFinishName;
+    const std::vector<int> layoutKeys = shown(doc);
     const QImage fresh = capture(QStringLiteral("combo100-new"));
     EXPECT_EQ(countNear(fresh, gap, PartShape, 12), 0);
     EXPECT_GT(countNear(fresh, key1, PartShape, 12), 350);
@@ -252,8 +255,23 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
     ASSERT_TRUE(app.OpenDocumentFile(path)) << shownTexts().join('|').toStdString();
     // The legend took the engraved finish of the colour picked.
     EXPECT_EQ(doc.m_PanelInfo.BezelFinishName, picked.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" Engraved"));
-    EXPECT_GT(countNear(capture(QStringLiteral("combo100-reopened")), key1, PartShape, 12), 350);
-    EXPECT_FALSE(printedText(QStringLiteral("combo100-reopened")).contains(QStringLiteral("Total Number Of Parts: 0")));
+    // The file's wide key comes back over the button layout's two small keys, named.
+    EXPECT_EQ(shown(doc), std::vector<int>({3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(doc.m_pPanel->Area(9)->TextLine1, "All Lights");
+    const QImage reopened = capture(QStringLiteral("combo100-reopened"));
+    EXPECT_GT(countNear(reopened, key1, PartShape, 12), 350);
+    EXPECT_GT(countNear(reopened, gap, PartShape, 12), 150);
+    const QString reprinted = printedText(QStringLiteral("combo100-reopened"));
+    EXPECT_TRUE(reprinted.contains(QStringLiteral("Total Number of Parts: 14"))) << reprinted.toStdString();
+    EXPECT_TRUE(reprinted.contains(QStringLiteral("2 : CB-K2 (CB-KEY-2) Double key")));
+    EXPECT_TRUE(reprinted.contains(QStringLiteral("All Lights")));
+
+    // A file of a format that saved no in-layout flags opens with the button layout's keys.
+    const QString older = folder.filePath(QStringLiteral("Older.egr"));
+    ASSERT_TRUE(QFile::copy(path, older));
+    execute(older, "UPDATE Version SET Version = 3");
+    ASSERT_TRUE(app.OpenDocumentFile(older)) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(shown(doc), layoutKeys);
 }
 
 } // namespace

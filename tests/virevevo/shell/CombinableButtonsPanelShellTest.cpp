@@ -6,6 +6,7 @@
 #include "SqliteFile.h"
 #include "ScriptedPrinterDialogs.h"
 #include "TestPictures.h"
+#include "WindowCapture.h"
 
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/models/combinable/CombinableButtonsPanel.h"
@@ -146,9 +147,7 @@ TEST_F(CombinableButtonsPanelShellTest, TheStatusBarSaysWhyTwoButtonsPickedMayNo
     frame.show();
     CVirevevoView &view = frame.GetActiveView();
     const auto clickCap = [&](int i, Qt::KeyboardModifiers keys) {
-        RECT r = doc.m_pPanel->Area(i)->Rect;
-        doc.m_pPanel->ScaleRectForDisplay(&r);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, clientRect(*doc.m_pPanel, i).center());
     };
     const auto combineOffered = [&] {
         frame.Commands().UpdateAction(CommandId::OptionsCombineButtonCaps);
@@ -222,9 +221,7 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
         return pdfText(pdf);
     };
     const auto clickCap = [&](int i, Qt::KeyboardModifiers keys) {
-        RECT r = doc.m_pPanel->Area(i)->Rect;
-        doc.m_pPanel->ScaleRectForDisplay(&r);
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, clientRect(*doc.m_pPanel, i).center());
     };
 
     const QString picked = doc.m_PanelInfo.BezelFinishName;

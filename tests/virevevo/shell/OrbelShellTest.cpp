@@ -108,9 +108,7 @@ TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
     };
 
     // Position 2's single cap, clicked and double-clicked as the dealer does.
-    RECT r = doc.m_pPanel->Area(19)->Rect;
-    doc.m_pPanel->ScaleRectForDisplay(&r);
-    const QPoint centre((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    const QPoint centre = clientRect(*doc.m_pPanel, 19).center();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, centre);
     ASSERT_FALSE(holdingText().isEmpty());

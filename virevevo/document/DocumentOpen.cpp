@@ -284,6 +284,10 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *l
 
     if (!LoadPanelDefinition(info))
         return false;
+    // The model the file's id names must be of the class the file was saved with: else its
+    // areas would be laid on another model's panel, and a save would keep the mixture.
+    if (row.m_ClassID > 0 && info->ClassID != row.m_ClassID)
+        return false;
     // The family is the one of the model the file names, as its definition gives it,
     // never the class of the layout open before.
     if (!ReadSavedButtonCount(info, row.m_NumButtons, &layout->buttonRows))

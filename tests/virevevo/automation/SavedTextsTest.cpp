@@ -141,6 +141,11 @@ TEST_F(SavedTextsTest, ALayoutNamingAnotherModelIsRefusedWhateverWasOpenBefore)
         ASSERT_TRUE(m.ProjectOpen(original));
         EXPECT_FALSE(m.ProjectOpen(altered));
     }
+    // A touch-panel layout whose id names the keypad would show the keypad's plate under
+    // the touch panel's areas, and save that mixture: it is refused too.
+    const QString touch = alteredCopy(sampleLayout(), QStringLiteral("touch.egr"),
+                                      QStringLiteral("UPDATE PanelInfo SET PanelTypeId = 4"));
+    EXPECT_FALSE(restart().ProjectOpen(touch));
 }
 
 // A ButtonId beyond the 16 bits of its column makes the keypad's table unreadable: the

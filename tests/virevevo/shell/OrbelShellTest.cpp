@@ -163,4 +163,32 @@ TEST_F(OrbelShellTest, BothPickedCapsAreFramed)
     }
 }
 
+// Tab moves on to one cap: the pair picked before is no longer framed, as after a click.
+TEST_F(OrbelShellTest, TabAfterAPickedPairFramesOnlyTheCapItReaches)
+{
+    dialog.model = QStringLiteral("BEXOL-7 Keypad");
+    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    CMainFrame &frame = *app.GetMainFrame();
+    frame.resize(900, 800);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    CVirevevoView &view = frame.GetActiveView();
+    const CVirevevoDoc &doc = *app.GetActiveDocument();
+    const CPanelVirevevo &panel = *doc.m_pPanel;
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, clientRect(panel, 19).center());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, clientRect(panel, 37).center());
+    ASSERT_TRUE(panel.CanCombineSelection());
+
+    for (int press = 0; press < 2; ++press) {
+        QTest::keyClick(view.viewport(), Qt::Key_Tab);
+        QList<int> picked;
+        for (int i = 1; i <= panel.LastAreaIndex(); ++i) {
+            if (panel.Area(i)->IsSelected)
+                picked << i;
+        }
+        EXPECT_EQ(picked, QList<int>{doc.m_nSelectedArea}) << "after Tab " << press + 1;
+        EXPECT_FALSE(panel.CanCombineSelection());
+    }
+}
+
 } // namespace

@@ -29,6 +29,15 @@ void CPanelOrbelBase::DrawAreaFrames(PaintContext &dc, RECT update)
     }
 }
 
+void CPanelOrbelBase::OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc)
+{
+    const int before = Doc().m_nSelectedArea;
+    CPanelBexolBase::OnKeyDown(key, repeat, flags, dc);
+    const int now = Doc().m_nSelectedArea;
+    if (now != before)
+        m_picks.PickOnly(now, 1, dc);
+}
+
 // A plain click selects one cap; a Ctrl-click adds a second cap only when the two can be
 // combined, and otherwise starts over with the cap clicked. Only the face the mode shows
 // is hit.

@@ -204,6 +204,9 @@ public:
     // Each cap of the pair picked to combine is framed as selected, not only the one
     // picked last.
     void DrawAreaFrames(PaintContext &dc, RECT update) override;
+    // A key that moves to another cap (Tab) picks that cap alone, as a plain click does,
+    // so that no frame of the caps picked before stays behind.
+    void OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc) override;
 
     // ---- Drawing (OrbelDrawing.cpp) ----
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;

@@ -9,11 +9,11 @@
 
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/capabilities/SavedCapColumns.h"
-#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 #include <QStringList>
 
@@ -59,8 +59,7 @@ inline std::string testName(const QString &listed)
 inline QStringList keptAreas(const CPanelVirevevo &p)
 {
     const bool caps = As<ISavedCapColumns>(&p) != nullptr;
-    const auto *outOfLayout = As<ITextsOutOfLayout>(&p);
-    const bool textsOutOfLayout = outOfLayout && outOfLayout->KeepsTextsOutOfLayout();
+    const bool textsOutOfLayout = ModelTests::KeepsTextsOutOfLayout(p.GetActiveVirevevoDoc()->m_PanelInfo);
     QStringList areas;
     for (int i = 1; i <= p.LastAreaIndex(); ++i) {
         const CAreaVirevevo &a = *p.Area(i);

@@ -17,7 +17,6 @@
 #include "virevevo/panel/capabilities/SavedAreas.h"
 #include "virevevo/panel/capabilities/SavedCapColumns.h"
 #include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
-#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 #include <QFileInfo>
 
@@ -57,7 +56,7 @@ bool savesFixedFontHeight(const SPanelInfo &info)
 }
 
 // The columns every panel saves for an area. Texts of an area outside the current
-// layout are kept only for a model that asks for them.
+// layout are kept only for a model that keeps them (ModelTests::KeepsTextsOutOfLayout).
 void fillAreaColumns(SSavedAreaColumns &row, SCutPathColumns &cut, const CAreaVirevevo &area, int positionCode,
                      bool excluded, bool keepTexts)
 {
@@ -253,8 +252,7 @@ void LayoutFileWriter::SaveRequestedButtons(CDaoDatabase &db)
 template <class Row, class FillModelColumns>
 void LayoutFileWriter::SaveAreaRows(CDaoDatabase &db, FillModelColumns &&fillModelColumns)
 {
-    const auto *texts = As<ITextsOutOfLayout>(&m_panel);
-    const bool keepTexts = texts && texts->KeepsTextsOutOfLayout();
+    const bool keepTexts = ModelTests::KeepsTextsOutOfLayout(m_doc.m_PanelInfo);
     Row row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("RequestedButton"));
     for (const SavedArea &saved : SavedAreas()) {
@@ -271,9 +269,8 @@ std::vector<LayoutFileWriter::SavedArea> LayoutFileWriter::SavedAreas() const
     if (const auto *model = As<ISavedAreas>(&m_panel)) {
         for (CAreaVirevevo *area : model->SavedAreas())
             areas.push_back({area, area->IsHidden != 0, area->PanelButtonNumber});
-    }
-    if (!areas.empty())
         return areas;
+    }
     // An area no row places has no number a run could read back: it is not saved.
     for (int i = 1; i <= m_doc.m_PanelInfo.NumButtons; ++i) {
         if (m_panel.HoldsArea(i))

@@ -49,7 +49,7 @@ private:
         bool excluded;
         int index;
     };
-    // Areas 1..N, or the areas the model saves instead (ISavedAreas).
+    // The areas the model saves (ISavedAreas), or else areas 1..N.
     std::vector<SavedArea> SavedAreas() const;
     void SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons);
     void SaveLogFonts(CDaoDatabase &db);

@@ -66,6 +66,9 @@ enum Flag : std::uint64_t {
     StartsFromTemplate = std::uint64_t(1) << 41,
     // No exclusion mark is drawn while the laser engraver's vectors are shown.
     NoExcludedMarkInVectors = std::uint64_t(1) << 42,
+    // The areas out of the layout may hold texts the dealer wrote, which come back when the
+    // area is shown again (another page's or mode's caps): a save keeps them, not blanks them.
+    TextsOutOfLayout = std::uint64_t(1) << 43,
 };
 
 // A class id the program knows. Which class serves it the families say, each class's

@@ -90,6 +90,7 @@ bool LacksTransportOutlineFont(const QString &name)
 bool IsPicturePanel(const SPanelInfo &info) { return Holds(info, ModelTable::PicturePanel); }
 bool TypesTitlesInCapitals(const SPanelInfo &info) { return Holds(info, ModelTable::CapitalTitles); }
 bool HasGroupTitles(const SPanelInfo &info) { return Holds(info, ModelTable::GroupTitles); }
+bool KeepsTextsOutOfLayout(const SPanelInfo &info) { return Holds(info, ModelTable::TextsOutOfLayout); }
 
 bool NumbersSecondBankFrom91(const SPanelInfo &info) { return Holds(info, ModelTable::SecondBankFrom91); }
 bool ModelIdNamesTwoHalves(const SPanelInfo &info)

@@ -88,6 +88,8 @@ bool IsPicturePanel(const SPanelInfo &info);
 // Group titles are typed in capitals.
 bool TypesTitlesInCapitals(const SPanelInfo &info);
 bool HasGroupTitles(const SPanelInfo &info);
+// A save keeps the texts of the areas out of the layout; other models' are saved blank.
+bool KeepsTextsOutOfLayout(const SPanelInfo &info);
 
 // ---- What single models do their own way ----
 // The second bank of caps is numbered from 91.

@@ -122,6 +122,11 @@ TEST(ModelTests, RulesOfTheShellOutputAndDocument)
         {IsPicturePanel, "RENAMED", 99, true},
         {IsConfigurableKeypad, "WEMBOR-1", 0, true},
         {IsConfigurableKeypad, "RENAMED", 5, true},
+        {KeepsTextsOutOfLayout, "PELLAN-1", 0, true},
+        {KeepsTextsOutOfLayout, "RENAMED", 20, true},
+        {KeepsTextsOutOfLayout, "RENAMED", 47, true},
+        {KeepsTextsOutOfLayout, "DORNIX-25", 51, false},
+        {KeepsTextsOutOfLayout, "PELLAN-4", 46, false},
     };
     for (const RuleCase &c : cases)
         EXPECT_EQ(c.rule(model(c.name, c.classId)), c.holds) << c.name << " " << c.classId;

@@ -3,7 +3,6 @@
 #include "virevevo/models/modules/ModuleTraits.h"
 #include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
-#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 // A cap of the two-page panel counts as blank while it is a button in the layout: the
 // caps of the page on show.
@@ -22,7 +21,7 @@ public:
 //
 // The page is not saved: the caps' flags are, and an opened layout shows the page it
 // was saved on.
-class CPanelPellan1 : public CModeSwitchPanel, public ISavedInLayoutFlags, public ITextsOutOfLayout
+class CPanelPellan1 : public CModeSwitchPanel, public ISavedInLayoutFlags
 {
 public:
     static constexpr const ModuleTraits &Traits = ModuleTable::Pellan1;
@@ -59,9 +58,6 @@ public:
     // ---- What a layout file keeps ----
     // The page each cap stood on when the layout was saved.
     void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags) override;
-    // The caps of the other page are out of the layout only while it is not shown: their
-    // texts are the dealer's all the same.
-    bool KeepsTextsOutOfLayout() const override { return true; }
 
 private:
     // Whether the finish shows the panel in its light pictures.

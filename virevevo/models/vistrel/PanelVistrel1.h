@@ -7,7 +7,6 @@
 #include "virevevo/panel/areas/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/capabilities/SavedCapColumns.h"
-#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 #include "virevevo/records/ColouredCapRow.h"
 #include "virevevo/records/DocumentModes.h"
 
@@ -21,8 +20,7 @@
 class CPanelVistrel1 : public CPanelVirevevo,
                        public IColouredCapCombining,
                        public ISavedCapColumns,
-                       public IOwnAreaGeometry,
-                       public ITextsOutOfLayout
+                       public IOwnAreaGeometry
 {
 public:
     static constexpr const VistrelTraits &Traits = VistrelTable::Vistrel1;
@@ -60,7 +58,6 @@ public:
     SSavedCapRow SaveCapRow(int areaIndex) const override;
     void LoadCapRow(const SSavedCapRow &row) override;
     void RestoreOwnGeometry() override { CheckDbVersion(); }
-    bool KeepsTextsOutOfLayout() const override { return true; }
 
     // ---- Drawing (Vistrel1Drawing.cpp) ----
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;

@@ -2,14 +2,13 @@
 
 #include "virevevo/models/wallboxes/WallBoxTraits.h"
 #include "virevevo/panel/capabilities/ModePanel.h"
-#include "virevevo/panel/capabilities/TextsOutOfLayout.h"
 
 // The base of the lighting wall boxes shown by a picture: a few caps on a small plate.
 // What the models differ in (their caps, pictures, display modes and drawing) is read
 // from the model's row of the wall boxes' table (WallBoxTraits.h). Every wall box is a
 // two-mode panel of the core; a row of one mode keeps none of its mode operations, and
 // one that keeps only the mode has no button and no area sets.
-class CPanelWallBox : public CTwoModePanel, public ITextsOutOfLayout
+class CPanelWallBox : public CTwoModePanel
 {
 public:
     // On the plate below the caps, layout units.
@@ -39,9 +38,6 @@ public:
     // excluded.
     void ApplyModeVisibility() override;
     void OnAreaSelected(int areaIndex) override;
-    // The caps of the mode not shown are out of the layout, yet theirs are texts the
-    // dealer wrote: a layout saved in either mode keeps both modes' texts.
-    bool KeepsTextsOutOfLayout() const override { return HasTwoModes(); }
 
 protected:
     CPanelWallBox(const PanelContext &context, const WallBoxTraits &traits);

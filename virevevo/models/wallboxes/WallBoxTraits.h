@@ -10,7 +10,9 @@ enum class WallBoxModes {
     // One picture, no mode.
     One,
     // Preset and adjust, each with its picture and its set of active caps, and the mode
-    // push button that leads to the other.
+    // push button that leads to the other. The caps of the mode not shown are out of the
+    // layout, yet their texts are the dealer's: the model table's rows of such a box keep
+    // them through a save (ModelTests::KeepsTextsOutOfLayout).
     Two,
     // The mode and its toggle, but one picture, no sets and no button.
     MemberOnly,

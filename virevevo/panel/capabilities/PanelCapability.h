@@ -11,7 +11,7 @@ struct SPanelInfo;
 // SingleRowPositions.h, ColouredCapCombining.h, CombiningKeypad.h, CombinableButtons.h,
 // GroupTitles.h, ExclusionSets.h, TwoColumnPanel.h; the rows a layout file keeps beyond the common ones:
 // SavedAreas.h, SavedCapColumns.h, SavedInLayoutFlags.h, SavedPhysicalButtons.h,
-// OwnAreaGeometry.h, TextsOutOfLayout.h) with no defaults, which the family's panel class
+// OwnAreaGeometry.h) with no defaults, which the family's panel class
 // derives from beside its base:
 //     class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad
 // A caller asks `As<ICombiningKeypad>(panel)` and treats null as "this model has no such
@@ -27,6 +27,9 @@ struct SPanelInfo;
 // panel can run it; ModelCapabilitiesTest fails for a sample model whose row and class
 // disagree. The saved rows name no test; the device rows a model reads are no
 // capability but its context's reader (DeviceRows.h).
+// A capability a caller gets applies: it asks no yes or no of its own. What a model
+// only is, with nothing to run, is a model test the caller asks instead, as whether a
+// save keeps the texts of areas out of the layout (ModelTests::KeepsTextsOutOfLayout).
 //
 // The cross cast walks the class's type information, which costs little next to a
 // command, a menu update, an automation call or a layout file, the only places that

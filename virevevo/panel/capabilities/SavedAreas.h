@@ -12,6 +12,7 @@ class ISavedAreas
 public:
     virtual ~ISavedAreas() = default;
 
-    // Empty saves areas 1..N after all.
+    // Every area the model keeps, from the panel's construction on: what a save writes
+    // in place of areas 1..N, whatever the layout shows.
     virtual std::vector<CAreaVirevevo *> SavedAreas() const = 0;
 };

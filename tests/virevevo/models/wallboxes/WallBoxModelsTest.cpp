@@ -4,6 +4,7 @@
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 #include "virevevo/models/wallboxes/WallBoxBitmaps.h"
 #include "virevevo/models/wallboxes/WallBoxModels.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 namespace {
@@ -97,6 +98,28 @@ TEST_F(WallBoxModelsTest, TheSampleAreasStandWhereThePicturesDrawThem)
         }
         EXPECT_EQ(panel().GetLineGap(), 80);
     }
+}
+
+// The model table says which models keep the texts of areas out of the layout; of the
+// boxes, exactly those whose class's row has two modes, whose mode not shown has its
+// caps out of the layout. Every sample box, listed or not, is held to it.
+TEST_F(WallBoxModelsTest, EachSampleBoxKeepsTextsOutOfLayoutExactlyWhenItsRowHasTwoModes)
+{
+    int boxes = 0;
+    int twoModes = 0;
+    for (const QString &model : column(sampleDeviceDatabase(), "SELECT Panel_Name FROM \"Dovizero Definitions\"")) {
+        if (!ModelTests::IsDornixModelName(model))
+            continue;
+        SCOPED_TRACE(model.toStdString());
+        load(model);
+        const auto *box = dynamic_cast<const CPanelWallBox *>(&panel());
+        const bool hasTwoModes = box && box->Row().modes == WallBoxModes::Two;
+        EXPECT_EQ(ModelTests::KeepsTextsOutOfLayout(doc->m_PanelInfo), hasTwoModes);
+        boxes += box ? 1 : 0;
+        twoModes += hasTwoModes ? 1 : 0;
+    }
+    EXPECT_GT(twoModes, 0);
+    EXPECT_GT(boxes, twoModes);
 }
 
 } // namespace

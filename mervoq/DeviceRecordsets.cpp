@@ -1,5 +1,6 @@
 #include "mervoq/DeviceRecordsets.h"
 
+#include "mervoq/PanelColumnList.h"
 #include "platform/dao/DaoColumnTable.h"
 
 namespace {
@@ -7,30 +8,11 @@ namespace {
 const CDaoColumnTable &finishColumns()
 {
     using R = CRecset_PanelBezelFinishes;
-    static constexpr DaoColumn<R> columns[] = {
-        {"ModelId", &R::m_ModelId},
-        {"BezelFinishName", &R::m_BezelFinishName},
-        {"New BezelFinishName", &R::m_New_BezelFinishName},
-        {"BezelImageFileName", &R::m_BezelImageFileName},
-        {"BezelPrintImageFileName", &R::m_BezelPrintImageFileName},
-        {"CapColorId", &R::m_CapColorId},
-        {"TextColorId", &R::m_TextColorId},
-        {"PrintTextColorId", &R::m_PrintTextColorId},
-        {"AreaColorId", &R::m_AreaColorId},
-        {"InlayColorId", &R::m_InlayColorId},
-        {"BezelColorId", &R::m_BezelColorId},
-        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
-        {"InlayColorGroupId", &R::m_InlayColorGroupId},
-        {"BezelTextColorGroupId", &R::m_BezelTextColorGroupId},
-        {"ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId},
-        {"TextCapColorGroupId", &R::m_TextCapColorGroupId},
-        {"ButtonGroupId", &R::m_ButtonGroupId},
-        {"NumButtons", &R::m_NumButtons},
-        {"IsDefault", &R::m_IsDefault},
-        {"BezelFinishId", &R::m_BezelFinishId},
+    static constexpr DaoColumn<R> own[] = {
         {"BezelFinishGroupIdParam", &R::m_BezelFinishGroupId, DaoColumnRole::Parameter},
     };
-    static constexpr DaoColumnTableOf<R> table{{}, DaoBinding::Adaptive, {columns}};
+    static constexpr DaoColumnTableOf<R> table{
+        {}, DaoBinding::Adaptive, {kPanelFinishColumns<R>, kBezelFinishColumns<R>, own}, DaoIntegers::Short};
     return table;
 }
 
@@ -110,8 +92,9 @@ const CDaoColumnTable &colorColumns()
 
 CRecset_PanelBezelFinishes::CRecset_PanelBezelFinishes(CDaoDatabase *database, int finishGroupId)
     : CRecset_BaseDao(database, finishColumns())
-    , m_BezelFinishGroupId(static_cast<std::int16_t>(finishGroupId))
 {
+    // The group it is asked for is a 16-bit parameter.
+    m_BezelFinishGroupId = static_cast<std::int16_t>(finishGroupId);
 }
 
 CRecset_AllPanels::CRecset_AllPanels(CDaoDatabase *database, int engravable)

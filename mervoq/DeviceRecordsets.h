@@ -1,36 +1,14 @@
 #pragma once
 
+#include "mervoq/PanelColumns.h"
 #include "mervoq/RecsetBaseDao.h"
 
-// Finishes of one finish group (device table BezelFinishes).
-class CRecset_PanelBezelFinishes : public CRecset_BaseDao
+// Finishes of one finish group (device table BezelFinishes). Its integers are read as
+// 16 bits; the program fills the two flags.
+class CRecset_PanelBezelFinishes : public CRecset_BaseDao, public SBezelFinishColumns
 {
 public:
     explicit CRecset_PanelBezelFinishes(CDaoDatabase *database = nullptr, int finishGroupId = 0);
-
-    std::int16_t m_TextColorId = 0;
-    std::int16_t m_PrintTextColorId = 0;
-    std::int16_t m_AreaColorId = 0;
-    std::int16_t m_CapColorId = 0;
-    std::int16_t m_InlayColorId = 0;
-    std::int16_t m_BezelColorId = 0;
-    QString m_ModelId;
-    QString m_BezelFinishName;
-    QString m_New_BezelFinishName;
-    QString m_BezelImageFileName;
-    QString m_BezelPrintImageFileName;
-    std::int16_t m_BezelFinishGroupId = 0;
-    std::int16_t m_InlayColorGroupId = 0;
-    std::int16_t m_BezelTextColorGroupId = 0;
-    std::int16_t m_ButtonCapColorGroupId = 0;
-    std::int16_t m_TextCapColorGroupId = 0;
-    std::int16_t m_ButtonGroupId = 0;
-    std::int16_t m_NumButtons = 0;
-    bool m_IsDefault = false;
-    std::int16_t m_BezelFinishId = 0;
-    // Filled by the program, never from a column.
-    bool m_IsEngraveLabel = false;
-    bool m_IsSideway = false;
 };
 
 // Panel models that can be engraved (saved query GetEngravablePanels).

@@ -1,5 +1,6 @@
 #include "mervoq/LayoutRecordsets.h"
 
+#include "mervoq/PanelColumnList.h"
 #include "platform/dao/DaoColumnTable.h"
 
 namespace {
@@ -7,28 +8,8 @@ namespace {
 const CDaoColumnTable &panelInfoColumns()
 {
     using R = CRecset_PanelInfo;
-    static constexpr DaoColumn<R> columns[] = {
-        {"ModelId", &R::m_ModelId},
-        {"PanelName", &R::m_PanelName},
-        {"BezelFinishName", &R::m_BezelFinishName},
-        {"CapColorId", &R::m_CapColorId},
-        {"TextColorId", &R::m_TextColorId},
-        {"InlayColorGroupId", &R::m_InlayColorGroupId},
-        {"InlayColorId", &R::m_InlayColorId},
-        {"PanelImageResId", &R::m_PanelImageResId},
-        {"PanelWidth", &R::m_PanelWidth},
-        {"PanelHeight", &R::m_PanelHeight},
-        {"ButtonGroupId", &R::m_ButtonGroupId},
-        {"NumButtons", &R::m_NumButtons},
-        {"PanelTypeId", &R::m_PanelTypeId},
-        {"BezelFinishId", &R::m_BezelFinishId},
-        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
-        {"BezelTextColorGroupId", &R::m_BezelTextColorGroupId},
-        {"ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId},
-        {"TextCapColorGroupId", &R::m_TextCapColorGroupId},
-        {"PanelLayoutId", &R::m_PanelLayoutId},
-    };
-    static constexpr DaoColumnTableOf<R> table{{}, DaoBinding::Adaptive, {columns}};
+    static constexpr DaoColumnTableOf<R> table{
+        {}, DaoBinding::Adaptive, {kPanelFinishColumns<R>, kSavedPanelColumns<R>}, DaoIntegers::Short};
     return table;
 }
 

@@ -1,33 +1,14 @@
 #pragma once
 
+#include "mervoq/PanelColumns.h"
 #include "mervoq/RecsetBaseDao.h"
 
-// The panel information of a layout file (saved query GetSavedPanelInfo). Older
-// files lack some columns; those keep the values below.
-class CRecset_PanelInfo : public CRecset_BaseDao
+// The panel information of a layout file (saved query GetSavedPanelInfo), its integers
+// read as 16 bits. Older files lack some columns; those keep the values of the struct.
+class CRecset_PanelInfo : public CRecset_BaseDao, public SSavedPanelColumns
 {
 public:
     explicit CRecset_PanelInfo(CDaoDatabase *database = nullptr);
-
-    QString m_ModelId;
-    QString m_BezelFinishName;
-    QString m_PanelName;
-    std::int16_t m_TextColorId = 0;
-    std::int16_t m_CapColorId = 0;
-    std::int16_t m_InlayColorGroupId = 0;
-    std::int16_t m_InlayColorId = 0;
-    std::int16_t m_PanelImageResId = 0;
-    std::int16_t m_PanelWidth = 0;
-    std::int16_t m_PanelHeight = 0;
-    std::int16_t m_ButtonGroupId = 0;
-    std::int16_t m_NumButtons = 0;
-    std::int16_t m_PanelTypeId = 0;
-    std::int16_t m_BezelFinishId = 0;
-    std::int16_t m_BezelFinishGroupId = 0;
-    std::int16_t m_BezelTextColorGroupId = 0;
-    std::int16_t m_ButtonCapColorGroupId = 0;
-    std::int16_t m_TextCapColorGroupId = 0;
-    std::int16_t m_PanelLayoutId = -1;
 };
 
 // One of an area's two fonts (saved query GetSavedLogfont).

@@ -31,6 +31,14 @@ enum class DaoBinding : std::uint8_t {
     Adaptive, // only the columns the source has, by exact name, in the source's order
 };
 
+// How many bits a table's integer columns give its class. The query library reads every
+// integer column as 16 bits, also into the 32-bit members it shares with the program's
+// own records.
+enum class DaoIntegers : std::uint8_t {
+    AsMembers, // as many as the member each column fills holds
+    Short,     // 16, whatever the member's width: a wider value is refused
+};
+
 // What an entry of a column table stands for.
 enum class DaoColumnRole : std::uint8_t {
     Column,    // a column bound to its member, as the table's binding says
@@ -60,6 +68,7 @@ public:
     // The table or saved query the class stands for; empty when its readers choose.
     DaoName source() const { return m_source; }
     DaoBinding binding() const { return m_binding; }
+    DaoIntegers integers() const { return m_integers; }
 
     virtual int count() const = 0;
     virtual const DaoColumnInfo &column(int index) const = 0;
@@ -70,12 +79,16 @@ public:
     virtual bool describes(const CDaoTableRecordset &record) const = 0;
 
 protected:
-    constexpr CDaoColumnTable(DaoName source, DaoBinding binding) : m_source(source), m_binding(binding) {}
+    constexpr CDaoColumnTable(DaoName source, DaoBinding binding, DaoIntegers integers)
+        : m_source(source), m_binding(binding), m_integers(integers)
+    {
+    }
     ~CDaoColumnTable() = default;
 
 private:
     DaoName m_source;
     DaoBinding m_binding;
+    DaoIntegers m_integers;
 };
 
 // One entry of the table of class R. The member may be declared in a base of R, so the
@@ -164,8 +177,9 @@ class DaoColumnTableOf final : public CDaoColumnTable
 public:
     using Columns = std::span<const DaoColumn<R>>;
 
-    constexpr DaoColumnTableOf(DaoName source, DaoBinding binding, std::initializer_list<Columns> lists)
-        : CDaoColumnTable(source, binding)
+    constexpr DaoColumnTableOf(DaoName source, DaoBinding binding, std::initializer_list<Columns> lists,
+                               DaoIntegers integers = DaoIntegers::AsMembers)
+        : CDaoColumnTable(source, binding, integers)
     {
         if (lists.size() > m_lists.size())
             throw std::length_error("a column table joins at most four lists");

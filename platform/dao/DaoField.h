@@ -20,6 +20,9 @@ struct DaoFieldRef
     DaoFieldRef(float &value) : type(DaoFieldType::Single), singleValue(&value) {}
 
     DaoFieldType type;
+    // A 32-bit member that its column fills with 16 bits: a wider value is refused as a
+    // 16-bit member refuses it.
+    bool shortRange = false;
     union {
         QString *text;
         std::int16_t *shortValue;

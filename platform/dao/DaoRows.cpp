@@ -69,7 +69,10 @@ inline void CDaoRows::loadCell(const Cell &from, DaoFieldRef field, DaoName name
         break;
     }
     case DaoFieldType::Short: *field.shortValue = checkedNumber<std::int16_t>(integerOf(from), name); break;
-    case DaoFieldType::Long: *field.longValue = checkedNumber<std::int32_t>(integerOf(from), name); break;
+    case DaoFieldType::Long:
+        *field.longValue = field.shortRange ? checkedNumber<std::int16_t>(integerOf(from), name)
+                                            : checkedNumber<std::int32_t>(integerOf(from), name);
+        break;
     // Yes/No columns hold -1 for yes; anything non-zero counts.
     case DaoFieldType::Bool: *field.boolValue = integerOf(from) != 0; break;
     case DaoFieldType::Double: *field.doubleValue = realOf(from); break;

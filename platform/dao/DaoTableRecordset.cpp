@@ -96,7 +96,12 @@ void CDaoTableRecordset::chooseColumns()
 {
     m_bound.clear();
     const int count = m_table.count();
-    const auto bind = [this](int i) { m_bound.push_back({m_table.column(i).name, m_table.field(*this, i)}); };
+    const bool shortIntegers = m_table.integers() == DaoIntegers::Short;
+    const auto bind = [&](int i) {
+        DaoFieldRef field = m_table.field(*this, i);
+        field.shortRange = shortIntegers;
+        m_bound.push_back({m_table.column(i).name, field});
+    };
     const auto isColumn = [&](int i) { return m_table.column(i).role == DaoColumnRole::Column; };
     if (m_table.binding() == DaoBinding::Adaptive) {
         // Every field is matched against every column: the exact names are compared as the

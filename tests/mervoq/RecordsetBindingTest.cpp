@@ -140,3 +140,53 @@ TEST(RecordsetBinding, WrittenAreaRowsReadBackThroughTheSavedQuery)
     EXPECT_EQ(second.m_Justification, -1);
     EXPECT_EQ(second.m_CapRed, 255);
 }
+
+// The query library's panel records keep their integers in the 32-bit members the
+// program's records share, but read them as 16 bits: a wider value is refused as a
+// 16-bit member refused it, and the widest 16-bit values read whole.
+TEST(RecordsetBinding, PanelRecordsReadTheirIntegersAsSixteenBits)
+{
+    struct Case
+    {
+        bool onLayoutFile;
+        const char *column;
+        const char *change; // sets the column to %1
+        RecordsetFactory makeRecordset;
+        CBaseDbQuery::Request<CVirevevoQueryHolder> request;
+        std::function<int(const CRecordList &)> read;
+    };
+    const Case cases[] = {
+        {true, "PanelWidth", "UPDATE PanelInfo SET PanelWidth = %1",
+         [](CDaoDatabase *db) { return std::make_unique<CRecset_PanelInfo>(db); },
+         &CVirevevoQueryHolder::GetSavedPanelInfo,
+         [](const CRecordList &l) { return recordAt<CRecset_PanelInfo>(l, 0).m_PanelWidth; }},
+        {true, "ButtonCapColorGroupId", "UPDATE PanelInfo SET ButtonCapColorGroupId = %1",
+         [](CDaoDatabase *db) { return std::make_unique<CRecset_PanelInfo>(db); },
+         &CVirevevoQueryHolder::GetSavedPanelInfo,
+         [](const CRecordList &l) { return recordAt<CRecset_PanelInfo>(l, 0).m_ButtonCapColorGroupId; }},
+        {false, "TextCapColorGroupId", "UPDATE BezelFinishes SET TextCapColorGroupId = %1",
+         [](CDaoDatabase *db) { return std::make_unique<CRecset_PanelBezelFinishes>(db, 10); },
+         &CVirevevoQueryHolder::GetPanelBezelFinishes,
+         [](const CRecordList &l) { return recordAt<CRecset_PanelBezelFinishes>(l, 0).m_TextCapColorGroupId; }},
+    };
+    for (const Case &c : cases) {
+        for (const int value : {32767, -32768, 32768, -32769}) {
+            SCOPED_TRACE(std::string(c.column) + " = " + std::to_string(value));
+            ScratchCopy file(c.onLayoutFile ? sampleLayout() : sampleDeviceDatabase(), "Wide.mdb");
+            execute(file.path(), QString::fromUtf8(c.change).arg(value).toUtf8().constData());
+            CBaseDbObj db(file.path());
+            CRecordList list;
+            const bool fits = value >= -32768 && value <= 32767;
+            try {
+                runRequest(db, c.makeRecordset, c.request, list);
+                ASSERT_TRUE(fits) << "read a value beyond 16 bits";
+                ASSERT_FALSE(list.empty());
+                EXPECT_EQ(c.read(list), value);
+            } catch (const CDaoException &e) {
+                EXPECT_FALSE(fits) << e.description().toStdString();
+                EXPECT_EQ(e.errorCode(), DaoErrorNumericOverflow);
+                EXPECT_TRUE(e.description().contains(QLatin1String(c.column))) << e.description().toStdString();
+            }
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "virevevo/document/DeviceDbRecordsets.h"
 
 #include "mervoq/ButtonRowColumnList.h"
+#include "mervoq/PanelColumnList.h"
 #include "platform/dao/DaoColumnTable.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/InstalledVersions.h"
@@ -44,29 +45,9 @@ const CDaoColumnTable &definitionColumns()
 const CDaoColumnTable &bezelFinishColumns()
 {
     using R = BezelFinishRecordSet;
-    static constexpr DaoColumn<R> columns[] = {
-        {"BezelFinishName", &R::m_BezelFinishName},
-        {"New BezelFinishName", &R::m_New_BezelFinishName},
-        {"BezelImageFileName", &R::m_BezelImageFileName},
-        {"BezelPrintImageFileName", &R::m_BezelPrintImageFileName},
+    static constexpr DaoColumn<R> own[] = {
         {"IsRelease", &R::m_IsRelease},
-        {"BezelFinishId", &R::m_BezelFinishId},
-        {"ModelId", &R::m_ModelId},
         {"New ModelId", &R::m_New_ModelId},
-        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
-        {"InlayColorGroupId", &R::m_InlayColorGroupId},
-        {"BezelTextColorGroupId", &R::m_BezelTextColorGroupId},
-        {"ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId},
-        {"TextCapColorGroupId", &R::m_TextCapColorGroupId},
-        {"ButtonGroupId", &R::m_ButtonGroupId},
-        {"IsDefault", &R::m_IsDefault},
-        {"NumButtons", &R::m_NumButtons},
-        {"BezelColorId", &R::m_BezelColorId},
-        {"InlayColorId", &R::m_InlayColorId},
-        {"CapColorId", &R::m_CapColorId},
-        {"TextColorId", &R::m_TextColorId},
-        {"PrintTextColorId", &R::m_PrintTextColorId},
-        {"AreaColorId", &R::m_AreaColorId},
         {"Display Description", &R::m_Display_Description},
         {"IsEngraveLabel", &R::m_IsEngraveLabel},
         {"IsSideway", &R::m_IsSideway},
@@ -74,7 +55,8 @@ const CDaoColumnTable &bezelFinishColumns()
         {"IsPaperCut", &R::m_IsPaperCut},
         {"IsDiscontinued", &R::m_IsDiscontinued},
     };
-    static constexpr DaoColumnTableOf<R> table{"BezelFinishes", DaoBinding::Adaptive, {columns}};
+    static constexpr DaoColumnTableOf<R> table{
+        "BezelFinishes", DaoBinding::Adaptive, {kPanelFinishColumns<R>, kBezelFinishColumns<R>, own}};
     return table;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mervoq/ButtonRecordsets.h"
+#include "mervoq/PanelColumns.h"
 #include "platform/dao/DaoTableRecordset.h"
 
 // The program's recordsets over the device database's model, finish, button, colour and
@@ -39,37 +40,16 @@ public:
     bool m_HasIndividualPhysicalButtons = true;
 };
 
-// [BezelFinishes]: adaptive.
-class BezelFinishRecordSet : public CDaoTableRecordset
+// [BezelFinishes]: adaptive. The columns it shares with the query library's finish
+// records come from there.
+class BezelFinishRecordSet : public CDaoTableRecordset, public SBezelFinishColumns
 {
 public:
     explicit BezelFinishRecordSet(CDaoDatabase *database = nullptr);
 
-    QString m_BezelFinishName;
-    QString m_New_BezelFinishName;
-    QString m_BezelImageFileName;
-    QString m_BezelPrintImageFileName;
     bool m_IsRelease = false;
-    std::int32_t m_BezelFinishId = 0;
-    QString m_ModelId;
     QString m_New_ModelId;
-    std::int32_t m_BezelFinishGroupId = 0;
-    std::int32_t m_InlayColorGroupId = 0;
-    std::int32_t m_BezelTextColorGroupId = 0;
-    std::int32_t m_ButtonCapColorGroupId = 0;
-    std::int32_t m_TextCapColorGroupId = 0;
-    std::int32_t m_ButtonGroupId = 0;
-    bool m_IsDefault = false;
-    std::int32_t m_NumButtons = 0;
-    std::int32_t m_BezelColorId = 0;
-    std::int32_t m_InlayColorId = 0;
-    std::int32_t m_CapColorId = 0;
-    std::int32_t m_TextColorId = 0;
-    std::int32_t m_PrintTextColorId = 0;
-    std::int32_t m_AreaColorId = 0;
     QString m_Display_Description;
-    bool m_IsEngraveLabel = false;
-    bool m_IsSideway = false;
     bool m_IsEngraveOnBezelOnly = false;
     bool m_IsPaperCut = false;
     bool m_IsDiscontinued = false;

@@ -1,43 +1,35 @@
 #include "virevevo/document/VirevevoDoc.h"
 
 #include "mervoq/DeviceRecordsets.h"
+#include "mervoq/PanelColumnList.h"
 #include "platform/dao/DaoDatabase.h"
 #include "taskel/RecordAccess.h"
 #include "virevevo/document/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
+#include "virevevo/document/PanelInfoColumns.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 namespace {
 
 // A [BezelFinishes] row as the finish lists hold it: the newer names under the plain
-// member names.
+// member names, and each integer cut to the 16 bits the query library's record keeps.
 void fillFinishRecord(const BezelFinishRecordSet &rows, CRecset_PanelBezelFinishes *finish)
 {
-    const auto narrow = [](std::int32_t value) { return static_cast<std::int16_t>(value); };
+    using R = CRecset_PanelBezelFinishes;
+    static_cast<SBezelFinishColumns &>(*finish) = rows;
     finish->m_ModelId = rows.m_New_ModelId;
     finish->m_BezelFinishName = rows.m_New_BezelFinishName;
-    finish->m_New_BezelFinishName = rows.m_New_BezelFinishName;
-    finish->m_BezelImageFileName = rows.m_BezelImageFileName;
-    finish->m_BezelPrintImageFileName = rows.m_BezelPrintImageFileName;
-    finish->m_TextColorId = narrow(rows.m_TextColorId);
-    finish->m_PrintTextColorId = narrow(rows.m_PrintTextColorId);
-    finish->m_AreaColorId = narrow(rows.m_AreaColorId);
-    finish->m_CapColorId = narrow(rows.m_CapColorId);
-    finish->m_InlayColorId = narrow(rows.m_InlayColorId);
-    finish->m_BezelColorId = narrow(rows.m_BezelColorId);
-    finish->m_BezelFinishGroupId = narrow(rows.m_BezelFinishGroupId);
-    finish->m_InlayColorGroupId = narrow(rows.m_InlayColorGroupId);
-    finish->m_BezelTextColorGroupId = narrow(rows.m_BezelTextColorGroupId);
-    finish->m_ButtonCapColorGroupId = narrow(rows.m_ButtonCapColorGroupId);
-    finish->m_TextCapColorGroupId = narrow(rows.m_TextCapColorGroupId);
-    finish->m_ButtonGroupId = narrow(rows.m_ButtonGroupId);
-    finish->m_NumButtons = narrow(rows.m_NumButtons);
-    finish->m_BezelFinishId = narrow(rows.m_BezelFinishId);
-    finish->m_IsDefault = rows.m_IsDefault;
-    finish->m_IsEngraveLabel = rows.m_IsEngraveLabel;
-    finish->m_IsSideway = rows.m_IsSideway;
+    const auto cut = [finish](std::span<const DaoColumn<R>> columns) {
+        for (const DaoColumn<R> &column : columns) {
+            if (column.type == DaoFieldType::Long)
+                finish->*column.member.longValue = static_cast<std::int16_t>(finish->*column.member.longValue);
+        }
+    };
+    cut(kPanelFinishColumns<R>);
+    cut(kBezelFinishColumns<R>);
 }
 
 QString listText(const CRecset_PanelBezelFinishes &finish)
@@ -48,30 +40,6 @@ QString listText(const CRecset_PanelBezelFinishes &finish)
 }
 
 } // namespace
-
-void CVirevevoDoc::ApplyFinishRow(const CRecset_PanelBezelFinishes &row, SPanelInfo *info)
-{
-    info->BezelFinishId = row.m_BezelFinishId;
-    info->ModelId = info->NewModelId = row.m_ModelId;
-    info->BezelFinishName = row.m_BezelFinishName;
-    info->NewBezelFinishName = row.m_New_BezelFinishName;
-    info->BezelImageFileName = row.m_BezelImageFileName;
-    info->BezelPrintImageFileName = row.m_BezelPrintImageFileName;
-    info->BezelColorId = row.m_BezelColorId;
-    info->InlayColorId = row.m_InlayColorId;
-    info->CapColorId = row.m_CapColorId;
-    info->TextColorId = row.m_TextColorId;
-    info->PrintTextColorId = row.m_PrintTextColorId;
-    info->AreaColorId = row.m_AreaColorId;
-    info->InlayColorGroupId = row.m_InlayColorGroupId;
-    info->BezelTextColorGroupId = row.m_BezelTextColorGroupId;
-    info->ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
-    info->TextCapColorGroupId = row.m_TextCapColorGroupId;
-    info->ButtonGroupId = row.m_ButtonGroupId;
-    info->NumButtons = row.m_NumButtons;
-    info->IsEngraveLabel = row.m_IsEngraveLabel;
-    info->IsSideway = row.m_IsSideway;
-}
 
 int CVirevevoDoc::GetPanelBezelFinishes(CRecordList *list, int finishGroupId, bool includeDiscontinued)
 {
@@ -112,7 +80,7 @@ void CVirevevoDoc::FillFinishFromGroup(SPanelInfo *info)
                 continue;
             CRecset_PanelBezelFinishes row;
             fillFinishRecord(finishes, &row);
-            ApplyFinishRow(row, info);
+            TakeFinishColumns(row, info);
         }
     });
     if (GetColorGroupName(&info->TextCapColorGroupName, info->TextCapColorGroupId) != 0)
@@ -129,7 +97,7 @@ bool CVirevevoDoc::SelectFinishWhere(SPanelInfo *info, bool includeDiscontinued,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto &row = recordAt<CRecset_PanelBezelFinishes>(rows, i);
         if (matches(row)) {
-            ApplyFinishRow(row, info);
+            TakeFinishColumns(row, info);
             matched = true;
         }
     }

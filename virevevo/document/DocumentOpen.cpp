@@ -9,6 +9,7 @@
 #include "virevevo/document/LayoutFileRecordsets.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/OpenedLayout.h"
+#include "virevevo/document/PanelInfoColumns.h"
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/rows/FinishChoice.h"
 #include "virevevo/panel/LegacyNames.h"
@@ -247,40 +248,17 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *l
     if (!reader.ReadPanelInfo(&row, layout->templateVersion))
         return false;
     SPanelInfo *info = &layout->info;
-    info->ModelId = row.m_ModelId;
+    TakeSavedPanelRow(row, info);
     info->NewModelId.clear();
-    info->CapColorId = row.m_CapColorId;
-    info->TextColorId = row.m_TextColorId;
-    info->PanelImageResId = row.m_PanelImageResId;
     info->NewPanelName = withoutOneTrailingHyphen(row.m_PanelName);
-    info->PanelTypeId = row.m_PanelTypeId;
     // Files keep the model's newer name; the device database's definitions are keyed by
     // the model name, found by the panel id or, failing that, by the newer name.
     info->PanelName = info->NewPanelName;
     if (info->PanelTypeId <= 0 || !GetPanelDefinitionById(&info->PanelName, info->PanelTypeId))
         GetPanelNameFromNewName(&info->PanelName);
     info->PanelName = LegacyNames::ModelName(info->PanelName);
-    info->BezelTextColorGroupId = row.m_TextCapColorGroupId;
-    info->TextCapColorGroupId = row.m_TextCapColorGroupId;
-    info->BezelFinishGroupId = row.m_BezelFinishGroupId;
-    info->ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
-    info->InlayColorGroupId = row.m_InlayColorGroupId;
-    info->InlayColorId = row.m_InlayColorId;
-    info->BezelColorId = row.m_BezelColorId;
     info->BezelFinishName = LegacyNames::FinishName(info->PanelName, row.m_BezelFinishName);
-    info->BezelFinishId = row.m_BezelFinishId;
-    info->PanelHeight = row.m_PanelHeight;
-    info->ButtonGroupId = row.m_ButtonGroupId;
-    info->PanelWidth = row.m_PanelWidth;
-
     layout->layoutId = row.m_PanelLayoutId;
-    info->ClassID = row.m_ClassID;
-    info->bGroupLabel1 = row.m_bGroupLabel1;
-    info->bGroupLabel2 = row.m_bGroupLabel2;
-    info->bGroupLabel3 = row.m_bGroupLabel3;
-    info->bGroupLabel4 = row.m_bGroupLabel4;
-    info->IsEngraveLabel = row.m_IsEngraveLabel;
-    info->IsSideway = row.m_IsSideway;
 
     if (!LoadPanelDefinition(info))
         return false;

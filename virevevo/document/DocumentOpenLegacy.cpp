@@ -7,6 +7,7 @@
 #include "virevevo/document/LayoutFileReader.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
 #include "virevevo/document/OpenedLayout.h"
+#include "virevevo/document/PanelInfoColumns.h"
 #include "virevevo/panel/LegacyNames.h"
 
 // Files of the oldest format keep no version rows and name the finish in other columns;
@@ -34,16 +35,8 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SOpenedLayout *
 void CVirevevoDoc::TakeLegacyPanelRow(LayoutFileReader &reader, const CRecset_PanelInfo &row, SOpenedLayout *layout)
 {
     SPanelInfo *info = &layout->info;
-    info->ModelId = row.m_ModelId;
+    TakeSavedPanelColumns(row, info);
     info->PanelName = LegacyNames::ModelName(row.m_PanelName);
-    info->CapColorId = row.m_CapColorId;
-    info->TextColorId = row.m_TextColorId;
-    info->PanelImageResId = row.m_PanelImageResId;
-    info->BezelFinishGroupId = row.m_BezelFinishGroupId;
-    info->BezelTextColorGroupId = info->TextCapColorGroupId = row.m_TextCapColorGroupId;
-    info->ButtonCapColorGroupId = row.m_ButtonCapColorGroupId;
-    info->InlayColorGroupId = row.m_InlayColorGroupId;
-    info->InlayColorId = row.m_InlayColorId;
     // These files kept the finish id in two other columns.
     info->BezelColorId = row.m_BezelFinishId;
     info->BezelFinishName = LegacyNames::FinishName(info->PanelName, row.m_BezelFinishName);

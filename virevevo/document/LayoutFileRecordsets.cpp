@@ -1,5 +1,6 @@
 #include "virevevo/document/LayoutFileRecordsets.h"
 
+#include "mervoq/PanelColumnList.h"
 #include "platform/dao/DaoColumnTable.h"
 
 namespace {
@@ -14,25 +15,7 @@ constexpr DaoColumnGroup kFourthLabel{1};
 const CDaoColumnTable &panelInfoColumns()
 {
     using R = PanelInforRecordSet;
-    static constexpr DaoColumn<R> columns[] = {
-        {"PanelImageResId", &R::m_PanelImageResId},
-        {"PanelTypeId", &R::m_PanelTypeId},
-        {"ButtonGroupId", &R::m_ButtonGroupId},
-        {"BezelFinishGroupId", &R::m_BezelFinishGroupId},
-        {"BezelTextColorGroupId", &R::m_BezelTextColorGroupId},
-        {"ButtonCapColorGroupId", &R::m_ButtonCapColorGroupId},
-        {"TextCapColorGroupId", &R::m_TextCapColorGroupId},
-        {"BezelFinishId", &R::m_BezelFinishId},
-        {"NumButtons", &R::m_NumButtons},
-        {"PanelWidth", &R::m_PanelWidth},
-        {"PanelHeight", &R::m_PanelHeight},
-        {"InlayColorGroupId", &R::m_InlayColorGroupId},
-        {"InlayColorId", &R::m_InlayColorId},
-        {"CapColorId", &R::m_CapColorId},
-        {"TextColorId", &R::m_TextColorId},
-        {"BezelFinishName", &R::m_BezelFinishName},
-        {"ModelId", &R::m_ModelId},
-        {"PanelName", &R::m_PanelName},
+    static constexpr DaoColumn<R> own[] = {
         {"BezelColorId", &R::m_BezelColorId},
         {"IsEngraveLabel", &R::m_IsEngraveLabel},
         {"IsSideway", &R::m_IsSideway},
@@ -40,13 +23,13 @@ const CDaoColumnTable &panelInfoColumns()
         {"CombinableSpacesAllowed", &R::m_CombinableSpacesAllowed},
         {"AllowedCombinableButtons", &R::m_AllowedCombinableButtons},
         {"AllowedEngravableText", &R::m_AllowedEngravableText},
-        {"PanelLayoutId", &R::m_PanelLayoutId},
         {"bGroupLabel1", &R::m_bGroupLabel1, kFirstLabels},
         {"bGroupLabel2", &R::m_bGroupLabel2, kFirstLabels},
         {"bGroupLabel3", &R::m_bGroupLabel3, kFirstLabels},
         {"bGroupLabel4", &R::m_bGroupLabel4, kFourthLabel},
     };
-    static constexpr DaoColumnTableOf<R> table{"GetSavedPanelInfo", DaoBinding::Adaptive, {columns}};
+    static constexpr DaoColumnTableOf<R> table{
+        "GetSavedPanelInfo", DaoBinding::Adaptive, {kPanelFinishColumns<R>, kSavedPanelColumns<R>, own}};
     return table;
 }
 

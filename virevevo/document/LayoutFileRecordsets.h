@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mervoq/PanelColumns.h"
 #include "platform/dao/DaoTableRecordset.h"
 
 // The program's recordsets over a layout file: its panel information, its version rows
@@ -10,8 +11,9 @@
 // the writer cut longer texts to it.
 constexpr int kLayoutTextLength = 255;
 
-// [GetSavedPanelInfo]: adaptive, and the group-label columns by the layout's version.
-class PanelInforRecordSet : public CDaoTableRecordset
+// [GetSavedPanelInfo]: adaptive, and the group-label columns by the layout's version. The
+// columns it shares with the query library's panel information come from there.
+class PanelInforRecordSet : public CDaoTableRecordset, public SSavedPanelColumns
 {
 public:
     explicit PanelInforRecordSet(CDaoDatabase *database = nullptr);
@@ -20,29 +22,10 @@ public:
     void SetVersion(const QString &version);
 
     QString m_strVersion;
-    std::int32_t m_PanelImageResId = 0;
-    std::int32_t m_PanelTypeId = 0;
-    std::int32_t m_ButtonGroupId = 0;
-    std::int32_t m_BezelFinishGroupId = 0;
-    std::int32_t m_BezelTextColorGroupId = 0;
-    std::int32_t m_ButtonCapColorGroupId = 0;
-    std::int32_t m_TextCapColorGroupId = 0;
-    std::int32_t m_BezelFinishId = 0;
-    std::int32_t m_NumButtons = 0;
-    std::int32_t m_PanelWidth = 0;
-    std::int32_t m_PanelHeight = 0;
     std::int32_t m_ClassID = -1;
     QString m_CombinableSpacesAllowed = QStringLiteral("1,2,3");
     QString m_AllowedCombinableButtons = QStringLiteral("All");
     QString m_AllowedEngravableText = QStringLiteral("All");
-    std::int32_t m_PanelLayoutId = -1;
-    std::int32_t m_InlayColorGroupId = 0;
-    std::int32_t m_InlayColorId = 0;
-    std::int32_t m_CapColorId = 0;
-    std::int32_t m_TextColorId = 0;
-    QString m_BezelFinishName;
-    QString m_ModelId;
-    QString m_PanelName;
     std::int32_t m_BezelColorId = 0;
     bool m_IsEngraveLabel = false;
     bool m_IsSideway = false;

@@ -8,6 +8,7 @@
 #include "platform/dao/DaoTransaction.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/PanelInfoColumns.h"
 #include "virevevo/document/ProgramVersion.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/areas/AreaVirevevo.h"
@@ -182,36 +183,13 @@ void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
     row.SetVersion(format);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("PanelInfo"));
     row.AddNew();
-    row.m_ModelId = info.ModelId;
-    row.m_PanelName = info.NewPanelName;
-    row.m_BezelFinishName = info.BezelFinishName;
-    row.m_BezelFinishId = info.BezelFinishId;
-    row.m_BezelFinishGroupId = info.BezelFinishGroupId;
-    row.m_BezelColorId = info.BezelColorId;
-    row.m_BezelTextColorGroupId = info.BezelTextColorGroupId;
-    row.m_ButtonCapColorGroupId = info.ButtonCapColorGroupId;
-    row.m_TextCapColorGroupId = info.TextCapColorGroupId;
-    row.m_InlayColorGroupId = info.InlayColorGroupId;
-    row.m_InlayColorId = info.InlayColorId;
-    row.m_CapColorId = info.CapColorId;
-    row.m_TextColorId = info.TextColorId;
-    row.m_PanelImageResId = info.PanelImageResId;
-    row.m_PanelWidth = info.PanelWidth;
-    row.m_PanelHeight = info.PanelHeight;
+    PutSavedPanelRow(info, &row);
     // The count names the areas the file holds: a panel that has fewer areas than its
     // finish numbers (a module without engraving has none) writes no rows for the rest.
     row.m_NumButtons = std::min(info.NumButtons, m_panel.LastAreaIndex());
     row.m_ButtonGroupId = m_doc.GetFinishButtonGroupId(info.BezelFinishGroupId, info.BezelFinishId);
-    row.m_PanelTypeId = info.PanelTypeId;
-    row.m_ClassID = info.ClassID;
     // A model without alternative layouts has no current one.
     row.m_PanelLayoutId = m_doc.m_PanelInfo.HasPanelLayout ? m_doc.m_LayoutInfo.LayoutId : -1;
-    row.m_IsEngraveLabel = info.IsEngraveLabel != 0;
-    row.m_IsSideway = info.IsSideway != 0;
-    row.m_bGroupLabel1 = info.bGroupLabel1 != 0;
-    row.m_bGroupLabel2 = info.bGroupLabel2 != 0;
-    row.m_bGroupLabel3 = info.bGroupLabel3 != 0;
-    row.m_bGroupLabel4 = info.bGroupLabel4 != 0;
     row.Update();
 }
 

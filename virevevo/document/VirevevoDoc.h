@@ -236,9 +236,6 @@ public:
     bool CreateShippingLabelMetafile(const QString &path, QString *error) const;
 
     // ---- The finishes of a model's group (DocumentFinishRows.cpp) ----
-    // The one mapping of a finish row into panel information: ids, names, pictures,
-    // colours, button group and count, and the engrave-label and sideways flags.
-    static void ApplyFinishRow(const CRecset_PanelBezelFinishes &row, SPanelInfo *info);
     // Each makes the finish of `info`'s group with that id, finish name or list text
     // (name and model id, as the finish list shows them) the finish of `info`; false when
     // the group has none. The list text is also looked for among discontinued finishes.

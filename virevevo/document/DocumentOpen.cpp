@@ -76,8 +76,11 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
             WarningMessageBox(Messages(), message, false);
         return false;
     };
+    // The opened layout's information is the file's and the device database's, over a fresh
+    // document's: nothing of the layout open before carries into it. Whether the legend
+    // offers local mode is the embedding host's choice, and outlives its layouts.
     SOpenedLayout layout;
-    layout.info = m_PanelInfo;
+    layout.info.LocalModeCheckBoxVisible = m_PanelInfo.LocalModeCheckBoxVisible;
     bool headerRead = false;
     try {
         LayoutFileReader reader(path);

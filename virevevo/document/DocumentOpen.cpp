@@ -77,8 +77,11 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
             WarningMessageBox(Messages(), message, false);
         return false;
     };
+    // The opened layout's information is the file's and the device database's, over a fresh
+    // document's: nothing of the layout open before carries into it. Whether the legend
+    // offers local mode is the embedding host's choice, and outlives its layouts.
     SOpenedLayout layout;
-    layout.info = m_PanelInfo;
+    layout.info.LocalModeCheckBoxVisible = m_PanelInfo.LocalModeCheckBoxVisible;
     bool headerRead = false;
     try {
         LayoutFileReader reader(path);
@@ -123,61 +126,45 @@ void CVirevevoDoc::ReadLayoutBody(LayoutFileReader &reader, SOpenedLayout *layou
     layout->hasGroupTitleTable = reader.ReadGroupTitles(&layout->groupTitles);
 }
 
-// The document's panel and what its creation reads, taken aside while the opened
-// layout's panel is made and its areas loaded; they come back unless the open completes.
-class CVirevevoDoc::PanelInstallation
+// The document's panel object and what making one reads of the document.
+struct CVirevevoDoc::SPanelSetup
 {
-public:
-    explicit PanelInstallation(CVirevevoDoc &doc)
-        : m_doc(doc)
-        , m_info(doc.m_PanelInfo)
-        , m_panel(std::move(doc.m_pPanel))
-        , m_panelKind(doc.m_strPanelKind)
-        , m_layoutId(doc.m_LayoutInfo.LayoutId)
-        , m_loadedButtonCount(doc.m_nLoadedButtonCount)
-    {
-    }
-    ~PanelInstallation()
-    {
-        if (m_committed)
-            return;
-        m_doc.m_PanelInfo = std::move(m_info);
-        m_doc.m_strPanelKind = m_panelKind;
-        m_doc.m_LayoutInfo.LayoutId = m_layoutId;
-        m_doc.m_nLoadedButtonCount = m_loadedButtonCount;
-        m_doc.m_pPanel = std::move(m_panel);
-        m_doc.ReloadDeviceFacts();
-    }
-    PanelInstallation(const PanelInstallation &) = delete;
-    PanelInstallation &operator=(const PanelInstallation &) = delete;
-    void Commit() { m_committed = true; }
-
-private:
-    CVirevevoDoc &m_doc;
-    SPanelInfo m_info;
-    std::unique_ptr<CPanelVirevevo> m_panel;
-    QString m_panelKind;
-    int m_layoutId;
-    int m_loadedButtonCount;
-    bool m_committed = false;
+    std::unique_ptr<CPanelVirevevo> panel;
+    SPanelInfo info;
+    QString panelKind;
+    int layoutId = 0;
+    int loadedButtonCount = 0;
 };
+
+void CVirevevoDoc::SwapPanelSetup(SPanelSetup *setup)
+{
+    std::swap(m_pPanel, setup->panel);
+    std::swap(m_PanelInfo, setup->info);
+    std::swap(m_strPanelKind, setup->panelKind);
+    std::swap(m_LayoutInfo.LayoutId, setup->layoutId);
+    std::swap(m_nLoadedButtonCount, setup->loadedButtonCount);
+    ReloadDeviceFacts();
+}
 
 bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout)
 {
-    PanelInstallation installation(*this);
-    ResetPanelInfo();
-    m_PanelInfo = layout->info;
-    m_LayoutInfo.LayoutId = layout->layoutId;
-    if (layout->loadedButtonCount)
-        m_nLoadedButtonCount = *layout->loadedButtonCount;
-    ReloadDeviceFacts();
-    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
-                                                              : CreatePanelByModelName(m_PanelInfo.PanelName);
-    if (made != PanelFactory::Result::Created || !m_pPanel)
-        return false;
-    m_pPanel->m_strTemplateVersion = layout->templateVersion;
-    layout->savedInLayout = LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
-    installation.Commit();
+    m_nSelectedArea = 0;
+    m_nEditedArea = 0;
+    // A panel model is made, and loads its areas, through the document: the document holds
+    // the opened layout's setup meanwhile, and has its own back when that fails. The new
+    // panel sets its kind as it is made.
+    SPanelSetup setup{nullptr, layout->info, QString(), layout->layoutId,
+                      layout->loadedButtonCount.value_or(m_nLoadedButtonCount)};
+    SwapPanelSetup(&setup);
+    try {
+        if (!MakeOpenedPanel(reader, layout)) {
+            SwapPanelSetup(&setup);
+            return false;
+        }
+    } catch (...) {
+        SwapPanelSetup(&setup);
+        throw;
+    }
     m_nLayoutFormatVersion = layout->formatVersion;
     m_OrderInfo = std::move(layout->order);
     m_pPanel->SetupAreaFonts(layout->fonts);
@@ -188,6 +175,17 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
         m_pPanel->LayoutGroupTitles();
     if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
         m_pPanel->BuildGroupTitles();
+    return true;
+}
+
+bool CVirevevoDoc::MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout)
+{
+    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
+                                                              : CreatePanelByModelName(m_PanelInfo.PanelName);
+    if (made != PanelFactory::Result::Created || !m_pPanel)
+        return false;
+    m_pPanel->m_strTemplateVersion = layout->templateVersion;
+    layout->savedInLayout = LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
     return true;
 }
 

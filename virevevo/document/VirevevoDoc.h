@@ -410,8 +410,12 @@ private:
     bool ReadLegacyPanelSize(SPanelInfo *info);
     // Makes the layout's panel and loads its areas, then takes what was read; the document
     // is as it was when that fails. Throws LoadFailure or CDaoException.
-    class PanelInstallation;
     bool InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout);
+    struct SPanelSetup;
+    // The document's panel object and what making one reads of it trade places with `setup`.
+    void SwapPanelSetup(SPanelSetup *setup);
+    // False when the model cannot be made. Throws LoadFailure or CDaoException.
+    bool MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout);
     // The opened layout in the title (and File > Recent when it is the dealer's file), the
     // views and the model's own lists.
     void ShowOpenedLayout(const QString &path, bool dealersFile, const SOpenedLayout &layout);

@@ -15,20 +15,11 @@ PRODUCT = ["virevevo"]
 
 # Virtuals replaced by tests only, each with the test that replaces it.
 TEST_SEAMS = {
-    "DrawArea": "tests/virevevo/panel/TextPassTest.cpp",
-    "DrawExcludedMark": "tests/virevevo/panel/TextPassTest.cpp",
-    "DrawTextLine": "tests/virevevo/panel/TextPassTest.cpp",
-    "DrawTextLinePrint": "tests/virevevo/panel/TextPassTest.cpp",
-    "DrawTwoLines": "tests/virevevo/panel/TextPassTest.cpp",
-    "DrawTwoLinesPrint": "tests/virevevo/panel/TextPassTest.cpp",
-    "DrawTwoSeparateLines": "tests/virevevo/panel/TextPassTest.cpp",
-    "DrawTwoSeparateLinesPrint": "tests/virevevo/panel/TextPassTest.cpp",
     "MeasureTextWithFont": "tests/virevevo/panel/TextMeasureTest.cpp",
     "MeasureCharWidth": "tests/virevevo/panel/MacroFileTest.cpp",
     "GetFontScale": "tests/virevevo/panel/MacroFileTest.cpp",
     "RelayCall": "tests/virevevo/panel/PanelBaseTest.cpp",
     "GetPanelClassName": "tests/virevevo/panel/PanelFactoryTest.cpp",
-    "PanelBitmap": "tests/virevevo/panel/PanelDrawingTest.cpp",
 }
 
 VIRTUAL = re.compile(r"\bvirtual\s+[^;{(]*?\b(\w+)\s*\(")

@@ -114,7 +114,7 @@ public:
     // Shades the feedback bar of every area with an analog level.
     virtual void DrawAnalogFeedback(PaintContext &dc, const CPanelDocument &doc);
     // The red "X" over an excluded button; the rectangle is in layout units.
-    virtual void DrawExcludedMark(PaintContext &dc, RECT layoutRect);
+    void DrawExcludedMark(PaintContext &dc, RECT layoutRect);
 
     // ---- Panel drawing (PanelDrawing.cpp, PanelFaceplate.cpp, PanelFrames.cpp, PanelLegend.cpp,
     //      PanelPrint.cpp) ----
@@ -310,26 +310,34 @@ public:
 
     // ---- The text pass (PanelTextPass.cpp) ----
     virtual QColor GetTextColor(bool printing) const;
+    // The device's text colour while the pass runs, for the text model families draw themselves.
+    QColor FamilyTextColor(bool printing) const;
     // Every area's text; `update` in display units limits the screen.
     virtual void DrawAreasText(PaintContext &dc, RECT update);
+    // The copy of a live area the pass draws: aligned by its tab order on module strips, at
+    // 0.55 on paper for real-size models but in the laser rasters, its fonts as drawn.
+    CAreaVirevevo AreaAsDrawn(const CAreaVirevevo &live, int index, bool printing) const;
+    // The fonts an area's text is drawn in: scaled to the host's extent in the laser modes,
+    // and a lone transport symbol's larger by the model's offset for the area's index.
+    void SizeFontsAsDrawn(CAreaVirevevo &area, int index) const;
     // One area: a single line, or one of the two-line layouts.
-    virtual void DrawArea(PaintContext &dc, CAreaVirevevo area);
+    void DrawArea(PaintContext &dc, CAreaVirevevo area);
     // The single-line form: line one, or on the screen a lone line two side by side.
     void DrawAreasTextGdip(PaintContext &dc, CAreaVirevevo area, int, int);
 
     // ---- One line of text (PanelTextLine.cpp) ----
-    virtual void DrawTextLine(PaintContext &dc, const QString &text, const LOGFONT &font, const CAreaVirevevo *area,
-                              const QColor &color);
-    virtual void DrawTextLinePrint(PaintContext &dc, const QString &text, const LOGFONT &font,
-                                   const CAreaVirevevo *area, const QColor &color);
+    void DrawTextLine(PaintContext &dc, const QString &text, const LOGFONT &font, const CAreaVirevevo *area,
+                      const QColor &color);
+    void DrawTextLinePrint(PaintContext &dc, const QString &text, const LOGFONT &font, const CAreaVirevevo *area,
+                           const QColor &color);
 
     // ---- Two lines (PanelTwoLines.cpp) ----
     // Side by side on one row.
-    virtual void DrawTwoLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
-    virtual void DrawTwoLinesPrint(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+    void DrawTwoLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+    void DrawTwoLinesPrint(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
     // Line one above line two.
-    virtual void DrawTwoSeparateLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
-    virtual void DrawTwoSeparateLinesPrint(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+    void DrawTwoSeparateLines(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
+    void DrawTwoSeparateLinesPrint(PaintContext &dc, const QColor &color, const CAreaVirevevo *area);
 
     // ---- Platform-style text of the model families (PanelGdiText.cpp) ----
     // Drawn in the device's text colour, which DrawAreasText sets.
@@ -488,7 +496,7 @@ protected:
     // The first rule that the finish of `info` meets; null when none does.
     static const PictureRule *MatchingPicture(std::span<const PictureRule> rules, const SPanelInfo &info);
     // The program's bitmap of that id; null when there is none.
-    virtual QImage PanelBitmap(int id) const;
+    QImage PanelBitmap(int id) const;
     // The panel picture the device shows: the document's on the screen, GetPanelImageId's
     // on paper.
     QImage CurrentPanelBitmap(const PaintContext &dc) const;

@@ -1,6 +1,7 @@
 #include "PanelFixtureWithView.h"
 
 #include "TestEnvironment.h"
+#include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,40 +189,32 @@ TEST_F(PanelDrawingTest, TheBehaviorLegendMarksTheDocumentsChoice)
 
 TEST_F(PanelDrawingTest, PanelBitmapIsPaintedWithItsTransparentColourAndInvertedForBlackBezels)
 {
-    class BitmapPanel : public PlainPanel
-    {
-    public:
-        using PlainPanel::PlainPanel;
-
-    protected:
-        // Left half white, right half dark grey.
-        QImage PanelBitmap(int id) const override
-        {
-            if (id != 7)
-                return {};
-            QImage bitmap(30, 20, QImage::Format_RGB32);
-            bitmap.fill(Qt::white);
-            for (int y = 0; y < 20; ++y)
-                for (int x = 15; x < 30; ++x)
-                    bitmap.setPixelColor(x, y, QColor(40, 40, 40));
-            return bitmap;
-        }
-    };
-    doc.m_PanelInfo.PanelImageResId = 7;
-    BitmapPanel bitmapPanel(PanelContext{&doc});
+    // Ids no program bitmap or model family uses: the first drawn as a family draws its
+    // pictures, left half white and right half dark grey; the second drawn by none.
+    constexpr int drawnId = 9911;
+    constexpr int missingId = 9912;
+    ProgramBitmaps::registerBitmap(drawnId, [] {
+        QImage bitmap(30, 20, QImage::Format_RGB32);
+        bitmap.fill(Qt::white);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 15; x < 30; ++x)
+                bitmap.setPixelColor(x, y, QColor(40, 40, 40));
+        return bitmap;
+    });
+    doc.m_PanelInfo.PanelImageResId = drawnId;
     image.fill(Qt::red);
-    paintScreen([&](PaintContext &dc) { bitmapPanel.DrawPanelImageResource(dc, Qt::white); });
+    paintScreen([&](PaintContext &dc) { panel().DrawPanelImageResource(dc, Qt::white); });
     EXPECT_EQ(at(50, 100), QColor(Qt::red)) << "white left unpainted";
     EXPECT_EQ(at(250, 100), QColor(40, 40, 40));
 
     image.fill(Qt::red);
-    paintScreen([&](PaintContext &dc) { bitmapPanel.DrawPanelImageResource2(dc, Qt::black); });
+    paintScreen([&](PaintContext &dc) { panel().DrawPanelImageResource2(dc, Qt::black); });
     EXPECT_EQ(at(50, 100), QColor(Qt::red)) << "white became black, and black is transparent";
     EXPECT_EQ(at(250, 100), QColor(215, 215, 215));
 
-    doc.m_PanelInfo.PanelImageResId = 8;
+    doc.m_PanelInfo.PanelImageResId = missingId;
     image.fill(Qt::red);
-    paintScreen([&](PaintContext &dc) { bitmapPanel.DrawPanelImageResource(dc, Qt::white); });
+    paintScreen([&](PaintContext &dc) { panel().DrawPanelImageResource(dc, Qt::white); });
     EXPECT_EQ(at(250, 100), QColor(Qt::red)) << "a missing bitmap draws nothing";
 }
 

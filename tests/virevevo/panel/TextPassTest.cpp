@@ -1,33 +1,38 @@
 #include "TextFixture.h"
 
+#include "RecordingPaintDevice.h"
 #include "virevevo/panel/text/TextFaces.h"
-
-#include <vector>
 
 namespace {
 
-// Keeps what the text pass hands on instead of drawing it.
-class RecordingPanel : public PlainPanel
-{
-public:
-    using PlainPanel::PlainPanel;
-
-    void DrawArea(PaintContext &dc, CAreaVirevevo area) override
-    {
-        drawn.push_back(area);
-        textColors.push_back(dc.textColor());
-    }
-    void DrawExcludedMark(PaintContext &, RECT layoutRect) override { marks.push_back(layoutRect); }
-
-    std::vector<CAreaVirevevo> drawn;
-    std::vector<QColor> textColors;
-    std::vector<RECT> marks;
-};
+using Recorded = QList<RecordingPaintDevice::Text>;
 
 const RECT onScreen{1000, -1000, 2000, -1500};
 const RECT offScreen{9000, -9000, 9500, -9500};
+const QColor markRed(225, 0, 0);
 
-class TextPassTest : public TextFixtureOf<RecordingPanel>
+// The area texts drawn: every text but the red marks of excluded areas.
+QStringList areaTexts(const Recorded &drawn)
+{
+    QStringList texts;
+    for (const auto &t : drawn)
+        if (t.color != markRed)
+            texts << t.text;
+    return texts;
+}
+
+Recorded marks(const Recorded &drawn)
+{
+    Recorded found;
+    for (const auto &t : drawn)
+        if (t.color == markRed)
+            found << t;
+    return found;
+}
+
+// The pass drawn onto recording devices: the screen at 96 DPI, paper at 600 DPI under
+// the printer's mapping.
+class TextPassTest : public TextFixture
 {
 protected:
     void SetUp() override
@@ -36,20 +41,34 @@ protected:
         textArea(1, onScreen, QStringLiteral("One"), TextFaces::Arial).TabOrder = 1;
     }
 
-    void passOnScreen()
+    const Recorded &passOnScreen()
     {
-        paintScreen([&](PaintContext &dc) { panel().DrawAreasText(dc, {0, 0, 500, 300}); });
+        screen.clear();
+        QPainter painter(&screen);
+        PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+        panel().DrawAreasText(dc, {0, 0, 500, 300});
+        return screen.texts();
     }
 
-    void passOnPaper()
+    const Recorded &passOnPaper()
     {
-        QPainter painter(&image);
+        paper.clear();
+        QPainter painter(&paper);
         PaintContext dc(painter, PaintContext::Device::Printer, 600, 600);
         dc.setMapping(PaintContext::Mapping::HiEnglish);
         panel().DrawAreasText(dc, {0, 0, 500, 300});
+        return paper.texts();
     }
 
-    const CAreaVirevevo &drawn(std::size_t i = 0) { return panel().drawn.at(i); }
+    // Where the one area text of a pass lands.
+    static QRectF onlyTextBox(const Recorded &drawn)
+    {
+        EXPECT_EQ(areaTexts(drawn).size(), 1);
+        return drawn.isEmpty() ? QRectF() : drawn.front().box;
+    }
+
+    RecordingPaintDevice screen;
+    RecordingPaintDevice paper{5000, 3000, 600};
 };
 
 TEST_F(TextPassTest, DrawsAreasInTheLayoutOrCountedThatMeetTheUpdate)
@@ -59,58 +78,66 @@ TEST_F(TextPassTest, DrawsAreasInTheLayoutOrCountedThatMeetTheUpdate)
     counted.TabOrder = 2; // counted in the plain mode though not in the layout
     CAreaVirevevo &neither = textArea(3, onScreen, QStringLiteral("Three"), TextFaces::Arial);
     neither.IsVisible = 0;
-    passOnScreen();
-    ASSERT_EQ(panel().drawn.size(), 2u);
-    EXPECT_EQ(drawn(0).TextLine1, QStringLiteral("One"));
-    EXPECT_EQ(drawn(1).TextLine1, QStringLiteral("Two"));
+    EXPECT_EQ(areaTexts(passOnScreen()), QStringList({QStringLiteral("One"), QStringLiteral("Two")}));
 }
 
 TEST_F(TextPassTest, TheScreenSkipsAreasOutsideTheUpdateButPaperDoesNot)
 {
     area(1).Rect = offScreen;
     area(1).IsHidden = 1;
-    passOnScreen();
-    EXPECT_TRUE(panel().drawn.empty());
+    const Recorded &shown = passOnScreen();
+    EXPECT_TRUE(areaTexts(shown).isEmpty());
     // The mark of an excluded area is drawn all the same.
-    EXPECT_EQ(panel().marks.size(), 1u);
+    EXPECT_EQ(marks(shown).size(), 1);
 
-    passOnPaper();
-    EXPECT_EQ(panel().drawn.size(), 1u);
+    EXPECT_EQ(areaTexts(passOnPaper()), QStringList(QStringLiteral("One")));
 }
 
+// A module strip aligns each text by its tab order, as an area of that alignment on
+// another model is drawn.
 TEST_F(TextPassTest, PellanModelsAlignByTabOrder)
 {
-    doc.m_PanelInfo.PanelName = QStringLiteral("PELLAN-2");
+    area(1).JustificationHorz = 1;
     for (const auto &[tabOrder, expected] : {std::pair{17, 2}, {30, 1}, {45, 0}}) {
-        panel().drawn.clear();
+        SCOPED_TRACE(tabOrder);
+        doc.m_PanelInfo.PanelName = QStringLiteral("PELLAN-2");
         area(1).TabOrder = tabOrder;
-        passOnScreen();
-        ASSERT_EQ(panel().drawn.size(), 1u);
-        EXPECT_EQ(drawn().JustificationHorz, expected) << tabOrder;
+        const QRectF aligned = onlyTextBox(passOnScreen());
         EXPECT_EQ(area(1).JustificationHorz, 1) << "the live area keeps its alignment";
+
+        doc.m_PanelInfo.PanelName.clear();
+        area(1).JustificationHorz = expected;
+        EXPECT_EQ(aligned, onlyTextBox(passOnScreen()));
+        area(1).JustificationHorz = 1;
     }
 }
 
+// Real-size models print their texts where a panel of 0.55 its size has them, at the
+// fonts' 0.55, but in the laser rasters and on the screen.
 TEST_F(TextPassTest, RealSizeModelsPrintAt055ExceptInLaserRasters)
 {
+    const RECT scaled{550, -550, 1100, -825};
+    const auto printedBox = [&](const char *model, const RECT &rect) {
+        doc.m_PanelInfo.PanelName = QString::fromLatin1(model);
+        area(1).Rect = rect;
+        return onlyTextBox(passOnPaper());
+    };
+    EXPECT_EQ(printedBox("LORVEX-6", onScreen), printedBox("", scaled));
+    doc.printMode = PrintMode::LaserRasters;
+    EXPECT_EQ(printedBox("LORVEX-6", onScreen), printedBox("", onScreen));
+
     doc.m_PanelInfo.PanelName = QStringLiteral("LORVEX-6");
+    area(1).Rect = onScreen;
     area(1).NumTextLines = 2;
     area(1).LogFont2.lfHeight = 100;
-    passOnPaper();
-    EXPECT_EQ(drawn().LogFont1.lfHeight, 44);
-    EXPECT_EQ(drawn().LogFont2.lfHeight, 55);
-    EXPECT_EQ(drawn().Rect, (RECT{550, -550, 1100, -825}));
-
-    panel().drawn.clear();
-    doc.printMode = PrintMode::LaserRasters;
-    passOnPaper();
-    EXPECT_EQ(drawn().LogFont1.lfHeight, 80);
-    EXPECT_EQ(drawn().Rect, onScreen);
-
-    panel().drawn.clear();
     doc.printMode = PrintMode::Plain;
-    passOnScreen();
-    EXPECT_EQ(drawn().LogFont1.lfHeight, 80);
+    const CAreaVirevevo printed = panel().AreaAsDrawn(area(1), 1, true);
+    EXPECT_EQ(printed.LogFont1.lfHeight, 44);
+    EXPECT_EQ(printed.LogFont2.lfHeight, 55);
+    EXPECT_EQ(printed.Rect, scaled);
+    EXPECT_EQ(panel().AreaAsDrawn(area(1), 1, false).LogFont1.lfHeight, 80);
+    doc.printMode = PrintMode::LaserRasters;
+    EXPECT_EQ(panel().AreaAsDrawn(area(1), 1, true).LogFont1.lfHeight, 80);
 }
 
 TEST_F(TextPassTest, ASingleTransportSymbolIsDrawnLarger)
@@ -133,20 +160,26 @@ TEST_F(TextPassTest, ASingleTransportSymbolIsDrawnLarger)
         {.face = "Arial", .text = "B", .lines = 1, .mode = EngravingMode::LaserRasters, .height = 160},
     };
     for (const auto &c : cases) {
-        panel().drawn.clear();
         doc.m_nMode = c.mode;
         CAreaVirevevo &a = textArea(1, onScreen, c.text, c.face);
         a.NumTextLines = c.lines;
-        passOnScreen();
-        ASSERT_EQ(panel().drawn.size(), 1u);
-        EXPECT_EQ(drawn().LogFont1.lfHeight, c.height) << c.face.toStdString() << " " << c.text.toStdString();
-        EXPECT_EQ(area(1).LogFont1.lfHeight, 80) << "the live area keeps its font";
+        EXPECT_EQ(panel().AreaAsDrawn(a, 1, false).LogFont1.lfHeight, c.height)
+            << c.face.toStdString() << " " << c.text.toStdString();
     }
 }
 
+// The mark is drawn over the area widened by 50 on every side: as the mark of that
+// rectangle is drawn.
 TEST_F(TextPassTest, ExcludedMarksReachBeyondTheArea)
 {
     const RECT marked{950, -950, 2050, -1550};
+    RecordingPaintDevice expected;
+    {
+        QPainter painter(&expected);
+        PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+        panel().DrawExcludedMark(dc, marked);
+    }
+    ASSERT_EQ(expected.texts().size(), 1);
     const struct
     {
         const char *name;
@@ -164,21 +197,22 @@ TEST_F(TextPassTest, ExcludedMarksReachBeyondTheArea)
         {.name = "plain", .obsolete = 0, .hidden = 0, .visible = 1, .text = "A", .printMode = 2, .mark = false},
     };
     for (const auto &c : cases) {
-        panel().marks.clear();
         CAreaVirevevo &a = area(1);
         a.IsObsolete = c.obsolete;
         a.IsHidden = c.hidden;
         a.IsVisible = c.visible;
         a.TextLine1 = c.text;
         doc.printMode = c.printMode;
-        passOnScreen();
-        ASSERT_EQ(panel().marks.size(), c.mark ? 1u : 0u) << c.name;
+        const Recorded drawn = marks(passOnScreen());
+        ASSERT_EQ(drawn.size(), c.mark ? 1 : 0) << c.name;
         if (c.mark) {
-            EXPECT_EQ(panel().marks.front(), marked) << c.name;
+            EXPECT_EQ(drawn.front().box, expected.texts().front().box) << c.name;
         }
     }
 }
 
+// While the pass runs the device's text colour is the one model families draw their own
+// text in; the pass puts the caller's back.
 TEST_F(TextPassTest, PlatformTextColourDuringThePass)
 {
     doc.m_rgbText = {10, 20, 30};
@@ -195,13 +229,11 @@ TEST_F(TextPassTest, PlatformTextColourDuringThePass)
         {.model = "HULVAN-2", .printing = true, .color = text},
     };
     for (const auto &c : cases) {
-        panel().textColors.clear();
         doc.m_PanelInfo.PanelName = QString::fromLatin1(c.model);
-        QPainter painter(&image);
+        EXPECT_EQ(panel().FamilyTextColor(c.printing), c.color) << c.model << " " << c.printing;
+        QPainter painter(&screen);
         PaintContext dc(painter, c.printing ? PaintContext::Device::Printer : PaintContext::Device::Screen, 96, 96);
         panel().DrawAreasText(dc, {0, 0, 500, 300});
-        ASSERT_EQ(panel().textColors.size(), 1u) << c.model;
-        EXPECT_EQ(panel().textColors.front(), c.color) << c.model << " " << c.printing;
         EXPECT_EQ(dc.textColor(), QColor(Qt::black)) << "restored";
     }
 }
@@ -245,39 +277,6 @@ TEST_F(TextPassTest, TextColourByDatabaseFinishAndPanelType)
     }
 }
 
-// Keeps which line operation an area is handed to, and with what.
-class LinePanel : public PlainPanel
-{
-public:
-    using PlainPanel::PlainPanel;
-
-    void DrawTextLine(PaintContext &, const QString &text, const LOGFONT &font, const CAreaVirevevo *,
-                      const QColor &) override
-    {
-        calls << QStringLiteral("line ") + text + QLatin1Char(' ') + font.lfFaceName;
-    }
-    void DrawTextLinePrint(PaintContext &, const QString &text, const LOGFONT &font, const CAreaVirevevo *,
-                           const QColor &) override
-    {
-        calls << QStringLiteral("print ") + text + QLatin1Char(' ') + font.lfFaceName;
-    }
-    void DrawTwoLines(PaintContext &, const QColor &, const CAreaVirevevo *a) override { two("side", a); }
-    void DrawTwoLinesPrint(PaintContext &, const QColor &, const CAreaVirevevo *a) override { two("side print", a); }
-    void DrawTwoSeparateLines(PaintContext &, const QColor &, const CAreaVirevevo *a) override { two("stacked", a); }
-    void DrawTwoSeparateLinesPrint(PaintContext &, const QColor &, const CAreaVirevevo *a) override
-    {
-        two("stacked print", a);
-    }
-
-    QStringList calls;
-
-private:
-    void two(const char *layout, const CAreaVirevevo *a)
-    {
-        calls << QString::fromLatin1(layout) + QLatin1Char(' ') + a->TextLine1 + QLatin1Char('/') + a->TextLine2;
-    }
-};
-
 struct DispatchCase
 {
     const char *name;
@@ -289,60 +288,94 @@ struct DispatchCase
     QString expected;
 };
 
-class DispatchTest : public TextFixtureOf<LinePanel>, public ::testing::WithParamInterface<DispatchCase>
+// The lines drawn, each as its text and face, and how a pair stands: line two beside
+// line one or under it. Every line lies in the area's box on the device.
+QString described(const Recorded &drawn, const QRectF &areaBox)
 {
+    QStringList lines;
+    for (const auto &t : drawn) {
+        EXPECT_TRUE(areaBox.contains(t.box.center())) << t.text.toStdString() << " lies outside the area";
+        lines << t.text.trimmed() + QLatin1Char(' ') + t.family;
+    }
+    QString text = lines.join(QLatin1Char('|'));
+    if (drawn.size() == 2) {
+        const QPointF step = drawn[1].box.center() - drawn[0].box.center();
+        text += step.x() > std::abs(step.y()) ? QStringLiteral(" beside")
+            : step.y() > std::abs(step.x())   ? QStringLiteral(" under")
+                                              : QStringLiteral(" elsewhere");
+    }
+    return text;
+}
+
+// One area of two inches by one, drawn on the screen at 96 DPI or on paper at 600 DPI.
+class DispatchTest : public TextFixture, public ::testing::WithParamInterface<DispatchCase>
+{
+protected:
+    void SetUp() override
+    {
+        makePanel(1);
+        area(1).Rect = {1000, -1000, 3000, -2000};
+        area(1).LogFont2.lfFaceName = QStringLiteral("RomanD");
+    }
+
+    // What the drawing puts on the device, described, with where the area lies on it.
+    template <class Draw>
+    QString drawnOn(bool printing, Draw draw)
+    {
+        RecordingPaintDevice device(5000, 3000, printing ? 600 : 96);
+        {
+            QPainter painter(&device);
+            PaintContext dc(painter, printing ? PaintContext::Device::Printer : PaintContext::Device::Screen,
+                            device.logicalDpiX(), device.logicalDpiY());
+            if (printing)
+                dc.setMapping(PaintContext::Mapping::HiEnglish);
+            draw(dc);
+        }
+        return described(device.texts(), printing ? QRectF(600, 600, 1200, 600) : QRectF(100, 100, 200, 100));
+    }
 };
 
 TEST_P(DispatchTest, ChoosesTheLayoutByLinesTextsAndDevice)
 {
-    makePanel(1);
     const DispatchCase &c = GetParam();
     CAreaVirevevo a = area(1);
     a.NumTextLines = c.lines;
     a.IsVertical = c.vertical;
     a.TextLine1 = c.text1;
     a.TextLine2 = c.text2;
-    a.LogFont2.lfFaceName = QStringLiteral("RomanD");
-    QPainter painter(&image);
-    PaintContext dc(painter, c.printing ? PaintContext::Device::Printer : PaintContext::Device::Screen, 96, 96);
-    panel().DrawArea(dc, a);
-    EXPECT_EQ(panel().calls.join(QLatin1Char('|')), c.expected) << c.name;
+    EXPECT_EQ(drawnOn(c.printing, [&](PaintContext &dc) { panel().DrawArea(dc, a); }), c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DispatchTest,
     ::testing::Values(
-        DispatchCase{.name = "one line", .lines = 1, .vertical = 0, .text1 = " A\t", .text2 = "B", .printing = false, .expected = "line A Arial"},
-        DispatchCase{.name = "one line printed", .lines = 1, .vertical = 0, .text1 = "A", .text2 = "", .printing = true, .expected = "print A Arial"},
+        DispatchCase{.name = "one line", .lines = 1, .vertical = 0, .text1 = " A\t", .text2 = "B", .printing = false, .expected = "A Arial"},
+        DispatchCase{.name = "one line printed", .lines = 1, .vertical = 0, .text1 = "A", .text2 = "", .printing = true, .expected = "A Arial"},
         DispatchCase{.name = "one empty line", .lines = 1, .vertical = 0, .text1 = "  ", .text2 = "B", .printing = false, .expected = ""},
-        DispatchCase{.name = "only line two", .lines = 2, .vertical = 0, .text1 = "   ", .text2 = "B", .printing = false, .expected = "line B RomanD"},
-        DispatchCase{.name = "only line one", .lines = 2, .vertical = 1, .text1 = "A", .text2 = "", .printing = true, .expected = "print A Arial"},
-        DispatchCase{.name = "side by side", .lines = 2, .vertical = 0, .text1 = "A ", .text2 = " B", .printing = false, .expected = "side A/B"},
-        DispatchCase{.name = "side by side printed", .lines = 2, .vertical = 0, .text1 = "A", .text2 = "B", .printing = true, .expected = "side print A/B"},
-        DispatchCase{.name = "stacked", .lines = 2, .vertical = 1, .text1 = "A", .text2 = "B", .printing = false, .expected = "stacked A/B"},
-        DispatchCase{.name = "stacked printed", .lines = 2, .vertical = 1, .text1 = "A", .text2 = "B", .printing = true, .expected = "stacked print A/B"},
+        DispatchCase{.name = "only line two", .lines = 2, .vertical = 0, .text1 = "   ", .text2 = "B", .printing = false, .expected = "B RomanD"},
+        DispatchCase{.name = "only line one", .lines = 2, .vertical = 1, .text1 = "A", .text2 = "", .printing = true, .expected = "A Arial"},
+        DispatchCase{.name = "side by side", .lines = 2, .vertical = 0, .text1 = "A ", .text2 = " B", .printing = false, .expected = "A Arial|B RomanD beside"},
+        DispatchCase{.name = "side by side printed", .lines = 2, .vertical = 0, .text1 = "A", .text2 = "B", .printing = true, .expected = "A Arial|B RomanD beside"},
+        DispatchCase{.name = "stacked", .lines = 2, .vertical = 1, .text1 = "A", .text2 = "B", .printing = false, .expected = "A Arial|B RomanD under"},
+        DispatchCase{.name = "stacked printed", .lines = 2, .vertical = 1, .text1 = "A", .text2 = "B", .printing = true, .expected = "A Arial|B RomanD under"},
         DispatchCase{.name = "no lines", .lines = 0, .vertical = 0, .text1 = "A", .text2 = "B", .printing = false, .expected = ""},
         DispatchCase{.name = "three lines", .lines = 3, .vertical = 0, .text1 = "A", .text2 = "B", .printing = false, .expected = ""}));
 
 TEST_F(DispatchTest, TheOneLineFormDrawsALoneLineTwoOnlyOnTheScreen)
 {
-    makePanel(1);
     CAreaVirevevo a = area(1);
     a.NumTextLines = 2;
     a.TextLine1 = QStringLiteral(" ");
     a.TextLine2 = QStringLiteral("B");
-    a.LogFont2.lfFaceName = QStringLiteral("RomanD");
-    QPainter painter(&image);
-    PaintContext screen(painter, PaintContext::Device::Screen, 96, 96);
-    PaintContext paper(painter, PaintContext::Device::Printer, 96, 96);
-    panel().DrawAreasTextGdip(screen, a, 0, 0);
-    panel().DrawAreasTextGdip(paper, a, 0, 0);
+    EXPECT_EQ(drawnOn(false, [&](PaintContext &dc) { panel().DrawAreasTextGdip(dc, a, 0, 0); }),
+              QStringLiteral("B RomanD"));
+    EXPECT_EQ(drawnOn(true, [&](PaintContext &dc) { panel().DrawAreasTextGdip(dc, a, 0, 0); }), QString());
     a.IsVertical = 1;
-    panel().DrawAreasTextGdip(screen, a, 0, 0);
+    EXPECT_EQ(drawnOn(false, [&](PaintContext &dc) { panel().DrawAreasTextGdip(dc, a, 0, 0); }), QString());
     a.NumTextLines = 1;
     a.TextLine1 = QStringLiteral("A");
-    panel().DrawAreasTextGdip(paper, a, 0, 0);
-    EXPECT_EQ(panel().calls.join(QLatin1Char('|')), QStringLiteral("line B RomanD|print A Arial"));
+    EXPECT_EQ(drawnOn(true, [&](PaintContext &dc) { panel().DrawAreasTextGdip(dc, a, 0, 0); }),
+              QStringLiteral("A Arial"));
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "platform/painting/PaintContext.h"
 #include "platform/painting/TextBlock.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/text/TextFaces.h"
 
 #include <QPainter>
 
@@ -39,17 +38,6 @@ void drawDottedOutline(PaintContext &dc, const RECT &rc, const QColor &colour)
 bool hasText(const CAreaVirevevo &area)
 {
     return !area.TextLine1.isEmpty() || !area.TextLine2.isEmpty();
-}
-
-bool isSingleTransportSymbol(const CAreaVirevevo &area)
-{
-    return area.NumTextLines == 1 && area.TextLine1.size() == 1 && TextFaces::IsTransport(area.LogFont1.lfFaceName);
-}
-
-bool scalesFontsToExtent(int mode)
-{
-    return mode == EngravingMode::LaserRasters || mode == EngravingMode::LaserVectors
-        || mode == EngravingMode::LaserBoth;
 }
 
 } // namespace
@@ -127,10 +115,7 @@ void CPanelPrintableBase::DrawLabelTexts(PaintContext &dc, RECT update, int last
         RECT shown = area.Rect;
         ScaleRectForDisplay(&shown);
         if ((printing || shown.intersects(update)) && hasText(area)) {
-            if (scalesFontsToExtent(doc.m_nMode))
-                doc.ScaleFontsToExtent(&area);
-            if (isSingleTransportSymbol(area))
-                area.LogFont1.lfHeight += GetSingleCharOffset(i);
+            SizeFontsAsDrawn(area, i);
             DrawArea(dc, area);
         }
         // The cross marks the panel's own area, never the label's.

@@ -82,42 +82,52 @@ QColor CPanelVirevevo::GetTextColor(bool printing) const
     return color->toQColor();
 }
 
-void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
+QColor CPanelVirevevo::FamilyTextColor(bool printing) const
 {
     const CPanelDocument &doc = Doc();
-    const bool printing = dc.isPrinting();
-    // The colour of the text that model families draw themselves.
-    QColor familyText = doc.m_rgbText.toQColor();
     if (printing && !IsPrintableModel())
-        familyText = ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo) ? Qt::white : Qt::black;
-    const QColor previousText = dc.setTextColor(familyText);
+        return ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo) ? Qt::white : Qt::black;
+    return doc.m_rgbText.toQColor();
+}
 
-    const bool rasters = doc.GetPrintMode() == PrintMode::LaserRasters;
-    const bool shrink = printing && !rasters && IsRealSizeModel();
-    const bool pellan = ModelTests::IsModuleStrip(doc.m_PanelInfo);
+CAreaVirevevo CPanelVirevevo::AreaAsDrawn(const CAreaVirevevo &live, int index, bool printing) const
+{
+    const CPanelDocument &doc = Doc();
+    CAreaVirevevo area = live;
+    if (ModelTests::IsModuleStrip(doc.m_PanelInfo))
+        area.JustificationHorz = TextPlacement::PellanJustification(area.TabOrder, area.JustificationHorz);
+    if (printing && doc.GetPrintMode() != PrintMode::LaserRasters && IsRealSizeModel()) {
+        area.Rect = TextPlacement::ScaleRectBy055(area.Rect);
+        area.LogFont1.lfHeight = TextPlacement::ScaleBy055(area.LogFont1.lfHeight);
+        area.LogFont2.lfHeight = TextPlacement::ScaleBy055(area.LogFont2.lfHeight);
+    }
+    SizeFontsAsDrawn(area, index);
+    return area;
+}
+
+void CPanelVirevevo::SizeFontsAsDrawn(CAreaVirevevo &area, int index) const
+{
+    if (isLaserMode(Doc().m_nMode))
+        Doc().ScaleFontsToExtent(&area);
+    if (isSingleTransportSymbol(area))
+        area.LogFont1.lfHeight += GetSingleCharOffset(index);
+}
+
+void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
+{
+    const bool printing = dc.isPrinting();
+    const QColor previousText = dc.setTextColor(FamilyTextColor(printing));
+    const bool rasters = Doc().GetPrintMode() == PrintMode::LaserRasters;
     int index = 0;
     for (const CAreaVirevevo &live : ButtonAreas()) {
         ++index;
         if (!live.IsCountedInMode() && !live.IsVisible)
             continue;
-        CAreaVirevevo area = live;
-        if (pellan)
-            area.JustificationHorz = TextPlacement::PellanJustification(area.TabOrder, area.JustificationHorz);
-        RECT shown = area.Rect;
+        RECT shown = live.Rect;
         ScaleRectForDisplay(&shown);
-        if (shrink) {
-            area.Rect = TextPlacement::ScaleRectBy055(area.Rect);
-            area.LogFont1.lfHeight = TextPlacement::ScaleBy055(area.LogFont1.lfHeight);
-            area.LogFont2.lfHeight = TextPlacement::ScaleBy055(area.LogFont2.lfHeight);
-        }
-        if ((printing || shown.intersects(update)) && hasText(area)) {
-            if (isLaserMode(doc.m_nMode))
-                doc.ScaleFontsToExtent(&area);
-            if (isSingleTransportSymbol(area))
-                area.LogFont1.lfHeight += GetSingleCharOffset(index);
-            DrawArea(dc, area);
-        }
-        const bool excluded = (area.IsObsolete && hasText(area)) || (area.IsHidden && area.IsVisible);
+        if ((printing || shown.intersects(update)) && hasText(live))
+            DrawArea(dc, AreaAsDrawn(live, index, printing));
+        const bool excluded = (live.IsObsolete && hasText(live)) || (live.IsHidden && live.IsVisible);
         if (excluded && !rasters)
             DrawExcludedMark(dc, inflatedForMark(live.Rect));
     }

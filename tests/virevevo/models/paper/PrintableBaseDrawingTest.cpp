@@ -93,42 +93,24 @@ TEST_F(PrintableBaseDrawingTest, TheExclusionCrossIsLeftOutOfTheRasters)
     EXPECT_EQ(countNear(render(), QRect(20, 35, 75, 70), red, 40), 0);
 }
 
-// HULVAN-4 noting each area the text pass hands on to be drawn.
-class RecordingInsert : public CPanel4X2
-{
-public:
-    using CPanel4X2::CPanel4X2;
-    void DrawArea(PaintContext & /*dc*/, CAreaVirevevo area) override { drawn.push_back(area); }
-    std::vector<CAreaVirevevo> drawn;
-};
-
 // A one-character label in a transport face is drawn 20 higher; the same in Arial, or two
-// characters, are not; the panel's own areas keep their fonts.
+// characters, are not.
 TEST_F(PrintableBaseDrawingTest, ALoneTransportSymbolIsDrawnHigher)
 {
     loadPaper(QStringLiteral("HULVAN-4"), 3301);
-    auto recording = std::make_unique<RecordingInsert>(doc->MakePanelContext());
-    RecordingInsert &insert = *recording;
-    ASSERT_TRUE(insert.InitNewLayout());
-    doc->m_pPanel = std::move(recording);
     const std::tuple<QString, QString, int> cases[] = {{QString(TextFaces::Transport), "A", 80},
                                                        {QString(TextFaces::TransportOutline), "A", 80},
                                                        {QString(TextFaces::Arial), "A", 60},
                                                        {QString(TextFaces::Transport), "AB", 60}};
     int i = 0;
     for (const auto &[face, text, height] : cases) {
-        CAreaVirevevo &a = area(++i);
+        CAreaVirevevo a = area(++i);
         a.TextLine1 = text;
         a.NumTextLines = 1;
         a.LogFont1.lfFaceName = face;
         a.LogFont1.lfHeight = 60;
-    }
-    render();
-    ASSERT_EQ(insert.drawn.size(), 4u);
-    i = 0;
-    for (const auto &[face, text, height] : cases) {
-        EXPECT_EQ(insert.drawn[std::size_t(i)].LogFont1.lfHeight, height) << face.toStdString() << " " << text.toStdString();
-        EXPECT_EQ(area(++i).LogFont1.lfHeight, 60);
+        panel().SizeFontsAsDrawn(a, i);
+        EXPECT_EQ(a.LogFont1.lfHeight, height) << face.toStdString() << " " << text.toStdString();
     }
 }
 

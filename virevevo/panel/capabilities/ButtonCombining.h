@@ -40,7 +40,7 @@ public:
     // false where only caps combine.
     virtual bool OffersTextAreaCombining() const = 0;
 
-    // ---- Actions; each asks an embedding host first where the host is asked ----
+    // ---- Actions; a family that answers to an embedding host asks it first ----
     virtual void CombineSelectedButtons() = 0;
     virtual void CombineButtons(int first, int second) = 0;
     virtual void UncombineSelectedButtons() = 0;

@@ -5,6 +5,7 @@
 #include "virevevo/automation/ExtentRules.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
@@ -53,6 +54,11 @@ IConfigurablePositions *CAutomationMethods::Positions() const
 ISingleRowPositions *CAutomationMethods::SingleRowPositions() const
 {
     return As<ISingleRowPositions>(Panel());
+}
+
+IButtonCombining *CAutomationMethods::Combining() const
+{
+    return As<IButtonCombining>(Panel());
 }
 
 bool CAutomationMethods::IsProjectBusy() const

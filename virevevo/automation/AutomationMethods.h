@@ -13,6 +13,7 @@ class CAutomationEvents;
 class CPanelVirevevo;
 class CVirevevoDoc;
 class IAutomationShell;
+class IButtonCombining;
 class IConfigurablePositions;
 class ISingleRowPositions;
 
@@ -163,6 +164,8 @@ private:
     IConfigurablePositions *Positions() const;
     // What only the single-row configurable keypad does; null for any other model.
     ISingleRowPositions *SingleRowPositions() const;
+    // The panel's combining; null without a panel and for a model that combines nothing.
+    IButtonCombining *Combining() const;
     void RefreshSnapshot();
     // A project made or opened shows at once: the host asks for its picture before it
     // refreshes anything.

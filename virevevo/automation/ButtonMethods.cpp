@@ -1,56 +1,27 @@
 #include "virevevo/automation/AutomationMethods.h"
 
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
-#include "virevevo/panel/capabilities/CombiningKeypad.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/ExclusionSets.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
-namespace {
-
-// Runs the operation of the panel's capability; false for a panel without it.
-template <class Capability>
-bool callOn(CPanelVirevevo &panel, void (Capability::*operation)())
-{
-    Capability *capability = As<Capability>(&panel);
-    if (capability)
-        (capability->*operation)();
-    return capability != nullptr;
-}
-
-} // namespace
-
 int CAutomationMethods::IsCombinable(int area)
 {
-    CPanelVirevevo *panel = Panel();
-    const CAreaVirevevo *a = panel ? panel->Area(area) : nullptr;
-    if (!a || area < 1)
+    const IButtonCombining *panel = Combining();
+    if (!panel || !Panel()->Area(area) || area < 1)
         return 0;
-    if (const auto *buttons = As<ICombinableButtons>(panel)) {
-        const SCombinableButtonInfo record = buttons->GetButtonRecord(a->ButtonId);
-        if (panel->CanCombineSelection())
-            return record.SpacesTaken <= 1 ? 1 : 2;
-        return panel->CanSplitButton(area) || panel->CanUncombineSelection() ? 2 : 0;
-    }
-    if (ModelTests::IsRowsOfThreeKeypad(m_doc.m_PanelInfo)) {
-        const auto *rowArea = dynamic_cast<const CAreaMirlet *>(a);
-        return rowArea && rowArea->IsFirstInRow() ? 2 : 1;
-    }
-    return 0;
+    return int(panel->RoleOf(area));
 }
 
 bool CAutomationMethods::Combine(int area)
 {
     if (IsCombinable(area) == 0)
         return false;
-    CPanelVirevevo &panel = *Panel();
-    if (!panel.CanCombineSelection())
-        return true;
-    if (!callOn(panel, &ICombinableButtons::CombineSelectedButtons))
-        callOn(panel, &ICombiningKeypad::CombineSelectedButtons);
+    if (Combining()->CanCombineSelection())
+        Combining()->CombineSelectedButtons();
     return true;
 }
 
@@ -58,26 +29,21 @@ bool CAutomationMethods::UnCombine(int area)
 {
     if (IsCombinable(area) == 0)
         return false;
-    CPanelVirevevo &panel = *Panel();
+    IButtonCombining &panel = *Combining();
     if (!panel.CanUncombineSelection())
         return true;
-    if (As<ICombinableButtons>(&panel))
+    // The combinable buttons uncombine the button named, the keypads the current one.
+    if (As<ICombinableButtons>(Panel()))
         panel.UncombineButton(area);
     else
-        callOn(panel, &ICombiningKeypad::UncombineSelectedButtons);
+        panel.UncombineSelectedButtons();
     return true;
 }
 
 bool CAutomationMethods::CombineEngravableAreas()
 {
-    CPanelVirevevo *panel = Panel();
-    if (!panel || !panel->CanCombineSelection())
-        return false;
-    // The rows-of-three keypad before the combinable buttons, the configurable keypad after.
-    if (!As<IConfigurablePositions>(panel) && callOn(*panel, &ICombiningKeypad::CombineEngravableAreas))
-        return true;
-    return callOn(*panel, &ICombinableButtons::CombineEngravableAreas)
-           || callOn(*panel, &ICombiningKeypad::CombineEngravableAreas);
+    IButtonCombining *panel = Combining();
+    return panel && panel->CanCombineSelection() && panel->CombineEngravableAreas();
 }
 
 bool CAutomationMethods::IsExcluded(int area)
@@ -177,19 +143,21 @@ int CAutomationMethods::UnSplit(int area)
 
 bool CAutomationMethods::CanCombineButtonAreas(int first, int second)
 {
-    return Panel() && Panel()->CanCombineButtons(first, second) && !m_doc.m_PanelInfo.IsReadOnly;
+    const IButtonCombining *panel = Combining();
+    return panel && panel->CanCombineButtons(first, second) && !m_doc.m_PanelInfo.IsReadOnly;
 }
 
 bool CAutomationMethods::CanUncombineButtonArea(int area)
 {
-    return Panel() && Panel()->CanUncombineButton(area) && !m_doc.m_PanelInfo.IsReadOnly;
+    const IButtonCombining *panel = Combining();
+    return panel && panel->CanUncombineButton(area) && !m_doc.m_PanelInfo.IsReadOnly;
 }
 
 bool CAutomationMethods::CombineButtonAreas(int first, int second)
 {
     const bool can = CanCombineButtonAreas(first, second);
     if (can)
-        Panel()->CombineButtons(first, second);
+        Combining()->CombineButtons(first, second);
     return can;
 }
 
@@ -197,7 +165,7 @@ bool CAutomationMethods::UncombineButtonArea(int area)
 {
     const bool can = CanUncombineButtonArea(area);
     if (can)
-        Panel()->UncombineButton(area);
+        Combining()->UncombineButton(area);
     return can;
 }
 

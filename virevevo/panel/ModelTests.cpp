@@ -27,9 +27,10 @@ bool IsConfigurableKeypad(const SPanelInfo &info)
 {
     return IsSingleRowConfigurableKeypad(info) || HasProgrammingFace(info);
 }
-bool CombinesNeighbouringButtons(const SPanelInfo &info)
+bool CombinesButtons(const SPanelInfo &info)
 {
-    return IsRowsOfThreeKeypad(info) || IsConfigurableKeypad(info);
+    return IsRowsOfThreeKeypad(info) || IsConfigurableKeypad(info) || IsColouredCapKeypad(info)
+           || IsCombinablePanel(info);
 }
 bool IsTwoColumnKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::TwoColumnKeypad); }
 bool IsHandheld(const SPanelInfo &info) { return Holds(info, ModelTable::Handheld); }

@@ -28,9 +28,9 @@ bool IsColouredCapKeypad(const SPanelInfo &info);
 bool IsSingleRowConfigurableKeypad(const SPanelInfo &info);
 bool HasProgrammingFace(const SPanelInfo &info);
 bool IsConfigurableKeypad(const SPanelInfo &info);
-// The keypads that merge two neighbouring buttons into one: the rows-of-three keypads and
-// the configurable keypads.
-bool CombinesNeighbouringButtons(const SPanelInfo &info);
+// The panels whose user merges buttons into one: the rows-of-three keypads, the
+// configurable keypads, the coloured-cap keypad and the combinable-buttons panel.
+bool CombinesButtons(const SPanelInfo &info);
 bool IsTwoColumnKeypad(const SPanelInfo &info);
 bool IsHandheld(const SPanelInfo &info);
 // Buttons leave the order a set at a time: the handheld keypad's alternate keys, the

@@ -434,16 +434,6 @@ public:
     // Group-title panels: the selected areas form one run.
     virtual bool IsSelectionContiguous() const { return false; }
 
-    // ---- Combining and splitting buttons ----
-    virtual bool CanCombineSelection() const { return false; }
-    virtual bool CanUncombineSelection() const { return false; }
-    virtual bool CanCombineButtons(int /*first*/, int /*second*/) const { return false; }
-    virtual bool CanUncombineButton(int /*areaIndex*/) const { return false; }
-    virtual bool CanSplitButton(int /*areaIndex*/) const { return false; }
-    virtual bool CanUnsplitButton(int /*areaIndex*/) const { return false; }
-    virtual void CombineButtons(int /*first*/, int /*second*/) {}
-    virtual void UncombineButton(int /*areaIndex*/) {}
-
     // ---- Caps of the coloured-cap keypad ----
     // Hides the multi-selected caps.
     virtual void CapHook65() {}

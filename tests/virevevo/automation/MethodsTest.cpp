@@ -66,8 +66,8 @@ public:
         record.CanSplit = true;
         return record;
     }
-    void CombineSelectedButtons() override {}
-    void CombineEngravableAreas() override {}
+    bool CanSplitButton(int) const override { return false; }
+    bool CanUnsplitButton(int) const override { return false; }
     void SplitButton(int areaIndex) override { calls << QStringLiteral("SplitButton %1").arg(areaIndex); }
     void UnsplitButton(int) override {}
 

@@ -1,8 +1,8 @@
 #include "ModelFamilyFixture.h"
 
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
-#include "virevevo/panel/capabilities/CombiningKeypad.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/ExclusionSets.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
@@ -32,7 +32,7 @@ CapabilityProbe probe(const char *name)
 const CapabilityProbe capabilityProbes[] = {
     probe<IConfigurablePositions>("IConfigurablePositions"),
     probe<ISingleRowPositions>("ISingleRowPositions"),
-    probe<ICombiningKeypad>("ICombiningKeypad"),
+    probe<IButtonCombining>("IButtonCombining"),
     probe<IColouredCapCombining>("IColouredCapCombining"),
     probe<ICombinableButtons>("ICombinableButtons"),
     probe<IGroupTitles>("IGroupTitles"),
@@ -74,6 +74,6 @@ TEST_F(ModelCapabilitiesTest, GateFollowsTheDocumentsModel)
     doc->m_PanelInfo.PanelName = QStringLiteral("BEXOL-1");
     doc->m_PanelInfo.ClassID = 0;
     EXPECT_EQ(As<IConfigurablePositions>(&keypad), nullptr);
-    EXPECT_EQ(As<ICombiningKeypad>(&keypad), nullptr);
+    EXPECT_EQ(As<IButtonCombining>(&keypad), nullptr);
     EXPECT_EQ(As<IConfigurablePositions>(static_cast<CPanelVirevevo *>(nullptr)), nullptr);
 }

@@ -82,9 +82,12 @@ protected:
 
 TEST_F(EditCommandRulesTest, EachFamilyIsOfferedItsOwnCommands)
 {
-    const QStringList everyPanel{"cap colour", "combine caps", "uncombine caps", "switch parts", "split"};
-    const QStringList withText = QStringList{"enter text"} + everyPanel;
-    const QStringList colouredCaps = everyPanel + QStringList{"hide", "unhide"};
+    // Only a model that combines is offered the combine commands, only the combinable
+    // buttons the split.
+    const QStringList everyPanel{"cap colour", "switch parts"};
+    const QStringList combining = everyPanel + QStringList{"combine caps", "uncombine caps"};
+    const QStringList withText = QStringList{"enter text"} + combining;
+    const QStringList colouredCaps = combining + QStringList{"hide", "unhide"};
     const QStringList singleRow = withText + QStringList{"single area", "more areas", "shingle", "spacer"};
     const struct
     {
@@ -94,15 +97,15 @@ TEST_F(EditCommandRulesTest, EachFamilyIsOfferedItsOwnCommands)
     } cases[] = {
         {"VISTREL-1", 0, colouredCaps},
         {"ANY", 20, colouredCaps},
-        {"HULVAN-9", 0, everyPanel},
+        {"HULVAN-9", 0, combining},
         // The combining keypad whose caps are edited one by one like any other's.
         {"BEXOL-11", 0, withText},
         {"ANY", 12, withText},
-        {"ANY", 100, withText},
+        {"ANY", 100, withText + QStringList{"split"}},
         {"BEXOL-7", 0, singleRow},
         {"ANY", 5, singleRow},
         {"BEXOL-8", 0, withText},
-        {"KORVAN-1", 9, withText},
+        {"KORVAN-1", 9, QStringList{"enter text"} + everyPanel},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.model << " type " << c.type);
@@ -132,7 +135,10 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
          [&] { model("BEXOL-7", 5); doc.m_nSelectedArea = 0; },
          {"cap colour", "combine texts", "uncombine texts", "uncombine caps", "more areas", "switch parts"}},
         {"a text area of a plain keypad", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 5; },
-         {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "switch parts"}},
+         {"enter text", "cap colour", "switch parts"}},
+        {"a text area of the configurable keypad", [&] { model("BEXOL-7", 5); doc.m_nSelectedArea = 5; },
+         {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "single area",
+          "more areas", "shingle", "switch parts"}},
         {"a text area of the coloured caps", [&] { model("VISTREL-1", 20); doc.m_nSelectedArea = 5; },
          {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "hide", "unhide",
           "switch parts"}},
@@ -142,25 +148,23 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
              panel().Area(1)->IsSelected = panel().Area(2)->IsSelected = 1;
          },
          {"cap colour", "combine texts", "uncombine texts", "uncombine caps", "hide", "unhide", "switch parts"}},
-        {"a hidden button", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 6; }, {"cap colour", "combine caps",
-          "uncombine caps", "switch parts", "split"}},
+        {"a hidden button", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 6; }, {"cap colour", "switch parts"}},
         {"a cap whose text the model keeps", [&] { model("KORVAN-1", 9); panel().takesText = false; },
-         {"cap colour", "combine caps", "uncombine caps", "switch parts", "split"}},
+         {"cap colour", "switch parts"}},
         {"a spacer of the keypad", [&] { model("BEXOL-7", 5); panel().spacer = true; },
-         {"cap colour", "combine caps", "uncombine caps", "spacer", "switch parts", "split"}},
+         {"cap colour", "combine caps", "uncombine caps", "spacer", "switch parts"}},
         {"a title picked, nothing else",
          [&] { model("HULVAN-2", 72); doc.m_PanelInfo.HasGroupTitle = 1; doc.m_nSelectedArea = 0; addTitle(true); },
-         {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "cancel title",
-          "switch parts"}},
+         {"enter text", "cap colour", "cancel title", "switch parts"}},
         {"a run of buttons picked for a title",
          [&] {
              model("HULVAN-2", 72); doc.m_PanelInfo.HasGroupTitle = 1; doc.m_nSelectedArea = 2; addTitle(false);
              panel().m_vecSelection = {1, 2};
          },
-         {"enter text", "cap colour", "combine caps", "uncombine caps", "set title", "switch parts", "split"}},
+         {"enter text", "cap colour", "set title", "switch parts"}},
         {"a run of buttons on a panel without titles",
          [&] { model("HULVAN-2", 72); doc.m_nSelectedArea = 2; panel().m_vecSelection = {1, 2}; },
-         {"enter text", "cap colour", "combine caps", "uncombine caps", "switch parts", "split"}},
+         {"enter text", "cap colour", "switch parts"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,6 +194,7 @@ TEST_F(EditCommandRulesTest, CheckMarksFollowThePosition)
     EXPECT_TRUE(ConvertButtonToSpacerState(doc).checked);
 
     // Split while the button can be split, join (checked) once it was.
+    model("ANY", 100);
     EXPECT_FALSE(SplitButtonCapState(doc).checked);
     panel().joined = true;
     EXPECT_TRUE(SplitButtonCapState(doc).enabled);
@@ -203,14 +208,18 @@ TEST_F(EditCommandRulesTest, CheckMarksFollowThePosition)
 TEST_F(EditCommandRulesTest, AModelWithoutTheCapabilityIsNotOfferedItsCommands)
 {
     const QStringList positions{"single area", "more areas", "shingle", "spacer"};
+    const QStringList combining{"combine caps", "uncombine caps"};
     const struct
     {
         const char *model;
         int type;
         QStringList familyCommands;
     } cases[] = {
-        {"BEXOL-7", 0, positions},
-        {"ANY", 5, positions},
+        {"BEXOL-7", 0, positions + combining},
+        {"ANY", 5, positions + combining},
+        {"BEXOL-11", 0, combining},
+        {"ANY", 12, combining},
+        {"ANY", 100, combining + QStringList{"split"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::Message() << c.model << " type " << c.type);

@@ -277,7 +277,7 @@ TEST_F(EditCommandsTest, TheEngravableAreaPopupFollowsItsFirstItem)
     }
 }
 
-TEST_F(EditCommandsTest, CommandsReachTheFirstFamilyThatHolds)
+TEST_F(EditCommandsTest, CommandsReachTheCapabilityThatHoldsThem)
 {
     using namespace CommandId;
     const struct
@@ -288,21 +288,18 @@ TEST_F(EditCommandsTest, CommandsReachTheFirstFamilyThatHolds)
         int command;
         QStringList calls;
     } cases[] = {
-        // Combine and uncombine test the families in order: coloured caps, combining
-        // keypad, combinable buttons, configurable keypad.
-        {"VISTREL-1", 12, 1, OptionsCombineButtonCaps, {"CombineSelectedAreas"}},
-        {"VISTREL-1", 12, 1, OptionsUncombineButtonCaps, {"UncombineSelectedArea"}},
-        {"HULVAN-9", 100, 1, OptionsCombineButtonCaps, {"CombineSelectedButtons"}},
-        {"HULVAN-9", 100, 1, OptionsUncombineButtonCaps, {"UncombineSelectedButtons"}},
-        {"BEXOL-7", 100, 3, OptionsCombineButtonCaps, {"CombineSelectedButtons"}},
-        {"BEXOL-7", 100, 3, OptionsUncombineButtonCaps, {"UncombineButton 3"}},
+        // Combine and uncombine reach every combining family's one capability.
+        {"VISTREL-1", 20, 1, OptionsCombineButtonCaps, {"CombineSelectedButtons"}},
+        {"VISTREL-1", 20, 1, OptionsUncombineButtonCaps, {"UncombineSelectedButtons"}},
+        {"HULVAN-9", 0, 1, OptionsCombineButtonCaps, {"CombineSelectedButtons"}},
+        {"HULVAN-9", 0, 1, OptionsUncombineButtonCaps, {"UncombineSelectedButtons"}},
+        {"ANY", 100, 3, OptionsCombineButtonCaps, {"CombineSelectedButtons"}},
+        {"ANY", 100, 3, OptionsUncombineButtonCaps, {"UncombineSelectedButtons"}},
         {"BEXOL-8", 6, 1, OptionsUncombineButtonCaps, {"UncombineSelectedButtons"}},
-        {"KORVAN-1", 9, 1, OptionsCombineButtonCaps, {}},
-        {"KORVAN-1", 9, 1, OptionsUncombineButtonCaps, {}},
         // The text areas: the coloured caps only; offered elsewhere, they do nothing.
         {"VISTREL-1", 20, 5, OptionsCombineAreaTexts, {"CombineSelectedAreas"}},
         {"VISTREL-1", 20, 5, OptionsUncombineAreaTexts, {"UncombineSelectedArea"}},
-        {"KORVAN-1", 9, 5, OptionsCombineAreaTexts, {}},
+        {"BEXOL-7", 5, 5, OptionsCombineAreaTexts, {}},
         {"VISTREL-1", 20, 1, OptionsHideButtons, {"HideSelectedCaps"}},
         {"VISTREL-1", 20, 1, OptionsUnhideAllButtons, {"UnhideAllButtons"}},
         // The positions of the single-row configurable keypad.
@@ -312,7 +309,6 @@ TEST_F(EditCommandsTest, CommandsReachTheFirstFamilyThatHolds)
         {"BEXOL-7", 5, 2, ConvertButtonToSpacer, {"SetSpacer 2 1"}},
         // Split: the combinable-buttons panel, with at most one button selected.
         {"ANY", 100, 4, SplitButtonCap, {"SplitButton 4"}},
-        {"KORVAN-1", 9, 4, SplitButtonCap, {}},
         {"KORVAN-1", 9, 1, SwitchPartsRight3, {"OnSwitchParts 30000"}},
         {"KORVAN-1", 9, 1, SwitchPartsLeft2, {"OnSwitchParts 2"}},
         {"KORVAN-1", 9, 2, EditEnterText, {"EditAreaText 2"}},

@@ -2,9 +2,9 @@
 
 #include "PlainPanel.h"
 
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
-#include "virevevo/panel/capabilities/CombiningKeypad.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
@@ -18,7 +18,7 @@ class FamilyPanel : public PlainPanel,
                     public IConfigurablePositions,
                     public ISingleRowPositions,
                     public IColouredCapCombining,
-                    public ICombiningKeypad,
+                    public IButtonCombining,
                     public ICombinableButtons,
                     public IGroupTitles
 {
@@ -34,10 +34,6 @@ public:
     }
 
     // ---- The panel base ----
-    bool CanCombineSelection() const override { return answers; }
-    bool CanUncombineSelection() const override { return answers; }
-    bool CanSplitButton(int) const override { return answers && !joined; }
-    bool CanUnsplitButton(int) const override { return answers; }
     bool CapHook83() const override { return answers; }
     bool IsSelectionContiguous() const override { return answers; }
     bool CanEditAreaText(int) const override { return answers && takesText; }
@@ -47,7 +43,6 @@ public:
     {
         record(QStringLiteral("SetSelectedCapColor %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
     }
-    void UncombineButton(int areaIndex) override { record(QStringLiteral("UncombineButton %1").arg(areaIndex)); }
     void OnSwitchParts(std::uint32_t partSizes) override { record(QStringLiteral("OnSwitchParts %1").arg(partSizes, 0, 16)); }
     void EditAreaText(int areaIndex) override { record(QStringLiteral("EditAreaText %1").arg(areaIndex)); }
     void CreateGroupTitleFromSelection() override { record("CreateGroupTitleFromSelection"); }
@@ -55,6 +50,22 @@ public:
     {
         record(QStringLiteral("DeleteGroupTitle %1").arg(titleArea->ButtonId));
     }
+
+    // ---- Combining and splitting ----
+    bool CanCombineSelection() const override { return answers; }
+    bool CanUncombineSelection() const override { return answers; }
+    bool CanCombineButtons(int, int) const override { return answers; }
+    bool CanUncombineButton(int) const override { return answers; }
+    Role RoleOf(int) const override { return Role::None; }
+    bool IsExcludedOnlyWithItsButton(int) const override { return false; }
+    bool OffersTextAreaCombining() const override { return answers; }
+    bool CanSplitButton(int) const override { return answers && !joined; }
+    bool CanUnsplitButton(int) const override { return answers; }
+    void CombineButtons(int first, int second) override
+    {
+        record(QStringLiteral("CombineButtons %1 %2").arg(first).arg(second));
+    }
+    void UncombineButton(int areaIndex) override { record(QStringLiteral("UncombineButton %1").arg(areaIndex)); }
 
     // ---- The families' own; what no command asks answers nothing ----
     bool IsSpacer(int) const override { return spacer; }
@@ -72,7 +83,11 @@ public:
     void SetHitPart(int) override {}
     SCombinableButtonInfo GetButtonRecord(int) const override { return {}; }
     CombineRefusal WhyNotCombinable() const override { return CombineRefusal::None; }
-    void CombineEngravableAreas() override { record("CombineEngravableAreas"); }
+    bool CombineEngravableAreas() override
+    {
+        record("CombineEngravableAreas");
+        return true;
+    }
     void SetEngraveConfigType(int areaId, int type) override
     {
         record(QStringLiteral("SetEngraveConfigType %1 %2").arg(areaId).arg(type));

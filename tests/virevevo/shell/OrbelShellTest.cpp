@@ -5,6 +5,7 @@
 #include "WindowCapture.h"
 
 #include "virevevo/models/orbel/PanelOrbel.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelFactory.h"
@@ -149,7 +150,7 @@ TEST_F(OrbelShellTest, BothPickedCapsAreFramed)
     const CPanelVirevevo &panel = *app.GetActiveDocument()->m_pPanel;
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, clientRect(panel, 19).center());
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, clientRect(panel, 37).center());
-    ASSERT_TRUE(panel.CanCombineSelection());
+    ASSERT_TRUE(As<IButtonCombining>(&panel)->CanCombineSelection());
 
     const QImage shown = shownWindow(view);
     keepTestPicture(shown, QStringLiteral("bexol7-two-picked"));
@@ -177,7 +178,7 @@ TEST_F(OrbelShellTest, TabAfterAPickedPairFramesOnlyTheCapItReaches)
     const CPanelVirevevo &panel = *doc.m_pPanel;
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, clientRect(panel, 19).center());
     QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, clientRect(panel, 37).center());
-    ASSERT_TRUE(panel.CanCombineSelection());
+    ASSERT_TRUE(As<IButtonCombining>(&panel)->CanCombineSelection());
 
     for (int press = 0; press < 2; ++press) {
         QTest::keyClick(view.viewport(), Qt::Key_Tab);
@@ -187,7 +188,7 @@ TEST_F(OrbelShellTest, TabAfterAPickedPairFramesOnlyTheCapItReaches)
                 picked << i;
         }
         EXPECT_EQ(picked, QList<int>{doc.m_nSelectedArea}) << "after Tab " << press + 1;
-        EXPECT_FALSE(panel.CanCombineSelection());
+        EXPECT_FALSE(As<IButtonCombining>(&panel)->CanCombineSelection());
     }
 }
 

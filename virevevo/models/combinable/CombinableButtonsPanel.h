@@ -2,6 +2,7 @@
 
 #include "virevevo/models/plus/PanelVirevevoPlus.h"
 #include "virevevo/panel/picking/AreaPicks.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/CombinableButtonInfo.h"
@@ -37,7 +38,7 @@ struct SCombinableEntry
 // Every id a record names is checked against the panel before anything changes: an
 // operation whose covering button, pieces or whole button names no area stops with the
 // layout untouched, and the predicates answer false for it.
-class CCombinableButtonsPanel : public CPanelVirevevoPlus, public ICombinableButtons
+class CCombinableButtonsPanel : public CPanelVirevevoPlus, public CPickedCombining, public ICombinableButtons
 {
 public:
     static constexpr const PlusTraits &Traits = CombinableTable::CombinableButtons;
@@ -64,10 +65,14 @@ public:
     bool CanSplitButton(int areaIndex) const override;
     bool CanUnsplitButton(int areaIndex) const override;
     bool CanUncombineButton(int areaIndex) const override;
-    bool CanUncombineSelection() const override;
     bool CanCombineSelection() const override;
     bool CanCombineButtons(int first, int second) const override;
     CombineRefusal WhyNotCombinable() const override;
+    // While the selection combines: merged for a button that takes more than one space;
+    // otherwise merged while the button splits or the selection uncombines.
+    Role RoleOf(int areaIndex) const override;
+    bool IsExcludedOnlyWithItsButton(int /*areaIndex*/) const override { return false; }
+    bool OffersTextAreaCombining() const override { return true; }
 
     std::list<int> ParseAllowedSpaces(const QString &text) const;
     static int MaxOfList(std::list<int> values);
@@ -93,7 +98,10 @@ public:
     void UncombineButton(int areaIndex) override;
     void SplitButton(int areaIndex) override;
     void UnsplitButton(int areaIndex) override;
-    void CombineEngravableAreas() override;
+    bool CombineEngravableAreas() override;
+
+protected:
+    const CAreaPicks &Picks() const override { return m_picks; }
 
 private:
     // The area of a button id; null for 0 and for an id that names no area.

@@ -68,9 +68,10 @@ void CCombinableButtonsPanel::CombineButtons(int first, int second)
     CombineAreas({Area(first), Area(second)}, GetActiveVirevevoDoc()->IsEmbedded(), true);
 }
 
-void CCombinableButtonsPanel::CombineEngravableAreas()
+bool CCombinableButtonsPanel::CombineEngravableAreas()
 {
     CombineAreas(SelectedAreas(), false, false);
+    return true;
 }
 
 void CCombinableButtonsPanel::CombineAreas(const std::vector<CAreaVirevevo *> &areas, bool offer, bool announced)

@@ -81,9 +81,11 @@ bool CCombinableButtonsPanel::CanUncombineButton(int areaIndex) const
     return record.SpacesTaken > 1 || record.CanSplit;
 }
 
-bool CCombinableButtonsPanel::CanUncombineSelection() const
+IButtonCombining::Role CCombinableButtonsPanel::RoleOf(int areaIndex) const
 {
-    return m_picks.Count() == 1 && CanUncombineButton(Doc().m_nSelectedArea);
+    if (CanCombineSelection())
+        return RecordOf(Area(areaIndex)).SpacesTaken <= 1 ? Role::Single : Role::Merged;
+    return CanSplitButton(areaIndex) || CanUncombineSelection() ? Role::Merged : Role::None;
 }
 
 std::vector<CAreaVirevevo *> CCombinableButtonsPanel::SelectionWithAnchor() const

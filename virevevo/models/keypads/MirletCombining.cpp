@@ -74,13 +74,14 @@ void CPanelMirlet::CombineSelectedButtons()
     Combine(first, second, LongCapOf(GetActiveVirevevoDoc()->m_nSelectedArea), true);
 }
 
-void CPanelMirlet::CombineEngravableAreas()
+bool CPanelMirlet::CombineEngravableAreas()
 {
     if (!CanCombineSelection())
-        return;
+        return true;
     int first = 0, second = 0;
     GetPickedPair(&first, &second);
     Combine(first, second, LongCapOf(GetActiveVirevevoDoc()->m_nSelectedArea), false);
+    return true;
 }
 
 void CPanelMirlet::CombineButtons(int first, int second)

@@ -67,12 +67,6 @@ bool CPanelMirlet::CanCombineSelection() const
     return false;
 }
 
-bool CPanelMirlet::CanUncombineSelection() const
-{
-    const int selected = GetActiveVirevevoDoc()->m_nSelectedArea;
-    return m_picks.Count() == 1 && IsButtonIndex(selected) && RowArea(selected)->IsFirstInRow();
-}
-
 bool CPanelMirlet::CanCombineButtons(int first, int second) const
 {
     if (!IsButtonIndex(first) || !IsButtonIndex(second))
@@ -85,4 +79,16 @@ bool CPanelMirlet::CanCombineButtons(int first, int second) const
 bool CPanelMirlet::CanUncombineButton(int areaIndex) const
 {
     return IsButtonIndex(areaIndex) && RowArea(areaIndex)->IsFirstInRow();
+}
+
+IButtonCombining::Role CPanelMirlet::RoleOf(int areaIndex) const
+{
+    const CAreaMirlet *area = RowAreaOrNull(areaIndex);
+    return area && area->IsFirstInRow() ? Role::Merged : Role::Single;
+}
+
+bool CPanelMirlet::IsExcludedOnlyWithItsButton(int areaIndex) const
+{
+    const CAreaMirlet *area = RowAreaOrNull(areaIndex);
+    return area && area->IsNotFirstInRow();
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "virevevo/models/keypads/AreaMirlet.h"
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/models/keypads/TwoPartOrder.h"
 #include "virevevo/panel/picking/AreaPicks.h"
-#include "virevevo/panel/capabilities/CombiningKeypad.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 
 #include <utility>
@@ -15,7 +16,7 @@
 // with area state 1. The user picks caps with the mouse and merges two small caps into
 // a long one or splits a long cap into two; an embedding host is asked first and told
 // afterwards.
-class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad, public ISavedInLayoutFlags
+class CPanelMirlet : public CPanelBexolBase, public CPickedCombining, public ISavedInLayoutFlags
 {
 public:
     static constexpr const KeypadTraits &Traits = KeypadTable::Mirlet;
@@ -34,19 +35,24 @@ public:
     // Two picked small caps of one position with the selection on one of them, or one
     // picked small cap that is the selection.
     bool CanCombineSelection() const override;
-    // One pick, and the selection a long cap.
-    bool CanUncombineSelection() const override;
     // `first` and `second` are the two small caps of one position, in either order.
     bool CanCombineButtons(int first, int second) const override;
     // `areaIndex` is a long cap.
     bool CanUncombineButton(int areaIndex) const override;
+    // A long cap is merged, any other area single.
+    Role RoleOf(int areaIndex) const override;
+    // A small cap leaves the order with its position, through the long cap.
+    bool IsExcludedOnlyWithItsButton(int areaIndex) const override;
+    // Only caps combine: the text areas after the rows are no position's.
+    bool OffersTextAreaCombining() const override { return false; }
 
     // ---- Combining (MirletCombining.cpp) ----
     // Each does nothing unless its test above holds, whoever calls it.
     void CombineSelectedButtons() override;
+    // Only while one long cap is picked.
     void UncombineSelectedButtons() override;
     // The combine of the picked pair without asking or telling the host.
-    void CombineEngravableAreas() override;
+    bool CombineEngravableAreas() override;
     void CombineButtons(int first, int second) override;
     void UncombineButton(int areaIndex) override;
 
@@ -84,8 +90,13 @@ public:
         return areaIndex % 3 == 0 ? std::pair{areaIndex - 1, areaIndex} : std::pair{areaIndex, areaIndex + 1};
     }
 
+protected:
+    const CAreaPicks &Picks() const override { return m_picks; }
+
 private:
     CAreaMirlet *RowArea(int index) const { return static_cast<CAreaMirlet *>(Area(index)); }
+    // The area as the rows' class, null for an area of none.
+    const CAreaMirlet *RowAreaOrNull(int index) const { return dynamic_cast<const CAreaMirlet *>(Area(index)); }
     bool IsRowNeighbourPair(int first, int second) const;
     // The rectangle of area `index`'s outline, in layout units: a cap's stands out around
     // its position.

@@ -22,11 +22,12 @@ void CPanelOrbelBase::CombineButtons(int first, int second)
     Combine(first, second, true);
 }
 
-void CPanelOrbelBase::CombineEngravableAreas()
+bool CPanelOrbelBase::CombineEngravableAreas()
 {
     int first = 0, second = 0;
     GetSelectedPair(&first, &second);
     Combine(first, second, false);
+    return true;
 }
 
 // The lower button's height moves onto the upper one, whose programming areas a host
@@ -78,11 +79,6 @@ void CPanelOrbelBase::Combine(int first, int second, bool tellHost)
         PanelEvents::FireAreaListChanged(doc, {GetPositionAreaId(a, false, true)}, 1, Combining);
         PanelEvents::FireConfigurationChanged(doc);
     }
-}
-
-void CPanelOrbelBase::UncombineSelectedButtons()
-{
-    UncombineButton(Doc().m_nSelectedArea);
 }
 
 // A tall button becomes singles that keep its spacer, shingle and types. The host hears

@@ -110,11 +110,6 @@ bool CPanelOrbelBase::CanCombineButtons(int upper, int lower) const
     return IsButtonIndex(upper) && IsButtonIndex(lower) && CanCombinePositions(upper, lower);
 }
 
-bool CPanelOrbelBase::CanUncombineSelection() const
-{
-    return m_picks.Count() == 1 && CanUncombineButton(Doc().m_nSelectedArea);
-}
-
 bool CPanelOrbelBase::CanUncombineButton(int areaId) const
 {
     return IsButtonIndex(areaId) && GetPositionHeight(GetPositionOfArea(areaId)) > 1;

@@ -3,7 +3,7 @@
 #include "virevevo/models/keypads/PanelBexolBase.h"
 #include "virevevo/models/orbel/OrbelBitmaps.h"
 #include "virevevo/panel/picking/AreaPicks.h"
-#include "virevevo/panel/capabilities/CombiningKeypad.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
@@ -118,7 +118,7 @@ public:
 // What only the single-row keypad offers is CPanelOrbel's.
 class CPanelOrbelBase : public CPanelBexolBase,
                         public IConfigurablePositions,
-                        public ICombiningKeypad,
+                        public CPickedCombining,
                         public ISavedPhysicalButtons
 {
 public:
@@ -170,9 +170,7 @@ public:
     // The given upper and lower areas, as the selected pair.
     void CombineButtons(int first, int second) override;
     // The multi-selected pair, without a word to the host.
-    void CombineEngravableAreas() override;
-    // The document's selected area.
-    void UncombineSelectedButtons() override;
+    bool CombineEngravableAreas() override;
     void UncombineButton(int areaId) override;
 
     // ---- Configuration strings and parts (OrbelParts.cpp) ----
@@ -196,8 +194,12 @@ public:
     void OnDoubleClick(unsigned flags, int x, int y) override;
     bool CanCombineSelection() const override;
     bool CanCombineButtons(int upper, int lower) const override;
-    bool CanUncombineSelection() const override;
     bool CanUncombineButton(int areaId) const override;
+    // The automation is told nothing of the positions' areas.
+    Role RoleOf(int /*areaId*/) const override { return Role::None; }
+    // A position leaves the order whole, named by any of its areas.
+    bool IsExcludedOnlyWithItsButton(int /*areaId*/) const override { return false; }
+    bool OffersTextAreaCombining() const override { return true; }
     int SelectCount() const { return m_picks.Count(); }
     // A cap's frame and its repaint reach 10 units beyond it.
     RECT RepaintRect(int areaId) const override;
@@ -221,6 +223,7 @@ public:
     int PrintedPanelHeight() const override;
 
 protected:
+    const CAreaPicks &Picks() const override { return m_picks; }
     // The ids of the areas the position shows on one face, in group order.
     QVariantList ShownAreaIds(int position, bool front, bool back) const;
     void Redraw() const;

@@ -3,6 +3,7 @@
 #include "virevevo/models/vistrel/AreaVistrel1.h"
 #include "virevevo/models/vistrel/VistrelTraits.h"
 #include "virevevo/panel/picking/AreaPicks.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
 #include "virevevo/panel/areas/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -18,6 +19,7 @@
 // text area derived from it. Areas 1..N hold the text areas, their caps 90 numbers
 // further on, the long areas beside their short ones and the derived text areas from 169.
 class CPanelVistrel1 : public CPanelVirevevo,
+                       public CPickedCombining,
                        public IColouredCapCombining,
                        public ISavedCapColumns,
                        public IOwnAreaGeometry
@@ -110,12 +112,19 @@ public:
     // long area of that kind whose two components they are exactly.
     bool CanCombineSelection() const override;
     bool CanCombineButtons(int first, int second) const override;
-    bool CanUncombineSelection() const override;
     bool CanUncombineButton(int areaIndex) const override;
+    // The automation is told nothing of the caps' combining.
+    Role RoleOf(int /*areaIndex*/) const override { return Role::None; }
+    bool IsExcludedOnlyWithItsButton(int /*areaIndex*/) const override { return false; }
+    bool OffersTextAreaCombining() const override { return true; }
+    // Caps and text areas combine alike: the cap commands are the text areas' too.
+    void CombineSelectedButtons() override { CombineSelectedAreas(); }
     void CombineSelectedAreas() override;
     void CombineButtons(int first, int second) override;
-    void UncombineSelectedArea() override;
+    void UncombineSelectedArea() override { UncombineSelectedButtons(); }
     void UncombineButton(int areaIndex) override;
+    // No combine leaves the host out.
+    bool CombineEngravableAreas() override { return false; }
     // The first two selected areas 1..N by index; false, both 0, for fewer than two.
     bool GetFirstTwoSelected(int *first, int *second) const;
 
@@ -127,6 +136,9 @@ public:
     void CapHook65() override;
     void UnhideAllButtons() override;
     void SetSelectedCapColor(const RgbColor &color) override;
+
+protected:
+    const CAreaPicks &Picks() const override { return m_picks; }
 
 private:
     // The row's values into area `index` (the first pass of both loaders).

@@ -105,11 +105,6 @@ bool CPanelVistrel1::Components(int longArea, int *first, int *second) const
     return !IsVertical(l) || (Companion(*first) && Companion(*second) && Companion(longArea));
 }
 
-bool CPanelVistrel1::CanUncombineSelection() const
-{
-    return m_picks.Count() == 1 && CanUncombineButton(Doc().m_nSelectedArea);
-}
-
 bool CPanelVistrel1::CanUncombineButton(int areaIndex) const
 {
     int first = 0;
@@ -158,11 +153,6 @@ void CPanelVistrel1::CombineButtons(int first, int second)
     if (sameCapColour(x.CapColor, y.CapColor))
         l.CapColor = x.CapColor;
     RepaintAfterCombining({first, second, longIndex});
-}
-
-void CPanelVistrel1::UncombineSelectedArea()
-{
-    UncombineButton(Doc().m_nSelectedArea);
 }
 
 void CPanelVistrel1::UncombineButton(int areaIndex)

@@ -6,8 +6,9 @@
 class CAreaVirevevo;
 
 // The coloured-cap keypad's long caps, each standing for two short caps, and its
-// combining of caps and text areas. Reached through `As` (PanelCapability.h); the frame's
-// combine commands and the automation's hit test need it.
+// combining of text areas. Reached through `As` (PanelCapability.h); the frame's text-area
+// commands and the automation's hit test need it. Its caps combine as every combining
+// panel's do (ButtonCombining.h).
 class IColouredCapCombining
 {
 public:
@@ -20,8 +21,8 @@ public:
     virtual int SecondCapValue(const CAreaVirevevo &area) const = 0;
     // Which cap a hit found: 21 first short cap, 22 second, 23 not a long cap.
     virtual void SetHitPart(int part) = 0;
-    // Joins the two selected caps or text areas into one, and splits the selected long
-    // cap or joined text area into two again.
+    // Joins the two selected text areas (or caps) into one, and splits the selected
+    // joined text area (or long cap) into two again.
     virtual void CombineSelectedAreas() = 0;
     virtual void UncombineSelectedArea() = 0;
 };

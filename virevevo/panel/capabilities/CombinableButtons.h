@@ -6,8 +6,9 @@
 
 // The combinable-buttons panel, whose buttons take one or more spaces and split into
 // parts, as the document's records of its buttons allow. Reached through
-// `As` (PanelCapability.h); the split command and the automation's combining methods need
-// it. Uncombining a button is the panel base's `UncombineButton`.
+// `As` (PanelCapability.h); the split command, the combine hint and the automation's
+// split methods need it. Its combining is the one every combining panel offers
+// (ButtonCombining.h).
 class ICombinableButtons
 {
 public:
@@ -29,9 +30,11 @@ public:
     virtual CombineRefusal WhyNotCombinable() const = 0;
     // A copy of the document's record of the button; an empty record when there is none.
     virtual SCombinableButtonInfo GetButtonRecord(int buttonId) const = 0;
+    // One button picked, and its record splits it into pieces of the panel, or joins the
+    // piece back into its whole.
+    virtual bool CanSplitButton(int areaIndex) const = 0;
+    virtual bool CanUnsplitButton(int areaIndex) const = 0;
     // Each asks the host first when the program runs embedded, and reports the change.
-    virtual void CombineSelectedButtons() = 0;
-    virtual void CombineEngravableAreas() = 0;
     virtual void SplitButton(int areaIndex) = 0;
     virtual void UnsplitButton(int areaIndex) = 0;
 };

@@ -8,15 +8,16 @@ struct SPanelInfo;
 
 // What only some model families can do is not a virtual of CPanelVirevevo but a
 // capability: a small interface in its own header here (ConfigurablePositions.h,
-// SingleRowPositions.h, ColouredCapCombining.h, CombiningKeypad.h, CombinableButtons.h,
+// SingleRowPositions.h, ButtonCombining.h, ColouredCapCombining.h, CombinableButtons.h,
 // GroupTitles.h, ExclusionSets.h, TwoColumnPanel.h; the rows a layout file keeps beyond the common ones:
 // SavedAreas.h, SavedCapColumns.h, SavedInLayoutFlags.h, SavedPhysicalButtons.h,
 // OwnAreaGeometry.h) with no defaults, which the family's panel class
 // derives from beside its base:
-//     class CPanelMirlet : public CPanelBexolBase, public ICombiningKeypad
-// A caller asks `As<ICombiningKeypad>(panel)` and treats null as "this model has no such
+//     class CPanelOrbelBase : public CPanelBexolBase, public IConfigurablePositions
+// A caller asks `As<IConfigurablePositions>(panel)` and treats null as "this model has no such
 // feature": the menu rule greys the command, the automation answers its failure value,
-// a layout file keeps the common rows only.
+// a layout file keeps the common rows only. A body every family would write alike is
+// written once beside its interface (ButtonCombining.h's CPickedCombining).
 // A family that needs a new capability adds its header, and its flag to the model table
 // when only some models offer it; what every panel does stays a virtual of CPanelVirevevo.
 //

@@ -4,6 +4,11 @@
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
+int CAreaPicks::Current() const
+{
+    return m_panel.GetActiveVirevevoDoc()->m_nSelectedArea;
+}
+
 void CAreaPicks::PickOnly(int index, int room, PaintContext *dc)
 {
     ClearFlags(dc);

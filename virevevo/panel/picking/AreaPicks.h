@@ -19,6 +19,8 @@ public:
 
     int Count() const { return m_count; }
     int Room() const { return m_room; }
+    // The document's current area: the cap picked last.
+    int Current() const;
     // An operation that changed the caps leaves this many picked, taking `room`.
     void Set(int count, int room = 0)
     {

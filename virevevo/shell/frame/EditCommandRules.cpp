@@ -2,6 +2,8 @@
 
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
@@ -28,6 +30,31 @@ bool selectedIsButton(const CPanelDocument &doc)
 {
     const CAreaVirevevo *area = selectedArea(doc);
     return area && area->IsButton != 0;
+}
+
+// The panel's combining; null without a panel and for a model that combines nothing.
+const IButtonCombining *combining(const CPanelDocument &doc)
+{
+    return As<IButtonCombining>(doc.CurrentPanel());
+}
+
+// An editable layout whose panel combines, or uncombines, its selection.
+bool selectionCombines(const CPanelDocument &doc)
+{
+    const IButtonCombining *panel = combining(doc);
+    return panel && panel->CanCombineSelection() && !isReadOnly(doc);
+}
+
+bool selectionUncombines(const CPanelDocument &doc)
+{
+    const IButtonCombining *panel = combining(doc);
+    return panel && panel->CanUncombineSelection() && !isReadOnly(doc);
+}
+
+bool combinesTextAreas(const CPanelDocument &doc)
+{
+    const IButtonCombining *panel = combining(doc);
+    return panel && panel->OffersTextAreaCombining();
 }
 
 // The configurable keypad's positions; null without a panel and for any other model.
@@ -107,28 +134,22 @@ bool CanColourCaps(const CPanelDocument &doc)
 
 bool CanCombineAreaTexts(const CPanelDocument &doc)
 {
-    const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && !isReadOnly(doc) && panel->CanCombineSelection() && !selectedIsButton(doc)
-           && !ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo);
+    return selectionCombines(doc) && !selectedIsButton(doc) && combinesTextAreas(doc);
 }
 
 bool CanUncombineAreaTexts(const CPanelDocument &doc)
 {
-    const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && !isReadOnly(doc) && panel->CanUncombineSelection() && !selectedIsButton(doc)
-           && !ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo);
+    return selectionUncombines(doc) && !selectedIsButton(doc) && combinesTextAreas(doc);
 }
 
 bool CanCombineButtonCaps(const CPanelDocument &doc)
 {
-    const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && panel->CanCombineSelection() && selectedIsButton(doc) && !isReadOnly(doc);
+    return selectionCombines(doc) && selectedIsButton(doc);
 }
 
 bool CanUncombineButtonCaps(const CPanelDocument &doc)
 {
-    const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && panel->CanUncombineSelection() && !isReadOnly(doc);
+    return selectionUncombines(doc);
 }
 
 bool CanHideButtons(const CPanelDocument &doc)
@@ -188,7 +209,7 @@ bool CanSwitchParts(const CPanelDocument &doc)
 
 SState SplitButtonCapState(const CPanelDocument &doc)
 {
-    const CPanelVirevevo *panel = doc.CurrentPanel();
+    const auto *panel = As<ICombinableButtons>(doc.CurrentPanel());
     if (!panel || !selectedIsButton(doc) || isReadOnly(doc))
         return {};
     if (panel->CanSplitButton(doc.m_nSelectedArea))

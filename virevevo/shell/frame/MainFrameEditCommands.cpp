@@ -1,9 +1,9 @@
 #include "platform/painting/ColorRef.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
-#include "virevevo/panel/capabilities/CombiningKeypad.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
@@ -31,24 +31,6 @@ namespace {
 // the last row and choose nothing.
 constexpr int kEngravingPalette = 11;
 constexpr COLORREF kGreyFiller = RGB(192, 192, 192);
-
-enum class CapCombining { None, ColouredCaps, Keypad, Buttons };
-
-// The first way of combining caps the model offers decides, in this order: coloured caps,
-// the rows-of-three keypad, combinable buttons, the configurable keypad (which combines
-// its neighbours as the rows-of-three keypad does).
-CapCombining capCombiningOf(CPanelVirevevo *panel)
-{
-    const bool keypad = As<ICombiningKeypad>(panel) != nullptr;
-    const bool configurable = As<IConfigurablePositions>(panel) != nullptr;
-    if (As<IColouredCapCombining>(panel))
-        return CapCombining::ColouredCaps;
-    if (keypad && !configurable)
-        return CapCombining::Keypad;
-    if (As<ICombinableButtons>(panel))
-        return CapCombining::Buttons;
-    return keypad ? CapCombining::Keypad : CapCombining::None;
-}
 
 using Rule = bool (*)(const CPanelDocument &);
 using CheckedRule = SState (*)(const CPanelDocument &);
@@ -204,39 +186,14 @@ void CMainFrame::OnOptionsUncombineAreaTexts()
 
 void CMainFrame::OnOptionsCombineButtonCaps()
 {
-    CPanelVirevevo *panel = m_doc.m_pPanel.get();
-    switch (capCombiningOf(panel)) {
-    case CapCombining::ColouredCaps:
-        As<IColouredCapCombining>(panel)->CombineSelectedAreas();
-        break;
-    case CapCombining::Keypad:
-        As<ICombiningKeypad>(panel)->CombineSelectedButtons();
-        break;
-    case CapCombining::Buttons:
-        As<ICombinableButtons>(panel)->CombineSelectedButtons();
-        break;
-    case CapCombining::None:
-        break;
-    }
+    if (auto *panel = As<IButtonCombining>(m_doc.m_pPanel.get()))
+        panel->CombineSelectedButtons();
 }
 
 void CMainFrame::OnOptionsUncombineButtonCaps()
 {
-    CPanelVirevevo *panel = m_doc.m_pPanel.get();
-    switch (capCombiningOf(panel)) {
-    case CapCombining::ColouredCaps:
-        As<IColouredCapCombining>(panel)->UncombineSelectedArea();
-        break;
-    case CapCombining::Keypad:
-        As<ICombiningKeypad>(panel)->UncombineSelectedButtons();
-        break;
-    case CapCombining::Buttons:
-        // The combinable-buttons panel uncombines the selected button through the panel base.
-        panel->UncombineButton(m_doc.m_nSelectedArea);
-        break;
-    case CapCombining::None:
-        break;
-    }
+    if (auto *panel = As<IButtonCombining>(m_doc.m_pPanel.get()))
+        panel->UncombineSelectedButtons();
 }
 
 void CMainFrame::OnEngravableArea(int type)
@@ -322,7 +279,7 @@ void CMainFrame::OnSplitButtonCap()
     if (!buttons || buttons->GetSelectedCount() > 1)
         return;
     const int sel = m_doc.m_nSelectedArea;
-    if (m_doc.m_pPanel->CanSplitButton(sel))
+    if (buttons->CanSplitButton(sel))
         buttons->SplitButton(sel);
     else
         buttons->UnsplitButton(sel);

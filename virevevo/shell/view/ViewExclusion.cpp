@@ -1,6 +1,7 @@
 #include "virevevo/shell/view/ViewExclusion.h"
 
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
@@ -32,11 +33,9 @@ bool CExcludeButtons::IsEnabled(const CPanelDocument &doc, const CPanelVirevevo 
 {
     if (!panel)
         return false;
-    if (ModelTests::IsRowsOfThreeKeypad(doc.m_PanelInfo)) {
-        const auto *area = dynamic_cast<const CAreaMirlet *>(panel->Area(doc.m_nSelectedArea));
-        if (area && area->IsNotFirstInRow())
-            return false;
-    }
+    const IButtonCombining *combining = As<IButtonCombining>(panel);
+    if (combining && combining->IsExcludedOnlyWithItsButton(doc.m_nSelectedArea))
+        return false;
     return panel->HasAreaStates() && doc.m_PanelInfo.IsReadOnly == 0;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/text/AreaTextAnswer.h"
@@ -29,11 +30,10 @@
 namespace {
 
 
-// A right click on these panels keeps a multi-selection it lands on.
-bool KeepsMultiSelection(const SPanelInfo &info)
+// A right click on a panel that combines its picks keeps a multi-selection it lands on.
+bool KeepsMultiSelection(const CPanelVirevevo &panel)
 {
-    return ModelTests::IsColouredCapKeypad(info) || ModelTests::IsConfigurableKeypad(info)
-           || ModelTests::IsRowsOfThreeKeypad(info) || ModelTests::IsCombinablePanel(info);
+    return As<IButtonCombining>(&panel) != nullptr;
 }
 
 // The coloured-cap keypad hits a combined cap in its second rectangle. The model test is
@@ -263,7 +263,7 @@ void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
     });
     const POINT p = ToPanel(client);
     if (panel) {
-        const int hit = KeepsMultiSelection(m_doc.m_PanelInfo) ? FindAreaAtPoint(flags, p) : 0;
+        const int hit = KeepsMultiSelection(*panel) ? FindAreaAtPoint(flags, p) : 0;
         if (hit == 0 || !panel->Area(hit)->IsSelected)
             WithDC([&](PaintContext &dc) { panel->OnButtonUp(flags, p.x, p.y, &dc); });
     }

@@ -1,5 +1,7 @@
 #include "ModelFamilyFixture.h"
 
+#include "virevevo/panel/capabilities/ButtonCombining.h"
+
 namespace {
 
 // The sample's HULVAN-9 in display pixels: position 0's long cap 29..73 x 68..124, its
@@ -37,7 +39,7 @@ TEST_F(MirletDrawingTest, EachPositionShowsItsLongCapOrItsPairOfSmallCaps)
     render(QStringLiteral("HULVAN-9"));
 
     const QImage longCaps = render(QStringLiteral("HULVAN-9-bare"), false);
-    panel().UncombineButton(1);
+    As<IButtonCombining>(&panel())->UncombineButton(1);
     const QImage smallCaps = render(QStringLiteral("HULVAN-9-uncombined"), false);
     // The long cap is one body across the position; the pair is two with a gap between.
     EXPECT_EQ(longCaps.pixelColor(51, 96), capFace);

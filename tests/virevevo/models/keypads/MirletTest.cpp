@@ -2,8 +2,10 @@
 #include "ModelClassName.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "virevevo/models/keypads/PanelMirlet.h"
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/picking/MouseFlags.h"
 #include "virevevo/panel/PanelFactory.h"
 
@@ -18,6 +20,7 @@ protected:
     MirletFixture() { load(QStringLiteral("HULVAN-9")); }
 
     CPanelMirlet &keypad() { return dynamic_cast<CPanelMirlet &>(panel()); }
+    IButtonCombining &combining() { return *As<IButtonCombining>(&panel()); }
 
     // A release over the middle of area i, with the view's key flags.
     void click(int i, unsigned flags = 0)
@@ -99,13 +102,22 @@ TEST_F(MirletPickingTest, TheCombineAndUncombineTestsAsTables)
     } pairs[] = {{2, 3, true},   {3, 2, true},   {29, 30, true}, {1, 2, false}, {3, 4, false},  {2, 2, false},
                  {0, 3, false},  {2, 0, false},  {32, 33, false}, {31, 32, false}, {5, 9, false}};
     for (const auto &p : pairs)
-        EXPECT_EQ(panel().CanCombineButtons(p.first, p.second), p.can) << p.first << "," << p.second;
+        EXPECT_EQ(combining().CanCombineButtons(p.first, p.second), p.can) << p.first << "," << p.second;
     const std::pair<int, bool> longCaps[] = {{1, true}, {28, true}, {2, false}, {0, false}, {31, false}, {33, false}};
     for (const auto &[index, can] : longCaps)
-        EXPECT_EQ(panel().CanUncombineButton(index), can) << index;
+        EXPECT_EQ(combining().CanUncombineButton(index), can) << index;
+    // A long cap is merged and leaves the order itself; a small cap leaves it only with
+    // its position; a text area is single and leaves it alone.
+    using Role = IButtonCombining::Role;
+    const std::tuple<int, Role, bool> roles[] = {
+        {1, Role::Merged, false}, {2, Role::Single, true}, {30, Role::Single, true}, {31, Role::Single, false}};
+    for (const auto &[index, role, withPosition] : roles) {
+        EXPECT_EQ(combining().RoleOf(index), role) << index;
+        EXPECT_EQ(combining().IsExcludedOnlyWithItsButton(index), withPosition) << index;
+    }
 
     // Position 4 (13, 14, 15) shows its small caps as well, for picks in two positions.
-    panel().UncombineButton(13);
+    combining().UncombineButton(13);
     const struct
     {
         const char *what;
@@ -127,8 +139,8 @@ TEST_F(MirletPickingTest, TheCombineAndUncombineTestsAsTables)
 
         for (const auto &[index, control] : c.clicks)
             click(index, control ? unsigned(MouseFlags::MkControl) : 0u);
-        EXPECT_EQ(panel().CanCombineSelection(), c.combine);
-        EXPECT_EQ(panel().CanUncombineSelection(), c.uncombine);
+        EXPECT_EQ(combining().CanCombineSelection(), c.combine);
+        EXPECT_EQ(combining().CanUncombineSelection(), c.uncombine);
     }
 }
 
@@ -199,9 +211,9 @@ TEST_F(MirletCombiningTest, CombineThenUncombineSwapTheFlagsAndMarkTheLayout)
     EXPECT_TRUE(doc->IsModified());
 
     // On given areas, and the engravable areas' combine of one picked small cap.
-    panel().UncombineButton(1);
+    combining().UncombineButton(1);
     expectSmallCapsShown(1);
-    panel().CombineButtons(3, 2);
+    combining().CombineButtons(3, 2);
     expectLongCapShown(1, true);
     click(9);
     keypad().CombineEngravableAreas();
@@ -218,12 +230,12 @@ TEST_F(MirletCombiningTest, AnOperationWhoseTestFailsChangesNothing)
             all.push_back(flags(i));
         return all;
     }();
-    panel().CombineButtons(31, 32);
-    panel().CombineButtons(0, 1);
-    panel().CombineButtons(1, 2);
-    panel().UncombineButton(33);
-    panel().UncombineButton(31);
-    panel().UncombineButton(8);
+    combining().CombineButtons(31, 32);
+    combining().CombineButtons(0, 1);
+    combining().CombineButtons(1, 2);
+    combining().UncombineButton(33);
+    combining().UncombineButton(31);
+    combining().UncombineButton(8);
     keypad().CombineSelectedButtons();
     keypad().UncombineSelectedButtons();
     keypad().CombineEngravableAreas();
@@ -239,8 +251,8 @@ TEST_F(MirletCombiningTest, AnOperationWhoseTestFailsChangesNothing)
 
 TEST_F(MirletCombiningTest, ASavedLayoutReopensWithItsCaps)
 {
-    panel().UncombineButton(1);
-    panel().CombineButtons(8, 9);
+    combining().UncombineButton(1);
+    combining().CombineButtons(8, 9);
     area(2).TextLine1 = QStringLiteral("UP");
     saveAndReopen(QStringLiteral("combined.egr"));
     expectSmallCapsShown(1);
@@ -258,7 +270,7 @@ TEST_F(MirletOrderTest, PartsCountLongCapsAndPairsOfSmallCaps)
 {
     EXPECT_EQ(doc->m_PanelInfo.ModelId, "LONGCAP-9 (10)/ SMALLCAP-9 (20)");
     // Positions 0 and 1 long, 2 and 3 small, the rest excluded.
-    panel().UncombineButton(10);
+    combining().UncombineButton(10);
     for (int i = 13; i <= 30; ++i)
         area(i).IsHidden = 1;
     doc->m_OrderInfo.Quantity = 3;

@@ -72,7 +72,10 @@ TEST_F(OrbelEditingTest, TheSelectedPairCombines)
     for (const bool engravable : {false, true}) {
         CPanelOrbel &k = loadOrbel();
         select({55, 73});
-        engravable ? k.CombineEngravableAreas() : k.CombineSelectedButtons();
+        if (engravable)
+            EXPECT_TRUE(k.CombineEngravableAreas());
+        else
+            k.CombineSelectedButtons();
         EXPECT_EQ(heights(), (std::array<int, 6>{1, 1, 1, 2, 0, 1})) << engravable;
         EXPECT_EQ(flagged(), std::vector<int>{61}) << engravable;
     }

@@ -1,5 +1,7 @@
 #include "Vistrel1Fixture.h"
 
+#include "virevevo/panel/capabilities/ButtonCombining.h"
+
 #include <functional>
 
 namespace {
@@ -54,7 +56,9 @@ TEST_F(Vistrel1Combining, CombiningAndUncombining)
     doc->SetModifiedFlag(false);
     click(91);
     click(92, true);
-    p.CombineSelectedAreas();
+    // Caps combine by the cap commands, which every combining panel answers alike.
+    IButtonCombining &caps = *As<IButtonCombining>(&panel());
+    caps.CombineSelectedButtons();
     EXPECT_EQ(selected(), std::vector<int>{106});
     EXPECT_EQ(doc->m_nSelectedArea, 106);
     EXPECT_EQ(p.SelectCount(), 1);
@@ -64,8 +68,8 @@ TEST_F(Vistrel1Combining, CombiningAndUncombining)
     EXPECT_EQ(cap(106).CapColor, (RgbColor{155, 9, 9}));
     EXPECT_TRUE(doc->IsModified());
 
-    EXPECT_TRUE(p.CanUncombineSelection());
-    p.UncombineSelectedArea();
+    EXPECT_TRUE(caps.CanUncombineSelection());
+    caps.UncombineSelectedButtons();
     EXPECT_EQ(selected(), (std::vector<int>{91, 92}));
     EXPECT_EQ(doc->m_nSelectedArea, 0);
     EXPECT_EQ(p.SelectCount(), 2);

@@ -1,5 +1,6 @@
 #include "ViewInputFixture.h"
 
+#include "virevevo/models/keypads/PanelMirlet.h"
 #include "virevevo/records/DocumentModes.h"
 #include "virevevo/shell/view/ViewContextMenu.h"
 
@@ -99,7 +100,7 @@ TEST_F(ContextMenuViewTest, ARightClickSelectsTheCapAndShowsTheMenu)
 
 TEST_F(EmbeddedContextMenuViewTest, AMultiSelectionOfARowKeypadSurvivesARightClick)
 {
-    makeRowPanel<MirletPanel>(doc, 6, QStringLiteral("HULVAN-9"));
+    makeRowPanel<CPanelMirlet>(doc, 6, QStringLiteral("HULVAN-9"));
     doc.m_nSelectedArea = 1;
     area(2).IsSelected = 1;
     area(3).IsSelected = 1;

@@ -1,5 +1,6 @@
 #include "ViewInputFixture.h"
 
+#include "virevevo/models/keypads/PanelMirlet.h"
 #include "virevevo/records/DocumentModes.h"
 #include "virevevo/shell/view/ViewExclusion.h"
 
@@ -163,7 +164,7 @@ TEST_F(ExclusionTest, TheCommandIsEnabledOnlyWhereTheLayoutAllowsIt)
     EXPECT_FALSE(CExcludeButtons::IsEnabled(doc, &panel())) << "nothing selected";
     EXPECT_FALSE(CExcludeButtons::IsEnabled(doc, nullptr)) << "no panel";
 
-    makeRowPanel<MirletPanel>(doc, 6, QStringLiteral("HULVAN-9"));
+    makeRowPanel<CPanelMirlet>(doc, 6, QStringLiteral("HULVAN-9"));
     for (const auto &[number, enabled] : {std::pair{1, true}, {2, false}, {3, false}, {4, true}}) {
         area(number).PanelButtonNumber = number;
         doc.m_nSelectedArea = number;

@@ -85,16 +85,6 @@ public:
     int right = 6;
 };
 
-// The keypads in rows of three, with their own area class.
-class MirletPanel : public CPanelVirevevo
-{
-public:
-    explicit MirletPanel(const PanelContext &context) : CPanelVirevevo(context)
-    {
-        CreateAreas<CAreaMirlet>(context.document->m_PanelInfo.NumButtons);
-    }
-};
-
 // A row of caps 90 by 90 display units, 100 apart, from the panel's top left; cap i
 // (1..N) has button id 100 + i and tab order i. `typeId` is the panel type (class) id
 // that the model tests read.

@@ -23,11 +23,6 @@ TEST_SEAMS = {
     "DrawTwoLinesPrint": "tests/virevevo/panel/TextPassTest.cpp",
     "DrawTwoSeparateLines": "tests/virevevo/panel/TextPassTest.cpp",
     "DrawTwoSeparateLinesPrint": "tests/virevevo/panel/TextPassTest.cpp",
-    "MeasureTextWithFont": "tests/virevevo/panel/TextMeasureTest.cpp",
-    "MeasureCharWidth": "tests/virevevo/panel/MacroFileTest.cpp",
-    "GetFontScale": "tests/virevevo/panel/MacroFileTest.cpp",
-    "RelayCall": "tests/virevevo/panel/PanelBaseTest.cpp",
-    "GetPanelClassName": "tests/virevevo/panel/PanelFactoryTest.cpp",
     "PanelBitmap": "tests/virevevo/panel/PanelDrawingTest.cpp",
 }
 

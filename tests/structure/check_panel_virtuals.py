@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
 """Fails when the panel base declares a virtual function that no model class overrides: a
 reader tells the base's extension points from its plain functions by the word "virtual", so
-a function no family replaces is a plain member. The tests still replace a few functions of
-the text and macro passes to record what those passes hand on; they are listed below with
-the test that replaces them, and the list may only shrink."""
+a function no family replaces is a plain member. A test does not make one virtual either: it
+checks what the function draws, writes or answers."""
 import re
 import sys
 from pathlib import Path
@@ -12,15 +11,6 @@ BASE = "virevevo/panel/PanelVirevevo.h"
 # Where the classes that may override the base live: the families and the panel core's own
 # derived helpers.
 PRODUCT = ["virevevo"]
-
-# Virtuals replaced by tests only, each with the test that replaces it.
-TEST_SEAMS = {
-    "MeasureTextWithFont": "tests/virevevo/panel/TextMeasureTest.cpp",
-    "MeasureCharWidth": "tests/virevevo/panel/MacroFileTest.cpp",
-    "GetFontScale": "tests/virevevo/panel/MacroFileTest.cpp",
-    "RelayCall": "tests/virevevo/panel/PanelBaseTest.cpp",
-    "GetPanelClassName": "tests/virevevo/panel/PanelFactoryTest.cpp",
-}
 
 VIRTUAL = re.compile(r"\bvirtual\s+[^;{(]*?\b(\w+)\s*\(")
 
@@ -51,16 +41,8 @@ def failures(source):
     product = overridden(source, names, PRODUCT)
     found = []
     for name in names:
-        if name in product:
-            if name in TEST_SEAMS:
-                found.append(f"{BASE}: {name} is overridden by a model now: take it off the list of test seams")
-        elif name not in TEST_SEAMS:
+        if name not in product:
             found.append(f"{BASE}: virtual {name} is overridden by no model class: make it a plain member")
-    for name, test in TEST_SEAMS.items():
-        if name not in names:
-            found.append(f"{BASE}: {name} is no longer virtual: take it off the list of test seams")
-        elif not overrides((source / test).read_text(), name):
-            found.append(f"{test} no longer replaces {name}: make it a plain member")
     return found
 
 
@@ -68,7 +50,7 @@ def main():
     source = Path(sys.argv[1])
     found = failures(source)
     names = base_virtuals(source)
-    print(f"{len(names)} virtual functions in the panel base, {len(TEST_SEAMS)} of them replaced by tests only")
+    print(f"{len(names)} virtual functions in the panel base")
     if found:
         print("\n".join(found))
         return 1

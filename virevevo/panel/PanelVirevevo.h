@@ -265,7 +265,7 @@ public:
     // Text is measured as the screen sets it: the area's text height in layout units
     // taken as an em in points on a 96-DPI device, laid out in the area's rectangle with
     // its string format. Width in those device units; height the em size.
-    virtual SIZE MeasureTextWithFont(const CAreaVirevevo *area, const QString &text, const LOGFONT &font) const;
+    SIZE MeasureTextWithFont(const CAreaVirevevo *area, const QString &text, const LOGFONT &font) const;
     // MeasureTextWithFont in the current area.
     virtual SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const;
     // Removes characters from the end until the text is narrower than maxWidth.
@@ -276,14 +276,14 @@ public:
                                      const QRectF &layout) const;
     // The width of one character in the screen's pixels; the record's height is read in
     // pixels as the platform reads it.
-    virtual int MeasureCharWidth(char c, const LOGFONT &font) const;
+    int MeasureCharWidth(char c, const LOGFONT &font) const;
     // Width in thousandths of an inch as the device sets the point font (the screen's
     // when dc is null); height the record's lfHeight. A lone space measures 0.
     virtual SIZE MeasureAreaTextExtent(const QString &text, const LOGFONT &font, PaintContext *dc) const;
     // Added to the two widths of a side-by-side pair: one and a half spaces.
     virtual int GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const;
     // The engraver's letter-spacing scale for a font height; 0 where there is none.
-    virtual int GetFontScale(const LOGFONT &font) const;
+    int GetFontScale(const LOGFONT &font) const;
 
     // ---- Text format (PanelTextFormat.cpp) ----
     // The area's alignment codes plus single line, no clipping, no prefix (DrawTextFlags).
@@ -388,8 +388,8 @@ public:
     // Hand their arguments to the document's current panel object when that is another
     // one; 0 otherwise, so that a panel never relays to itself.
     int RelayStringCall(int value, const QString &text);
-    virtual int RelayCall(int first, int second);
-    virtual QString GetPanelClassName() const { return RowText(m_row.className); }
+    int RelayCall(int first, int second);
+    QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
     // Models with configurable buttons recompute their button configurations.

@@ -11,22 +11,14 @@
 
 namespace {
 
-// A model whose texts measure 10 units a character (a space `spaceWidth`).
+// A model that records the part sizes it is switched to.
 class ScriptedPanel : public PlainPanel
 {
 public:
     using PlainPanel::PlainPanel;
 
-    SIZE MeasureTextWithFont(const CAreaVirevevo *, const QString &text, const LOGFONT &) const override
-    {
-        int width = 0;
-        for (const QChar c : text)
-            width += c == QLatin1Char(' ') ? spaceWidth : 10;
-        return {width, 10};
-    }
     void OnSwitchParts(std::uint32_t partSizes) override { switched.push_back(partSizes); }
 
-    int spaceWidth = 10;
     std::vector<std::uint32_t> switched;
 };
 
@@ -218,6 +210,9 @@ TEST_F(MethodsTest, TheTextSettersKeepTheFixedLegendsOfANumericKeypad)
 
 TEST_F(MethodsTest, SetAreaTextLinesShortensTheTextsToTheAreaAndHandsThemBack)
 {
+    // The area is 800 units wide, or just wider than "ABC", or a unit short of "ABC", a
+    // space and an "x".
+    enum class Width { Full, FirstOnly, ShortOfALetter };
     struct Case
     {
         const char *name;
@@ -225,7 +220,7 @@ TEST_F(MethodsTest, SetAreaTextLinesShortensTheTextsToTheAreaAndHandsThemBack)
         const char *line2;
         bool twoSeparate;
         int maxLines;
-        int spaceWidth;
+        Width width;
         const char *stored1;
         const char *stored2;
         int lines;
@@ -233,37 +228,65 @@ TEST_F(MethodsTest, SetAreaTextLinesShortensTheTextsToTheAreaAndHandsThemBack)
         // area does not keep it.
         const char *back2;
     };
-    // The area is 800 units wide: 79 characters fit, a space is 10 unless said.
-    const QString wide(85, QLatin1Char('W'));
+    // WIDE is a line of W's far wider than the area; shortened, the most of them that fit
+    // alone, or beside the first line and a space.
+    const QString wide(200, QLatin1Char('W'));
     const Case cases[] = {
-        {"one line only keeps line two", "first", "second", true, 1, 10, "", "second", 1, "second"},
-        {"stacked lines", "first", "second", true, 2, 10, "first", "second", 2, "second"},
-        {"first alone too wide drops the second", "WIDE", "second", false, 2, 10, "WIDE", "", 2, "second"},
-        {"the second gives way to the first", "ABC", "WIDE", false, 2, 10, "ABC", "WIDE", 2, "WIDE"},
-        {"no room beside the first ends the second", "ABC", "xy", false, 2, 790, "ABC", "", 2, ""},
-        {"lower case kept", "low", "", false, 2, 10, "low", "", 1, ""},
+        {"one line only keeps line two", "first", "second", true, 1, Width::Full, "", "second", 1, "second"},
+        {"stacked lines", "first", "second", true, 2, Width::Full, "first", "second", 2, "second"},
+        {"first alone too wide drops the second", "WIDE", "second", false, 2, Width::Full, "WIDE", "", 2, "second"},
+        {"the second gives way to the first", "ABC", "WIDE", false, 2, Width::Full, "ABC", "WIDE", 2, "WIDE"},
+        {"no room beside the first ends the second", "ABC", "xy", false, 2, Width::FirstOnly, "ABC", "", 2, ""},
+        {"the space beside the first counts", "ABC", "xy", false, 2, Width::ShortOfALetter, "ABC", "", 2, ""},
+        {"lower case kept", "low", "", false, 2, Width::Full, "low", "", 1, ""},
     };
+    // The lines are set in the fonts of the codes 0 and 1.
+    constexpr int code1 = 0;
+    constexpr int code2 = 1;
     serve(false);
     for (const Case &c : cases) {
-        ScriptedPanel &panel = givePanel<ScriptedPanel>(1);
-        panel.spaceWidth = c.spaceWidth;
+        SCOPED_TRACE(c.name);
+        CPanelVirevevo &panel = givePanel(1);
         CAreaVirevevo &area = *panel.Area(1);
         area.MaxTextLines = c.maxLines;
-        const auto expand = [&](const char *text) { return QString::fromLatin1(text) == "WIDE" ? wide : QString::fromLatin1(text); };
+        const auto measure = [&](const QString &text, int code) {
+            LOGFONT font = DefaultLogFont();
+            font.lfFaceName = CAutomationMethods::FontCodeToName(code);
+            return panel.MeasureTextWithFont(&area, text, font).cx;
+        };
+        if (c.width == Width::FirstOnly)
+            area.Rect.right = area.Rect.left + measure(QStringLiteral("ABC"), code1) + 1;
+        else if (c.width == Width::ShortOfALetter)
+            area.Rect.right =
+                area.Rect.left + measure(QStringLiteral("ABC "), code1) + measure(QStringLiteral("x"), code2) - 1;
+        const int width = area.Rect.right - area.Rect.left;
+        const auto fitting = [&](int code, int room) {
+            qsizetype n = 0;
+            while (n < wide.size() && measure(wide.left(n + 1), code) < room)
+                ++n;
+            EXPECT_LT(n, wide.size());
+            return wide.left(n);
+        };
+        const auto expand = [&](const char *text) {
+            return QString::fromLatin1(text) == "WIDE" ? wide : QString::fromLatin1(text);
+        };
         QString line1 = expand(c.line1);
         QString line2 = expand(c.line2);
-        EXPECT_EQ(methods().SetAreaTextLines(1, &line1, 0, &line2, 1, c.twoSeparate), 1) << c.name;
-        // 79 wide characters fit alone; beside "ABC " (40 units) 75 do.
-        const auto shortened = [&](const char *text, int fit) {
-            return QString::fromLatin1(text) == "WIDE" ? wide.left(fit) : QString::fromLatin1(text);
+        EXPECT_EQ(methods().SetAreaTextLines(1, &line1, code1, &line2, code2, c.twoSeparate), 1);
+        const auto shortened1 = [&](const char *text) {
+            return QString::fromLatin1(text) == "WIDE" ? fitting(code1, width) : QString::fromLatin1(text);
         };
-        const QString stored1 = shortened(c.stored1, 79);
-        const QString stored2 = shortened(c.stored2, 75);
-        EXPECT_EQ(area.TextLine1, stored1) << c.name;
-        EXPECT_EQ(area.TextLine2, stored2) << c.name;
-        EXPECT_EQ(area.NumTextLines, c.lines) << c.name;
-        EXPECT_EQ(line1, stored1) << c.name << ": the caller learns what was stored";
-        EXPECT_EQ(line2, shortened(c.back2, 75)) << c.name;
+        const auto shortened2 = [&](const char *text) {
+            const int beside = measure(QString::fromLatin1(c.line1) + QLatin1Char(' '), code1);
+            return QString::fromLatin1(text) == "WIDE" ? fitting(code2, width - beside) : QString::fromLatin1(text);
+        };
+        const QString stored1 = shortened1(c.stored1);
+        const QString stored2 = shortened2(c.stored2);
+        EXPECT_EQ(area.TextLine1, stored1);
+        EXPECT_EQ(area.TextLine2, stored2);
+        EXPECT_EQ(area.NumTextLines, c.lines);
+        EXPECT_EQ(line1, stored1) << "the caller learns what was stored";
+        EXPECT_EQ(line2, shortened2(c.back2));
     }
     QString empty1, empty2;
     EXPECT_EQ(methods().SetAreaTextLines(1, &empty1, 0, &empty2, 0, false), 0);

@@ -2,16 +2,18 @@
 #include "LayoutShellFake.h"
 
 #include "PlainPanel.h"
+#include "virevevo/panel/order/MacroFile.h"
 #include "virevevo/panel/PanelFactory.h"
 
 #include <QFile>
+#include <QPoint>
 #include <QTemporaryDir>
 
 namespace {
 
 
-// Measures every character as wide as its font is high, so the file does not change
-// with the fonts installed.
+// Places every line as if each character were as wide as its font is high, so the lines
+// start where they do whatever the fonts measure.
 class FixedWidthPanel : public PlainPanel
 {
 public:
@@ -21,8 +23,6 @@ public:
     {
         return {static_cast<std::int32_t>(text.size()) * font.lfHeight, font.lfHeight};
     }
-    int MeasureCharWidth(char, const LOGFONT &font) const override { return font.lfHeight; }
-    int GetFontScale(const LOGFONT &) const override { return 5; }
 };
 
 class MacroFileSampleTest : public DocumentTest
@@ -36,6 +36,24 @@ protected:
         doc->SetLayoutFileShell(&shell);
     }
     ~MacroFileSampleTest() override { PanelFactory::UnregisterPanelClass(kKorvanClass); }
+
+    // The font, position and character lines of `text`, line `line` of area `index`, that
+    // starts at (x, y): each character is engraved in the stroke face, in the size and
+    // weight of the line's font, and the next one follows by its width in that font and the
+    // font's letter spacing.
+    QByteArray engraved(int index, int line, QPoint at, const QString &text) const
+    {
+        const CAreaVirevevo &area = *doc->m_pPanel->Area(index);
+        LOGFONT font = line == 1 ? area.LogFont1 : area.LogFont2;
+        font.lfFaceName = QStringLiteral("RomanD");
+        QByteArray lines;
+        for (const QChar c : text) {
+            lines += ";;RomanD8\n" + (MacroFile::Coordinate(at.x()) + ", " + MacroFile::Coordinate(at.y())).toLatin1()
+                + '\n' + c.toLatin1() + '\n';
+            at.rx() += doc->m_pPanel->MeasureCharWidth(c.toLatin1(), font) + doc->m_pPanel->GetFontScale(font);
+        }
+        return lines;
+    }
 
     FakeLayoutShell shell;
     QTemporaryDir folder;
@@ -52,34 +70,11 @@ TEST_F(MacroFileSampleTest, TheSampleLayoutsButtonTextsAsTheEngraverReadsThem)
     // The header (model, finish, dealer, no order number, the font, the spacing, a
     // blank), then font, position and character of each character: Lobby over On and
     // Bar over Lights, centred, then Stage at the left and Night at the right.
-    QByteArray expected = "KORVAN-1\n" "Black Smooth\n" "Northwind Controls\n" "\n"
-        ";;RomanD8\n" ".1, .1\n" " \n"
-        ";;RomanD8\n" "1.350, 1.020\n" "L\n"
-        ";;RomanD8\n" "1.435, 1.020\n" "o\n"
-        ";;RomanD8\n" "1.520, 1.020\n" "b\n"
-        ";;RomanD8\n" "1.605, 1.020\n" "b\n"
-        ";;RomanD8\n" "1.690, 1.020\n" "y\n"
-        ";;RomanD8\n" "1.470, 1.100\n" "O\n"
-        ";;RomanD8\n" "1.555, 1.100\n" "n\n"
-        ";;RomanD8\n" "3.530, 1.020\n" "B\n"
-        ";;RomanD8\n" "3.615, 1.020\n" "a\n"
-        ";;RomanD8\n" "3.700, 1.020\n" "r\n"
-        ";;RomanD8\n" "3.410, 1.100\n" "L\n"
-        ";;RomanD8\n" "3.495, 1.100\n" "i\n"
-        ";;RomanD8\n" "3.580, 1.100\n" "g\n"
-        ";;RomanD8\n" "3.665, 1.100\n" "h\n"
-        ";;RomanD8\n" "3.750, 1.100\n" "t\n"
-        ";;RomanD8\n" "3.835, 1.100\n" "s\n"
-        ";;RomanD8\n" ".625, 2.060\n" "S\n"
-        ";;RomanD8\n" ".710, 2.060\n" "t\n"
-        ";;RomanD8\n" ".795, 2.060\n" "a\n"
-        ";;RomanD8\n" ".880, 2.060\n" "g\n"
-        ";;RomanD8\n" ".965, 2.060\n" "e\n"
-        ";;RomanD8\n" "4.175, 2.060\n" "N\n"
-        ";;RomanD8\n" "4.260, 2.060\n" "i\n"
-        ";;RomanD8\n" "4.345, 2.060\n" "g\n"
-        ";;RomanD8\n" "4.430, 2.060\n" "h\n"
-        ";;RomanD8\n" "4.515, 2.060\n" "t\n";
+    QByteArray expected = QByteArray("KORVAN-1\n" "Black Smooth\n" "Northwind Controls\n" "\n"
+        ";;RomanD8\n" ".1, .1\n" " \n")
+        + engraved(1, 1, {1350, 1020}, "Lobby") + engraved(1, 2, {1470, 1100}, "On")
+        + engraved(2, 1, {3530, 1020}, "Bar") + engraved(2, 2, {3410, 1100}, "Lights")
+        + engraved(3, 1, {625, 2060}, "Stage") + engraved(4, 1, {4175, 2060}, "Night");
     EXPECT_EQ(file.readAll(), expected.replace("\n", "\r\n"));
 
     // The sample has no faceplate texts: the header alone.

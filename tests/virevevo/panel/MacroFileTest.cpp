@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPoint>
 #include <QTemporaryDir>
 
 namespace {
 
-// Every character 100 units wide whatever its font, 5 units of letter spacing.
+// Lines are placed as if every character were 100 units wide whatever its font; the
+// characters of a line then advance by their real widths.
 class FixedWidthPanel : public PlainPanel
 {
 public:
@@ -20,8 +22,6 @@ public:
     {
         return {static_cast<std::int32_t>(text.size()) * 100, font.lfHeight};
     }
-    int MeasureCharWidth(char, const LOGFONT &) const override { return 100; }
-    int GetFontScale(const LOGFONT &) const override { return 5; }
     int GetSpaceAllowance(const CAreaVirevevo &, PaintContext *) const override { return 40; }
     int GetLineGap() const override { return 20; }
 };
@@ -120,22 +120,29 @@ TEST_F(MacroFileTest, EachOfTheThreePlacementsByAlignment)
     {
         const char *name;
         int lines, vertical, alignment;
-        QStringList positions;
+        // Where "A" and, on a second line, "C" start.
+        QPoint a, c;
     };
-    // "AB" and "C" at height 80 in the cut path 1000..2000, mid 2200; characters are 100
-    // wide with 5 of spacing; a side-by-side pair is pushed 20 apart each way, a stacked
-    // pair stands 10 either side of the middle.
+    // "AB" and "C" at height 80 in the cut path 1000..2000, mid 2200, placed as 100 units a
+    // character; a side-by-side pair is pushed 20 apart each way, a stacked pair stands 10
+    // either side of the middle.
     const Case cases[] = {
-        {"single, left", 1, 0, 0, {"1.005, 2.160", "1.110, 2.160"}},
-        {"single, right", 1, 0, 2, {"1.795, 2.160", "1.900, 2.160"}},
-        {"single, other value centres", 1, 0, 4, {"1.400, 2.160", "1.505, 2.160"}},
-        {"side by side, left", 2, 0, 0, {".980, 2.160", "1.085, 2.160", "1.220, 2.160"}},
-        {"side by side, right", 2, 0, 2, {"1.680, 2.160", "1.785, 2.160", "1.920, 2.160"}},
-        {"side by side, centre", 2, 0, 1, {"1.330, 2.160", "1.435, 2.160", "1.570, 2.160"}},
-        {"stacked, centre", 2, 1, 1, {"1.400, 2.110", "1.505, 2.110", "1.450, 2.210"}},
-        {"stacked, right", 2, 1, 2, {"1.795, 2.110", "1.900, 2.110", "1.895, 2.210"}},
-        {"stacked, other value at the left", 2, 1, 4, {"1.005, 2.110", "1.110, 2.110", "1.005, 2.210"}},
+        {"single, left", 1, 0, 0, {1005, 2160}, {}},
+        {"single, right", 1, 0, 2, {1795, 2160}, {}},
+        {"single, other value centres", 1, 0, 4, {1400, 2160}, {}},
+        {"side by side, left", 2, 0, 0, {980, 2160}, {1220, 2160}},
+        {"side by side, right", 2, 0, 2, {1680, 2160}, {1920, 2160}},
+        {"side by side, centre", 2, 0, 1, {1330, 2160}, {1570, 2160}},
+        {"stacked, centre", 2, 1, 1, {1400, 2110}, {1450, 2210}},
+        {"stacked, right", 2, 1, 2, {1795, 2110}, {1895, 2210}},
+        {"stacked, other value at the left", 2, 1, 4, {1005, 2110}, {1005, 2210}},
     };
+    // "B" follows "A" by A's width in the engraver's font and the letter spacing of that font.
+    LOGFONT engraved = area().LogFont1;
+    engraved.lfFaceName = QStringLiteral("RomanD");
+    const int advance = panel->MeasureCharWidth('A', engraved) + panel->GetFontScale(engraved);
+    ASSERT_GT(panel->GetFontScale(engraved), 0);
+    const auto at = [](QPoint p) { return MacroFile::Coordinate(p.x()) + ", " + MacroFile::Coordinate(p.y()); };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         area().TextLine1 = QStringLiteral(" AB ");
@@ -144,7 +151,10 @@ TEST_F(MacroFileTest, EachOfTheThreePlacementsByAlignment)
         area().IsVertical = c.vertical;
         area().JustificationHorz = c.alignment;
         const QStringList lines = body();
-        EXPECT_EQ(every3(lines, 1), c.positions);
+        QStringList positions{at(c.a), at(c.a + QPoint(advance, 0))};
+        if (c.lines == 2)
+            positions << at(c.c);
+        EXPECT_EQ(every3(lines, 1), positions);
         EXPECT_EQ(every3(lines, 2), c.lines == 1 ? QStringList({"A", "B"}) : QStringList({"A", "B", "C"}));
     }
 }

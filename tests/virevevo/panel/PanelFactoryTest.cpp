@@ -3,25 +3,12 @@
 #include "virevevo/panel/ModelTable.h"
 #include "virevevo/panel/PanelFactory.h"
 
+#include <map>
 #include <set>
+#include <string>
 #include <utility>
 
 namespace {
-
-// Stands in for a model class: answers the class name it was registered under.
-class NamedPanel : public CPanelVirevevo
-{
-public:
-    NamedPanel(const PanelContext &context, QString className)
-        : CPanelVirevevo(context)
-        , m_className(std::move(className))
-    {
-    }
-    QString GetPanelClassName() const override { return m_className; }
-
-private:
-    QString m_className;
-};
 
 // The core links no family: a stand-in registers for each class id of the table under a
 // name of its own.
@@ -30,15 +17,28 @@ QString standInName(PanelClass panelClass)
     return QStringLiteral("StandIn%1").arg(int(panelClass));
 }
 
+// The row of the stand-in for a class id, which names the class as a model's row does; it
+// lives as long as the test run, as a family's table does.
+const PanelTraits &standInRow(PanelClass panelClass)
+{
+    static std::map<PanelClass, std::pair<std::u16string, PanelTraits>> rows;
+    auto [row, added] = rows.try_emplace(panelClass);
+    if (added) {
+        row->second.first = standInName(panelClass).toStdU16String();
+        row->second.second = PanelTraits{.panelClass = panelClass, .className = row->second.first};
+    }
+    return row->second.second;
+}
+
 class PanelFactoryTest : public PanelFixture
 {
 protected:
     void SetUp() override
     {
         for (const ModelTable::ClassRow &row : ModelTable::Classes()) {
-            const QString name = standInName(row.panelClass);
-            PanelFactory::RegisterPanelClass(row.panelClass, name, [name](const PanelContext &context) {
-                return std::make_unique<NamedPanel>(context, name);
+            const PanelClass panelClass = row.panelClass;
+            PanelFactory::RegisterPanelClass(panelClass, standInName(panelClass), [panelClass](const PanelContext &c) {
+                return std::make_unique<CPanelVirevevo>(c, standInRow(panelClass));
             });
         }
     }

@@ -76,46 +76,38 @@ TEST_F(TextMeasureTest, MeasuredWidthIsTheDrawnWidth)
     EXPECT_LT(ink.width(), measured);
 }
 
+// The limit is the measure of the text's first `limitChars` characters and `beyond` more.
 struct TruncateCase
 {
     const char *name;
     QString text;
-    float maxWidth;
+    qsizetype limitChars;
+    float beyond;
     QString expected;
 };
 
-// Ten units a character, whatever the font.
-class EvenPanel : public PlainPanel
-{
-public:
-    using PlainPanel::PlainPanel;
-    SIZE MeasureTextWithFont(const CAreaVirevevo *, const QString &text, const LOGFONT &) const override
-    {
-        return {static_cast<std::int32_t>(10 * text.size()), 100};
-    }
-};
-
-class TruncateTest : public TextFixtureOf<EvenPanel>, public ::testing::WithParamInterface<TruncateCase>
+class TruncateTest : public TextMeasureTest, public ::testing::WithParamInterface<TruncateCase>
 {
 };
 
 TEST_P(TruncateTest, StopsAtTheFirstWidthBelowTheLimit)
 {
-    makePanel(1);
     const TruncateCase &c = GetParam();
     QString text = c.text;
-    panel().TruncateTextToWidth(&area(1), text, DefaultLogFont(), c.maxWidth);
+    const float limit = static_cast<float>(width(c.text.left(c.limitChars))) + c.beyond;
+    panel().TruncateTextToWidth(&area(1), text, fontIn(TextFaces::Arial), limit);
     EXPECT_EQ(text, c.expected) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TruncateTest,
-    ::testing::Values(TruncateCase{.name = "narrower stays", .text = "abcde", .maxWidth = 51, .expected = "abcde"},
-                      TruncateCase{.name = "equal is too wide", .text = "abcde", .maxWidth = 50, .expected = "abcd"},
-                      TruncateCase{.name = "cut to fit", .text = "abcdefgh", .maxWidth = 35, .expected = "abc"},
-                      TruncateCase{.name = "no room", .text = "abc", .maxWidth = 0, .expected = ""},
-                      TruncateCase{.name = "below no room", .text = "abc", .maxWidth = -5, .expected = ""},
-                      TruncateCase{.name = "empty", .text = "", .maxWidth = 10, .expected = ""}));
+    ::testing::Values(
+        TruncateCase{.name = "narrower stays", .text = "abcde", .limitChars = 5, .beyond = 1, .expected = "abcde"},
+        TruncateCase{.name = "equal is too wide", .text = "abcde", .limitChars = 5, .beyond = 0, .expected = "abcd"},
+        TruncateCase{.name = "cut to fit", .text = "abcdefgh", .limitChars = 3, .beyond = 1, .expected = "abc"},
+        TruncateCase{.name = "no room", .text = "abc", .limitChars = 0, .beyond = 0, .expected = ""},
+        TruncateCase{.name = "below no room", .text = "abc", .limitChars = 0, .beyond = -5, .expected = ""},
+        TruncateCase{.name = "empty", .text = "", .limitChars = 0, .beyond = 10, .expected = ""}));
 
 TEST_F(TextMeasureTest, TruncatingRealTextLeavesWhatFits)
 {

@@ -79,20 +79,13 @@ qint64 CDaoRowCursor::Integer(int column) const
 {
     if (!HasValue(column))
         return 0;
-    // One look-up of the cell serves the test of its type and the reading; the value
-    // is read before the cursor moves, on the connection's one thread.
-    sqlite3_value *value = sqlite3_column_value(m_statement, column);
-    if (sqlite3_value_type(value) == SQLITE_INTEGER)
-        return sqlite3_value_int64(value);
-    return DaoCellInteger(DaoCellOf(value));
+    // The value is read before the cursor moves, on the connection's one thread.
+    return DaoCellInteger(DaoCellOf(sqlite3_column_value(m_statement, column)));
 }
 
 QString CDaoRowCursor::Text(int column) const
 {
     if (!HasValue(column))
         return QString();
-    sqlite3_value *value = sqlite3_column_value(m_statement, column);
-    if (sqlite3_value_type(value) == SQLITE_TEXT)
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(value)), sqlite3_value_bytes(value));
-    return DaoCellText(DaoCellOf(value));
+    return DaoCellText(DaoCellOf(sqlite3_column_value(m_statement, column)));
 }

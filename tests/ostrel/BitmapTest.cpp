@@ -191,10 +191,11 @@ QByteArray spoiled(int at, qint32 value, int width = 4)
 const QList<QRgb> kRleColours{kWhite, kRed, kBlue, kGreen};
 const int kRlePicture[4][6] = {{1, 1, 1, 2, 2, 2}, {3, 3, 0, 0, 3, 3}, {2, 1, 2, 1, 2, 1}, {0, 0, 0, 0, 0, 0}};
 
-// A bitmap file of 4 or 8 bits a pixel over kRleColours, its pixel bytes as they are.
-QByteArray indexedBmp(int bits, quint32 compression, const QByteArray &pixels, int height = 4)
+// A bitmap file of `bits` a pixel and the colour table `colours`, its pixel bytes as they are.
+QByteArray bmpFile(int bits, int width, int height, quint32 compression, const QList<QRgb> &colours,
+                   const QByteArray &pixels)
 {
-    const int offset = 14 + 40 + 4 * int(kRleColours.size());
+    const int offset = 14 + 40 + 4 * int(colours.size());
     QByteArray bytes(offset, '\0');
     auto put32 = [&bytes](int at, qint32 value) { qToLittleEndian(value, bytes.data() + at); };
     bytes[0] = 'B';
@@ -202,16 +203,22 @@ QByteArray indexedBmp(int bits, quint32 compression, const QByteArray &pixels, i
     put32(2, offset + int(pixels.size()));
     put32(10, offset);
     put32(14, 40);
-    put32(18, 6);
+    put32(18, width);
     put32(22, height);
     qToLittleEndian(qint16(1), bytes.data() + 26);
     qToLittleEndian(qint16(bits), bytes.data() + 28);
     put32(30, qint32(compression));
     put32(34, compression == 0 ? 0 : qint32(pixels.size()));
-    put32(46, qint32(kRleColours.size()));
-    for (int i = 0; i < kRleColours.size(); ++i)
-        put32(54 + 4 * i, qint32(kRleColours[i] & 0xFFFFFF));
+    put32(46, qint32(colours.size()));
+    for (int i = 0; i < colours.size(); ++i)
+        put32(54 + 4 * i, qint32(colours[i] & 0xFFFFFF));
     return bytes + pixels;
+}
+
+// A 6-pixel-wide bitmap file of 4 or 8 bits a pixel over kRleColours.
+QByteArray indexedBmp(int bits, quint32 compression, const QByteArray &pixels, int height = 4)
+{
+    return bmpFile(bits, 6, height, compression, kRleColours, pixels);
 }
 
 // kRlePicture uncompressed: rows bottom up, each padded to four bytes.
@@ -279,21 +286,7 @@ TEST(ZqBitmap, RunLengthCodedFilesDrawLikeTheirUncompressedCopies)
 // index beyond the table the file states.
 QByteArray indexBeyondTable(int bits)
 {
-    QByteArray bytes(14 + 40 + 4 + 4, '\0');
-    auto put32 = [&bytes](int at, qint32 value) { qToLittleEndian(value, bytes.data() + at); };
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    put32(2, qint32(bytes.size()));
-    put32(10, 14 + 40 + 4);
-    put32(14, 40);
-    put32(18, 1);
-    put32(22, 1);
-    qToLittleEndian(qint16(1), bytes.data() + 26);
-    qToLittleEndian(qint16(bits), bytes.data() + 28);
-    put32(46, 1);
-    put32(54, 0xFFFFFF);
-    bytes[58] = char(0xFF);
-    return bytes;
+    return bmpFile(bits, 1, 1, 0, {kWhite}, QByteArray("\xFF\0\0\0", 4));
 }
 
 TEST(ZqBitmap, IndicesBeyondTheColourTableDrawBlack)

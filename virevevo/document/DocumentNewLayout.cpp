@@ -73,9 +73,7 @@ void CVirevevoDoc::NewLayout()
         CreateLayoutFromTemplate(model);
         return;
     }
-    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
-                                                              : CreatePanelByModelName(model);
-    if (made != PanelFactory::Result::Created) {
+    if (CreateNamedPanel() != PanelFactory::Result::Created) {
         m_PanelInfo = keptPanelInfo;
         m_LayoutInfo = keptLayoutInfo;
         m_LayoutControl = keptLayoutControl;

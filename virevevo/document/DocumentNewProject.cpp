@@ -36,9 +36,7 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
     LoadColorGroups();
     if (ModelTests::StartsFromTemplate(model))
         return CreateLayoutFromTemplate(model) && m_pPanel;
-    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
-                                                              : CreatePanelByModelName(m_PanelInfo.PanelName);
-    if (made != PanelFactory::Result::Created)
+    if (CreateNamedPanel() != PanelFactory::Result::Created)
         return false;
     if (!m_pPanel->InitNewLayout()) {
         // What could not be made is no layout to show, edit or save.

@@ -180,9 +180,7 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
 
 bool CVirevevoDoc::MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout)
 {
-    const PanelFactory::Result made = m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
-                                                              : CreatePanelByModelName(m_PanelInfo.PanelName);
-    if (made != PanelFactory::Result::Created || !m_pPanel)
+    if (CreateNamedPanel() != PanelFactory::Result::Created)
         return false;
     m_pPanel->m_strTemplateVersion = layout->templateVersion;
     layout->savedInLayout = LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);

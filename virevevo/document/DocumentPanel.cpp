@@ -27,3 +27,9 @@ PanelFactory::Result CVirevevoDoc::CreatePanelByModelName(const QString &modelNa
 {
     return install(&m_pPanel, [&] { return PanelFactory::CreatePanelByModelName(MakePanelContext(), modelName); });
 }
+
+PanelFactory::Result CVirevevoDoc::CreateNamedPanel()
+{
+    return m_PanelInfo.ClassID > 0 ? CreatePanelByType(m_PanelInfo.ClassID)
+                                   : CreatePanelByModelName(m_PanelInfo.PanelName);
+}

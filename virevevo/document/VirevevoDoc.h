@@ -78,6 +78,9 @@ public:
     // document keeps the panel object it had.
     PanelFactory::Result CreatePanelByType(int classId);
     PanelFactory::Result CreatePanelByModelName(const QString &modelName);
+    // The same for the model the panel information names: by its class when it has one,
+    // else by the model's name.
+    PanelFactory::Result CreateNamedPanel();
     // The shell's faceplate/trim dialog and layout chooser, handed to every panel object
     // made from now on.
     void SetFacePlateTrimDialog(IFacePlateTrimDialog *dialog) { m_pFacePlateTrimDialog = dialog; }

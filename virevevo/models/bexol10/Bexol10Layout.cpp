@@ -50,8 +50,6 @@ void CPanelBexol10::SetupAreaFonts(const std::vector<SSavedFontRow> &rows)
     DeriveColumnTypes();
 }
 
-
-
 // Every master is saved, whatever parts are shown: the in-layout flags record which.
 std::vector<CAreaVirevevo *> CPanelBexol10::SavedAreas() const
 {

@@ -7,5 +7,3 @@ void CPanelRadova1::DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT 
     DrawFaceplateMetafile(dc);
     DrawAreaOutlines(dc, doc);
 }
-
-

@@ -22,9 +22,11 @@ void CPanelOrbelBase::DrawAreaFrames(PaintContext &dc, RECT update)
     CPanelVirevevo::DrawAreaFrames(dc, update);
     const CPanelDocument &doc = Doc();
     for (const auto &[id, area] : ModelAreas(AreaCount)) {
+        if (!area.IsSelected || !area.IsVisible || id == doc.m_nSelectedArea)
+            continue;
         RECT r = area.Rect;
         ScaleRectForDisplay(&r);
-        if (area.IsSelected && area.IsVisible && id != doc.m_nSelectedArea && r.intersects(update))
+        if (r.intersects(update))
             DrawAreaPen(dc, doc, id);
     }
 }

@@ -38,3 +38,10 @@ inline QRect clientRect(const CPanelVirevevo &panel, int index, bool hitRect = f
     panel.ScaleRectForDisplay(&r);
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
 }
+
+// A click in the middle of an area on the shown view, `keys` held, as the user gives it.
+inline void clickAreaCentre(CVirevevoView &view, const CPanelVirevevo &panel, int index,
+                            Qt::KeyboardModifiers keys = Qt::NoModifier, bool hitRect = false)
+{
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, clientRect(panel, index, hitRect).center());
+}

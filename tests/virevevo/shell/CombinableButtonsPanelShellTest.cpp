@@ -154,11 +154,7 @@ TEST_F(CombinableButtonsPanelShellTest, TheStatusBarSaysWhyTwoButtonsPickedMayNo
     EXPECT_FALSE(combineOffered());
     EXPECT_EQ(frame.statusBar()->currentMessage(),
               "These buttons cannot be combined: no one button of this panel takes their places");
-    if (testPicturesWanted()) {
-        QImage shot(frame.size(), QImage::Format_ARGB32);
-        frame.render(&shot);
-        keepTestPicture(shot, QStringLiteral("combinable-refused-pair-window"));
-    }
+    keepWindowPicture(frame, QStringLiteral("combinable-refused-pair-window"));
 
     // Keys 1 and 2 make the double key: the hint goes.
     clickAreaCentre(view, *doc.m_pPanel, 1);
@@ -191,11 +187,7 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
     const auto capture = [&](const QString &name) {
         const QImage picture = CapturePanelOffscreen(*doc.m_pPanel, doc);
         keepTestPicture(picture, name);
-        if (testPicturesWanted()) {
-            QImage shot(frame.size(), QImage::Format_ARGB32);
-            frame.render(&shot);
-            keepTestPicture(shot, name + QStringLiteral("-window"));
-        }
+        keepWindowPicture(frame, name + QStringLiteral("-window"));
         return picture;
     };
     // The rows of the gap between keys 1 and 2 above the legend, and the middle of key 1.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPictures.h"
+
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
@@ -44,4 +46,14 @@ inline void clickAreaCentre(CVirevevoView &view, const CPanelVirevevo &panel, in
                             Qt::KeyboardModifiers keys = Qt::NoModifier, bool hitRect = false)
 {
     QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, clientRect(panel, index, hitRect).center());
+}
+
+// A window as it is drawn, kept as `name` when pictures are asked for.
+inline void keepWindowPicture(QWidget &window, const QString &name)
+{
+    if (!testPicturesWanted())
+        return;
+    QImage shot(window.size(), QImage::Format_ARGB32);
+    window.render(&shot);
+    keepTestPicture(shot, name);
 }

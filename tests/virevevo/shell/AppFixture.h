@@ -6,8 +6,10 @@
 #include "virevevo/document/NewPanelDialog.h"
 #include "virevevo/shell/app/VirevevoApp.h"
 #include "virevevo/shell/dialogs/NewFaceDlg.h"
+#include "virevevo/shell/frame/MainFrame.h"
 
 #include <QComboBox>
+#include <QTest>
 
 #include <functional>
 
@@ -71,6 +73,19 @@ protected:
     bool start(const QStringList &arguments = {})
     {
         return app.InitInstance(QStringList{QStringLiteral("dovizero")} + arguments);
+    }
+
+    // Starts on a new layout of `model` in the main window shown at `size`, the panel at
+    // display scale; false when the program did not start or the window is not on screen.
+    bool startShown(const QString &model, QSize size = QSize(900, 800))
+    {
+        dialog.model = model;
+        if (!start())
+            return false;
+        CMainFrame &frame = *app.GetMainFrame();
+        frame.resize(size);
+        frame.show();
+        return QTest::qWaitForWindowExposed(&frame);
     }
 
     // Saves the layout at `path` as the dealer does: the order completed, the warnings

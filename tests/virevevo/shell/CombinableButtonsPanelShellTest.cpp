@@ -22,7 +22,6 @@
 #include <QMenu>
 #include <QStatusBar>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -139,37 +138,27 @@ TEST_F(CombinableButtonsPanelShellTest, TheStripIsCombinedSplitSavedAndOpenedAga
 // status bar says why until the buttons picked may combine.
 TEST_F(CombinableButtonsPanelShellTest, TheStatusBarSaysWhyTwoButtonsPickedMayNotCombine)
 {
-    dialog.model = QStringLiteral("COMBO-100 Combi");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(startShown(QStringLiteral("COMBO-100 Combi"), QSize(700, 700))) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     CMainFrame &frame = *app.GetMainFrame();
-    frame.resize(700, 700);
-    frame.show();
     CVirevevoView &view = frame.GetActiveView();
-    const auto clickCap = [&](int i, Qt::KeyboardModifiers keys) {
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, clientRect(*doc.m_pPanel, i).center());
-    };
     const auto combineOffered = [&] {
         frame.Commands().UpdateAction(CommandId::OptionsCombineButtonCaps);
         return frame.Commands().Action(CommandId::OptionsCombineButtonCaps)->isEnabled();
     };
 
     // Keys 1 and 3 lie one above the other, and no key of the panel takes both places.
-    clickCap(1, Qt::NoModifier);
+    clickAreaCentre(view, *doc.m_pPanel, 1);
     EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
-    clickCap(3, Qt::ControlModifier);
+    clickAreaCentre(view, *doc.m_pPanel, 3, Qt::ControlModifier);
     EXPECT_FALSE(combineOffered());
     EXPECT_EQ(frame.statusBar()->currentMessage(),
               "These buttons cannot be combined: no one button of this panel takes their places");
-    if (testPicturesWanted()) {
-        QImage shot(frame.size(), QImage::Format_ARGB32);
-        frame.render(&shot);
-        keepTestPicture(shot, QStringLiteral("combinable-refused-pair-window"));
-    }
+    keepWindowPicture(frame, QStringLiteral("combinable-refused-pair-window"));
 
     // Keys 1 and 2 make the double key: the hint goes.
-    clickCap(1, Qt::NoModifier);
-    clickCap(2, Qt::ControlModifier);
+    clickAreaCentre(view, *doc.m_pPanel, 1);
+    clickAreaCentre(view, *doc.m_pPanel, 2, Qt::ControlModifier);
     EXPECT_TRUE(combineOffered());
     EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
 }
@@ -182,12 +171,9 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
 {
     ScriptedPrinterDialogs printerDialogs;
     app.SetOutputWindows({&printerDialogs, nullptr, nullptr});
-    dialog.model = QStringLiteral("COMBO-100 Combi");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(startShown(QStringLiteral("COMBO-100 Combi"), QSize(700, 700))) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     CMainFrame &frame = *app.GetMainFrame();
-    frame.resize(700, 700);
-    frame.show();
     CVirevevoView &view = frame.GetActiveView();
     ScriptedDialogRunner textRunner;
     CountingErrorSound sound;
@@ -201,11 +187,7 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
     const auto capture = [&](const QString &name) {
         const QImage picture = CapturePanelOffscreen(*doc.m_pPanel, doc);
         keepTestPicture(picture, name);
-        if (testPicturesWanted()) {
-            QImage shot(frame.size(), QImage::Format_ARGB32);
-            frame.render(&shot);
-            keepTestPicture(shot, name + QStringLiteral("-window"));
-        }
+        keepWindowPicture(frame, name + QStringLiteral("-window"));
         return picture;
     };
     // The rows of the gap between keys 1 and 2 above the legend, and the middle of key 1.
@@ -220,9 +202,6 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
         keepTestPicture(rasterisePdf(pdf, 100), name + QStringLiteral("-print"));
         return pdfText(pdf);
     };
-    const auto clickCap = [&](int i, Qt::KeyboardModifiers keys) {
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, clientRect(*doc.m_pPanel, i).center());
-    };
 
     const QString picked = doc.m_PanelInfo.BezelFinishName;
     const std::vector<int> layoutKeys = shown(doc);
@@ -231,8 +210,8 @@ TEST_F(CombinableButtonsPanelShellTest, ACombinedKeyShowsAsOneKeyAndTheFileKeeps
     EXPECT_GT(countNear(fresh, key1, PartShape, 12), 350);
     EXPECT_TRUE(printedText(QStringLiteral("combo100-new")).contains(QStringLiteral("Total Number of Parts: 16")));
 
-    clickCap(1, Qt::NoModifier);
-    clickCap(2, Qt::ControlModifier);
+    clickAreaCentre(view, *doc.m_pPanel, 1);
+    clickAreaCentre(view, *doc.m_pPanel, 2, Qt::ControlModifier);
     frame.Commands().UpdateAction(CommandId::OptionsCombineButtonCaps);
     frame.Commands().Run(CommandId::OptionsCombineButtonCaps);
     ASSERT_EQ(shown(doc), std::vector<int>({3, 4, 5, 6, 7, 8, 9}));

@@ -82,13 +82,9 @@ TEST_F(OrbelShellTest, TheOptionsCommandsChangeThePositions)
 // neither drawn nor saved, nor back when the layout is opened again.
 TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
 {
-    dialog.model = QStringLiteral("BEXOL-7 Keypad");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(startShown(QStringLiteral("BEXOL-7 Keypad"))) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
-    CMainFrame &frame = *app.GetMainFrame();
-    frame.resize(900, 800);
-    frame.show();
-    CVirevevoView &view = frame.GetActiveView();
+    CVirevevoView &view = app.GetMainFrame()->GetActiveView();
     CountingErrorSound sound;
     ScriptedDialogRunner textRunner;
     view.Input().SetDialogServices(textRunner, sound);
@@ -140,16 +136,11 @@ TEST_F(OrbelShellTest, AButtonTurnedSpacerLosesItsText)
 // combine command will take both.
 TEST_F(OrbelShellTest, BothPickedCapsAreFramed)
 {
-    dialog.model = QStringLiteral("BEXOL-7 Keypad");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
-    CMainFrame &frame = *app.GetMainFrame();
-    frame.resize(900, 800);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    CVirevevoView &view = frame.GetActiveView();
+    ASSERT_TRUE(startShown(QStringLiteral("BEXOL-7 Keypad"))) << shownTexts().join('|').toStdString();
+    CVirevevoView &view = app.GetMainFrame()->GetActiveView();
     const CPanelVirevevo &panel = *app.GetActiveDocument()->m_pPanel;
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, clientRect(panel, 19).center());
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, clientRect(panel, 37).center());
+    clickAreaCentre(view, panel, 19);
+    clickAreaCentre(view, panel, 37, Qt::ControlModifier);
     ASSERT_TRUE(As<IButtonCombining>(&panel)->CanCombineSelection());
 
     const QImage shown = shownWindow(view);
@@ -167,17 +158,12 @@ TEST_F(OrbelShellTest, BothPickedCapsAreFramed)
 // Tab moves on to one cap: the pair picked before is no longer framed, as after a click.
 TEST_F(OrbelShellTest, TabAfterAPickedPairFramesOnlyTheCapItReaches)
 {
-    dialog.model = QStringLiteral("BEXOL-7 Keypad");
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
-    CMainFrame &frame = *app.GetMainFrame();
-    frame.resize(900, 800);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    CVirevevoView &view = frame.GetActiveView();
+    ASSERT_TRUE(startShown(QStringLiteral("BEXOL-7 Keypad"))) << shownTexts().join('|').toStdString();
+    CVirevevoView &view = app.GetMainFrame()->GetActiveView();
     const CVirevevoDoc &doc = *app.GetActiveDocument();
     const CPanelVirevevo &panel = *doc.m_pPanel;
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, clientRect(panel, 19).center());
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ControlModifier, clientRect(panel, 37).center());
+    clickAreaCentre(view, panel, 19);
+    clickAreaCentre(view, panel, 37, Qt::ControlModifier);
     ASSERT_TRUE(As<IButtonCombining>(&panel)->CanCombineSelection());
 
     for (int press = 0; press < 2; ++press) {

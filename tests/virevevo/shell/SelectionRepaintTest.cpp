@@ -36,15 +36,10 @@ class SelectionRepaintTest : public AppTest
 protected:
     CVirevevoView &open(const char *model)
     {
-        dialog.model = QString::fromLatin1(model);
         // The coloured-cap keypad hits a cap in its second rectangle.
-        m_bHitRects = dialog.model.startsWith(QLatin1String("VISTREL"));
-        EXPECT_TRUE(start()) << shownTexts().join('|').toStdString();
-        CMainFrame &frame = *app.GetMainFrame();
-        frame.resize(900, 800);
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
-        return frame.GetActiveView();
+        m_bHitRects = QString::fromLatin1(model).startsWith(QLatin1String("VISTREL"));
+        EXPECT_TRUE(startShown(QString::fromLatin1(model))) << shownTexts().join('|').toStdString();
+        return app.GetMainFrame()->GetActiveView();
     }
     CPanelVirevevo &panel() { return *app.GetActiveDocument()->m_pPanel; }
     void run(CVirevevoView &view, const Step &step)
@@ -52,9 +47,9 @@ protected:
         switch (step.kind) {
         case Step::Click:
         case Step::ControlClick:
-            QTest::mouseClick(view.viewport(), Qt::LeftButton,
-                              step.kind == Step::ControlClick ? Qt::ControlModifier : Qt::NoModifier,
-                              clientRect(panel(), step.value, m_bHitRects && panel().Area(step.value)->IsButton).center());
+            clickAreaCentre(view, panel(), step.value,
+                            step.kind == Step::ControlClick ? Qt::ControlModifier : Qt::NoModifier,
+                            m_bHitRects && panel().Area(step.value)->IsButton);
             break;
         case Step::Tab:
             QTest::keyClick(view.viewport(), Qt::Key_Tab);

@@ -16,11 +16,7 @@ class TextHintTest : public AppTest
 protected:
     CVirevevoDoc &startOn(const char *model)
     {
-        dialog.model = QString::fromLatin1(model);
-        EXPECT_TRUE(start()) << shownTexts().join('|').toStdString();
-        CMainFrame &frame = *app.GetMainFrame();
-        frame.resize(900, 800);
-        frame.show();
+        EXPECT_TRUE(startShown(QString::fromLatin1(model))) << shownTexts().join('|').toStdString();
         return *app.GetActiveDocument();
     }
 

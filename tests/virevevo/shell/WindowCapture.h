@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TestPictures.h"
+
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
@@ -37,4 +39,21 @@ inline QRect clientRect(const CPanelVirevevo &panel, int index, bool hitRect = f
     RECT r = hitRect ? panel.Area(index)->HitRect : panel.Area(index)->Rect;
     panel.ScaleRectForDisplay(&r);
     return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
+}
+
+// A click in the middle of an area on the shown view, `keys` held, as the user gives it.
+inline void clickAreaCentre(CVirevevoView &view, const CPanelVirevevo &panel, int index,
+                            Qt::KeyboardModifiers keys = Qt::NoModifier, bool hitRect = false)
+{
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, keys, clientRect(panel, index, hitRect).center());
+}
+
+// A window as it is drawn, kept as `name` when pictures are asked for.
+inline void keepWindowPicture(QWidget &window, const QString &name)
+{
+    if (!testPicturesWanted())
+        return;
+    QImage shot(window.size(), QImage::Format_ARGB32);
+    window.render(&shot);
+    keepTestPicture(shot, name);
 }

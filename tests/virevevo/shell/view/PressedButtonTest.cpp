@@ -16,13 +16,8 @@ class PressedButtonTest : public AppTest, public ::testing::WithParamInterface<c
 // go, the panel is as it was before.
 TEST_P(PressedButtonTest, AHeldButtonShowsItsOutlineUntilItIsLetGo)
 {
-    dialog.model = QString::fromLatin1(GetParam());
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
-    CMainFrame &frame = *app.GetMainFrame();
-    frame.resize(900, 800);
-    frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    CVirevevoView &view = frame.GetActiveView();
+    ASSERT_TRUE(startShown(QString::fromLatin1(GetParam()))) << shownTexts().join('|').toStdString();
+    CVirevevoView &view = app.GetMainFrame()->GetActiveView();
     CPanelVirevevo &panel = *app.GetActiveDocument()->m_pPanel;
     int button = 1;
     while (button < panel.LastAreaIndex() && !panel.Area(button)->IsButton)

@@ -1,11 +1,11 @@
 #include "../AppFixture.h"
+#include "../WindowCapture.h"
 
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
 #include <QLabel>
-#include <QTest>
 
 namespace {
 
@@ -18,19 +18,13 @@ class SampleExclusion : public AppTest, public ::testing::WithParamInterface<con
 
 TEST_P(SampleExclusion, AClickedCapIsExcludedFromTheOrder)
 {
-    dialog.model = QString::fromLatin1(GetParam());
-    ASSERT_TRUE(start()) << shownTexts().join('|').toStdString();
+    ASSERT_TRUE(startShown(QString::fromLatin1(GetParam()))) << shownTexts().join('|').toStdString();
     CVirevevoDoc &doc = *app.GetActiveDocument();
     ASSERT_TRUE(doc.m_pPanel);
-    CMainFrame &frame = *app.GetMainFrame();
-    frame.resize(900, 800);
-    frame.show();
-    CVirevevoView &view = frame.GetActiveView();
+    CVirevevoView &view = app.GetMainFrame()->GetActiveView();
 
     const CAreaVirevevo &cap = *doc.m_pPanel->Area(1);
-    RECT r = cap.Rect;
-    doc.m_pPanel->ScaleRectForDisplay(&r);
-    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    clickAreaCentre(view, *doc.m_pPanel, 1);
     ASSERT_EQ(doc.m_nSelectedArea, 1);
 
     CCommandTable &commands = view.Input().Commands();

@@ -14,6 +14,9 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the checked tree gets no cache folder
+from structure_report import report  # noqa: E402
+
 # The model: everything below the application's windows, with every model family
 # (dovizero_family_*) the graph holds.
 MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
@@ -252,12 +255,8 @@ def main():
     if circle:
         failures.append("folders including each other: " + " -> ".join(circle))
     failures += include_failures(source, family_links(edges, families))
-    for failure in failures:
-        print(failure)
-    if not failures:
-        print(f"model layering: no cycle, no widgets or printers in the model, no document in its "
-              f"{len(families)} families, every include within the folder table, no folders including each other")
-    return 1 if failures else 0
+    return report(failures, f"model layering: no cycle, no widgets or printers in the model, no document in its "
+                  f"{len(families)} families, every include within the folder table, no folders including each other")
 
 
 if __name__ == "__main__":

@@ -13,6 +13,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the checked tree gets no cache folder
+from structure_report import report  # noqa: E402
+
 FOLDERS = ["virevevo/shell", "virevevo/document", "virevevo/output", "virevevo/automation",
            "virevevo/panel", "virevevo/records", "virevevo/models"]
 NEVER_LISTED = ("virevevo/shell/", "virevevo/output/")
@@ -118,12 +121,7 @@ def failures(source):
 
 
 def main():
-    found = failures(sys.argv[1])
-    print(f"{len(ALLOWED)} files listed, {sum(ALLOWED.values())} literals allowed")
-    if found:
-        print("\n".join(found))
-        return 1
-    return 0
+    return report(failures(sys.argv[1]), f"{len(ALLOWED)} files listed, {sum(ALLOWED.values())} literals allowed")
 
 
 if __name__ == "__main__":

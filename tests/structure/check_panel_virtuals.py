@@ -7,6 +7,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the checked tree gets no cache folder
+from structure_report import report  # noqa: E402
+
 BASE = "virevevo/panel/PanelVirevevo.h"
 # Where the classes that may override the base live: the families and the panel core's own
 # derived helpers.
@@ -48,13 +51,7 @@ def failures(source):
 
 def main():
     source = Path(sys.argv[1])
-    found = failures(source)
-    names = base_virtuals(source)
-    print(f"{len(names)} virtual functions in the panel base")
-    if found:
-        print("\n".join(found))
-        return 1
-    return 0
+    return report(failures(source), f"{len(base_virtuals(source))} virtual functions in the panel base")
 
 
 if __name__ == "__main__":

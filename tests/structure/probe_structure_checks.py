@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_layering  # noqa: E402
 import check_model_literals  # noqa: E402
 import check_panel_virtuals  # noqa: E402
+from structure_report import report  # noqa: E402
 
 # (file, line added to it, what the check must report)
 INCLUDE_PROBES = [
@@ -99,12 +100,8 @@ def main():
         problems += missed(check_layering.family_link_failures(probed_edges, families), LINK_PROBES)
         problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
         problems += missed(check_panel_virtuals.failures(probed), VIRTUAL_PROBES)
-    for problem in problems:
-        print(problem)
-    if not problems:
-        print(f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, {len(LITERAL_PROBES)} literal "
-              f"probes and {len(VIRTUAL_PROBES)} virtual probe caught; the tree passes")
-    return 1 if problems else 0
+    return report(problems, f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, "
+                  f"{len(LITERAL_PROBES)} literal probes and {len(VIRTUAL_PROBES)} virtual probe caught; the tree passes")
 
 
 if __name__ == "__main__":

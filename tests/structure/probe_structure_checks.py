@@ -66,16 +66,16 @@ VIRTUAL_PROBES = [
 ]
 
 
-def copy_with_probes(source, target, probes):
+def copy_with_probes(source, target, appended, members):
+    """Copies the tree, adds each of `appended` at the end of its file and each of `members`
+    inside its file's class, after the first "public:"."""
     shutil.copytree(source, target, ignore=shutil.ignore_patterns(".git", "build*", "__pycache__"))
-    for file, line, _ in probes:
+    for file, line, _ in appended:
+        with open(Path(target) / file, "a") as out:
+            out.write("\n" + line + "\n")
+    for file, line, _ in members:
         path = Path(target) / file
-        if line.startswith("    "):
-            # A member goes inside the class: after its first "public:".
-            path.write_text(path.read_text().replace("public:\n", "public:\n" + line + "\n", 1))
-        else:
-            with open(path, "a") as out:
-                out.write("\n" + line + "\n")
+        path.write_text(path.read_text().replace("public:\n", "public:\n" + line + "\n", 1))
 
 
 def missed(found, probes):
@@ -94,7 +94,7 @@ def main():
     problems += [f"the tree fails: {failure}" for failure in check_panel_virtuals.failures(source)]
     with tempfile.TemporaryDirectory() as scratch:
         probed = Path(scratch) / "tree"
-        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES + VIRTUAL_PROBES)
+        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES, VIRTUAL_PROBES)
         problems += missed(check_layering.include_failures(probed, links), INCLUDE_PROBES)
         probed_edges, _ = check_layering.link_graph(str(probed), generator)
         problems += missed(check_layering.family_link_failures(probed_edges, families), LINK_PROBES)

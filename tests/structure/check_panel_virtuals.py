@@ -8,7 +8,7 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # the checked tree gets no cache folder
-from structure_report import report  # noqa: E402
+from structure_support import report, source_files  # noqa: E402
 
 BASE = "virevevo/panel/PanelVirevevo.h"
 # Where the classes that may override the base live: the families and the panel core's own
@@ -30,8 +30,8 @@ def overrides(text, name):
 def overridden(source, names, folders):
     found = set()
     for folder in folders:
-        for path in (source / folder).rglob("*"):
-            if path.suffix not in (".h", ".cpp") or path.relative_to(source).as_posix() == BASE:
+        for path, relative in source_files(source, folder):
+            if relative == BASE:
                 continue
             text = path.read_text(errors="ignore")
             found.update(name for name in names if name not in found and overrides(text, name))

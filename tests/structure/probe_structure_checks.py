@@ -13,7 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_layering  # noqa: E402
 import check_model_literals  # noqa: E402
 import check_panel_virtuals  # noqa: E402
-from structure_report import report  # noqa: E402
+from structure_support import report  # noqa: E402
 
 # (file, line added to it, what the check must report)
 INCLUDE_PROBES = [

@@ -14,6 +14,9 @@ import sys
 import tempfile
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the checked tree gets no cache folder
+from structure_support import report, source_files  # noqa: E402
+
 # The model: everything below the application's windows, with every model family
 # (dovizero_family_*) the graph holds.
 MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
@@ -77,7 +80,6 @@ FAMILY_FOLDER = "virevevo/models/"
 WIDGET_HEADERS = re.compile(r"^platform/Qt[A-Za-z]*\.h$")
 MODEL_FOLDERS = ["platform", "taskel", "mervoq", "virevevo/records", "virevevo/panel", "virevevo/document",
                  "virevevo/models", "virevevo/automation"]
-SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 # Windows and printers belong to the shell and to the output library above the model.
 WIDGET_SIDE = ["Qt6::Widgets", "Qt6::PrintSupport"]
@@ -164,10 +166,7 @@ def include_failures(source, links):
     root = Path(source)
     failures = []
     for folder in INCLUDE_TABLE:
-        for path in sorted((root / folder).rglob("*")):
-            if path.suffix not in SOURCE_SUFFIXES or not path.is_file():
-                continue
-            relative = path.relative_to(root).as_posix()
+        for path, relative in source_files(root, folder):
             own = folder_of(relative, INCLUDE_TABLE)
             if own != folder or WIDGET_HEADERS.match(relative.replace(".cpp", ".h")):
                 continue
@@ -252,12 +251,8 @@ def main():
     if circle:
         failures.append("folders including each other: " + " -> ".join(circle))
     failures += include_failures(source, family_links(edges, families))
-    for failure in failures:
-        print(failure)
-    if not failures:
-        print(f"model layering: no cycle, no widgets or printers in the model, no document in its "
-              f"{len(families)} families, every include within the folder table, no folders including each other")
-    return 1 if failures else 0
+    return report(failures, f"model layering: no cycle, no widgets or printers in the model, no document in its "
+                  f"{len(families)} families, every include within the folder table, no folders including each other")
 
 
 if __name__ == "__main__":

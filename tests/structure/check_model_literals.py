@@ -13,6 +13,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the checked tree gets no cache folder
+from structure_support import report, source_files  # noqa: E402
+
 FOLDERS = ["virevevo/shell", "virevevo/document", "virevevo/output", "virevevo/automation",
            "virevevo/panel", "virevevo/records", "virevevo/models"]
 NEVER_LISTED = ("virevevo/shell/", "virevevo/output/")
@@ -60,10 +63,7 @@ def class_names(source):
 def class_name_failures(source):
     names = class_names(source)
     found = []
-    for path in sorted((source / "tests").rglob("*")):
-        if path.suffix not in (".cpp", ".h"):
-            continue
-        relative = path.relative_to(source).as_posix()
+    for path, relative in source_files(source, "tests"):
         for number, line in enumerate(path.read_text().splitlines(), 1):
             found += [f"{relative}:{number}: class name {name} spelled, not read from its row"
                       for name in re.findall(r'"(C\w+)"', line.split("//", 1)[0]) if name in names]
@@ -101,10 +101,7 @@ def failures(source):
         if listed.startswith(NEVER_LISTED):
             found_failures.append(f"{listed}: a file of the shell or the output may not be listed")
     for folder in FOLDERS:
-        for path in sorted((source / folder).rglob("*")):
-            if path.suffix not in (".cpp", ".h"):
-                continue
-            relative = path.relative_to(source).as_posix()
+        for path, relative in source_files(source, folder):
             if relative in MODEL_IDENTITY or TRAITS.match(relative):
                 continue
             found = hits(path.read_text(), names)
@@ -118,12 +115,7 @@ def failures(source):
 
 
 def main():
-    found = failures(sys.argv[1])
-    print(f"{len(ALLOWED)} files listed, {sum(ALLOWED.values())} literals allowed")
-    if found:
-        print("\n".join(found))
-        return 1
-    return 0
+    return report(failures(sys.argv[1]), f"{len(ALLOWED)} files listed, {sum(ALLOWED.values())} literals allowed")
 
 
 if __name__ == "__main__":

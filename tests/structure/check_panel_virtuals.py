@@ -7,6 +7,9 @@ import re
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # the checked tree gets no cache folder
+from structure_support import report, source_files  # noqa: E402
+
 BASE = "virevevo/panel/PanelVirevevo.h"
 # Where the classes that may override the base live: the families and the panel core's own
 # derived helpers.
@@ -27,8 +30,8 @@ def overrides(text, name):
 def overridden(source, names, folders):
     found = set()
     for folder in folders:
-        for path in (source / folder).rglob("*"):
-            if path.suffix not in (".h", ".cpp") or path.relative_to(source).as_posix() == BASE:
+        for path, relative in source_files(source, folder):
+            if relative == BASE:
                 continue
             text = path.read_text(errors="ignore")
             found.update(name for name in names if name not in found and overrides(text, name))
@@ -48,13 +51,7 @@ def failures(source):
 
 def main():
     source = Path(sys.argv[1])
-    found = failures(source)
-    names = base_virtuals(source)
-    print(f"{len(names)} virtual functions in the panel base")
-    if found:
-        print("\n".join(found))
-        return 1
-    return 0
+    return report(failures(source), f"{len(base_virtuals(source))} virtual functions in the panel base")
 
 
 if __name__ == "__main__":

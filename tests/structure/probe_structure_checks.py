@@ -13,6 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import check_layering  # noqa: E402
 import check_model_literals  # noqa: E402
 import check_panel_virtuals  # noqa: E402
+from structure_support import report  # noqa: E402
 
 # (file, line added to it, what the check must report)
 INCLUDE_PROBES = [
@@ -65,16 +66,16 @@ VIRTUAL_PROBES = [
 ]
 
 
-def copy_with_probes(source, target, probes):
+def copy_with_probes(source, target, appended, members):
+    """Copies the tree, adds each of `appended` at the end of its file and each of `members`
+    inside its file's class, after the first "public:"."""
     shutil.copytree(source, target, ignore=shutil.ignore_patterns(".git", "build*", "__pycache__"))
-    for file, line, _ in probes:
+    for file, line, _ in appended:
+        with open(Path(target) / file, "a") as out:
+            out.write("\n" + line + "\n")
+    for file, line, _ in members:
         path = Path(target) / file
-        if line.startswith("    "):
-            # A member goes inside the class: after its first "public:".
-            path.write_text(path.read_text().replace("public:\n", "public:\n" + line + "\n", 1))
-        else:
-            with open(path, "a") as out:
-                out.write("\n" + line + "\n")
+        path.write_text(path.read_text().replace("public:\n", "public:\n" + line + "\n", 1))
 
 
 def missed(found, probes):
@@ -93,18 +94,14 @@ def main():
     problems += [f"the tree fails: {failure}" for failure in check_panel_virtuals.failures(source)]
     with tempfile.TemporaryDirectory() as scratch:
         probed = Path(scratch) / "tree"
-        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES + VIRTUAL_PROBES)
+        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES, VIRTUAL_PROBES)
         problems += missed(check_layering.include_failures(probed, links), INCLUDE_PROBES)
         probed_edges, _ = check_layering.link_graph(str(probed), generator)
         problems += missed(check_layering.family_link_failures(probed_edges, families), LINK_PROBES)
         problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
         problems += missed(check_panel_virtuals.failures(probed), VIRTUAL_PROBES)
-    for problem in problems:
-        print(problem)
-    if not problems:
-        print(f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, {len(LITERAL_PROBES)} literal "
-              f"probes and {len(VIRTUAL_PROBES)} virtual probe caught; the tree passes")
-    return 1 if problems else 0
+    return report(problems, f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, "
+                  f"{len(LITERAL_PROBES)} literal probes and {len(VIRTUAL_PROBES)} virtual probe caught; the tree passes")
 
 
 if __name__ == "__main__":

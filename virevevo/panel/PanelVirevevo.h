@@ -314,9 +314,17 @@ public:
     QColor FamilyTextColor(bool printing) const;
     // Every area's text; `update` in display units limits the screen.
     virtual void DrawAreasText(PaintContext &dc, RECT update);
-    // The copy of a live area the pass draws: aligned by its tab order on module strips, at
-    // 0.55 on paper for real-size models but in the laser rasters, its fonts as drawn.
-    CAreaVirevevo AreaAsDrawn(const CAreaVirevevo &live, int index, bool printing) const;
+    // What the pass asks of the model, once a pass rather than once an area.
+    struct TextPassRules
+    {
+        // Module strips align their areas by tab order.
+        bool alignsByTabOrder = false;
+        // Real-size models print at 0.55, but in the laser rasters.
+        bool shrinksTo055 = false;
+    };
+    TextPassRules TextPassRulesFor(bool printing) const;
+    // The copy of a live area the pass draws under those rules, its fonts as drawn.
+    CAreaVirevevo AreaAsDrawn(const CAreaVirevevo &live, int index, const TextPassRules &rules) const;
     // The fonts an area's text is drawn in: scaled to the host's extent in the laser modes,
     // and a lone transport symbol's larger by the model's offset for the area's index.
     void SizeFontsAsDrawn(CAreaVirevevo &area, int index) const;

@@ -41,6 +41,12 @@ protected:
         textArea(1, onScreen, QStringLiteral("One"), TextFaces::Arial).TabOrder = 1;
     }
 
+    // The copy the pass draws of an area at index 1, under the model's rules for the device.
+    CAreaVirevevo asDrawn(const CAreaVirevevo &a, bool printing)
+    {
+        return panel().AreaAsDrawn(a, 1, panel().TextPassRulesFor(printing));
+    }
+
     const Recorded &passOnScreen()
     {
         screen.clear();
@@ -131,13 +137,13 @@ TEST_F(TextPassTest, RealSizeModelsPrintAt055ExceptInLaserRasters)
     area(1).NumTextLines = 2;
     area(1).LogFont2.lfHeight = 100;
     doc.printMode = PrintMode::Plain;
-    const CAreaVirevevo printed = panel().AreaAsDrawn(area(1), 1, true);
+    const CAreaVirevevo printed = asDrawn(area(1), true);
     EXPECT_EQ(printed.LogFont1.lfHeight, 44);
     EXPECT_EQ(printed.LogFont2.lfHeight, 55);
     EXPECT_EQ(printed.Rect, scaled);
-    EXPECT_EQ(panel().AreaAsDrawn(area(1), 1, false).LogFont1.lfHeight, 80);
+    EXPECT_EQ(asDrawn(area(1), false).LogFont1.lfHeight, 80);
     doc.printMode = PrintMode::LaserRasters;
-    EXPECT_EQ(panel().AreaAsDrawn(area(1), 1, true).LogFont1.lfHeight, 80);
+    EXPECT_EQ(asDrawn(area(1), true).LogFont1.lfHeight, 80);
 }
 
 TEST_F(TextPassTest, ASingleTransportSymbolIsDrawnLarger)
@@ -163,7 +169,7 @@ TEST_F(TextPassTest, ASingleTransportSymbolIsDrawnLarger)
         doc.m_nMode = c.mode;
         CAreaVirevevo &a = textArea(1, onScreen, c.text, c.face);
         a.NumTextLines = c.lines;
-        EXPECT_EQ(panel().AreaAsDrawn(a, 1, false).LogFont1.lfHeight, c.height)
+        EXPECT_EQ(asDrawn(a, false).LogFont1.lfHeight, c.height)
             << c.face.toStdString() << " " << c.text.toStdString();
     }
 }

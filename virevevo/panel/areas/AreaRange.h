@@ -75,7 +75,7 @@ struct IndexedArea
 template <class AreaClass>
 class IndexedAreaRange
 {
-    using Slot = std::unique_ptr<CAreaVirevevo>;
+    using Areas = AreaRange<AreaClass>;
 
 public:
     class iterator
@@ -86,11 +86,11 @@ public:
         using difference_type = std::ptrdiff_t;
 
         iterator() = default;
-        iterator(const Slot *slot, int index) : m_slot(slot), m_index(index) {}
-        value_type operator*() const { return {m_index, static_cast<AreaClass &>(**m_slot)}; }
+        iterator(typename Areas::iterator area, int index) : m_area(area), m_index(index) {}
+        value_type operator*() const { return {m_index, *m_area}; }
         iterator &operator++()
         {
-            ++m_slot;
+            ++m_area;
             ++m_index;
             return *this;
         }
@@ -100,25 +100,19 @@ public:
             ++*this;
             return before;
         }
-        friend bool operator==(const iterator &a, const iterator &b) { return a.m_slot == b.m_slot; }
+        friend bool operator==(const iterator &a, const iterator &b) { return a.m_area == b.m_area; }
 
     private:
-        const Slot *m_slot = nullptr;
+        typename Areas::iterator m_area;
         int m_index = 0;
     };
 
-    // Entries 1..last; empty when last is below 1. `last` is never beyond the array.
-    IndexedAreaRange(const std::vector<Slot> &areas, int last)
-        : m_begin(areas.data() + (last >= 1 ? 1 : 0))
-        , m_end(areas.data() + (last >= 1 ? last + 1 : 0))
-    {
-    }
+    IndexedAreaRange(const std::vector<std::unique_ptr<CAreaVirevevo>> &areas, int last) : m_areas(areas, last) {}
 
-    iterator begin() const { return iterator(m_begin, 1); }
-    iterator end() const { return iterator(m_end, 0); }
-    bool empty() const { return m_begin == m_end; }
+    iterator begin() const { return iterator(m_areas.begin(), 1); }
+    iterator end() const { return iterator(m_areas.end(), 0); }
+    bool empty() const { return m_areas.empty(); }
 
 private:
-    const Slot *m_begin;
-    const Slot *m_end;
+    Areas m_areas;
 };

@@ -24,8 +24,8 @@ bool CPanelVirevevo::HoldsArea(int areaIndex) const
 
 void CPanelVirevevo::MarkAreasWithoutRows()
 {
-    for (int i = 1; i <= LastAreaIndex(); ++i)
-        Area(i)->HasNoDeviceRow = 1;
+    for (CAreaVirevevo &area : ButtonAreas())
+        area.HasNoDeviceRow = 1;
 }
 
 CAreaVirevevo *CPanelVirevevo::GetAreaById(int buttonId) const

@@ -90,13 +90,19 @@ QColor CPanelVirevevo::FamilyTextColor(bool printing) const
     return doc.m_rgbText.toQColor();
 }
 
-CAreaVirevevo CPanelVirevevo::AreaAsDrawn(const CAreaVirevevo &live, int index, bool printing) const
+CPanelVirevevo::TextPassRules CPanelVirevevo::TextPassRulesFor(bool printing) const
 {
     const CPanelDocument &doc = Doc();
+    return {.alignsByTabOrder = ModelTests::IsModuleStrip(doc.m_PanelInfo),
+            .shrinksTo055 = printing && doc.GetPrintMode() != PrintMode::LaserRasters && IsRealSizeModel()};
+}
+
+CAreaVirevevo CPanelVirevevo::AreaAsDrawn(const CAreaVirevevo &live, int index, const TextPassRules &rules) const
+{
     CAreaVirevevo area = live;
-    if (ModelTests::IsModuleStrip(doc.m_PanelInfo))
+    if (rules.alignsByTabOrder)
         area.JustificationHorz = TextPlacement::PellanJustification(area.TabOrder, area.JustificationHorz);
-    if (printing && doc.GetPrintMode() != PrintMode::LaserRasters && IsRealSizeModel()) {
+    if (rules.shrinksTo055) {
         area.Rect = TextPlacement::ScaleRectBy055(area.Rect);
         area.LogFont1.lfHeight = TextPlacement::ScaleBy055(area.LogFont1.lfHeight);
         area.LogFont2.lfHeight = TextPlacement::ScaleBy055(area.LogFont2.lfHeight);
@@ -118,6 +124,7 @@ void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
     const bool printing = dc.isPrinting();
     const QColor previousText = dc.setTextColor(FamilyTextColor(printing));
     const bool rasters = Doc().GetPrintMode() == PrintMode::LaserRasters;
+    const TextPassRules rules = TextPassRulesFor(printing);
     int index = 0;
     for (const CAreaVirevevo &live : ButtonAreas()) {
         ++index;
@@ -126,7 +133,7 @@ void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
         RECT shown = live.Rect;
         ScaleRectForDisplay(&shown);
         if ((printing || shown.intersects(update)) && hasText(live))
-            DrawArea(dc, AreaAsDrawn(live, index, printing));
+            DrawArea(dc, AreaAsDrawn(live, index, rules));
         const bool excluded = (live.IsObsolete && hasText(live)) || (live.IsHidden && live.IsVisible);
         if (excluded && !rasters)
             DrawExcludedMark(dc, inflatedForMark(live.Rect));

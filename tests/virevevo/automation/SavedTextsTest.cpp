@@ -149,7 +149,8 @@ TEST_F(SavedTextsTest, ALayoutNamingAnotherModelIsRefusedWhateverWasOpenBefore)
 }
 
 // A ButtonId beyond the 16 bits of its column makes the keypad's table unreadable: the
-// model is refused, new or opened, rather than made without its areas.
+// model is refused, new or opened, rather than made without its areas, and the host is
+// answered without a message box.
 TEST_F(SavedTextsTest, AColouredCapTableBeyondShortColumnsRefusesTheModel)
 {
     DeviceDatabaseCopy database;
@@ -158,6 +159,8 @@ TEST_F(SavedTextsTest, AColouredCapTableBeyondShortColumnsRefusesTheModel)
     EXPECT_FALSE(m.ProjectNew(QStringLiteral("VISTREL-1 Caps")));
     EXPECT_FALSE(m.SaveProject(path(QStringLiteral("new.egr"))));
     EXPECT_FALSE(m.ProjectOpen(sampleDir() + QStringLiteral("/Projects/Vistrel1.egr")));
+    // The host's calls show no message box: the false answers are all it is told.
+    EXPECT_EQ(messages.texts(), QStringList());
 }
 
 // KIPPEL-1's finish says four buttons, its group has rows for two: the areas without a

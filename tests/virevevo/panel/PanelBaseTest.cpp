@@ -148,9 +148,11 @@ TEST_F(PanelBaseTest, ModelTestsReadTheDocumentsPanelInformation)
     EXPECT_FALSE(panel().IsEngravableModel());
 }
 
-// Relays go to the document's current panel, which answers, as no model relays further,
-// without relaying to itself again.
-TEST_F(PanelBaseTest, RelaysGoToTheCurrentPanelOnly)
+// No model answers a relay, so every relay answers 0: without a current panel, from
+// another panel through the current one, and on the current panel itself. What this
+// catches is a relay that never ends, the current panel relaying to itself again; it
+// cannot tell whether a relay reached the current panel at all.
+TEST_F(PanelBaseTest, RelaysAnswerZeroAndNeverRecurse)
 {
     PlainPanel other(PanelContext{&doc});
     EXPECT_EQ(other.RelayCall(2, 3), 0) << "without a current panel";

@@ -1,4 +1,5 @@
 #include "PaperFixture.h"
+#include "RecordingPaintDevice.h"
 
 #include "virevevo/models/paper/PaperModels.h"
 #include "virevevo/panel/text/TextFaces.h"
@@ -93,8 +94,8 @@ TEST_F(PrintableBaseDrawingTest, TheExclusionCrossIsLeftOutOfTheRasters)
     EXPECT_EQ(countNear(render(), QRect(20, 35, 75, 70), red, 40), 0);
 }
 
-// A one-character label in a transport face is drawn 20 higher; the same in Arial, or two
-// characters, are not.
+// A one-character label in a transport face is sized 20 higher; the same in Arial, or two
+// characters, are not. Drawing the labels sizes copies: the panel's own areas keep their fonts.
 TEST_F(PrintableBaseDrawingTest, ALoneTransportSymbolIsDrawnHigher)
 {
     loadPaper(QStringLiteral("HULVAN-4"), 3301);
@@ -104,14 +105,24 @@ TEST_F(PrintableBaseDrawingTest, ALoneTransportSymbolIsDrawnHigher)
                                                        {QString(TextFaces::Transport), "AB", 60}};
     int i = 0;
     for (const auto &[face, text, height] : cases) {
-        CAreaVirevevo a = area(++i);
-        a.TextLine1 = text;
-        a.NumTextLines = 1;
-        a.LogFont1.lfFaceName = face;
-        a.LogFont1.lfHeight = 60;
+        CAreaVirevevo &live = area(++i);
+        live.TextLine1 = text;
+        live.NumTextLines = 1;
+        live.LogFont1.lfFaceName = face;
+        live.LogFont1.lfHeight = 60;
+        CAreaVirevevo a = live;
         panel().SizeFontsAsDrawn(a, i);
         EXPECT_EQ(a.LogFont1.lfHeight, height) << face.toStdString() << " " << text.toStdString();
     }
+    RecordingPaintDevice screen;
+    {
+        QPainter painter(&screen);
+        PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
+        panel().DrawAreasText(dc, RECT{0, 0, 500, 300});
+    }
+    EXPECT_EQ(screen.texts().size(), static_cast<qsizetype>(std::size(cases)));
+    for (int j = 1; j <= i; ++j)
+        EXPECT_EQ(area(j).LogFont1.lfHeight, 60) << j;
 }
 
 // A finish with an engraved label says so in the panel's bottom 0.18 inch, on the screen

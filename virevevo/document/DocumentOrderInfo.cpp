@@ -1,5 +1,6 @@
 #include "virevevo/document/VirevevoDoc.h"
 
+#include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/OrderInfoDialog.h"
@@ -39,6 +40,12 @@ const std::array<LabelRow, SShippingLabelLayout::RowCount> kLabelRows{{
     {"Dealer Order #:", {150, -1560, 1000, -1740}, {1040, -1560, 2500, -1740}},
 }};
 
+// A host's call cannot wait on the order dialog: the dealer at the screen reads why the
+// save did not go through, and the host gets its failure.
+const QString kOrderIncomplete = QStringLiteral(
+    "Error: The panel was not saved because its order information is incomplete.  Please enter the dealer's "
+    "name and address, the dealer order number and the layout quantity.");
+
 } // namespace
 
 bool CVirevevoDoc::IsOrderInfoComplete() const
@@ -67,6 +74,10 @@ bool CVirevevoDoc::PromptOrderInfo()
         return true;
     }
 
+    if (CallerWaitingScope::IsActive()) {
+        WarningMessageBox(Messages(), kOrderIncomplete, true);
+        return false;
+    }
     SOrderInfo entered = m_OrderInfo;
     if (!m_pOrderInfoDialog || !m_pOrderInfoDialog->exec(entered, m_PanelInfo.ModelId))
         return false;

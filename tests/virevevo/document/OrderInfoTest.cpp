@@ -1,6 +1,7 @@
 #include "CompleteOrder.h"
 #include "DocumentFixture.h"
 
+#include "platform/MessageService.h"
 #include "virevevo/document/OrderInfoDialog.h"
 
 #include <QDate>
@@ -128,6 +129,22 @@ TEST_F(OrderInfoTest, CancellingLeavesTheOrderAsItWasAndStopsTheSave)
     doc->m_OrderInfo = completeOrder();
     EXPECT_TRUE(doc->EnsureOrderInfo());
     EXPECT_EQ(dialog.runs, 1);
+}
+
+// A host's call waits on no dialog: the save it asked for fails with the reason on the
+// screen, and the order stays as the host left it.
+TEST_F(OrderInfoTest, AHostsSaveWithoutAnOrderFailsWithoutWaitingOnTheDialog)
+{
+    doc->m_OrderInfo.DealerName = QStringLiteral("Half");
+    dialog.answers.push_back(completeOrder());
+    {
+        const CallerWaitingScope waiting;
+        EXPECT_FALSE(doc->EnsureOrderInfo());
+    }
+    EXPECT_EQ(dialog.runs, 0);
+    EXPECT_EQ(doc->m_OrderInfo.DealerName, "Half");
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().front().contains(QStringLiteral("order information is incomplete")));
 }
 
 TEST_F(OrderInfoTest, APaperCutLayoutWithoutAnOrderGetsPlaceholders)

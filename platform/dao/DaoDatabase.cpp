@@ -1,6 +1,8 @@
 #include "platform/dao/DaoDatabase.h"
 
+#include "platform/dao/DaoCompanionFiles.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoPrivateCopy.h"
 #include "platform/dao/DaoRecordset.h"
 
 #include <QFile>
@@ -36,35 +38,20 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
     Close();
     if (!QFileInfo(path).isFile())
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        throw CDaoException(DaoErrorFileNotFound,
-                            QStringLiteral("Cannot open '%1': %2").arg(path, message));
-    }
-    m_db = db;
     m_path = path;
     m_readOnly = readOnly;
-    // An Access file, an empty file or any other content is refused before the engine
-    // reads anything of it, with one clear message.
-    if (!hasEngineHeader()) {
-        Close();
-        throw CDaoException(DaoErrorUnrecognizedFormat,
-                            QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    connectTo(path);
+    // A reader writes nothing into the file nor beside it, where the engine would have to:
+    // it reads a private copy instead (DaoPrivateCopy). The engine finds a journal to roll
+    // back only as it first reads.
+    if (readOnly && (inLogMode() || QFileInfo::exists(DaoCompanionPath(path, kDaoLogSuffix))))
+        connectToPrivateCopy();
+    bool read = readSchema(oneTransaction);
+    if (!read && readOnly && !m_privateCopy && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_ROLLBACK) {
+        connectToPrivateCopy();
+        read = readSchema(oneTransaction);
     }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_busy_timeout(db, 2000);
-
-    // Reading the schema now turns a damaged file into an error at open, not later; in
-    // one transaction that reading takes its lock.
-    if ((oneTransaction && sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
-        || sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (!read) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         Close();
         throw CDaoException(DaoErrorUnrecognizedFormat,
@@ -72,15 +59,67 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
     }
 }
 
-bool CDaoDatabase::hasEngineHeader() const
+void CDaoDatabase::connectTo(const QString &file)
+{
+    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        Close();
+        throw CDaoException(DaoErrorFileNotFound,
+                            QStringLiteral("Cannot open '%1': %2").arg(m_path, message));
+    }
+    m_db = db;
+    // An Access file, an empty file or any other content is refused before the engine
+    // reads anything of it, with one clear message.
+    if (!hasEngineHeader()) {
+        Close();
+        throw CDaoException(DaoErrorUnrecognizedFormat,
+                            QStringLiteral("Unrecognized database format '%1'.").arg(m_path));
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_busy_timeout(db, 2000);
+}
+
+void CDaoDatabase::connectToPrivateCopy()
+{
+    Close();
+    m_privateCopy = std::make_unique<DaoPrivateCopy>(m_path);
+    connectTo(m_privateCopy->path());
+}
+
+bool CDaoDatabase::readSchema(bool oneTransaction)
+{
+    // Reading the schema now turns a damaged file into an error at open, not later; in
+    // one transaction that reading takes its lock.
+    return (!oneTransaction || sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+           && sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool CDaoDatabase::readHeader(char *bytes, int size) const
 {
     sqlite3_file *file = nullptr;
-    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file || !file->pMethods)
-        return false;
+    return sqlite3_file_control(m_db, "main", SQLITE_FCNTL_FILE_POINTER, &file) == SQLITE_OK && file && file->pMethods
+           && file->pMethods->xRead(file, bytes, size, 0) == SQLITE_OK;
+}
+
+bool CDaoDatabase::hasEngineHeader() const
+{
     static const char magic[] = "SQLite format 3";
     char header[sizeof magic] = {};
-    return file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK
-           && std::memcmp(header, magic, sizeof magic) == 0;
+    return readHeader(header, sizeof header) && std::memcmp(header, magic, sizeof magic) == 0;
+}
+
+bool CDaoDatabase::inLogMode() const
+{
+    // The file format's write and read versions, 2 for a file in write-ahead-log mode.
+    constexpr int kVersionsOffset = 18;
+    char header[kVersionsOffset + 2] = {};
+    return readHeader(header, sizeof header) && (header[kVersionsOffset] == 2 || header[kVersionsOffset + 1] == 2);
 }
 
 void CDaoDatabase::Close()
@@ -97,6 +136,7 @@ void CDaoDatabase::Close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_privateCopy.reset();
 }
 
 void CDaoDatabase::AttachRecordset(CDaoRecordset *recordset)

@@ -5,17 +5,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 class CDaoRecordset;
+class DaoPrivateCopy;
 struct sqlite3;
 struct sqlite3_stmt;
 
 // A database file of the program (device database, layout file, template). The
 // files keep their historical names but hold SQLite; anything else is refused.
 // Files arrive from outside (layouts are e-mailed), so every connection runs in
-// SQLite's defensive mode, trusts nothing in the schema and loads no extensions.
+// SQLite's defensive mode, trusts nothing in the schema and loads no extensions. A file
+// opened read-only is neither written nor given company: one left in the middle of a
+// change by another program, or in write-ahead-log mode, is read from a private copy.
 class CDaoDatabase
 {
 public:
@@ -82,17 +86,25 @@ public:
 
 private:
     void openFile(const QString &path, bool readOnly, bool oneTransaction);
+    void connectTo(const QString &file);
+    void connectToPrivateCopy();
+    // False with the engine's error on the connection.
+    bool readSchema(bool oneTransaction);
     void run(const QString &sql);
     void finalizeIdleStatements() const;
     QStringList schemaNames(const char *type) const;
     // Whether the file starts as a database of the engine does, read through the
     // engine's own handle of it.
     bool hasEngineHeader() const;
+    bool inLogMode() const;
+    bool readHeader(char *bytes, int size) const;
 
     sqlite3 *m_db = nullptr;
     quint64 m_connection = 0;
     std::vector<CDaoRecordset *> m_recordsets;
     QString m_path;
+    // What a read-only connection reads in place of the file, while it is open.
+    std::unique_ptr<DaoPrivateCopy> m_privateCopy;
     bool m_readOnly = false;
     int m_textLimit = 0;
     // The table names OpenToRead read, while its transaction lasts.

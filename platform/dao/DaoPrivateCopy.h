@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A database file that cannot be read as it lies without writing into it or beside it: one
+// another program left in the middle of a change, with the journal that undoes the change,
+// or one in write-ahead-log mode, whose readers keep an index file beside it and leave it
+// there. Such a file may be a dealer's document, on a read-only mount or in another user's
+// folder, so it is copied with its journal or log into a folder of this process's own; the
+// engine brings the copy to the state the other program's change started from (or, for a
+// log, to its last committed change), and the copy is what is read. The file itself, and
+// what lies beside it, stay exactly as they were.
+class DaoPrivateCopy
+{
+public:
+    // Throws CDaoException with the reason when the file cannot be brought to a whole state.
+    explicit DaoPrivateCopy(const QString &path);
+
+    // The copy, in rollback mode and with nothing beside it: a read-only connection creates
+    // nothing there.
+    QString path() const { return m_folder.filePath(QStringLiteral("database")); }
+
+private:
+    void copyCompanion(const QString &original, const char *suffix) const;
+    void recover() const;
+
+    QString m_original;
+    QTemporaryDir m_folder;
+};

@@ -1,5 +1,7 @@
 #include "virevevo/document/LayoutFileReplacement.h"
 
+#include "virevevo/document/ReplacedFileCompanions.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -60,8 +62,14 @@ bool LayoutFileReplacement::Create(const QString &templatePath)
 bool LayoutFileReplacement::Commit()
 {
     TakeOverOldFileAttributes();
-    if (std::rename(QFile::encodeName(TemporaryPath()).constData(), QFile::encodeName(m_target).constData()) != 0)
+    ReplacedFileCompanions companions(m_target, TemporaryPath());
+    if (!companions.SetAside())
         return false;
+    if (std::rename(QFile::encodeName(TemporaryPath()).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        companions.PutBack();
+        return false;
+    }
+    companions.Remove();
     m_temporary.setAutoRemove(false);
     RemoveLeftovers();
     return true;

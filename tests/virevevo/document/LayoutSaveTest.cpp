@@ -1,5 +1,6 @@
 #include "CompleteOrder.h"
 #include "DocumentFixture.h"
+#include "InterruptedWriter.h"
 #include "LayoutShellFake.h"
 
 #include "platform/dao/DaoDatabase.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 #include <sqlite3.h>
@@ -425,4 +427,45 @@ TEST_F(LayoutSaveTest, ASaveThatGoesThroughRemovesTheCopiesOfSavesEndedPartWay)
     expected.sort();
     entries.sort();
     EXPECT_EQ(entries, expected);
+}
+
+// Another program killed while it changed the layout leaves its journal, or its log and the
+// log's index, beside it. They belong to the old file: a save leaves none of them paired with
+// the new one, which the program and any other program that writes it find whole.
+TEST_F(LayoutSaveTest, ASaveOverALayoutLeftMidChangeKeepsNothingOfItsJournalOrLog)
+{
+    const std::function<void()> leaveBehind[] = {
+        [&] { InterruptedWriter::KillMidChange(target, "UPDATE RequestedButton SET TextLine1 = 'Half written'"); },
+        [&] { InterruptedWriter::KillAfterLogCommit(target, "UPDATE RequestedButton SET TextLine1 = 'Logged'"); },
+    };
+    for (int kind = 0; kind < 2; ++kind) {
+        SCOPED_TRACE(kind == 0 ? "journal" : "log");
+        ASSERT_TRUE(doc->SaveLayout(target));
+        ASSERT_NO_FATAL_FAILURE(leaveBehind[kind]());
+        const QString saved = QStringLiteral("Saved over %1").arg(kind);
+        doc->m_pPanel->Area(1)->TextLine1 = saved;
+
+        ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+        EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
+        EXPECT_NO_THROW(CDaoDatabase().Open(target, false, true));
+        execute(target, "SELECT count(*) FROM sqlite_master");
+        EXPECT_EQ(column(target, "PRAGMA integrity_check"), QStringList{"ok"});
+        EXPECT_EQ(column(target, "SELECT TextLine1 FROM RequestedButton WHERE PanelButtonNumber = 1"), QStringList{saved});
+    }
+}
+
+// A save that cannot put its file in place leaves the old file's journal where it was.
+TEST_F(LayoutSaveTest, ASaveThatCannotTakeTheNameLeavesTheOldFilesJournalBesideIt)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Hall.egr")));
+    const QString journal = target + QStringLiteral("-journal");
+    {
+        QFile file(journal);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the old file's journal");
+    }
+
+    EXPECT_FALSE(doc->SaveLayout(target));
+    EXPECT_EQ(folderEntries(), QStringList{"Hall.egr-journal"});
+    EXPECT_EQ(fileBytes(journal), "the old file's journal");
 }

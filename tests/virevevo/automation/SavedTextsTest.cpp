@@ -204,4 +204,48 @@ TEST_F(SavedTextsTest, AResavedLayoutKeepsOnlyTheAreasThePanelHolds)
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
 }
 
+// The panel id names a layout's model, and the name must be one of that model's: a file
+// whose name is another model's, with no class, without the class column or with the
+// class both models share, is refused rather than opened as a mixture a save would keep.
+// A name of the id's model opens and is saved again as that one model.
+TEST_F(SavedTextsTest, ALayoutIsOfTheOneModelItsIdAndNameNameOrIsRefused)
+{
+    CAutomationMethods &first = restart();
+    ASSERT_TRUE(first.ProjectNew(QStringLiteral("QUAVIN-3 Classic")));
+    const QString quavin = path(QStringLiteral("quavin3.egr"));
+    ASSERT_TRUE(first.SaveProject(quavin));
+    const QString sample = sampleLayout();
+    const QString sampleRow = QStringLiteral("101|99|5200|4100");
+    struct Case
+    {
+        const char *name;
+        const QString &source;
+        const char *sql;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no-class", sample, "UPDATE PanelInfo SET ClassID = 0, PanelTypeId = 4", false},
+        {"no-class-column", sample, "ALTER TABLE PanelInfo DROP COLUMN ClassID; UPDATE PanelInfo SET PanelTypeId = 4",
+         false},
+        {"model-name", sample, "UPDATE PanelInfo SET PanelName = 'KORVAN-1', ClassID = 0, PanelTypeId = 4", false},
+        {"same-class", quavin, "UPDATE PanelInfo SET PanelTypeId = 28", false},
+        {"own-id-no-class", sample, "UPDATE PanelInfo SET ClassID = 0", true},
+        {"own-model-name", sample, "UPDATE PanelInfo SET PanelName = 'KORVAN-1', ClassID = 0", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString altered =
+            alteredCopy(c.source, QStringLiteral("%1.egr").arg(QLatin1String(c.name)), QString::fromLatin1(c.sql));
+        CAutomationMethods &m = restart();
+        const bool opened = m.ProjectOpen(altered);
+        EXPECT_EQ(opened, c.opens);
+        if (!opened)
+            continue;
+        const QString saved = path(QStringLiteral("resaved-%1.egr").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(m.SaveProject(saved));
+        const QString row = QStringLiteral("SELECT PanelTypeId, ClassID, PanelWidth, PanelHeight FROM PanelInfo");
+        EXPECT_EQ(queryRows(saved, row), QStringList{sampleRow});
+    }
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -245,6 +246,28 @@ TEST_F(SavedTextsTest, ALayoutIsOfTheOneModelItsIdAndNameNameOrIsRefused)
         ASSERT_TRUE(m.SaveProject(saved));
         const QString row = QStringLiteral("SELECT PanelTypeId, ClassID, PanelWidth, PanelHeight FROM PanelInfo");
         EXPECT_EQ(queryRows(saved, row), QStringList{sampleRow});
+    }
+}
+
+// A configurable keypad's areas out of its current layout (WEMBOR-1's area 1 under a new
+// layout's double cap, BEXOL-7's area 7) take no text from a host, as a save keeps none
+// of theirs; the areas of the layout take it and keep it.
+TEST_F(SavedTextsTest, AreasOutOfAConfigurableKeypadsLayoutTakeNoText)
+{
+    const std::tuple<const char *, int, int> keypads[] = {{"WEMBOR-1 Keypad", 1, 7}, {"BEXOL-7 Keypad", 7, 1}};
+    for (const auto &[model, outside, inside] : keypads) {
+        SCOPED_TRACE(model);
+        CAutomationMethods &m = restart();
+        ASSERT_TRUE(m.ProjectNew(QLatin1String(model)));
+        EXPECT_EQ(m.SetAreaTextLong(outside, QStringLiteral("OUT"), QString(), 1, false, 0, 0), 0);
+        type(m, outside, QStringLiteral("OUT"));
+        QString line1 = QStringLiteral("OUT");
+        QString line2;
+        EXPECT_EQ(m.SetAreaTextLines(outside, &line1, 0, &line2, 0, false), 0);
+        EXPECT_EQ(m.GetAreaText(outside, 1), QString());
+        EXPECT_EQ(m.SetAreaTextLong(inside, QStringLiteral("IN"), QString(), 1, false, 0, 0), 0);
+        EXPECT_EQ(m.GetAreaText(inside, 1), QStringLiteral("IN"));
+        expectSaveKeeps(m, 180, QStringLiteral("%1.egr").arg(QLatin1String(model)));
     }
 }
 

@@ -271,4 +271,21 @@ TEST_F(SavedTextsTest, AreasOutOfAConfigurableKeypadsLayoutTakeNoText)
     }
 }
 
+// A count beyond the finish's areas sizes the opened layout only: the re-save names the
+// areas the panel holds and writes.
+TEST_F(SavedTextsTest, AResaveCountsTheAreasItWrites)
+{
+    for (const char *count : {"13", "1000"}) {
+        SCOPED_TRACE(count);
+        const QString name = QLatin1String(count);
+        const QString altered = alteredCopy(sampleLayout(), QStringLiteral("count-%1.egr").arg(name),
+                                            QStringLiteral("UPDATE PanelInfo SET NumButtons = %1").arg(name));
+        CAutomationMethods &m = restart();
+        ASSERT_TRUE(m.ProjectOpen(altered));
+        const QString saved = expectSaveKeeps(m, 6, QStringLiteral("resaved-%1.egr").arg(name));
+        EXPECT_EQ(scalar(saved, "SELECT NumButtons FROM PanelInfo"), 6);
+        EXPECT_EQ(rowCount(saved), 6);
+    }
+}
+
 } // namespace

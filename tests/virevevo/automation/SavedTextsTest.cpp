@@ -288,4 +288,30 @@ TEST_F(SavedTextsTest, AResaveCountsTheAreasItWrites)
     }
 }
 
+// A font's byte fields refuse what no byte holds, as the wider fields refuse what their
+// 16 bits do not: never wrapped into another value a save would write.
+TEST_F(SavedTextsTest, FontByteFieldsOutOfAByteRefuseTheLayout)
+{
+    const std::pair<const char *, bool> values[] = {
+        {"lfItalic = 1000", false}, {"lfCharSet = 1000", false},      {"lfItalic = -12.5", false},
+        {"lfQuality = 256", false}, {"lfPitchAndFamily = -1", false}, {"lfCharSet = 255", true},
+    };
+    int n = 0;
+    for (const auto &[assignment, opens] : values) {
+        SCOPED_TRACE(assignment);
+        const QString sql = QStringLiteral("UPDATE Logfont SET %1 WHERE PanelButtonNumber = 2");
+        const QString altered =
+            alteredCopy(sampleLayout(), QStringLiteral("font-%1.egr").arg(++n), sql.arg(QLatin1String(assignment)));
+        CAutomationMethods &m = restart();
+        const bool opened = m.ProjectOpen(altered);
+        EXPECT_EQ(opened, opens);
+        if (!opened)
+            continue;
+        const QString saved = path(QStringLiteral("resaved-font-%1.egr").arg(n));
+        ASSERT_TRUE(m.SaveProject(saved));
+        EXPECT_EQ(column(saved, "SELECT DISTINCT lfCharSet FROM Logfont WHERE PanelButtonNumber = 2"),
+                  QStringList{QStringLiteral("255")});
+    }
+}
+
 } // namespace

@@ -1,8 +1,10 @@
 #include "AutomationFixture.h"
 #include "DeviceDatabaseCopy.h"
+#include "LayoutShellFake.h"
 #include "SqliteFile.h"
 
 #include "virevevo/automation/AutomationMethods.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -312,6 +314,44 @@ TEST_F(SavedTextsTest, FontByteFieldsOutOfAByteRefuseTheLayout)
         EXPECT_EQ(column(saved, "SELECT DISTINCT lfCharSet FROM Logfont WHERE PanelButtonNumber = 2"),
                   QStringList{QStringLiteral("255")});
     }
+}
+
+// A refused open leaves the layout open before whole, and every host's call answers for
+// it: its name, its texts and its picture. With none open before, none is after.
+TEST_F(SavedTextsTest, AfterARefusedOpenEveryCallAnswersForTheLayoutThatStays)
+{
+    CAutomationMethods &m = restart();
+    // The picture is the document's panel drawn offscreen, as in a run without a window.
+    struct OffscreenShell : FakeLayoutShell
+    {
+        CVirevevoDoc *doc = nullptr;
+        QImage CapturePanel() override { return CapturePanelOffscreen(*doc->m_pPanel, *doc); }
+    } shell;
+    shell.doc = doc.get();
+    doc->SetLayoutFileShell(&shell);
+    const QString missing = path(QStringLiteral("missing.egr"));
+    EXPECT_FALSE(m.ProjectOpen(missing));
+    EXPECT_EQ(m.GetPanelName(), QString());
+    ASSERT_TRUE(m.ProjectOpen(sampleLayout()));
+    const auto exported = [&](const QString &name) {
+        const QString picture = path(name + QStringLiteral(".jpg"));
+        EXPECT_TRUE(m.ExportBitmap(picture));
+        QFile file(picture);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = exported(QStringLiteral("before"));
+    ASSERT_FALSE(before.isEmpty());
+    // Refused once its new panel was made, while its areas are read.
+    const QString refused = alteredCopy(sampleLayout(), QStringLiteral("refused.egr"),
+                                        QStringLiteral("DROP VIEW GetSavedRequestedButtons"));
+    for (const QString &file : {refused, missing}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_FALSE(m.ProjectOpen(file));
+        EXPECT_EQ(m.GetPanelName(), QStringLiteral("KORVAN-1"));
+        EXPECT_EQ(m.GetAreaText(1, 1), QStringLiteral("Lobby"));
+        EXPECT_EQ(exported(QStringLiteral("after")), before);
+    }
+    doc->SetLayoutFileShell(nullptr);
 }
 
 } // namespace

@@ -13,6 +13,11 @@ CDaoException CDaoException::itemNotFound(const QString &column)
                          QStringLiteral("Item not found in this collection (column '%1').").arg(column));
 }
 
+CDaoException CDaoException::numericOverflow(const QString &column)
+{
+    return CDaoException(DaoErrorNumericOverflow, QStringLiteral("Numeric field overflow in column '%1'.").arg(column));
+}
+
 CDaoException CDaoException::objectInvalid()
 {
     return CDaoException(DaoErrorObjectInvalid, QStringLiteral("Object invalid or no longer set."));

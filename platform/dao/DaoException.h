@@ -26,6 +26,8 @@ public:
 
     // A column the recordset asked for that its source or its table does not have.
     static CDaoException itemNotFound(const QString &column);
+    // A stored value the column's field cannot hold.
+    static CDaoException numericOverflow(const QString &column);
     // A recordset or cursor used after its database closed.
     static CDaoException objectInvalid();
 

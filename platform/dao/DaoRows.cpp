@@ -14,8 +14,7 @@ template <class T>
 T checkedNumber(qint64 number, DaoName column)
 {
     if (number < std::numeric_limits<T>::min() || number > std::numeric_limits<T>::max())
-        throw CDaoException(DaoErrorNumericOverflow,
-                            QStringLiteral("Numeric field overflow in column '%1'.").arg(column.toString()));
+        throw CDaoException::numericOverflow(column.toString());
     return static_cast<T>(number);
 }
 

@@ -115,7 +115,7 @@ int CAutomationMethods::GetNumTextLines(int area)
 
 QString CAutomationMethods::GetAreaText(int area, int line)
 {
-    return lineText(ReadyArea(area), line);
+    return lineText(TextArea(area), line);
 }
 
 QString CAutomationMethods::GetAreaFont(int area, int line)
@@ -195,7 +195,7 @@ void CAutomationMethods::WriteAreaText(int area, CAreaVirevevo &a, const QString
 void CAutomationMethods::SetAreaText(int area, const QString &line1, const QString &line2, int lines,
                                      bool twoSeparate, int font1, int font2)
 {
-    CAreaVirevevo *a = ReadyArea(area);
+    CAreaVirevevo *a = TextArea(area);
     if (!a)
         return;
     WriteAreaText(area, *a, line1, line2, lines, twoSeparate, font1, font2);
@@ -206,7 +206,7 @@ void CAutomationMethods::SetAreaText(int area, const QString &line1, const QStri
 int CAutomationMethods::SetAreaTextLong(int area, const QString &line1, const QString &line2, int lines,
                                         bool twoSeparate, int font1, int font2)
 {
-    CAreaVirevevo *a = ReadyArea(area);
+    CAreaVirevevo *a = TextArea(area);
     if (!a)
         return 0;
     const CAreaVirevevo kept = *a;
@@ -223,7 +223,7 @@ int CAutomationMethods::SetAreaTextLong(int area, const QString &line1, const QS
 int CAutomationMethods::SetAreaTextLines(int area, QString *line1, int font1, QString *line2, int font2,
                                          bool twoSeparate)
 {
-    CAreaVirevevo *a = ReadyArea(area);
+    CAreaVirevevo *a = TextArea(area);
     if (!a)
         return 0;
     const CPanelVirevevo &panel = *Panel();

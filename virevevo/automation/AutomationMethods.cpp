@@ -9,6 +9,7 @@
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
+#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QtMath>
@@ -44,6 +45,12 @@ CAreaVirevevo *CAutomationMethods::ReadyArea(int n) const
 {
     CPanelVirevevo *panel = Panel();
     return Ready() && panel && panel->HoldsArea(n) ? panel->Area(n) : nullptr;
+}
+
+CAreaVirevevo *CAutomationMethods::TextArea(int n) const
+{
+    CAreaVirevevo *area = ReadyArea(n);
+    return area && (area->IsVisible || ModelTests::KeepsTextsOutOfLayout(m_doc.m_PanelInfo)) ? area : nullptr;
 }
 
 IConfigurablePositions *CAutomationMethods::Positions() const

@@ -156,6 +156,9 @@ private:
     bool Ready() const;
     // Area n of the current panel when the project is ready and n is in 1..N, else null.
     CAreaVirevevo *ReadyArea(int n) const;
+    // The ready area n when it takes a host's text: one out of the current layout does
+    // not, unless its model keeps such texts through a save.
+    CAreaVirevevo *TextArea(int n) const;
     // SetAreaText's writing of area `area` (`a`), without telling the panel.
     void WriteAreaText(int area, CAreaVirevevo &a, const QString &line1, const QString &line2, int lines,
                        bool twoSeparate, int font1, int font2);

@@ -44,12 +44,12 @@ bool CAutomationMethods::ProjectOpen(const QString &path)
 {
     if (IsProjectBusy())
         return false;
-    if (!QFileInfo(path).isFile()) {
-        m_doc.m_bProjectReady = false;
+    // A refused open leaves the document as it was, and the host's calls answer for it:
+    // the project stays ready when one was open, not ready when none was.
+    if (!QFileInfo(path).isFile() || !m_doc.OpenLayoutFile(path))
         return false;
-    }
-    m_doc.m_bProjectReady = m_doc.OpenLayoutFile(path);
-    return ShowNewProject(m_doc.m_bProjectReady);
+    m_doc.m_bProjectReady = true;
+    return ShowNewProject(true);
 }
 
 bool CAutomationMethods::ShowNewProject(bool ready)

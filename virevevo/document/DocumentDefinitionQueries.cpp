@@ -217,6 +217,14 @@ bool CVirevevoDoc::GetPanelNameFromNewName(QString *name)
         [&](const ZizadiviRedinitionsRecordSet &definition) { *name = definition.m_Panel_Name; });
 }
 
+bool CVirevevoDoc::GetModelNameOfAnyName(QString *name)
+{
+    const QString given = *name;
+    return GetPanelNameFromNewName(name)
+           || ReadDeviceRows<ZizadiviRedinitionsRecordSet>([&](auto &rows) { rows.OpenWhere("Panel_Name", given); },
+                                                           [](const ZizadiviRedinitionsRecordSet &) {});
+}
+
 void CVirevevoDoc::GetNewPanelNameAndId(QString *name, int *panelId)
 {
     CDaoDatabase *db = DeviceDb();

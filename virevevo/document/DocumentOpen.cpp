@@ -250,8 +250,17 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *l
     // Files keep the model's newer name; the device database's definitions are keyed by
     // the model name, found by the panel id or, failing that, by the newer name.
     info->PanelName = info->NewPanelName;
-    if (info->PanelTypeId <= 0 || !GetPanelDefinitionById(&info->PanelName, info->PanelTypeId))
+    if (info->PanelTypeId > 0 && GetPanelDefinitionById(&info->PanelName, info->PanelTypeId)) {
+        // The id names the model. A name that names another model of the device database
+        // makes the file no layout of one model: its areas would be laid on the id's
+        // model, and a save would write the name with that model's id, class and size.
+        QString named = info->NewPanelName;
+        if (GetModelNameOfAnyName(&named)
+            && LegacyNames::ModelName(named) != LegacyNames::ModelName(info->PanelName))
+            return false;
+    } else {
         GetPanelNameFromNewName(&info->PanelName);
+    }
     info->PanelName = LegacyNames::ModelName(info->PanelName);
     info->BezelFinishName = LegacyNames::FinishName(info->PanelName, row.m_BezelFinishName);
     layout->layoutId = row.m_PanelLayoutId;

@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 
@@ -21,6 +22,15 @@ constexpr int kMaxCallbacks = 20000;
 // No layout has more area, font or title rows than this; the rest of a file is not read.
 constexpr int kMaxRows = 4000;
 constexpr DaoName kSavedAreas = "GetSavedRequestedButtons";
+
+// A font's byte fields are stored in 16-bit columns: a value no byte holds is refused
+// as a wider column refuses a value beyond its field, never wrapped into another one.
+std::uint8_t fontByte(std::int16_t value, const char *column)
+{
+    if (value < 0 || value > 0xFF)
+        throw CDaoException::numericOverflow(QLatin1String(column));
+    return std::uint8_t(value);
+}
 
 // Calls `onRow` with each row of `source` read as a `Rows`, up to the row limit; the
 // number of rows.
@@ -211,14 +221,14 @@ std::vector<SSavedFontRow> LayoutFileReader::ReadFonts()
         font.Font.lfEscapement = row.m_lfEscapement;
         font.Font.lfOrientation = row.m_lfOrientation;
         font.Font.lfWeight = row.m_lfWeight;
-        font.Font.lfItalic = std::uint8_t(row.m_lfItalic);
-        font.Font.lfUnderline = std::uint8_t(row.m_lfUnderline);
-        font.Font.lfStrikeOut = std::uint8_t(row.m_lfStrikeOut);
-        font.Font.lfCharSet = std::uint8_t(row.m_lfCharSet);
-        font.Font.lfOutPrecision = std::uint8_t(row.m_lfOutPrecision);
-        font.Font.lfClipPrecision = std::uint8_t(row.m_lfClipPrecision);
-        font.Font.lfQuality = std::uint8_t(row.m_lfQuality);
-        font.Font.lfPitchAndFamily = std::uint8_t(row.m_lfPitchAndFamily);
+        font.Font.lfItalic = fontByte(row.m_lfItalic, "lfItalic");
+        font.Font.lfUnderline = fontByte(row.m_lfUnderline, "lfUnderline");
+        font.Font.lfStrikeOut = fontByte(row.m_lfStrikeOut, "lfStrikeOut");
+        font.Font.lfCharSet = fontByte(row.m_lfCharSet, "lfCharSet");
+        font.Font.lfOutPrecision = fontByte(row.m_lfOutPrecision, "lfOutPrecision");
+        font.Font.lfClipPrecision = fontByte(row.m_lfClipPrecision, "lfClipPrecision");
+        font.Font.lfQuality = fontByte(row.m_lfQuality, "lfQuality");
+        font.Font.lfPitchAndFamily = fontByte(row.m_lfPitchAndFamily, "lfPitchAndFamily");
         font.Font.lfFaceName = row.m_lfFaceName;
         return font;
     });

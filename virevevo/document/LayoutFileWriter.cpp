@@ -184,9 +184,7 @@ void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
     row.Open(CDaoRecordset::dbOpenTable, DaoName("PanelInfo"));
     row.AddNew();
     PutSavedPanelRow(info, &row);
-    // The count names the areas the file holds: a panel that has fewer areas than its
-    // finish numbers (a module without engraving has none) writes no rows for the rest.
-    row.m_NumButtons = std::min(info.NumButtons, m_panel.LastAreaIndex());
+    row.m_NumButtons = SavedAreaCount();
     row.m_ButtonGroupId = m_doc.GetFinishButtonGroupId(info.BezelFinishGroupId, info.BezelFinishId);
     // A model without alternative layouts has no current one.
     row.m_PanelLayoutId = m_doc.m_PanelInfo.HasPanelLayout ? m_doc.m_LayoutInfo.LayoutId : -1;
@@ -255,6 +253,19 @@ std::vector<LayoutFileWriter::SavedArea> LayoutFileWriter::SavedAreas() const
             areas.push_back({m_panel.Area(i), m_panel.GetAreaState(i) != 0, i});
     }
     return areas;
+}
+
+int LayoutFileWriter::SavedAreaCount() const
+{
+    if (As<ISavedAreas>(&m_panel))
+        return std::min(m_doc.m_PanelInfo.NumButtons, m_panel.LastAreaIndex());
+    // Areas 1..N are saved but those no row places: a panel that has fewer areas than
+    // its finish or its file numbers (a module without engraving has none) names only
+    // the areas it writes rows for.
+    int last = 0;
+    for (const SavedArea &saved : SavedAreas())
+        last = std::max(last, saved.index);
+    return last;
 }
 
 void LayoutFileWriter::SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons)

@@ -51,6 +51,9 @@ private:
     };
     // The areas the model saves (ISavedAreas), or else areas 1..N.
     std::vector<SavedArea> SavedAreas() const;
+    // The count of areas the file names: those the panel holds, whatever count the layout
+    // was opened or made with.
+    int SavedAreaCount() const;
     void SavePhysicalButtons(CDaoDatabase &db, const std::vector<SSavedPhysicalButton> &buttons);
     void SaveLogFonts(CDaoDatabase &db);
     void SaveDbVersion(CDaoDatabase &db);

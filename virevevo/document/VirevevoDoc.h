@@ -267,6 +267,8 @@ public:
     int FindBezelFinishIdByName(SPanelInfo *info);
     bool GetPanelDefinitionById(QString *name, int panelId);
     bool GetPanelNameFromNewName(QString *name);
+    // The model a name stands for, whether it is the model's name or its newer one.
+    bool GetModelNameOfAnyName(QString *name);
     void GetNewPanelNameAndId(QString *name, int *panelId) override;
     int GetBezelFinishById(QString *finishName, QString *modelId, int finishId, bool raiseChangeEvent,
                            bool plainColumns);

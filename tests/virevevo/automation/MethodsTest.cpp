@@ -90,9 +90,9 @@ TEST_F(MethodsTest, AnEmbeddedDocumentWaitsForAProjectButAnswersItsModeAtOnce)
     EXPECT_EQ(m.GetAreaText(1, 3), QString());
     EXPECT_EQ(m.GetAreaText(7, 1), QString()) << "the sample has six areas";
 
-    // A missing file leaves no project, even after one was open.
+    // A missing file leaves the project that was open.
     EXPECT_FALSE(m.ProjectOpen(sampleLayout() + QStringLiteral(".missing")));
-    EXPECT_EQ(m.GetPanelName(), QString());
+    EXPECT_EQ(m.GetPanelName(), QStringLiteral("KORVAN-1"));
 }
 
 // No installer registers the program's version here: the program's own answers, as

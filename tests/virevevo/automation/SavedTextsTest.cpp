@@ -1,13 +1,16 @@
 #include "AutomationFixture.h"
 #include "DeviceDatabaseCopy.h"
+#include "LayoutShellFake.h"
 #include "SqliteFile.h"
 
 #include "virevevo/automation/AutomationMethods.h"
+#include "virevevo/document/OffscreenPanelCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -202,6 +205,153 @@ TEST_F(SavedTextsTest, AResavedLayoutKeepsOnlyTheAreasThePanelHolds)
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(column(saved, "SELECT DISTINCT PanelButtonNumber FROM Logfont ORDER BY PanelButtonNumber"),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+// The panel id names a layout's model, and the name must be one of that model's: a file
+// whose name is another model's, with no class, without the class column or with the
+// class both models share, is refused rather than opened as a mixture a save would keep.
+// A name of the id's model opens and is saved again as that one model.
+TEST_F(SavedTextsTest, ALayoutIsOfTheOneModelItsIdAndNameNameOrIsRefused)
+{
+    CAutomationMethods &first = restart();
+    ASSERT_TRUE(first.ProjectNew(QStringLiteral("QUAVIN-3 Classic")));
+    const QString quavin = path(QStringLiteral("quavin3.egr"));
+    ASSERT_TRUE(first.SaveProject(quavin));
+    const QString sample = sampleLayout();
+    const QString sampleRow = QStringLiteral("101|99|5200|4100");
+    struct Case
+    {
+        const char *name;
+        const QString &source;
+        const char *sql;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"no-class", sample, "UPDATE PanelInfo SET ClassID = 0, PanelTypeId = 4", false},
+        {"no-class-column", sample, "ALTER TABLE PanelInfo DROP COLUMN ClassID; UPDATE PanelInfo SET PanelTypeId = 4",
+         false},
+        {"model-name", sample, "UPDATE PanelInfo SET PanelName = 'KORVAN-1', ClassID = 0, PanelTypeId = 4", false},
+        {"same-class", quavin, "UPDATE PanelInfo SET PanelTypeId = 28", false},
+        {"own-id-no-class", sample, "UPDATE PanelInfo SET ClassID = 0", true},
+        {"own-model-name", sample, "UPDATE PanelInfo SET PanelName = 'KORVAN-1', ClassID = 0", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString altered =
+            alteredCopy(c.source, QStringLiteral("%1.egr").arg(QLatin1String(c.name)), QString::fromLatin1(c.sql));
+        CAutomationMethods &m = restart();
+        const bool opened = m.ProjectOpen(altered);
+        EXPECT_EQ(opened, c.opens);
+        if (!opened)
+            continue;
+        const QString saved = path(QStringLiteral("resaved-%1.egr").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(m.SaveProject(saved));
+        const QString row = QStringLiteral("SELECT PanelTypeId, ClassID, PanelWidth, PanelHeight FROM PanelInfo");
+        EXPECT_EQ(queryRows(saved, row), QStringList{sampleRow});
+    }
+}
+
+// A configurable keypad's areas out of its current layout (WEMBOR-1's area 1 under a new
+// layout's double cap, BEXOL-7's area 7) take no text from a host, as a save keeps none
+// of theirs; the areas of the layout take it and keep it.
+TEST_F(SavedTextsTest, AreasOutOfAConfigurableKeypadsLayoutTakeNoText)
+{
+    const std::tuple<const char *, int, int> keypads[] = {{"WEMBOR-1 Keypad", 1, 7}, {"BEXOL-7 Keypad", 7, 1}};
+    for (const auto &[model, outside, inside] : keypads) {
+        SCOPED_TRACE(model);
+        CAutomationMethods &m = restart();
+        ASSERT_TRUE(m.ProjectNew(QLatin1String(model)));
+        EXPECT_EQ(m.SetAreaTextLong(outside, QStringLiteral("OUT"), QString(), 1, false, 0, 0), 0);
+        type(m, outside, QStringLiteral("OUT"));
+        QString line1 = QStringLiteral("OUT");
+        QString line2;
+        EXPECT_EQ(m.SetAreaTextLines(outside, &line1, 0, &line2, 0, false), 0);
+        EXPECT_EQ(m.GetAreaText(outside, 1), QString());
+        EXPECT_EQ(m.SetAreaTextLong(inside, QStringLiteral("IN"), QString(), 1, false, 0, 0), 0);
+        EXPECT_EQ(m.GetAreaText(inside, 1), QStringLiteral("IN"));
+        expectSaveKeeps(m, 180, QStringLiteral("%1.egr").arg(QLatin1String(model)));
+    }
+}
+
+// A count beyond the finish's areas sizes the opened layout only: the re-save names the
+// areas the panel holds and writes.
+TEST_F(SavedTextsTest, AResaveCountsTheAreasItWrites)
+{
+    for (const char *count : {"13", "1000"}) {
+        SCOPED_TRACE(count);
+        const QString name = QLatin1String(count);
+        const QString altered = alteredCopy(sampleLayout(), QStringLiteral("count-%1.egr").arg(name),
+                                            QStringLiteral("UPDATE PanelInfo SET NumButtons = %1").arg(name));
+        CAutomationMethods &m = restart();
+        ASSERT_TRUE(m.ProjectOpen(altered));
+        const QString saved = expectSaveKeeps(m, 6, QStringLiteral("resaved-%1.egr").arg(name));
+        EXPECT_EQ(scalar(saved, "SELECT NumButtons FROM PanelInfo"), 6);
+        EXPECT_EQ(rowCount(saved), 6);
+    }
+}
+
+// A font's byte fields refuse what no byte holds, as the wider fields refuse what their
+// 16 bits do not: never wrapped into another value a save would write.
+TEST_F(SavedTextsTest, FontByteFieldsOutOfAByteRefuseTheLayout)
+{
+    const std::pair<const char *, bool> values[] = {
+        {"lfItalic = 1000", false}, {"lfCharSet = 1000", false},      {"lfItalic = -12.5", false},
+        {"lfQuality = 256", false}, {"lfPitchAndFamily = -1", false}, {"lfCharSet = 255", true},
+    };
+    int n = 0;
+    for (const auto &[assignment, opens] : values) {
+        SCOPED_TRACE(assignment);
+        const QString sql = QStringLiteral("UPDATE Logfont SET %1 WHERE PanelButtonNumber = 2");
+        const QString altered =
+            alteredCopy(sampleLayout(), QStringLiteral("font-%1.egr").arg(++n), sql.arg(QLatin1String(assignment)));
+        CAutomationMethods &m = restart();
+        const bool opened = m.ProjectOpen(altered);
+        EXPECT_EQ(opened, opens);
+        if (!opened)
+            continue;
+        const QString saved = path(QStringLiteral("resaved-font-%1.egr").arg(n));
+        ASSERT_TRUE(m.SaveProject(saved));
+        EXPECT_EQ(column(saved, "SELECT DISTINCT lfCharSet FROM Logfont WHERE PanelButtonNumber = 2"),
+                  QStringList{QStringLiteral("255")});
+    }
+}
+
+// A refused open leaves the layout open before whole, and every host's call answers for
+// it: its name, its texts and its picture. With none open before, none is after.
+TEST_F(SavedTextsTest, AfterARefusedOpenEveryCallAnswersForTheLayoutThatStays)
+{
+    CAutomationMethods &m = restart();
+    // The picture is the document's panel drawn offscreen, as in a run without a window.
+    struct OffscreenShell : FakeLayoutShell
+    {
+        CVirevevoDoc *doc = nullptr;
+        QImage CapturePanel() override { return CapturePanelOffscreen(*doc->m_pPanel, *doc); }
+    } shell;
+    shell.doc = doc.get();
+    doc->SetLayoutFileShell(&shell);
+    const QString missing = path(QStringLiteral("missing.egr"));
+    EXPECT_FALSE(m.ProjectOpen(missing));
+    EXPECT_EQ(m.GetPanelName(), QString());
+    ASSERT_TRUE(m.ProjectOpen(sampleLayout()));
+    const auto exported = [&](const QString &name) {
+        const QString picture = path(name + QStringLiteral(".jpg"));
+        EXPECT_TRUE(m.ExportBitmap(picture));
+        QFile file(picture);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = exported(QStringLiteral("before"));
+    ASSERT_FALSE(before.isEmpty());
+    // Refused once its new panel was made, while its areas are read.
+    const QString refused = alteredCopy(sampleLayout(), QStringLiteral("refused.egr"),
+                                        QStringLiteral("DROP VIEW GetSavedRequestedButtons"));
+    for (const QString &file : {refused, missing}) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_FALSE(m.ProjectOpen(file));
+        EXPECT_EQ(m.GetPanelName(), QStringLiteral("KORVAN-1"));
+        EXPECT_EQ(m.GetAreaText(1, 1), QStringLiteral("Lobby"));
+        EXPECT_EQ(exported(QStringLiteral("after")), before);
+    }
+    doc->SetLayoutFileShell(nullptr);
 }
 
 } // namespace

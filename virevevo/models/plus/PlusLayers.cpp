@@ -6,6 +6,7 @@
 #include "virevevo/models/plus/RecordingSurface.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/drawing/FrameColours.h"
+#include "virevevo/panel/SnapshotState.h"
 #include "virevevo/panel/text/TextFaces.h"
 
 #include <QFont>
@@ -121,6 +122,7 @@ void CPanelVirevevoPlus::DrawSelectionFrames(QPainter &g)
     // panel's or the key's own, over which the frame would show only in pieces.
     const QPen thick(ContrastFrameColour(doc), ThickPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     const bool laserMode = doc.m_nMode >= EngravingMode::LaserRasters && doc.m_nMode <= EngravingMode::LaserBoth;
+    const bool framed = !m_bPrinting && !SnapshotState::InProgress(doc);
 
     g.save();
     g.setBrush(Qt::NoBrush);
@@ -129,7 +131,7 @@ void CPanelVirevevoPlus::DrawSelectionFrames(QPainter &g)
         if (!a)
             continue;
         const QRectF r = RecordingSurface::AreaRect(a);
-        if (a->IsVisible && !m_bPrinting) {
+        if (a->IsVisible && framed) {
             const bool selected = i == doc.m_nSelectedArea || a->IsSelected;
             const QPen &pen = selected ? thick : thin;
             if (a->MaxTextLines > 0) {

@@ -12,6 +12,7 @@
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SnapshotState.h"
 
 #include <QFileInfo>
 
@@ -136,10 +137,15 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
 
 bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &targetPath)
 {
-    // Until a view can draw the panel, it is drawn offscreen as the view would.
-    QImage picture = m_pLayoutShell ? m_pLayoutShell->CapturePanel() : QImage();
-    if (picture.isNull())
-        picture = CapturePanelOffscreen(*m_pPanel, *this);
+    // The stored picture is the JPEG export's: no selection. Until a view can draw the
+    // panel, it is drawn offscreen as the view would.
+    QImage picture;
+    {
+        const SnapshotState::Scope snapshot(this);
+        picture = m_pLayoutShell ? m_pLayoutShell->CapturePanel() : QImage();
+        if (picture.isNull())
+            picture = CapturePanelOffscreen(*m_pPanel, *this);
+    }
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
     CDaoDatabase db;
     try {

@@ -9,10 +9,12 @@ using PlusRenderingTest = PlusFixture;
 const QColor Bezel(0, 0, 0);
 const QColor Text(0, 160, 0);
 const QColor Red(255, 0, 0);
+const QColor SelectionPen(0, 0, 0);
 
 // The panel image, the texts of two areas in their layouts, the selected area's frame in
-// the colour of the database's version, and the mark of a hidden button; the stored
-// texts are not changed by drawing them.
+// the selection's black on the almond caps whatever the database's version and its area
+// colour, and the mark of a hidden button; the stored texts are not changed by drawing
+// them.
 TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
 {
     struct Case
@@ -20,15 +22,12 @@ TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
         const char *version;
         // The device database's version rows: the sample's, or an old release alone.
         const char *versionRows;
-        QColor frame;
     };
     const Case cases[] = {
-        {"20.00.000", nullptr, QColor(0, 0, 255)},
-        // The frame in the inverse of the sample's almond cap.
+        {"20.00.000", nullptr},
         {"3.000.000",
          "INSERT INTO \"Database Versions\" (\"Version ID\", \"Database Version\", \"Current Release\") "
-         "VALUES (18, '3.000.000', -1)",
-         QColor(16, 33, 50)},
+         "VALUES (18, '3.000.000', -1)"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.version);
@@ -56,8 +55,8 @@ TEST_F(PlusRenderingTest, PanelImageTextsFrameAndHiddenMark)
         EXPECT_GT(countNear(image, QRect(second.left(), second.center().y(), second.width(), second.height() / 2), Text),
                   20);
         // The frame, 30 thousandths thick, just inside the selected area only.
-        EXPECT_EQ(image.pixelColor(pixels(1).left() + 1, pixels(1).center().y()), c.frame);
-        EXPECT_EQ(countNear(image, pixels(2), c.frame, 0), 0);
+        EXPECT_EQ(image.pixelColor(pixels(1).left() + 1, pixels(1).center().y()), SelectionPen);
+        EXPECT_NE(image.pixelColor(pixels(2).left() + 1, pixels(2).center().y()), SelectionPen);
         EXPECT_GT(countNear(image, pixels(3), Red, 60), 50);
         EXPECT_EQ(area(1).TextLine1, QStringLiteral(" AB "));
     }

@@ -1,10 +1,13 @@
 #include "AppFixture.h"
 #include "CaptureProbes.h"
+#include "CompleteOrder.h"
 #include "PlainPanel.h"
 #include "TestPictures.h"
 
 #include "platform/painting/PaintContext.h"
+#include "platform/dao/DaoDatabase.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -208,3 +211,50 @@ TEST_P(PartialRepaintTest, APartOfTheWindowRepaintsAsTheWholeWindowDid)
 INSTANTIATE_TEST_SUITE_P(DevicePixelDrawing, PartialRepaintTest,
                          ::testing::Values("BEXOL-10 Keypad", "BEXOL-8 Keypad", "KIPPEL-2 Keypad", "DORNIX-2 Wall Box",
                                            "QUAVIN-1 Bezel"));
+
+// The exported picture is for the customer: a cap the dealer picked shows no frame there,
+// though the window frames it; with or without a pick the exports are the same.
+class ExportSelectionTest : public AppTest, public ::testing::WithParamInterface<const char *>
+{
+protected:
+    QImage exported(CVirevevoDoc &doc, const QString &name)
+    {
+        const QString base = folder.filePath(name);
+        EXPECT_TRUE(doc.ExportBitmap(&base)) << name.toStdString();
+        const QImage picture(base + QStringLiteral(".jpg"));
+        keepTestPicture(picture, QStringLiteral("export-%1-%2").arg(dialog.model, name));
+        return picture;
+    }
+    QTemporaryDir folder;
+};
+
+TEST_P(ExportSelectionTest, TheExportShowsNoSelection)
+{
+    dialog.model = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(start());
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    CPanelVirevevo &panel = *doc.m_pPanel;
+    const QImage unpicked = exported(doc, QStringLiteral("none"));
+    const QImage shownUnpicked = CapturePanelOffscreen(panel, doc);
+    for (const int i : {1, 2}) {
+        SCOPED_TRACE(i);
+        RECT r = panel.Area(i)->Rect;
+        panel.ScaleRectForDisplay(&r);
+        panel.OnButtonUp(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2, nullptr);
+        ASSERT_EQ(doc.m_nSelectedArea, i);
+        const QImage shown = CapturePanelOffscreen(panel, doc);
+        keepTestPicture(shown, QStringLiteral("shown-%1-area%2").arg(dialog.model).arg(i));
+        EXPECT_NE(shown, shownUnpicked) << "outside the export the pick is framed";
+        EXPECT_EQ(exported(doc, QStringLiteral("area%1").arg(i)), unpicked);
+    }
+    // The picture a save stores is the export's.
+    doc.m_OrderInfo = completeOrder();
+    const QString path = folder.filePath(QStringLiteral("Picked.egr"));
+    ASSERT_TRUE(doc.SaveLayout(path)) << shownTexts().join('|').toStdString();
+    CDaoDatabase db;
+    db.Open(path, false, true);
+    EXPECT_EQ(QImage::fromData(ReadSnapshot(db, QStringLiteral("Picked.jpg")), "JPG"), unpicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeypadAndImagePanel, ExportSelectionTest,
+                         ::testing::Values("BEXOL-2 Keypad", "KORVAN-1 Touch"));

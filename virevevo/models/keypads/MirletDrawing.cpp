@@ -94,6 +94,12 @@ RECT CPanelMirlet::RepaintRect(int index) const
             r.bottom + MirletRepaintMargin};
 }
 
+void CPanelMirlet::DrawAreaFrames(PaintContext &dc, RECT update)
+{
+    CPanelBexolBase::DrawAreaFrames(dc, update);
+    m_picks.DrawFrames(dc, update);
+}
+
 void CPanelMirlet::DrawAreaOutlines(PaintContext &dc, const CPanelDocument & /*doc*/)
 {
     for (int i = 1; i <= LastAreaIndex(); ++i) {

@@ -58,6 +58,8 @@ public:
 
     // ---- Drawing (MirletDrawing.cpp) ----
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
+    // Every picked cap is framed as selected, not only the one picked last.
+    void DrawAreaFrames(PaintContext &dc, RECT update) override;
     // Outlines the caps around their position, the text areas around themselves.
     void DrawAreaOutlines(PaintContext &dc, const CPanelDocument &doc) override;
     // The keypad's bars over the caps; a text area shows its level as a bar growing

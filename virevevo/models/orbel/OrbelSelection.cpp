@@ -20,15 +20,7 @@ RECT CPanelOrbelBase::RepaintRect(int areaId) const
 void CPanelOrbelBase::DrawAreaFrames(PaintContext &dc, RECT update)
 {
     CPanelVirevevo::DrawAreaFrames(dc, update);
-    const CPanelDocument &doc = Doc();
-    for (const auto &[id, area] : ModelAreas(AreaCount)) {
-        if (!area.IsSelected || !area.IsVisible || id == doc.m_nSelectedArea)
-            continue;
-        RECT r = area.Rect;
-        ScaleRectForDisplay(&r);
-        if (r.intersects(update))
-            DrawAreaPen(dc, doc, id);
-    }
+    m_picks.DrawFrames(dc, update);
 }
 
 void CPanelOrbelBase::OnKeyDown(int key, int repeat, unsigned flags, PaintContext *dc)

@@ -73,7 +73,8 @@ protected:
     QColor FrameColour(bool silverForRealSize) const;
     // The repaint rectangle grown by the margin every outline test allows.
     static RECT FrameBounds(RECT update);
-    // The area's outline, solid or dotted, when it meets `bounds` and counts in the mode.
+    // The area's outline, dotted in `colour`, or the selected frame when `solid`, when it
+    // meets `bounds` and counts in the mode.
     void DrawFrame(PaintContext &dc, const CAreaVirevevo &area, const RECT &bounds, const QColor &colour,
                    bool solid) const;
     // The texts of areas 1..lastIndex, from the label areas while the label raster is

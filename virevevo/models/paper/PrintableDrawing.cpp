@@ -3,6 +3,7 @@
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
 #include "platform/painting/TextBlock.h"
+#include "virevevo/panel/drawing/FrameColours.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <QPainter>
@@ -50,7 +51,7 @@ void CPanelPrintableBase::DrawPanel(PaintContext &dc, const CPanelDocument & /*d
 QColor CPanelPrintableBase::FrameColour(bool silverForRealSize) const
 {
     const CPanelDocument &doc = Doc();
-    QColor colour = doc.m_rgbCap == RgbColor{0, 0, 0} ? QColor(Qt::white) : QColor(Qt::black);
+    QColor colour = ContrastFrameColour(doc);
     if (silverForRealSize && IsRealSizeModel())
         colour = QColor(192, 192, 192);
     if (doc.CompareDeviceDbVersion(AreaColourVersion) > 0)
@@ -71,8 +72,9 @@ void CPanelPrintableBase::DrawFrame(PaintContext &dc, const CAreaVirevevo &area,
     ScaleRectForDisplay(&shown);
     if (!shown.intersects(bounds) || area.IsObsolete || !area.IsCountedInMode())
         return;
+    // The picked area's frame must show on the paper, which may have the outlines' colour.
     if (solid)
-        dc.drawClosedOutline(shown, colour, SelectedFrameWidth);
+        dc.drawClosedOutline(shown, ContrastFrameColour(Doc()), SelectedFrameWidth);
     else
         drawDottedOutline(dc, shown, colour);
 }

@@ -84,6 +84,9 @@ public:
     void RebuildScreenPicture();
     void RebuildSelectionLayer();
     void RebuildPrintPicture();
+    // The screen content with the marks of hidden buttons and no frame: what a JPEG
+    // snapshot shows the customer.
+    QImage UnframedScreenImage();
     // Plays the print picture at 1:1 from the page's origin, unless the panel is too wide.
     void PlayPrintPicture(PaintContext &dc);
     // The placeholder printed when the print image is missing, in the context's logical units.
@@ -104,6 +107,8 @@ public:
     void DrawPrintLayoutImage(QPainter &g) const;
     void DrawBezelDrawingImages(QPainter &g, bool print);
     void DrawPartAreaImages(QPainter &g, bool print);
+    // The frames of the selection and of the areas on the screen, none on paper or in a
+    // snapshot; the marks of hidden buttons everywhere.
     void DrawSelectionFrames(QPainter &g);
     void DrawHiddenMark(QPainter &g, const CAreaVirevevo *area) const;
 

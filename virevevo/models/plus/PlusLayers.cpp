@@ -5,6 +5,8 @@
 #include "virevevo/models/plus/ImageMessages.h"
 #include "virevevo/models/plus/RecordingSurface.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/drawing/FrameColours.h"
+#include "virevevo/panel/SnapshotState.h"
 #include "virevevo/panel/text/TextFaces.h"
 
 #include <QFont>
@@ -116,8 +118,11 @@ void CPanelVirevevoPlus::DrawSelectionFrames(QPainter &g)
     thin.setDashPattern({ThinDash, ThinGap});
     thin.setDashOffset(ThinDashOffset);
     thin.setMiterLimit(1);
-    const QPen thick(color, ThickPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    // The selection's frame is the core's selection pen: the area colour may be the
+    // panel's or the key's own, over which the frame would show only in pieces.
+    const QPen thick(ContrastFrameColour(doc), ThickPenWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     const bool laserMode = doc.m_nMode >= EngravingMode::LaserRasters && doc.m_nMode <= EngravingMode::LaserBoth;
+    const bool framed = !m_bPrinting && !SnapshotState::InProgress(doc);
 
     g.save();
     g.setBrush(Qt::NoBrush);
@@ -126,7 +131,7 @@ void CPanelVirevevoPlus::DrawSelectionFrames(QPainter &g)
         if (!a)
             continue;
         const QRectF r = RecordingSurface::AreaRect(a);
-        if (a->IsVisible && !m_bPrinting) {
+        if (a->IsVisible && framed) {
             const bool selected = i == doc.m_nSelectedArea || a->IsSelected;
             const QPen &pen = selected ? thick : thin;
             if (a->MaxTextLines > 0) {

@@ -4,6 +4,7 @@
 #include "virevevo/models/plus/ScreenSize.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/SnapshotState.h"
 
 #include <QPainter>
 
@@ -149,7 +150,15 @@ void CPanelVirevevoPlus::DrawPanel(PaintContext &dc, const CPanelDocument &doc, 
         m_screenCache = playedOver(m_contentCache, {}, m_SelectionPicture, info);
         m_bScreenCacheStale = false;
     }
-    pixels.painter().drawImage(device.topLeft(), m_screenCache);
+    pixels.painter().drawImage(device.topLeft(),
+                               SnapshotState::InProgress(doc) ? UnframedScreenImage() : m_screenCache);
+}
+
+QImage CPanelVirevevoPlus::UnframedScreenImage()
+{
+    QPicture marks;
+    recordPicture(marks, [this](QPainter &g) { DrawSelectionFrames(g); });
+    return playedOver(m_contentCache, {}, marks, m_pDoc->m_PanelInfo);
 }
 
 void CPanelVirevevoPlus::DrawPanelPrint(PaintContext &dc, int page, int pageCount)

@@ -1,6 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/painting/PaintContext.h"
+#include "virevevo/panel/drawing/FrameColours.h"
 #include "virevevo/panel/areas/AreaReach.h"
 #include "virevevo/panel/PanelDocument.h"
 
@@ -13,13 +14,12 @@ const QColor RealSizeFrameGrey(192, 192, 192);
 // Device databases after this version give the areas a colour of their own.
 const QString AreaColourVersion = QStringLiteral("3.000.000");
 
-// Black, or white where the caps are black and black would not show.
-QColor contrastFrameColour(const CPanelDocument &doc)
+} // namespace
+
+QColor ContrastFrameColour(const CPanelDocument &doc)
 {
     return doc.m_rgbCap == RgbColor{0, 0, 0} ? QColor(Qt::white) : QColor(Qt::black);
 }
-
-} // namespace
 
 void CPanelVirevevo::DrawAreaFrames(PaintContext &dc, RECT update)
 {
@@ -29,7 +29,7 @@ void CPanelVirevevo::DrawAreaFrames(PaintContext &dc, RECT update)
 void AreaReach::DrawFrames(CPanelVirevevo &panel, PaintContext &dc, RECT update, int lastIndex)
 {
     const CPanelDocument &doc = *panel.GetActiveVirevevoDoc();
-    QColor colour = contrastFrameColour(doc);
+    QColor colour = ContrastFrameColour(doc);
     if (panel.IsRealSizeModel())
         colour = RealSizeFrameGrey;
     if (doc.CompareDeviceDbVersion(AreaColourVersion) > 0)
@@ -59,7 +59,7 @@ void CPanelVirevevo::DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, in
         return;
     RECT r = area->Rect;
     ScaleRectForDisplay(&r);
-    DrawPolyline(dc, r, contrastFrameColour(doc), SelectedFrameWidth);
+    DrawPolyline(dc, r, ContrastFrameColour(doc), SelectedFrameWidth);
 }
 
 void CPanelVirevevo::DrawPolyline(PaintContext &dc, RECT rect, const QColor &color, int width)

@@ -4,6 +4,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/SnapshotState.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ RenderTarget RenderTarget::of(Kind kind, PaintContext &dc, RECT clip, const CPan
             .kind = kind,
             .showLines = doc.GetShowLines(),
             .showText = doc.GetShowText(),
-            .showAreas = doc.GetShowAreas()};
+            .showAreas = doc.GetShowAreas(),
+            .showSelection = kind != Kind::Picture && !SnapshotState::InProgress(doc)};
 }
 
 void RenderPanel(CPanelVirevevo &panel, const CPanelDocument &doc, const RenderTarget &target)
@@ -57,6 +59,6 @@ void RenderPanel(CPanelVirevevo &panel, const CPanelDocument &doc, const RenderT
         panel.CapHook81(target.dc, target.clip);
     if (target.kind == Kind::Picture || target.showText)
         panel.DrawAreasText(target.dc, target.clip);
-    if (target.kind != Kind::Picture)
+    if (target.showSelection)
         DrawSelection(panel, doc, target);
 }

@@ -15,13 +15,15 @@ struct RenderTarget
         // The view's window: the line overlay on the coloured-cap keypad by name.
         Window,
         // A capture: the line overlay by name or class id; a laser mode marks a selected
-        // button, not an area counted in the mode.
+        // button, not an area counted in the mode. The JPEG snapshot (a document's
+        // SnapshotState scope) is a picture for the customer: no selection.
         Capture,
         // DrawPanelOnDC: the line overlay by name or class id, the text always, no selection.
         Picture,
     };
 
-    // The View options the document reports, for `kind`.
+    // The View options the document reports, for `kind`; the selection or none, as
+    // `kind` and the document's snapshot ask.
     static RenderTarget of(Kind kind, PaintContext &dc, RECT clip, const CPanelDocument &doc);
 
     PaintContext &dc;
@@ -31,6 +33,8 @@ struct RenderTarget
     bool showLines = false;
     bool showText = true;
     bool showAreas = false;
+    // The selection marks, and with them the areas' frames.
+    bool showSelection = true;
 };
 
 // The panel, its line overlay and extra passes (CapHook81), its text and the selection

@@ -65,6 +65,20 @@ void CAreaPicks::ClearFlags(PaintContext *dc)
     }
 }
 
+void CAreaPicks::DrawFrames(PaintContext &dc, RECT update) const
+{
+    const CPanelDocument &doc = *m_panel.GetActiveVirevevoDoc();
+    for (int i = 1; i <= m_panel.LastAreaIndex(); ++i) {
+        const CAreaVirevevo *area = m_panel.Area(i);
+        if (!area || !area->IsSelected || !area->IsVisible || i == doc.m_nSelectedArea)
+            continue;
+        RECT r = area->Rect;
+        m_panel.ScaleRectForDisplay(&r);
+        if (r.intersects(update))
+            m_panel.DrawAreaPen(dc, doc, i);
+    }
+}
+
 void CAreaPicks::Click(int index, int room, unsigned flags, PaintContext *dc)
 {
     if (flags & MouseFlags::MkControl)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/painting/RectTypes.h"
+
 class CPanelVirevevo;
 class PaintContext;
 
@@ -41,6 +43,11 @@ public:
     void Clear(PaintContext *dc);
     // Every flag cleared; the count and the current area are the caller's.
     void ClearFlags(PaintContext *dc);
+
+    // The selected frame of every picked cap in the layout that meets `update`, but the
+    // current area's, which the panel's own frame pass draws: what a combine will take
+    // is what the window frames. A family's DrawAreaFrames calls it after the core's.
+    void DrawFrames(PaintContext &dc, RECT update) const;
 
 private:
     CPanelVirevevo &m_panel;

@@ -183,3 +183,32 @@ TEST_F(CombinableButtonsPanelTest, AnOpenedLayoutTakesTheBlankOrEngravedFinishIt
 }
 
 } // namespace
+
+namespace {
+
+// The top pair of COMBO-100's keys picked to combine: each picked key shows its frame
+// whole, in black over the white finish and its light keys, as the core's selection pen.
+TEST_F(CombinableButtonsPanelTest, PickedKeysAreFramedWhole)
+{
+    loadModel("COMBO-100");
+    select({1, 2});
+    const QImage picked = render(QStringLiteral("combo100-picked"));
+    // The frame lies inside the key, three pixels wide, along the whole of every edge.
+    const auto solidEdges = [&](int i) {
+        RECT r = area(i).Rect;
+        panel().ScaleRectForDisplay(&r);
+        const QRect key(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        int edges = 0;
+        for (const QRect &edge : {QRect(key.left(), key.top() + 3, 3, key.height() - 6),
+                                  QRect(key.right() - 2, key.top() + 3, 3, key.height() - 6),
+                                  QRect(key.left() + 3, key.top(), key.width() - 6, 3),
+                                  QRect(key.left() + 3, key.bottom() - 2, key.width() - 6, 3)})
+            edges += countNear(picked, edge, Qt::black, 60) >= edge.width() * edge.height() * 9 / 10;
+        return edges;
+    };
+    EXPECT_EQ(solidEdges(1), 4);
+    EXPECT_EQ(solidEdges(2), 4);
+    EXPECT_EQ(solidEdges(3), 0);
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "ModelFamilyFixture.h"
 
 #include "virevevo/panel/capabilities/ButtonCombining.h"
+#include "virevevo/panel/picking/MouseFlags.h"
 
 namespace {
 
@@ -24,6 +25,19 @@ protected:
         }
         keepTestPicture(image, name);
         return image;
+    }
+
+    // Area i in display pixels.
+    QRect shownRect(int i)
+    {
+        RECT r = area(i).Rect;
+        panel().ScaleRectForDisplay(&r);
+        return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
+    }
+    void clickOn(int i, unsigned flags)
+    {
+        const QPoint middle = shownRect(i).center();
+        panel().OnButtonUp(flags, middle.x(), middle.y(), nullptr);
     }
 
     const QColor capFace{236, 228, 212};
@@ -85,6 +99,32 @@ TEST_F(MirletDrawingTest, OutlinesOnTheScreenNoneInPrint)
     const QImage page = printAt(1200, QStringLiteral("HULVAN-9-outlines-print"));
     EXPECT_EQ(countNear(page, QRect(18 * 12 - 4, 80 * 12, 9, 400), Qt::white, 30), 0);
     EXPECT_EQ(countNear(page, QRect(50 * 12, 57 * 12 - 4, 200, 9), Qt::white, 30), 0);
+}
+
+// A click and a Ctrl-click pick the two small caps of a position: both are framed, as
+// the combine takes both, not only the one picked last; a plain click then frames one.
+TEST_F(MirletDrawingTest, EveryPickedCapIsFramed)
+{
+    // Position 2 shows its small caps 8 and 9.
+    clickOn(8, 0);
+    clickOn(9, MouseFlags::MkControl);
+    ASSERT_TRUE(As<IButtonCombining>(&panel())->CanCombineSelection());
+    const auto framed = [&](const QImage &image, int i) {
+        // The middle half of the cap's top and bottom edges carries the selected frame.
+        const QRect cap = shownRect(i);
+        int pixels = 0;
+        for (const int y : {cap.top(), cap.bottom()})
+            pixels += countNear(image, QRect(cap.center().x() - cap.width() / 4, y - 1, cap.width() / 2, 3), Qt::black, 30);
+        return pixels >= cap.width();
+    };
+    const QImage both = render(QStringLiteral("HULVAN-9-two-picked"), false);
+    EXPECT_TRUE(framed(both, 8));
+    EXPECT_TRUE(framed(both, 9));
+
+    clickOn(9, 0);
+    const QImage one = render(QStringLiteral("HULVAN-9-one-picked"), false);
+    EXPECT_FALSE(framed(one, 8));
+    EXPECT_TRUE(framed(one, 9));
 }
 
 // A text area shows its level as a bar filling it from its right edge, in full shade;

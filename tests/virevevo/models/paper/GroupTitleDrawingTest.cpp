@@ -48,7 +48,8 @@ TEST_F(TitledNiskel, ATitleIsDrawnInCapitalsOnABoxOverALine)
 }
 
 // A blank title draws nothing but its outline, and that only while Show Areas is on;
-// picked buttons are framed solid, the others dotted.
+// picked buttons are framed solid in the selection's black, the others dotted in the
+// finish's grey.
 TEST_F(TitledNiskel, ABlankTitleIsOnlyOutlinedAndPickedButtonsAreFramedSolid)
 {
     title(1).m_pArea->TextLine1 = QStringLiteral("   ");
@@ -63,8 +64,8 @@ TEST_F(TitledNiskel, ABlankTitleIsOnlyOutlinedAndPickedButtonsAreFramedSolid)
     const QImage outlined = frames();
     keepTestPicture(outlined, QStringLiteral("niskel1-frames"));
     EXPECT_GT(countNear(outlined, QRect(40, 125, 120, 1), Grey, 10), 20);
-    EXPECT_EQ(countNear(outlined, QRect(215, 124, 50, 3), Grey, 10), 150);
-    EXPECT_EQ(countNear(outlined, QRect(305, 124, 50, 3), Grey, 10), 150);
+    EXPECT_EQ(countNear(outlined, QRect(215, 124, 50, 3), Qt::black, 10), 150);
+    EXPECT_EQ(countNear(outlined, QRect(305, 124, 50, 3), Qt::black, 10), 150);
     // Button 5, a member, at y 155..185: dotted.
     const int dotted = countNear(outlined, QRect(35, 184, 50, 3), Grey, 10);
     EXPECT_GT(dotted, 10);
@@ -116,6 +117,37 @@ TEST_F(GroupTitlePanelDrawing, TheInsertIsDrawnAndPrintedOnItsAreas)
                       (shown.width() - 20) * (shown.height() - 20));
         }
     }
+}
+
+// A picked window is framed solid in black on the white paper, over the window's own
+// edge, while the outlines keep the finish's area colour; its neighbour is not framed.
+TEST_F(GroupTitlePanelDrawing, APickedWindowIsFramedInAColourThePaperShows)
+{
+    loadTitled(QStringLiteral("PAPER-72"));
+    ScriptedViewOptions options;
+    doc->SetViewOptions(&options);
+    const auto shownRect = [&](int i) {
+        RECT r = area(i).Rect;
+        panel().ScaleRectForDisplay(&r);
+        return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom)).normalized();
+    };
+    const QRect window = shownRect(1);
+    click({window.center().x(), window.center().y()});
+    ASSERT_EQ(doc->m_nSelectedArea, 1);
+    const QImage picked = render(QStringLiteral("paper72-picked"), true, true);
+    // The frame is three pixels wide along the whole of each edge, not only at corners.
+    const QRect edges[] = {
+        QRect(window.left() - 1, window.top() + 3, 3, window.height() - 6),
+        QRect(window.right() - 1, window.top() + 3, 3, window.height() - 6),
+        QRect(window.left() + 3, window.top() - 1, window.width() - 6, 3),
+        QRect(window.left() + 3, window.bottom() - 1, window.width() - 6, 3),
+    };
+    for (const QRect &edge : edges)
+        EXPECT_GE(countNear(picked, edge, Qt::black, 60), edge.width() * edge.height() * 9 / 10)
+            << edge.x() << "," << edge.y();
+    const QRect neighbour = shownRect(2);
+    const QRect neighbourEdge(neighbour.left() - 1, neighbour.top() + 3, 3, neighbour.height() - 6);
+    EXPECT_LT(countNear(picked, neighbourEdge, Qt::black, 60), neighbourEdge.width() * neighbourEdge.height() / 2);
 }
 
 } // namespace

@@ -54,8 +54,9 @@ TEST_F(PrintableBaseDrawingTest, APrintedPictureMeasuresThePanel)
     }
 }
 
-// Outlines are dotted and the selected one solid and 3 wide, in the area colour of a
-// database after 3.000.000, else black, or white on black caps; none without Show Areas.
+// Outlines are dotted, in the area colour of a database after 3.000.000, else black, or
+// white on black caps; the selected one is solid and 3 wide in the selection's black or
+// white whatever the area colour, which may be the paper's; none without Show Areas.
 TEST_F(PrintableBaseDrawingTest, FramesAreDottedAndTheSelectedOneSolid)
 {
     loadPaper(QStringLiteral("HULVAN-4"), 3301);
@@ -67,7 +68,7 @@ TEST_F(PrintableBaseDrawingTest, FramesAreDottedAndTheSelectedOneSolid)
     const int dots = countNear(shown, QRect(30, FrameTop, 50, 1), Grey, 10);
     EXPECT_GT(dots, 15);
     EXPECT_LT(dots, 35);
-    EXPECT_EQ(countNear(shown, QRect(115, FrameTop - 1, 50, 3), Grey, 10), 150);
+    EXPECT_EQ(countNear(shown, QRect(115, FrameTop - 1, 50, 3), Qt::black, 10), 150);
 
     options.areas = false;
     EXPECT_EQ(countNear(frames(), QRect(0, 0, 200, 300), Qt::white, 0), 200 * 300);

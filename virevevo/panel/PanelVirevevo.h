@@ -430,18 +430,6 @@ public:
     // The face the engraver's macro file names for text.
     QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
 
-    // ---- Group titles of paper-insert panels ----
-    virtual void BuildGroupTitles() {}
-    virtual void LayoutGroupTitles() {}
-    // Makes one group title of the selection list's areas.
-    virtual void CreateGroupTitleFromSelection() {}
-    // A title is named by its own area: a title made since the layout was opened has no
-    // saved id yet.
-    virtual void DeleteGroupTitle(CAreaVirevevo * /*titleArea*/) {}
-    virtual void SetGroupTitleText(CAreaVirevevo * /*titleArea*/, const QString & /*text*/) {}
-    // Group-title panels: the selected areas form one run.
-    virtual bool IsSelectionContiguous() const { return false; }
-
     // ---- Caps of the coloured-cap keypad ----
     // Hides the multi-selected caps.
     virtual void CapHook65() {}

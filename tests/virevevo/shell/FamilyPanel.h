@@ -35,7 +35,6 @@ public:
 
     // ---- The panel base ----
     bool CapHook83() const override { return answers; }
-    bool IsSelectionContiguous() const override { return answers; }
     bool CanEditAreaText(int) const override { return answers && takesText; }
     void CapHook65() override { record("HideSelectedCaps"); }
     void UnhideAllButtons() override { record("UnhideAllButtons"); }
@@ -45,11 +44,6 @@ public:
     }
     void OnSwitchParts(std::uint32_t partSizes) override { record(QStringLiteral("OnSwitchParts %1").arg(partSizes, 0, 16)); }
     void EditAreaText(int areaIndex) override { record(QStringLiteral("EditAreaText %1").arg(areaIndex)); }
-    void CreateGroupTitleFromSelection() override { record("CreateGroupTitleFromSelection"); }
-    void DeleteGroupTitle(CAreaVirevevo *titleArea) override
-    {
-        record(QStringLiteral("DeleteGroupTitle %1").arg(titleArea->ButtonId));
-    }
 
     // ---- Combining and splitting ----
     bool CanCombineSelection() const override { return answers; }
@@ -103,10 +97,21 @@ public:
     void UncombineSelectedButtons() override { record("UncombineSelectedButtons"); }
     void SplitButton(int areaIndex) override { record(QStringLiteral("SplitButton %1").arg(areaIndex)); }
     void UnsplitButton(int areaIndex) override { record(QStringLiteral("UnsplitButton %1").arg(areaIndex)); }
+
+    // ---- Group titles ----
+    bool IsSelectionContiguous() const override { return answers; }
+    void CreateGroupTitleFromSelection() override { record("CreateGroupTitleFromSelection"); }
+    void DeleteGroupTitle(CAreaVirevevo *titleArea) override
+    {
+        record(QStringLiteral("DeleteGroupTitle %1").arg(titleArea->ButtonId));
+    }
     void EditGroupTitleText(CAreaVirevevo *titleArea) override
     {
         record(QStringLiteral("EditGroupTitleText %1").arg(titleArea->ButtonId));
     }
+    void BuildGroupTitles() override {}
+    void LayoutGroupTitles() override {}
+    void SetGroupTitleText(CAreaVirevevo *, const QString &) override {}
     int GetSelectedCount() const override { return selectedCount; }
 
     // Every "may it" question of the base answers this.

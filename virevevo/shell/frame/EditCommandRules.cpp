@@ -5,6 +5,7 @@
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -193,8 +194,9 @@ SState ConvertButtonToSpacerState(const CPanelDocument &doc)
 bool CanSetTitleGroup(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && doc.m_PanelInfo.HasGroupTitle && !SelectedGroupTitle(doc) && !isReadOnly(doc)
-           && !panel->m_vecSelection.empty() && panel->IsSelectionContiguous();
+    const IGroupTitles *titles = As<IGroupTitles>(panel);
+    return titles && doc.m_PanelInfo.HasGroupTitle && !SelectedGroupTitle(doc) && !isReadOnly(doc)
+           && !panel->m_vecSelection.empty() && titles->IsSelectionContiguous();
 }
 
 bool CanCancelTitleGroup(const CPanelDocument &doc)

@@ -229,7 +229,8 @@ void CMainFrame::OnSetTitleGroup()
         return;
     // Only an embedding host is asked and told; it hears of the change once it is made.
     if (PanelEvents::FireConfigurationLayoutChanged(m_doc, QStringLiteral("AreaToTitleGroup"))) {
-        m_doc.m_pPanel->CreateGroupTitleFromSelection();
+        if (auto *titles = As<IGroupTitles>(m_doc.m_pPanel.get()))
+            titles->CreateGroupTitleFromSelection();
         PanelEvents::FireConfigurationChanged(m_doc);
     }
     RedrawActivePanel();
@@ -242,7 +243,8 @@ void CMainFrame::OnCancelTitleGroup()
     const SPaperGroupTitle *title = SelectedGroupTitle(m_doc);
     if (!title)
         return;
-    m_doc.m_pPanel->DeleteGroupTitle(title->m_pArea);
+    if (auto *titles = As<IGroupTitles>(m_doc.m_pPanel.get()))
+        titles->DeleteGroupTitle(title->m_pArea);
     PanelEvents::FireConfigurationChanged(m_doc);
     RedrawActivePanel();
 }

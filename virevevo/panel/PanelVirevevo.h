@@ -430,22 +430,9 @@ public:
     // The face the engraver's macro file names for text.
     QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
 
-    // ---- Caps of the coloured-cap keypad ----
-    // Hides the multi-selected caps.
-    virtual void CapHook65() {}
-    // Drawn after the panel and before its texts (the ruled lines of Show Lines, for one).
-    virtual void CapHook81(PaintContext & /*dc*/, RECT /*update*/) {}
-    // Whether the multi-selected caps may be hidden (and coloured).
-    virtual bool CapHook83() const { return false; }
-    // Shows every hidden cap again.
-    virtual void UnhideAllButtons() {}
-    // Gives the selected caps a colour.
-    virtual void SetSelectedCapColor(const RgbColor & /*color*/) {}
-
-    // ---- Output to the laser engraver, by print mode ----
+    // ---- Output to the laser engraver ----
+    // The rasters; the coloured-cap keypad's vectors are its own (ColouredCaps.h).
     virtual void PrintLaserRasters(PaintContext & /*dc*/) {}
-    virtual void PrintLaserVectors(PaintContext & /*dc*/) {}
-    virtual void PrintLaserBoth(PaintContext & /*dc*/) {}
 
     // The area array, entries 0..N; entry 0 is the spare area, never a button.
     std::vector<std::unique_ptr<CAreaVirevevo>> m_ppAreas;

@@ -4,6 +4,7 @@
 
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
@@ -18,6 +19,7 @@ class FamilyPanel : public PlainPanel,
                     public IConfigurablePositions,
                     public ISingleRowPositions,
                     public IColouredCapCombining,
+                    public IColouredCaps,
                     public IButtonCombining,
                     public ICombinableButtons,
                     public IGroupTitles
@@ -34,14 +36,7 @@ public:
     }
 
     // ---- The panel base ----
-    bool CapHook83() const override { return answers; }
     bool CanEditAreaText(int) const override { return answers && takesText; }
-    void CapHook65() override { record("HideSelectedCaps"); }
-    void UnhideAllButtons() override { record("UnhideAllButtons"); }
-    void SetSelectedCapColor(const RgbColor &c) override
-    {
-        record(QStringLiteral("SetSelectedCapColor %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
-    }
     void OnSwitchParts(std::uint32_t partSizes) override { record(QStringLiteral("OnSwitchParts %1").arg(partSizes, 0, 16)); }
     void EditAreaText(int areaIndex) override { record(QStringLiteral("EditAreaText %1").arg(areaIndex)); }
 
@@ -97,6 +92,18 @@ public:
     void UncombineSelectedButtons() override { record("UncombineSelectedButtons"); }
     void SplitButton(int areaIndex) override { record(QStringLiteral("SplitButton %1").arg(areaIndex)); }
     void UnsplitButton(int areaIndex) override { record(QStringLiteral("UnsplitButton %1").arg(areaIndex)); }
+
+    // ---- Coloured caps ----
+    bool CapHook83() const override { return answers; }
+    void CapHook65() override { record("HideSelectedCaps"); }
+    void UnhideAllButtons() override { record("UnhideAllButtons"); }
+    void SetSelectedCapColor(const RgbColor &c) override
+    {
+        record(QStringLiteral("SetSelectedCapColor %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
+    }
+    void CapHook81(PaintContext &, RECT) override {}
+    void PrintLaserVectors(PaintContext &) override {}
+    void PrintLaserBoth(PaintContext &) override {}
 
     // ---- Group titles ----
     bool IsSelectionContiguous() const override { return answers; }

@@ -33,6 +33,6 @@ struct RenderTarget
     bool showAreas = false;
 };
 
-// The panel, its line overlay and extra passes (CapHook81), its text and the selection
+// The panel, the coloured caps' division lines (CapHook81), its text and the selection
 // marks, in that order.
 void RenderPanel(CPanelVirevevo &panel, const CPanelDocument &doc, const RenderTarget &target);

@@ -3,6 +3,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
@@ -129,8 +130,8 @@ bool CanEnterText(const CPanelDocument &doc)
 
 bool CanColourCaps(const CPanelDocument &doc)
 {
-    const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && panel->CapHook83() && !isReadOnly(doc);
+    const IColouredCaps *caps = As<IColouredCaps>(doc.CurrentPanel());
+    return caps && caps->CanHideSelectedCaps() && !isReadOnly(doc);
 }
 
 bool CanCombineAreaTexts(const CPanelDocument &doc)
@@ -153,15 +154,16 @@ bool CanUncombineButtonCaps(const CPanelDocument &doc)
     return selectionUncombines(doc);
 }
 
+// The caps that may be coloured may be hidden.
 bool CanHideButtons(const CPanelDocument &doc)
 {
-    return ModelTests::IsColouredCapKeypad(doc.m_PanelInfo) && CanColourCaps(doc);
+    return CanColourCaps(doc);
 }
 
 bool CanUnhideAllButtons(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
-    if (!panel || !ModelTests::IsColouredCapKeypad(doc.m_PanelInfo))
+    if (!As<IColouredCaps>(panel))
         return false;
     const auto areas = panel->ButtonAreas();
     return std::any_of(areas.begin(), areas.end(), [](const CAreaVirevevo &area) { return area.IsHidden != 0; });

@@ -400,10 +400,7 @@ public:
     QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
-    // Models with configurable buttons recompute their button configurations.
-    virtual void UpdateButtonConfigurations() {}
-    // Two-mode panels follow the document's mode.
-    virtual void SetMode(int /*mode*/) {}
+    // Two-mode panels switch to their other mode.
     virtual void ToggleMode() {}
     // Two-mode panels switch the visibility of their two area sets.
     virtual void ApplyModeVisibility() {}

@@ -64,6 +64,8 @@ public:
     int GetPositionAreaId(int, bool, bool) const override { return 0; }
     int GetPositionHeight(int) const override { return 0; }
     void SetProgramConfigType(int, int) override {}
+    void UpdateButtonConfigurations() override {}
+    void SetMode(int) override {}
     void SetDigitalFeedback(int, bool) override {}
     bool IsLongCap(const CAreaVirevevo &) const override { return false; }
     bool IsCombinedVertically(const CAreaVirevevo &) const override { return false; }

@@ -28,6 +28,7 @@
 class CPanelDocument;
 class IFontSizeChooser;
 class ILaserMarkingHost;
+class ITextMeasure;
 class MacroFile;
 class PaintContext;
 class Picture;
@@ -162,12 +163,14 @@ public:
 
     // ---- Engraver output (PanelMacroFile.cpp, PanelLaserMarking.cpp) ----
     // Writes the layout's button texts (or faceplate texts) as the vector engraver's
-    // macro file `path`, whole or not at all; false with the reason in `error`.
-    bool WriteMacroFile(bool buttons, const QString &path, QString *error);
+    // macro file `path`, whole or not at all; false with the reason in `error`. The
+    // lines are placed as `measure` measures them: the panel's own measuring
+    // (PanelTextMeasure) for the engraver.
+    bool WriteMacroFile(const ITextMeasure &measure, bool buttons, const QString &path, QString *error);
     void WriteMacroHeader(MacroFile &file);
-    void EngraveSingleLine(MacroFile &file, CAreaVirevevo area);
-    void EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area);
-    void EngraveStackedLines(MacroFile &file, CAreaVirevevo area);
+    void EngraveSingleLine(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area);
+    void EngraveSideBySideLines(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area);
+    void EngraveStackedLines(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area);
     // The text character by character from (x, y), in layout units.
     void WriteAreaEngraving(const QString &text, LOGFONT font, int x, int y, MacroFile &file);
     void WriteMacroFaceLine(MacroFile &file, const LOGFONT &font);
@@ -267,7 +270,7 @@ public:
     // its string format. Width in those device units; height the em size.
     SIZE MeasureTextWithFont(const CAreaVirevevo *area, const QString &text, const LOGFONT &font) const;
     // MeasureTextWithFont in the current area.
-    virtual SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const;
+    SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const;
     // Removes characters from the end until the text is narrower than maxWidth.
     void TruncateTextToWidth(const CAreaVirevevo *area, QString &text, const LOGFONT &font,
                                      float maxWidth) const;
@@ -390,7 +393,7 @@ public:
     virtual int GetSingleCharOffset(int /*areaIndex*/) const { return 20; }
     virtual int GetMaxCharsPerLine(int /*areaIndex*/) const { return 50; }
     virtual int GetMaxTextHeight(int /*areaIndex*/) const { return m_row.maxTextHeight; }
-    virtual int GetLineGap() const { return m_row.lineGap; }
+    int GetLineGap() const { return m_row.lineGap; }
 
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
     // Hand their arguments to the document's current panel object when that is another

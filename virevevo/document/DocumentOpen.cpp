@@ -172,12 +172,8 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
     m_lstGroupTitles = std::move(layout->groupTitles);
     m_bHasGroupTitleTable = layout->hasGroupTitleTable;
     m_pPanel->ClearGroupSelection();
-    if (auto *titles = As<IGroupTitles>(m_pPanel.get())) {
-        if (!m_lstGroupTitles.empty())
-            titles->LayoutGroupTitles();
-        if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
-            titles->BuildGroupTitles();
-    }
+    if (auto *titles = As<IGroupTitles>(m_pPanel.get()))
+        titles->PlaceOpenedGroupTitles(m_bHasGroupTitleTable);
     return true;
 }
 

@@ -151,6 +151,7 @@ public:
     }
     void BuildGroupTitles() override {}
     void LayoutGroupTitles() override {}
+    void PlaceOpenedGroupTitles(bool) override {}
     bool IsSelectionContiguous() const override { return false; }
     void CreateGroupTitleFromSelection() override {}
     void DeleteGroupTitle(CAreaVirevevo *) override {}

@@ -120,6 +120,7 @@ public:
     }
     void BuildGroupTitles() override {}
     void LayoutGroupTitles() override {}
+    void PlaceOpenedGroupTitles(bool) override {}
     void SetGroupTitleText(CAreaVirevevo *, const QString &) override {}
     int GetSelectedCount() const override { return selectedCount; }
 

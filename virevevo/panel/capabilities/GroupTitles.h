@@ -20,6 +20,9 @@ public:
     virtual void BuildGroupTitles() = 0;
     // The areas of the document's titles over their members.
     virtual void LayoutGroupTitles() = 0;
+    // After an open: lays out the titles the file gave and, where the model makes them
+    // from its title rows, builds those of a file without a title table.
+    virtual void PlaceOpenedGroupTitles(bool fileHasTitleTable) = 0;
     // The selected areas form one run, as a title gathers them.
     virtual bool IsSelectionContiguous() const = 0;
 

@@ -2,7 +2,8 @@
 """Shows that the structure checks catch what they are for: on a copy of the tree, each
 probe below (an include a folder may not make, a library a family may not link, a model
 named or a class id compared where the model table should be asked, a class name a test
-spells, a virtual no model overrides) must make its check fail, while the tree itself passes."""
+spells, a virtual no model overrides or one family alone overrides) must make its check
+fail, while the tree itself passes."""
 import shutil
 import sys
 import tempfile
@@ -59,10 +60,21 @@ LITERAL_PROBES = [
      "virevevo/automation/ProjectMethods.cpp:"),
 ]
 
-# A virtual no model overrides, added inside the base class's public part.
+# Members added inside the first public part of their files' classes: a virtual no model
+# overrides; one the coloured-cap keypad alone overrides, and one it overrides beside a
+# helper that is no panel; a listed virtual that a second family now overrides.
+ONE_FAMILY = "virtual ProbeOneFamily is overridden by one family only"
+NOT_A_PANEL = "virtual ProbeNotAPanel is overridden by one family only"
 VIRTUAL_PROBES = [
     ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeVirtual() const { return 0; }",
      "virtual ProbeVirtual is overridden by no model class"),
+    ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeOneFamily() const { return 0; }", ONE_FAMILY),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    int ProbeOneFamily() const override { return 1; }", ONE_FAMILY),
+    ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeNotAPanel() const { return 0; }", NOT_A_PANEL),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    int ProbeNotAPanel() const override { return 1; }", NOT_A_PANEL),
+    ("virevevo/panel/text/ButtonTextFit.h", "    int ProbeNotAPanel() const override { return 1; }", NOT_A_PANEL),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    void OnSwitchParts(std::uint32_t) override {}",
+     "virtual OnSwitchParts is overridden by 2 families: take it off the list"),
 ]
 
 
@@ -101,7 +113,7 @@ def main():
         problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
         problems += missed(check_panel_virtuals.failures(probed), VIRTUAL_PROBES)
     return report(problems, f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, "
-                  f"{len(LITERAL_PROBES)} literal probes and {len(VIRTUAL_PROBES)} virtual probe caught; the tree passes")
+                  f"{len(LITERAL_PROBES)} literal probes and {len(VIRTUAL_PROBES)} virtual probe lines caught; the tree passes")
 
 
 if __name__ == "__main__":

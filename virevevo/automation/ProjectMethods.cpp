@@ -5,6 +5,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
 
 #include <QFileInfo>
 
@@ -63,8 +64,8 @@ bool CAutomationMethods::SetMode(int mode)
 {
     m_doc.m_nMode = mode;
     m_doc.SetModeEvent.raise(1);
-    if (CPanelVirevevo *panel = Panel())
-        panel->SetMode(mode);
+    if (auto *positions = As<IConfigurablePositions>(Panel()))
+        positions->SetMode(mode);
     if (IPanelView *view = viewOf(m_doc)) {
         view->RefreshButtonArea();
         view->UpdateAllViews();

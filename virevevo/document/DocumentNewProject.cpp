@@ -7,6 +7,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
 
 #include <utility>
 
@@ -53,7 +54,8 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
         m_pPanelView->UpdateAllViews();
     m_nMode = EngravingMode::Plain;
     SetModeEvent.raise(1);
-    m_pPanel->SetMode(m_nMode);
+    if (auto *positions = As<IConfigurablePositions>(m_pPanel.get()))
+        positions->SetMode(m_nMode);
     m_bImageMissingReported = false;
     CheckPanelImage();
     return true;

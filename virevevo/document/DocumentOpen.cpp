@@ -15,6 +15,7 @@
 #include "virevevo/panel/LegacyNames.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/areas/OwnAreaGeometry.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -171,10 +172,8 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
     m_lstGroupTitles = std::move(layout->groupTitles);
     m_bHasGroupTitleTable = layout->hasGroupTitleTable;
     m_pPanel->ClearGroupSelection();
-    if (!m_lstGroupTitles.empty())
-        m_pPanel->LayoutGroupTitles();
-    if (ModelTests::BuildsGroupTitlesOnOpen(m_PanelInfo) && !m_bHasGroupTitleTable)
-        m_pPanel->BuildGroupTitles();
+    if (auto *titles = As<IGroupTitles>(m_pPanel.get()))
+        titles->PlaceOpenedGroupTitles(m_bHasGroupTitleTable);
     return true;
 }
 

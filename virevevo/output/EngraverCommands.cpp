@@ -4,6 +4,7 @@
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/text/ButtonTextFit.h"
 
 #include <QObject>
 
@@ -21,7 +22,8 @@ bool EngraverCommands::WriteMacroFile(bool buttons)
     if (path.isEmpty())
         return false;
     QString error;
-    if (m_doc.m_pPanel->WriteMacroFile(buttons, path, &error))
+    const PanelTextMeasure measure(*m_doc.m_pPanel);
+    if (m_doc.m_pPanel->WriteMacroFile(measure, buttons, path, &error))
         return true;
     ShowMessageBox(m_doc.Messages(), QObject::tr("The macro file %1 could not be written:\n%2").arg(path, error), true,
                    MessageIcon::Warning);

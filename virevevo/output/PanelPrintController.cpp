@@ -7,6 +7,7 @@
 #include "virevevo/output/PrinterDialogs.h"
 #include "virevevo/output/QueueResolution.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 
 #include <QPainter>
 
@@ -136,10 +137,12 @@ void PanelPrintController::PrintPage(QPainter &painter, const QPrinter &printer,
         panel.PrintLaserRasters(dc);
         return;
     case PrintMode::LaserVectors:
-        panel.PrintLaserVectors(dc);
+        if (auto *caps = As<IColouredCaps>(&panel))
+            caps->PrintLaserVectors(dc);
         return;
     case PrintMode::LaserBoth:
-        panel.PrintLaserBoth(dc);
+        if (auto *caps = As<IColouredCaps>(&panel))
+            caps->PrintLaserBoth(dc);
         return;
     default:
         break;

@@ -28,6 +28,7 @@
 class CPanelDocument;
 class IFontSizeChooser;
 class ILaserMarkingHost;
+class ITextMeasure;
 class MacroFile;
 class PaintContext;
 class Picture;
@@ -162,12 +163,14 @@ public:
 
     // ---- Engraver output (PanelMacroFile.cpp, PanelLaserMarking.cpp) ----
     // Writes the layout's button texts (or faceplate texts) as the vector engraver's
-    // macro file `path`, whole or not at all; false with the reason in `error`.
-    bool WriteMacroFile(bool buttons, const QString &path, QString *error);
+    // macro file `path`, whole or not at all; false with the reason in `error`. The
+    // lines are placed as `measure` measures them: the panel's own measuring
+    // (PanelTextMeasure) for the engraver.
+    bool WriteMacroFile(const ITextMeasure &measure, bool buttons, const QString &path, QString *error);
     void WriteMacroHeader(MacroFile &file);
-    void EngraveSingleLine(MacroFile &file, CAreaVirevevo area);
-    void EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area);
-    void EngraveStackedLines(MacroFile &file, CAreaVirevevo area);
+    void EngraveSingleLine(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area);
+    void EngraveSideBySideLines(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area);
+    void EngraveStackedLines(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area);
     // The text character by character from (x, y), in layout units.
     void WriteAreaEngraving(const QString &text, LOGFONT font, int x, int y, MacroFile &file);
     void WriteMacroFaceLine(MacroFile &file, const LOGFONT &font);
@@ -267,7 +270,7 @@ public:
     // its string format. Width in those device units; height the em size.
     SIZE MeasureTextWithFont(const CAreaVirevevo *area, const QString &text, const LOGFONT &font) const;
     // MeasureTextWithFont in the current area.
-    virtual SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const;
+    SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const;
     // Removes characters from the end until the text is narrower than maxWidth.
     void TruncateTextToWidth(const CAreaVirevevo *area, QString &text, const LOGFONT &font,
                                      float maxWidth) const;
@@ -390,7 +393,7 @@ public:
     virtual int GetSingleCharOffset(int /*areaIndex*/) const { return 20; }
     virtual int GetMaxCharsPerLine(int /*areaIndex*/) const { return 50; }
     virtual int GetMaxTextHeight(int /*areaIndex*/) const { return m_row.maxTextHeight; }
-    virtual int GetLineGap() const { return m_row.lineGap; }
+    int GetLineGap() const { return m_row.lineGap; }
 
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
     // Hand their arguments to the document's current panel object when that is another
@@ -400,10 +403,7 @@ public:
     QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
-    // Models with configurable buttons recompute their button configurations.
-    virtual void UpdateButtonConfigurations() {}
-    // Two-mode panels follow the document's mode.
-    virtual void SetMode(int /*mode*/) {}
+    // Two-mode panels switch to their other mode.
     virtual void ToggleMode() {}
     // Two-mode panels switch the visibility of their two area sets.
     virtual void ApplyModeVisibility() {}
@@ -430,34 +430,9 @@ public:
     // The face the engraver's macro file names for text.
     QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
 
-    // ---- Group titles of paper-insert panels ----
-    virtual void BuildGroupTitles() {}
-    virtual void LayoutGroupTitles() {}
-    // Makes one group title of the selection list's areas.
-    virtual void CreateGroupTitleFromSelection() {}
-    // A title is named by its own area: a title made since the layout was opened has no
-    // saved id yet.
-    virtual void DeleteGroupTitle(CAreaVirevevo * /*titleArea*/) {}
-    virtual void SetGroupTitleText(CAreaVirevevo * /*titleArea*/, const QString & /*text*/) {}
-    // Group-title panels: the selected areas form one run.
-    virtual bool IsSelectionContiguous() const { return false; }
-
-    // ---- Caps of the coloured-cap keypad ----
-    // Hides the multi-selected caps.
-    virtual void CapHook65() {}
-    // Drawn after the panel and before its texts (the ruled lines of Show Lines, for one).
-    virtual void CapHook81(PaintContext & /*dc*/, RECT /*update*/) {}
-    // Whether the multi-selected caps may be hidden (and coloured).
-    virtual bool CapHook83() const { return false; }
-    // Shows every hidden cap again.
-    virtual void UnhideAllButtons() {}
-    // Gives the selected caps a colour.
-    virtual void SetSelectedCapColor(const RgbColor & /*color*/) {}
-
-    // ---- Output to the laser engraver, by print mode ----
+    // ---- Output to the laser engraver ----
+    // The rasters; the coloured-cap keypad's vectors are its own (ColouredCaps.h).
     virtual void PrintLaserRasters(PaintContext & /*dc*/) {}
-    virtual void PrintLaserVectors(PaintContext & /*dc*/) {}
-    virtual void PrintLaserBoth(PaintContext & /*dc*/) {}
 
     // The area array, entries 0..N; entry 0 is the spare area, never a button.
     std::vector<std::unique_ptr<CAreaVirevevo>> m_ppAreas;

@@ -42,6 +42,8 @@ public:
     {
         calls << QStringLiteral("SetProgramConfigType %1 %2").arg(areaId).arg(type);
     }
+    void UpdateButtonConfigurations() override {}
+    void SetMode(int) override {}
     void SetEngraveConfigType(int, int) override {}
     void SetNormalShingle(int, bool) override {}
     void SetSpacer(int, bool) override {}

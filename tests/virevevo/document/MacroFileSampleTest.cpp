@@ -4,6 +4,7 @@
 #include "PlainPanel.h"
 #include "virevevo/panel/order/MacroFile.h"
 #include "virevevo/panel/PanelFactory.h"
+#include "virevevo/panel/text/ButtonTextFit.h"
 
 #include <QFile>
 #include <QPoint>
@@ -14,15 +15,15 @@ namespace {
 
 // Places every line as if each character were as wide as its font is high, so the lines
 // start where they do whatever the fonts measure.
-class FixedWidthPanel : public PlainPanel
+class FixedWidthMeasure : public ITextMeasure
 {
 public:
-    using PlainPanel::PlainPanel;
-
     SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const override
     {
         return {static_cast<std::int32_t>(text.size()) * font.lfHeight, font.lfHeight};
     }
+    int GetMaxTextHeight(int) const override { return 0; }
+    int GetLineGap() const override { return 0; }
 };
 
 class MacroFileSampleTest : public DocumentTest
@@ -30,7 +31,7 @@ class MacroFileSampleTest : public DocumentTest
 protected:
     MacroFileSampleTest()
     {
-        standInForKorvan<FixedWidthPanel>();
+        standInForKorvan<PlainPanel>();
         open();
         doc->m_strProgramFolder = programDir() + QLatin1Char('/');
         doc->SetLayoutFileShell(&shell);
@@ -57,6 +58,7 @@ protected:
 
     FakeLayoutShell shell;
     QTemporaryDir folder;
+    FixedWidthMeasure measure;
 };
 
 TEST_F(MacroFileSampleTest, TheSampleLayoutsButtonTextsAsTheEngraverReadsThem)
@@ -64,7 +66,7 @@ TEST_F(MacroFileSampleTest, TheSampleLayoutsButtonTextsAsTheEngraverReadsThem)
     ASSERT_TRUE(doc->OpenLayoutFile(sampleLayout()));
     doc->m_PanelInfo.FilePath = folder.filePath(QStringLiteral("Hall.egr"));
     QString error;
-    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(true, doc->m_PanelInfo.FilePath + ".xem", &error)) << error.toStdString();
+    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(measure, true, doc->m_PanelInfo.FilePath + ".xem", &error)) << error.toStdString();
     QFile file(folder.filePath(QStringLiteral("Hall.egr.xem")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     // The header (model, finish, dealer, no order number, the font, the spacing, a
@@ -78,7 +80,7 @@ TEST_F(MacroFileSampleTest, TheSampleLayoutsButtonTextsAsTheEngraverReadsThem)
     EXPECT_EQ(file.readAll(), expected.replace("\n", "\r\n"));
 
     // The sample has no faceplate texts: the header alone.
-    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(false, file.fileName(), &error)) << error.toStdString();
+    ASSERT_TRUE(doc->m_pPanel->WriteMacroFile(measure, false, file.fileName(), &error)) << error.toStdString();
     file.close();
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("KORVAN-1\r\nBlack Smooth\r\nNorthwind Controls\r\n\r\n;;RomanD8\r\n.1, .1\r\n \r\n"));

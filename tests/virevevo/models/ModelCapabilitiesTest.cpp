@@ -2,6 +2,7 @@
 
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/ExclusionSets.h"
@@ -34,6 +35,7 @@ const CapabilityProbe capabilityProbes[] = {
     probe<ISingleRowPositions>("ISingleRowPositions"),
     probe<IButtonCombining>("IButtonCombining"),
     probe<IColouredCapCombining>("IColouredCapCombining"),
+    probe<IColouredCaps>("IColouredCaps"),
     probe<ICombinableButtons>("ICombinableButtons"),
     probe<IGroupTitles>("IGroupTitles"),
     probe<IExclusionSets>("IExclusionSets"),

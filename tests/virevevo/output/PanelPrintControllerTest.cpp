@@ -4,6 +4,7 @@
 #include "platform/painting/PaintContext.h"
 #include "virevevo/document/ProgramVersion.h"
 #include "virevevo/output/PanelPrintController.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 
 #include <QDir>
 #include <QPainter>
@@ -12,8 +13,9 @@
 namespace {
 
 // A model with output for the laser engraver: each mode prints its name and notes the
-// mode the document answered while it printed.
-class LaserPanel : public PlainPanel
+// mode the document answered while it printed. Its vectors are those of a coloured-cap
+// keypad, which a job sends only while the document's model is one.
+class LaserPanel : public PlainPanel, public IColouredCaps
 {
 public:
     using PlainPanel::PlainPanel;
@@ -21,6 +23,11 @@ public:
     void PrintLaserRasters(PaintContext &dc) override { print(dc, "RASTERS"); }
     void PrintLaserVectors(PaintContext &dc) override { print(dc, "VECTORS"); }
     void PrintLaserBoth(PaintContext &dc) override { print(dc, "BOTH"); }
+    bool CapHook83() const override { return false; }
+    void CapHook65() override {}
+    void UnhideAllButtons() override {}
+    void SetSelectedCapColor(const RgbColor &) override {}
+    void CapHook81(PaintContext &, RECT) override {}
 
     std::vector<int> modesSeen;
 
@@ -103,6 +110,7 @@ TEST_F(PanelPrintControllerTest, ThePageOriginFollowsTheModelInPixelsOfA300DpiPr
 TEST_F(PanelPrintControllerTest, LaserJobsPrintTheirModeAndLeavePlainPrintBehind)
 {
     LaserPanel &panel = useLaserPanel();
+    doc->m_PanelInfo.PanelName = QStringLiteral("VISTREL-1");
     const QString pdf = printToPdf(controller.Printer(), QStringLiteral("laser.pdf"));
     const std::tuple<bool (PanelPrintController::*)(), const char *, int> cases[] = {
         {&PanelPrintController::SendRastersToLaser, "RASTERS", PrintMode::LaserRasters},

@@ -2,6 +2,7 @@
 #include "PlainPanel.h"
 
 #include "virevevo/panel/order/MacroFile.h"
+#include "virevevo/panel/text/ButtonTextFit.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,24 @@ namespace {
 
 // Lines are placed as if every character were 100 units wide whatever its font; the
 // characters of a line then advance by their real widths.
-class FixedWidthPanel : public PlainPanel
+class FixedWidthMeasure : public ITextMeasure
 {
 public:
-    using PlainPanel::PlainPanel;
-
     SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const override
     {
         return {static_cast<std::int32_t>(text.size()) * 100, font.lfHeight};
     }
-    int GetSpaceAllowance(const CAreaVirevevo &, PaintContext *) const override { return 40; }
+    int GetMaxTextHeight(int) const override { return 0; }
     int GetLineGap() const override { return 20; }
+};
+
+// A side-by-side pair is pushed apart by the model's allowance.
+class SpacedPanel : public PlainPanel
+{
+public:
+    using PlainPanel::PlainPanel;
+
+    int GetSpaceAllowance(const CAreaVirevevo &, PaintContext *) const override { return 40; }
 };
 
 class MacroFileTest : public ::testing::Test
@@ -35,7 +43,7 @@ protected:
         doc.m_PanelInfo.PanelName = QStringLiteral("QUAVIN-3");
         doc.m_PanelInfo.BezelFinishName = QStringLiteral("Black");
         doc.m_PanelInfo.FilePath = dir.filePath(QStringLiteral("Hall.egr"));
-        panel = std::make_unique<FixedWidthPanel>(PanelContext{&doc});
+        panel = std::make_unique<SpacedPanel>(PanelContext{&doc});
         CAreaVirevevo &a = area();
         a.IsButton = 1;
         a.CutPath = {1000, 2000, 2000, 2400}; // mid 2200
@@ -49,7 +57,7 @@ protected:
     QStringList body(bool buttons = true)
     {
         QString error;
-        EXPECT_TRUE(panel->WriteMacroFile(buttons, macroPath(), &error)) << error.toStdString();
+        EXPECT_TRUE(panel->WriteMacroFile(measure, buttons, macroPath(), &error)) << error.toStdString();
         return lines().mid(7);
     }
 
@@ -77,6 +85,7 @@ protected:
     QTemporaryDir dir;
     FakePanelDocument doc;
     std::unique_ptr<CPanelVirevevo> panel;
+    FixedWidthMeasure measure;
 };
 
 TEST(MacroCoordinate, InchesWithThreeDecimalsAndNoLeadingZero)
@@ -162,7 +171,7 @@ TEST_F(MacroFileTest, EachOfTheThreePlacementsByAlignment)
 TEST_F(MacroFileTest, OnlyTheAskedKindOfAreaWithTextIsWritten)
 {
     doc.m_PanelInfo.NumButtons = 5;
-    panel = std::make_unique<FixedWidthPanel>(PanelContext{&doc});
+    panel = std::make_unique<SpacedPanel>(PanelContext{&doc});
     const auto setUp = [&](int i, bool button, const char *text) {
         CAreaVirevevo &a = *panel->Area(i);
         a.IsButton = button;
@@ -186,7 +195,7 @@ TEST_F(MacroFileTest, ControlCharactersCannotBreakTheLines)
     doc.m_OrderInfo.TalvorinOrderNumber = QStringLiteral("T\r55");
     area().TextLine1 = QStringLiteral("A\nB");
     QString error;
-    ASSERT_TRUE(panel->WriteMacroFile(true, macroPath(), &error));
+    ASSERT_TRUE(panel->WriteMacroFile(measure, true, macroPath(), &error));
     const QStringList all = lines();
     EXPECT_EQ(all.mid(0, 4), QStringList({"QUAVIN  -3", "Black", "North wind", "T 55"}));
     EXPECT_EQ(all.size(), 7 + 3 * 3);
@@ -198,7 +207,7 @@ TEST_F(MacroFileTest, AFileThatCannotBeWrittenIsReported)
     area().TextLine1 = QStringLiteral("A");
     doc.m_PanelInfo.FilePath = dir.filePath(QStringLiteral("missing/Hall.egr"));
     QString error;
-    EXPECT_FALSE(panel->WriteMacroFile(true, macroPath(), &error));
+    EXPECT_FALSE(panel->WriteMacroFile(measure, true, macroPath(), &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

@@ -3,6 +3,7 @@
 #include "TestPictures.h"
 
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
 
 #include <QImage>
@@ -140,7 +141,7 @@ TEST_F(AreaTextDialogsTest, PaperTextCancelAfterARefusedOkChangesNothing)
 namespace {
 
 // A group-title panel in miniature: it records the titles' new texts.
-class TitledPanel : public PlainPanel
+class TitledPanel : public PlainPanel, public IGroupTitles
 {
 public:
     using PlainPanel::PlainPanel;
@@ -148,6 +149,13 @@ public:
     {
         titles.emplace_back(titleArea, text);
     }
+    void BuildGroupTitles() override {}
+    void LayoutGroupTitles() override {}
+    void PlaceOpenedGroupTitles(bool) override {}
+    bool IsSelectionContiguous() const override { return false; }
+    void CreateGroupTitleFromSelection() override {}
+    void DeleteGroupTitle(CAreaVirevevo *) override {}
+    void EditGroupTitleText(CAreaVirevevo *) override {}
     std::vector<std::pair<CAreaVirevevo *, QString>> titles;
 };
 
@@ -155,6 +163,8 @@ public:
 
 TEST_F(AreaTextDialogsTest, PaperTextOfAGroupTitleRetitlesIt)
 {
+    doc.m_PanelInfo.PanelName = QStringLiteral("HULVAN-2");
+    doc.m_PanelInfo.ClassID = 72;
     doc.m_pPanel = std::make_unique<TitledPanel>(PanelContext{&doc});
     CAreaVirevevo title(doc.m_pPanel.get());
     title.Rect = RECT{0, 0, 3000, -300};

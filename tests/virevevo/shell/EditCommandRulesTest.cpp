@@ -83,11 +83,11 @@ protected:
 TEST_F(EditCommandRulesTest, EachFamilyIsOfferedItsOwnCommands)
 {
     // Only a model that combines is offered the combine commands, only the combinable
-    // buttons the split.
-    const QStringList everyPanel{"cap colour", "switch parts"};
+    // buttons the split, only the coloured caps the cap colour and hiding.
+    const QStringList everyPanel{"switch parts"};
     const QStringList combining = everyPanel + QStringList{"combine caps", "uncombine caps"};
     const QStringList withText = QStringList{"enter text"} + combining;
-    const QStringList colouredCaps = combining + QStringList{"hide", "unhide"};
+    const QStringList colouredCaps = combining + QStringList{"cap colour", "hide", "unhide"};
     const QStringList singleRow = withText + QStringList{"single area", "more areas", "shingle", "spacer"};
     const struct
     {
@@ -133,11 +133,11 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
         {"read-only keypad", [&] { model("BEXOL-7", 5); doc.m_PanelInfo.IsReadOnly = 1; }, {"enter text"}},
         {"nothing selected: the popup's first item greys it, its others would not",
          [&] { model("BEXOL-7", 5); doc.m_nSelectedArea = 0; },
-         {"cap colour", "combine texts", "uncombine texts", "uncombine caps", "more areas", "switch parts"}},
+         {"combine texts", "uncombine texts", "uncombine caps", "more areas", "switch parts"}},
         {"a text area of a plain keypad", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 5; },
-         {"enter text", "cap colour", "switch parts"}},
+         {"enter text", "switch parts"}},
         {"a text area of the configurable keypad", [&] { model("BEXOL-7", 5); doc.m_nSelectedArea = 5; },
-         {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "single area",
+         {"enter text", "combine texts", "uncombine texts", "uncombine caps", "single area",
           "more areas", "shingle", "switch parts"}},
         {"a text area of the coloured caps", [&] { model("VISTREL-1", 20); doc.m_nSelectedArea = 5; },
          {"enter text", "cap colour", "combine texts", "uncombine texts", "uncombine caps", "hide", "unhide",
@@ -148,23 +148,23 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
              panel().Area(1)->IsSelected = panel().Area(2)->IsSelected = 1;
          },
          {"cap colour", "combine texts", "uncombine texts", "uncombine caps", "hide", "unhide", "switch parts"}},
-        {"a hidden button", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 6; }, {"cap colour", "switch parts"}},
+        {"a hidden button", [&] { model("KORVAN-1", 9); doc.m_nSelectedArea = 6; }, {"switch parts"}},
         {"a cap whose text the model keeps", [&] { model("KORVAN-1", 9); panel().takesText = false; },
-         {"cap colour", "switch parts"}},
+         {"switch parts"}},
         {"a spacer of the keypad", [&] { model("BEXOL-7", 5); panel().spacer = true; },
-         {"cap colour", "combine caps", "uncombine caps", "spacer", "switch parts"}},
+         {"combine caps", "uncombine caps", "spacer", "switch parts"}},
         {"a title picked, nothing else",
          [&] { model("HULVAN-2", 72); doc.m_PanelInfo.HasGroupTitle = 1; doc.m_nSelectedArea = 0; addTitle(true); },
-         {"enter text", "cap colour", "cancel title", "switch parts"}},
+         {"enter text", "cancel title", "switch parts"}},
         {"a run of buttons picked for a title",
          [&] {
              model("HULVAN-2", 72); doc.m_PanelInfo.HasGroupTitle = 1; doc.m_nSelectedArea = 2; addTitle(false);
              panel().m_vecSelection = {1, 2};
          },
-         {"enter text", "cap colour", "set title", "switch parts"}},
+         {"enter text", "set title", "switch parts"}},
         {"a run of buttons on a panel without titles",
          [&] { model("HULVAN-2", 72); doc.m_nSelectedArea = 2; panel().m_vecSelection = {1, 2}; },
-         {"enter text", "cap colour", "switch parts"}},
+         {"enter text", "switch parts"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
@@ -18,6 +19,7 @@ class FamilyPanel : public PlainPanel,
                     public IConfigurablePositions,
                     public ISingleRowPositions,
                     public IColouredCapCombining,
+                    public IColouredCaps,
                     public IButtonCombining,
                     public ICombinableButtons,
                     public IGroupTitles
@@ -34,22 +36,9 @@ public:
     }
 
     // ---- The panel base ----
-    bool CapHook83() const override { return answers; }
-    bool IsSelectionContiguous() const override { return answers; }
     bool CanEditAreaText(int) const override { return answers && takesText; }
-    void CapHook65() override { record("HideSelectedCaps"); }
-    void UnhideAllButtons() override { record("UnhideAllButtons"); }
-    void SetSelectedCapColor(const RgbColor &c) override
-    {
-        record(QStringLiteral("SetSelectedCapColor %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
-    }
     void OnSwitchParts(std::uint32_t partSizes) override { record(QStringLiteral("OnSwitchParts %1").arg(partSizes, 0, 16)); }
     void EditAreaText(int areaIndex) override { record(QStringLiteral("EditAreaText %1").arg(areaIndex)); }
-    void CreateGroupTitleFromSelection() override { record("CreateGroupTitleFromSelection"); }
-    void DeleteGroupTitle(CAreaVirevevo *titleArea) override
-    {
-        record(QStringLiteral("DeleteGroupTitle %1").arg(titleArea->ButtonId));
-    }
 
     // ---- Combining and splitting ----
     bool CanCombineSelection() const override { return answers; }
@@ -75,6 +64,8 @@ public:
     int GetPositionAreaId(int, bool, bool) const override { return 0; }
     int GetPositionHeight(int) const override { return 0; }
     void SetProgramConfigType(int, int) override {}
+    void UpdateButtonConfigurations() override {}
+    void SetMode(int) override {}
     void SetDigitalFeedback(int, bool) override {}
     bool IsLongCap(const CAreaVirevevo &) const override { return false; }
     bool IsCombinedVertically(const CAreaVirevevo &) const override { return false; }
@@ -103,10 +94,34 @@ public:
     void UncombineSelectedButtons() override { record("UncombineSelectedButtons"); }
     void SplitButton(int areaIndex) override { record(QStringLiteral("SplitButton %1").arg(areaIndex)); }
     void UnsplitButton(int areaIndex) override { record(QStringLiteral("UnsplitButton %1").arg(areaIndex)); }
+
+    // ---- Coloured caps ----
+    bool CapHook83() const override { return answers; }
+    void CapHook65() override { record("HideSelectedCaps"); }
+    void UnhideAllButtons() override { record("UnhideAllButtons"); }
+    void SetSelectedCapColor(const RgbColor &c) override
+    {
+        record(QStringLiteral("SetSelectedCapColor %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
+    }
+    void CapHook81(PaintContext &, RECT) override {}
+    void PrintLaserVectors(PaintContext &) override {}
+    void PrintLaserBoth(PaintContext &) override {}
+
+    // ---- Group titles ----
+    bool IsSelectionContiguous() const override { return answers; }
+    void CreateGroupTitleFromSelection() override { record("CreateGroupTitleFromSelection"); }
+    void DeleteGroupTitle(CAreaVirevevo *titleArea) override
+    {
+        record(QStringLiteral("DeleteGroupTitle %1").arg(titleArea->ButtonId));
+    }
     void EditGroupTitleText(CAreaVirevevo *titleArea) override
     {
         record(QStringLiteral("EditGroupTitleText %1").arg(titleArea->ButtonId));
     }
+    void BuildGroupTitles() override {}
+    void LayoutGroupTitles() override {}
+    void PlaceOpenedGroupTitles(bool) override {}
+    void SetGroupTitleText(CAreaVirevevo *, const QString &) override {}
     int GetSelectedCount() const override { return selectedCount; }
 
     // Every "may it" question of the base answers this.

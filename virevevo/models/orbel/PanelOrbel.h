@@ -152,7 +152,6 @@ public:
     // The first two multi-selected ids, ascending; both 0 when fewer are selected.
     void GetSelectedPair(int *first, int *second) const;
     int GetConfigurationCode() const override;
-    // The heights of a new layout, from its initially visible areas.
     void UpdateButtonConfigurations() override;
     CAreaVirevevo *SetAreaState(int areaId, int state) override;
     void SetMode(int mode) override;

@@ -190,6 +190,15 @@ void CPaperGroupTitlePanelBase::LayoutGroupTitles()
     titles.remove_if([](const SPaperGroupTitle &t) { return !t.m_pArea; });
 }
 
+void CPaperGroupTitlePanelBase::PlaceOpenedGroupTitles(bool fileHasTitleTable)
+{
+    const CPanelDocument &doc = *GetActiveVirevevoDoc();
+    if (!doc.m_lstGroupTitles.empty())
+        LayoutGroupTitles();
+    if (ModelTests::BuildsGroupTitlesOnOpen(doc.m_PanelInfo) && !fileHasTitleTable)
+        BuildGroupTitles();
+}
+
 void CPaperGroupTitlePanelBase::BuildGroupTitles()
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();

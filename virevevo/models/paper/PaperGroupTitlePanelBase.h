@@ -37,6 +37,7 @@ public:
     // ---- Titles and their layout (GroupTitleLayout.cpp) ----
     void BuildGroupTitles() override;
     void LayoutGroupTitles() override;
+    void PlaceOpenedGroupTitles(bool fileHasTitleTable) override;
     // Gives the title its area over its members and shrinks them; nothing without members.
     void BuildTitleArea(SPaperGroupTitle &title);
     void ShrinkTitleMembers(const SPaperGroupTitle &title, PaintContext *dc);

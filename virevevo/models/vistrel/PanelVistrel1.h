@@ -5,6 +5,7 @@
 #include "virevevo/panel/picking/AreaPicks.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/areas/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/capabilities/SavedCapColumns.h"
@@ -21,6 +22,7 @@
 class CPanelVistrel1 : public CPanelVirevevo,
                        public CPickedCombining,
                        public IColouredCapCombining,
+                       public IColouredCaps,
                        public ISavedCapColumns,
                        public IOwnAreaGeometry
 {

@@ -5,8 +5,8 @@
 
 // The configurable keypad's six positions, named by any area id of the position
 // (programming-face ids 91 to 180 stand for the front's). Reached through
-// `As` (PanelCapability.h); the menu rules, the automation's configuration methods and
-// hit test and the order warnings need it. What only the single-row keypad does with its positions is
+// `As` (PanelCapability.h); the menu rules, the automation's configuration methods, mode
+// and hit test, the order warnings, a new layout and a new project need it. What only the single-row keypad does with its positions is
 // SingleRowPositions.h.
 class IConfigurablePositions
 {
@@ -25,6 +25,10 @@ public:
 
     // Offers the change to the host, changes the position and reports it.
     virtual void SetProgramConfigType(int areaId, int type) = 0;
+    // The positions' heights of a new layout, from its initially visible areas.
+    virtual void UpdateButtonConfigurations() = 0;
+    // The document's mode changed: the areas are laid out again for the face it shows.
+    virtual void SetMode(int mode) = 0;
 };
 
 template <>

@@ -5,17 +5,17 @@
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SnapshotState.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 
 namespace {
 
 using Kind = RenderTarget::Kind;
 
+// The window asks the model by its name alone, the other targets by its class id too
+// (as the capability does).
 bool DrawsLines(const RenderTarget &target, const SPanelInfo &info)
 {
-    if (!target.showLines)
-        return false;
-    return target.kind == Kind::Window ? ModelTests::IsColouredCapKeypadName(info.PanelName)
-                                       : ModelTests::IsColouredCapKeypad(info);
+    return target.showLines && (target.kind != Kind::Window || ModelTests::IsColouredCapKeypadName(info.PanelName));
 }
 
 // In the laser modes only the selected area is marked, when it qualifies; otherwise the
@@ -55,8 +55,8 @@ RenderTarget RenderTarget::of(Kind kind, PaintContext &dc, RECT clip, const CPan
 void RenderPanel(CPanelVirevevo &panel, const CPanelDocument &doc, const RenderTarget &target)
 {
     panel.DrawPanel(target.dc, doc, target.clip);
-    if (DrawsLines(target, doc.m_PanelInfo))
-        panel.CapHook81(target.dc, target.clip);
+    if (auto *caps = As<IColouredCaps>(&panel); caps && DrawsLines(target, doc.m_PanelInfo))
+        caps->DrawDivisionLines(target.dc, target.clip);
     if (target.kind == Kind::Picture || target.showText)
         panel.DrawAreasText(target.dc, target.clip);
     if (target.showSelection)

@@ -2,6 +2,7 @@
 
 #include "virevevo/panel/order/MacroFile.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/text/ButtonTextFit.h"
 #include "virevevo/panel/text/TextFaces.h"
 
 #include <QSaveFile>
@@ -21,7 +22,7 @@ QString fontLine(const QString &face, const LOGFONT &font)
 
 } // namespace
 
-bool CPanelVirevevo::WriteMacroFile(bool buttons, const QString &path, QString *error)
+bool CPanelVirevevo::WriteMacroFile(const ITextMeasure &measure, bool buttons, const QString &path, QString *error)
 {
     MacroFile file;
     WriteMacroHeader(file);
@@ -34,14 +35,14 @@ bool CPanelVirevevo::WriteMacroFile(bool buttons, const QString &path, QString *
                 continue;
             if (area.TextLine1.size() == 1 && TextFaces::IsTransport(area.LogFont1.lfFaceName))
                 area.LogFont1.lfHeight += GetSingleCharOffset(i);
-            EngraveSingleLine(file, area);
+            EngraveSingleLine(measure, file, area);
         } else if (area.NumTextLines == 2) {
             if (area.IsVertical)
-                EngraveStackedLines(file, area);
+                EngraveStackedLines(measure, file, area);
             else if (area.TextLine2.isEmpty())
-                EngraveSingleLine(file, area);
+                EngraveSingleLine(measure, file, area);
             else
-                EngraveSideBySideLines(file, area);
+                EngraveSideBySideLines(measure, file, area);
         }
     }
 
@@ -61,10 +62,10 @@ void CPanelVirevevo::WriteMacroHeader(MacroFile &file)
         file.writeLine(line);
 }
 
-void CPanelVirevevo::EngraveSingleLine(MacroFile &file, CAreaVirevevo area)
+void CPanelVirevevo::EngraveSingleLine(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area)
 {
     TrimAreaText(&area);
-    const SIZE size = MeasureAreaText(area.TextLine1, area.LogFont1);
+    const SIZE size = measure.MeasureAreaText(area.TextLine1, area.LogFont1);
     const RECT &cut = area.CutPath;
     int x = cut.left + half(cut.right - cut.left) - half(size.cx);
     if (area.JustificationHorz == 0)
@@ -75,11 +76,11 @@ void CPanelVirevevo::EngraveSingleLine(MacroFile &file, CAreaVirevevo area)
     WriteAreaEngraving(area.TextLine1, area.LogFont1, x, mid - half(size.cy), file);
 }
 
-void CPanelVirevevo::EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area)
+void CPanelVirevevo::EngraveSideBySideLines(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area)
 {
     TrimAreaText(&area);
-    const SIZE first = MeasureAreaText(area.TextLine1, area.LogFont1);
-    const SIZE second = MeasureAreaText(area.TextLine2, area.LogFont2);
+    const SIZE first = measure.MeasureAreaText(area.TextLine1, area.LogFont1);
+    const SIZE second = measure.MeasureAreaText(area.TextLine2, area.LogFont2);
     const int gap = GetSpaceAllowance(area, nullptr);
     const RECT &cut = area.CutPath;
     const int mid = cut.top + half(cut.bottom - cut.top);
@@ -101,12 +102,12 @@ void CPanelVirevevo::EngraveSideBySideLines(MacroFile &file, CAreaVirevevo area)
     WriteAreaEngraving(area.TextLine2, area.LogFont2, x2, mid - half(second.cy), file);
 }
 
-void CPanelVirevevo::EngraveStackedLines(MacroFile &file, CAreaVirevevo area)
+void CPanelVirevevo::EngraveStackedLines(const ITextMeasure &measure, MacroFile &file, CAreaVirevevo area)
 {
     TrimAreaText(&area);
-    const SIZE first = MeasureAreaText(area.TextLine1, area.LogFont1);
-    const SIZE second = MeasureAreaText(area.TextLine2, area.LogFont2);
-    const int gap = GetLineGap();
+    const SIZE first = measure.MeasureAreaText(area.TextLine1, area.LogFont1);
+    const SIZE second = measure.MeasureAreaText(area.TextLine2, area.LogFont2);
+    const int gap = measure.GetLineGap();
     const RECT &cut = area.CutPath;
     const int mid = cut.top + half(cut.bottom - cut.top);
     const int centre = cut.left + half(cut.right - cut.left);

@@ -4,6 +4,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/text/TextFaces.h"
+#include "virevevo/panel/capabilities/ConfigurablePositions.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ bool CPanelVirevevo::InitNewLayout()
         if (m_context.view)
             m_context.view->RefreshAfterModelChange();
     }
-    if (ModelTests::IsConfigurableKeypad(info))
-        UpdateButtonConfigurations();
+    if (auto *positions = As<IConfigurablePositions>(this))
+        positions->UpdateButtonConfigurations();
     if (ModelTests::IsCombinablePanel(info)) {
         doc.ReadCombinablePanelLists();
         ApplyLayoutParts();

@@ -8,8 +8,9 @@
 class CPanelVirevevo;
 struct LOGFONT;
 
-// What the button-text check measures with: the panel's own text measuring, so that a
-// legend fits the dialog exactly when it fits the panel.
+// What the button-text check and the engraver's macro file measure with: the panel's own
+// text measuring, so that a legend fits the dialog exactly when it fits the panel and is
+// engraved where the panel shows it.
 class ITextMeasure
 {
 public:

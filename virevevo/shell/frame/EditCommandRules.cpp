@@ -3,8 +3,10 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -128,8 +130,8 @@ bool CanEnterText(const CPanelDocument &doc)
 
 bool CanColourCaps(const CPanelDocument &doc)
 {
-    const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && panel->CapHook83() && !isReadOnly(doc);
+    const IColouredCaps *caps = As<IColouredCaps>(doc.CurrentPanel());
+    return caps && caps->CanHideSelectedCaps() && !isReadOnly(doc);
 }
 
 bool CanCombineAreaTexts(const CPanelDocument &doc)
@@ -152,15 +154,16 @@ bool CanUncombineButtonCaps(const CPanelDocument &doc)
     return selectionUncombines(doc);
 }
 
+// The caps that may be coloured may be hidden.
 bool CanHideButtons(const CPanelDocument &doc)
 {
-    return ModelTests::IsColouredCapKeypad(doc.m_PanelInfo) && CanColourCaps(doc);
+    return CanColourCaps(doc);
 }
 
 bool CanUnhideAllButtons(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
-    if (!panel || !ModelTests::IsColouredCapKeypad(doc.m_PanelInfo))
+    if (!As<IColouredCaps>(panel))
         return false;
     const auto areas = panel->ButtonAreas();
     return std::any_of(areas.begin(), areas.end(), [](const CAreaVirevevo &area) { return area.IsHidden != 0; });
@@ -193,8 +196,9 @@ SState ConvertButtonToSpacerState(const CPanelDocument &doc)
 bool CanSetTitleGroup(const CPanelDocument &doc)
 {
     const CPanelVirevevo *panel = doc.CurrentPanel();
-    return panel && doc.m_PanelInfo.HasGroupTitle && !SelectedGroupTitle(doc) && !isReadOnly(doc)
-           && !panel->m_vecSelection.empty() && panel->IsSelectionContiguous();
+    const IGroupTitles *titles = As<IGroupTitles>(panel);
+    return titles && doc.m_PanelInfo.HasGroupTitle && !SelectedGroupTitle(doc) && !isReadOnly(doc)
+           && !panel->m_vecSelection.empty() && titles->IsSelectionContiguous();
 }
 
 bool CanCancelTitleGroup(const CPanelDocument &doc)

@@ -3,6 +3,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
@@ -52,6 +53,12 @@ void CMainFrame::CreateEditCommands()
     };
     // Listed on the menu, never handled.
     const auto greyed = [](QAction &action) { action.setEnabled(false); };
+    const auto onColouredCaps = [this](void (*action)(IColouredCaps &)) {
+        return [this, action] {
+            if (auto *caps = As<IColouredCaps>(m_doc.m_pPanel.get()))
+                action(*caps);
+        };
+    };
     const QList<SCommand> commands{
         {.id = EditEnterText, .text = QStringLiteral("&Enter Text"),
          .statusTip = QStringLiteral("Select area to input text"), .update = enabledBy(&CanEnterText),
@@ -77,9 +84,11 @@ void CMainFrame::CreateEditCommands()
          .update = enabledBy(&CanUncombineButtonCaps), .handler = [this] { OnOptionsUncombineButtonCaps(); }},
         // The key is shown but is no shortcut: the program has never bound it.
         {.id = OptionsHideButtons, .text = QStringLiteral("H&ide button(s)\tCtrl+H"),
-         .update = enabledBy(&CanHideButtons), .handler = [this] { m_doc.m_pPanel->CapHook65(); }},
+         .update = enabledBy(&CanHideButtons),
+         .handler = onColouredCaps([](IColouredCaps &caps) { caps.HideSelectedCaps(); })},
         {.id = OptionsUnhideAllButtons, .text = QStringLiteral("Un&hide all buttons"),
-         .update = enabledBy(&CanUnhideAllButtons), .handler = [this] { m_doc.m_pPanel->UnhideAllButtons(); }},
+         .update = enabledBy(&CanUnhideAllButtons),
+         .handler = onColouredCaps([](IColouredCaps &caps) { caps.UnhideAllButtons(); })},
         {.id = EngravableAreaSingle, .text = QStringLiteral("Single Area"),
          .update = enabledBy(&CanSetSingleEngravableArea), .handler = [this] { OnEngravableArea(0); }},
         {.id = EngravableAreaLeftRight, .text = QStringLiteral("Left && Right Area"),
@@ -169,7 +178,8 @@ void CMainFrame::OnOptionsButtonCapColor()
     if (zunkGetColor(this, at.x(), at.y(), &colour, &special, 0, &alpha, kEngravingPalette) != 0
         || colour == kGreyFiller)
         return;
-    m_doc.m_pPanel->SetSelectedCapColor(ColorRefToRgb(colour));
+    if (auto *caps = As<IColouredCaps>(m_doc.m_pPanel.get()))
+        caps->SetSelectedCapColor(ColorRefToRgb(colour));
 }
 
 void CMainFrame::OnOptionsCombineAreaTexts()
@@ -229,7 +239,8 @@ void CMainFrame::OnSetTitleGroup()
         return;
     // Only an embedding host is asked and told; it hears of the change once it is made.
     if (PanelEvents::FireConfigurationLayoutChanged(m_doc, QStringLiteral("AreaToTitleGroup"))) {
-        m_doc.m_pPanel->CreateGroupTitleFromSelection();
+        if (auto *titles = As<IGroupTitles>(m_doc.m_pPanel.get()))
+            titles->CreateGroupTitleFromSelection();
         PanelEvents::FireConfigurationChanged(m_doc);
     }
     RedrawActivePanel();
@@ -242,7 +253,8 @@ void CMainFrame::OnCancelTitleGroup()
     const SPaperGroupTitle *title = SelectedGroupTitle(m_doc);
     if (!title)
         return;
-    m_doc.m_pPanel->DeleteGroupTitle(title->m_pArea);
+    if (auto *titles = As<IGroupTitles>(m_doc.m_pPanel.get()))
+        titles->DeleteGroupTitle(title->m_pArea);
     PanelEvents::FireConfigurationChanged(m_doc);
     RedrawActivePanel();
 }

@@ -4,6 +4,7 @@
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"
 #include "virevevo/shell/textdialogs/AreaTextFont.h"
 
@@ -94,6 +95,7 @@ void CPaperAreaTextDialog::accept()
     m_bTextAccepted = PanelEvents::FireTextChanged(m_doc, m_strText, QString(), m_nAreaIndex);
     m_area = m_copy;
     // A group title shows its text in the title too; the panel knows which area is one.
-    m_panel.SetGroupTitleText(&m_area, m_strText);
+    if (auto *titles = As<IGroupTitles>(&m_panel))
+        titles->SetGroupTitleText(&m_area, m_strText);
     QDialog::accept();
 }

@@ -23,7 +23,7 @@ public:
         return answer;
     }
 
-    CPanelVirevevo *panel = nullptr;
+    CPaperGroupTitlePanelBase *panel = nullptr;
     std::optional<SAreaTextAnswer> answer;
     QList<int> titleDialogs;
 };

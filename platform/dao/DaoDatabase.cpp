@@ -31,13 +31,18 @@ void CDaoDatabase::OpenToRead(const QString &path)
     m_tableNames = schemaNames("table");
 }
 
-void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction)
+void CDaoDatabase::OpenWithoutFollowingLinks(const QString &path)
+{
+    openFile(path, false, false, SQLITE_OPEN_NOFOLLOW);
+}
+
+void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags)
 {
     Close();
     if (!QFileInfo(path).isFile())
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
 
-    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    const int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

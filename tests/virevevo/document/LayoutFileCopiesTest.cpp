@@ -40,6 +40,8 @@ TEST_F(LayoutFileCopiesTest, ACopyBeingWrittenOutlivesAnotherRunsCleanUp)
 {
     LayoutFileReplacement first(target);
     ASSERT_TRUE(first.Create(templateFile("first")));
+    // Where the database engine opens it to write the layout.
+    ASSERT_TRUE(QFileInfo(first.TemporaryPath()).isFile());
     {
         LayoutFileReplacement second(target);
         ASSERT_TRUE(second.Create(templateFile("second")));

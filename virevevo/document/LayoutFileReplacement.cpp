@@ -84,9 +84,10 @@ LayoutFileReplacement::LayoutFileReplacement(const QString &target, StepHook hoo
 
 LayoutFileReplacement::~LayoutFileReplacement()
 {
+    // Closed at its rename: a copy still held was not put in place.
     if (m_copy < 0)
         return;
-    if (!m_committed && stillNamesCopy())
+    if (stillNamesCopy())
         ::unlink(QFile::encodeName(m_copyPath).constData());
     ::close(m_copy);
 }
@@ -141,7 +142,6 @@ bool LayoutFileReplacement::Commit()
                           .arg(m_shownTarget));
     if (std::rename(QFile::encodeName(m_copyPath).constData(), QFile::encodeName(m_target).constData()) != 0)
         return failedWithSystemError();
-    m_committed = true;
     // The lock ends with the descriptor: only now may another run's clean-up look at it.
     ::close(std::exchange(m_copy, -1));
     LayoutFileCopies::RemoveLeftovers(m_target);

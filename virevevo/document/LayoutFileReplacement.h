@@ -74,6 +74,5 @@ private:
     int m_copy = -1;
     dev_t m_copyDevice = 0;
     ino_t m_copyInode = 0;
-    bool m_committed = false;
     QString m_error;
 };

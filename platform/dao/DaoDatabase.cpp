@@ -33,14 +33,19 @@ void CDaoDatabase::OpenToRead(const QString &path)
     m_tableNames = schemaNames("table");
 }
 
-void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction)
+void CDaoDatabase::OpenWithoutFollowingLinks(const QString &path)
+{
+    openFile(path, false, false, SQLITE_OPEN_NOFOLLOW);
+}
+
+void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags)
 {
     Close();
     if (!QFileInfo(path).isFile())
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     m_path = path;
     m_readOnly = readOnly;
-    connectTo(path);
+    connectTo(path, extraFlags);
     // A reader writes nothing into the file nor beside it, where the engine would have to:
     // it reads a private copy instead (DaoPrivateCopy). The engine finds a journal to roll
     // back only as it first reads.
@@ -59,9 +64,9 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
     }
 }
 
-void CDaoDatabase::connectTo(const QString &file)
+void CDaoDatabase::connectTo(const QString &file, int extraFlags)
 {
-    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
+    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {

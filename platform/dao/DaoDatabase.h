@@ -37,6 +37,9 @@ public:
     // view of it, which no other connection can change meanwhile, so the table names
     // are read once, here. Execute ends the transaction.
     void OpenToRead(const QString &path);
+    // Opens for writing a file this program has just made, in a folder others may write:
+    // a symbolic link put in its name's place is refused, not followed.
+    void OpenWithoutFollowingLinks(const QString &path);
     // Closes every recordset open on the database first, with the statements they
     // prepared themselves, and ends the use of every cursor's: none of them reads or
     // writes the file once the database has let go of it, nor the next file it opens.
@@ -85,8 +88,8 @@ public:
     [[noreturn]] void throwEngineError(const QString &context) const;
 
 private:
-    void openFile(const QString &path, bool readOnly, bool oneTransaction);
-    void connectTo(const QString &file);
+    void openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags = 0);
+    void connectTo(const QString &file, int extraFlags = 0);
     void connectToPrivateCopy();
     // False with the engine's error on the connection.
     bool readSchema(bool oneTransaction);

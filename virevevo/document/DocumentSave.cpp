@@ -23,9 +23,30 @@ const QString kNotSaved = QStringLiteral("Error: The panel was not saved.  Pleas
 // The characters a layout's name may not hold, in the order they are looked for.
 const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 
-// A layout its owner made read-only is not replaced behind their back.
-const QString kReadOnly =
-    QStringLiteral("Error: The panel was not saved because the file %1 is read-only.  Please save it under another name.");
+// Paths a save does not replace, and why: a layout its owner made read-only is not
+// replaced behind their back; what is not a file is not turned into one; the other
+// names of a file would keep the old layout.
+QString refusal(LayoutFileReplacement::Target target, const QString &path)
+{
+    using Target = LayoutFileReplacement::Target;
+    switch (target) {
+    case Target::Replaceable:
+        break;
+    case Target::ReadOnly:
+        return QStringLiteral("Error: The panel was not saved because the file %1 is read-only.  "
+                              "Please save it under another name.").arg(path);
+    case Target::NotAFile:
+        return QStringLiteral("Error: The panel was not saved because %1 is not a file.  "
+                              "Please save it under another name.").arg(path);
+    case Target::LinkToNothing:
+        return QStringLiteral("Error: The panel was not saved because %1 is a link to a file that does not exist.  "
+                              "Please save it under another name.").arg(path);
+    case Target::SeveralNames:
+        return QStringLiteral("Error: The panel was not saved because the file %1 has other names (hard links), "
+                              "which would keep the old panel.  Please save it under another name.").arg(path);
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -111,8 +132,8 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     if (path.isEmpty() || !m_pPanel)
         return false;
     // Asked before the order is, so that no one fills in an order for a save refused anyway.
-    if (LayoutFileReplacement::IsWriteProtected(path)) {
-        WarningMessageBox(Messages(), kReadOnly.arg(path), false);
+    if (const QString refused = refusal(LayoutFileReplacement::Inspect(path), path); !refused.isEmpty()) {
+        WarningMessageBox(Messages(), refused, false);
         return false;
     }
     if (!IsEmbedded()) {
@@ -124,10 +145,12 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     m_OrderInfo.DateSaved = DateSavedText();
     m_nLayoutFormatVersion = std::max(m_nLayoutFormatVersion, 4);
 
-    LayoutFileReplacement replacement(path);
+    LayoutFileReplacement replacement(path, m_replaceStepHook);
     const bool saved = replacement.Create(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"))
                        && WriteLayoutFile(replacement.TemporaryPath(), path) && replacement.Commit();
     if (!saved) {
+        if (!replacement.ErrorString().isEmpty())
+            ShowMessageBox(Messages(), replacement.ErrorString(), false);
         WarningMessageBox(Messages(), kNotSaved, false);
         return false;
     }
@@ -149,7 +172,7 @@ bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
     CDaoDatabase db;
     try {
-        db.Open(temporaryPath);
+        db.OpenWithoutFollowingLinks(temporaryPath);
         LayoutFileWriter(*this, *m_pPanel).Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot,
                                                  m_saveStepHook);
     } catch (const CDaoException &e) {

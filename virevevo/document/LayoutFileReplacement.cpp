@@ -1,105 +1,179 @@
 #include "virevevo/document/LayoutFileReplacement.h"
 
+#include "virevevo/document/LayoutFileAttributes.h"
+#include "virevevo/document/LayoutFileCopies.h"
 #include "virevevo/document/ReplacedFileCompanions.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// What a copy is called: hidden, beside the layout, after it, so that a user who finds
-// one left behind sees whose it is.
-const QString kCopyInfix = QStringLiteral(".saving-");
-constexpr int kCopyRandomLength = 6;
+// A name other saves' clean-up takes between its making and its lock is made anew.
+constexpr int kCopyAttempts = 100;
 
-QString copyPrefix(const QFileInfo &target)
+// The file a link names is replaced, not the link. The folder is named without links
+// too, as the copy beside the file is opened by the engine without following any.
+QString replacedPath(const QString &target)
 {
-    return QLatin1Char('.') + target.fileName() + kCopyInfix;
+    const QFileInfo info(target);
+    if (info.isSymLink() && info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? info.absoluteFilePath() : QDir(folder).filePath(info.fileName());
 }
 
-// A new layout is readable by everyone and written by its owner, like other documents.
-constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
-constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+bool isWriteProtected(const QByteArray &name, const struct stat &status)
+{
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+           || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+}
+
+bool namesFile(const QByteArray &path, dev_t device, ino_t inode)
+{
+    struct stat named = {};
+    return ::lstat(path.constData(), &named) == 0 && named.st_dev == device && named.st_ino == inode;
+}
+
+bool writeAll(int descriptor, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
 
 } // namespace
 
-LayoutFileReplacement::LayoutFileReplacement(const QString &target)
-    : m_target(target)
-    , m_temporary(QFileInfo(target).absolutePath() + QLatin1Char('/') + copyPrefix(QFileInfo(target))
-                  + QString(kCopyRandomLength, QLatin1Char('X')))
-{
-}
-
-bool LayoutFileReplacement::IsWriteProtected(const QString &path)
+LayoutFileReplacement::Target LayoutFileReplacement::Inspect(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status = {};
-    if (::stat(name.constData(), &status) != 0)
-        return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
-           || ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0;
+    if (::lstat(name.constData(), &status) != 0)
+        return Target::Replaceable;
+    if (S_ISLNK(status.st_mode) && ::stat(name.constData(), &status) != 0)
+        return Target::LinkToNothing;
+    if (!S_ISREG(status.st_mode))
+        return Target::NotAFile;
+    if (isWriteProtected(name, status))
+        return Target::ReadOnly;
+    return status.st_nlink > 1 ? Target::SeveralNames : Target::Replaceable;
+}
+
+LayoutFileReplacement::LayoutFileReplacement(const QString &target, StepHook hook)
+    : m_target(replacedPath(target))
+    , m_shownTarget(target)
+    , m_hook(std::move(hook))
+{
+}
+
+LayoutFileReplacement::~LayoutFileReplacement()
+{
+    // Closed at its rename: a copy still held was not put in place.
+    if (m_copy < 0)
+        return;
+    if (stillNamesCopy())
+        ::unlink(QFile::encodeName(m_copyPath).constData());
+    ::close(m_copy);
 }
 
 bool LayoutFileReplacement::Create(const QString &templatePath)
 {
     QFile source(templatePath);
-    if (!m_temporary.open() || !source.open(QIODevice::ReadOnly))
+    if (!source.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = source.readAll();
-    const bool written = m_temporary.write(bytes) == bytes.size() && m_temporary.flush();
-    // Closed for the database engine to open; the name stays reserved until removed.
-    m_temporary.close();
-    return written;
+    if (!openCopy())
+        return false;
+    step(Step::Opened);
+    if (!writeAll(m_copy, source.readAll()))
+        return failedWithSystemError();
+    // The database engine opens the copy by its name next, and refuses a link there.
+    step(Step::Created);
+    return true;
+}
+
+bool LayoutFileReplacement::openCopy()
+{
+    for (int attempt = 0; attempt < kCopyAttempts; ++attempt) {
+        m_copyPath = LayoutFileCopies::NewName(m_target);
+        const QByteArray name = QFile::encodeName(m_copyPath);
+        const int copy = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (copy < 0) {
+            if (errno == EEXIST)
+                continue;
+            return failedWithSystemError();
+        }
+        struct stat made = {};
+        if (::fstat(copy, &made) == 0 && ::flock(copy, LOCK_EX | LOCK_NB) == 0
+            && namesFile(name, made.st_dev, made.st_ino)) {
+            m_copy = copy;
+            m_copyDevice = made.st_dev;
+            m_copyInode = made.st_ino;
+            return true;
+        }
+        ::close(copy);
+    }
+    errno = EEXIST;
+    return failedWithSystemError();
 }
 
 bool LayoutFileReplacement::Commit()
 {
-    TakeOverOldFileAttributes();
-    ReplacedFileCompanions companions(m_target, TemporaryPath());
+    step(Step::Written);
+    CarryOverFileAttributes(m_target, m_copy, m_copyPath);
+    step(Step::Renaming);
+    if (!stillNamesCopy())
+        return failed(QStringLiteral("Cannot write '%1': its new copy was replaced by another file while it was written.")
+                          .arg(m_shownTarget));
+    ReplacedFileCompanions companions(m_target, m_copyPath);
     if (!companions.SetAside())
-        return false;
-    if (std::rename(QFile::encodeName(TemporaryPath()).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        return failedWithSystemError();
+    if (std::rename(QFile::encodeName(m_copyPath).constData(), QFile::encodeName(m_target).constData()) != 0) {
+        const bool reported = failedWithSystemError();
         companions.PutBack();
-        return false;
+        return reported;
     }
     companions.Remove();
-    m_temporary.setAutoRemove(false);
-    RemoveLeftovers();
+    // The lock ends with the descriptor: only now may another run's clean-up look at it.
+    ::close(std::exchange(m_copy, -1));
+    LayoutFileCopies::RemoveLeftovers(m_target);
     return true;
 }
 
-void LayoutFileReplacement::TakeOverOldFileAttributes() const
+bool LayoutFileReplacement::stillNamesCopy() const
 {
-    const QByteArray copy = QFile::encodeName(TemporaryPath());
-    struct stat old = {};
-    if (::stat(QFile::encodeName(m_target).constData(), &old) != 0) {
-        (void)::chmod(copy.constData(), kNewFileMode);
-        return;
-    }
-    // Owner and group before the mode: a change of owner may clear bits of the mode. A user
-    // who may not give the copy its owner may still give it its group. Where the group is
-    // not the old one, the rights the old group had are not handed to the saver's group.
-    mode_t mode = old.st_mode & kPermissionBits;
-    if (::chown(copy.constData(), old.st_uid, old.st_gid) != 0 && ::chown(copy.constData(), uid_t(-1), old.st_gid) != 0)
-        mode &= ~mode_t(S_IRWXG);
-    (void)::chmod(copy.constData(), mode);
+    return namesFile(QFile::encodeName(m_copyPath), m_copyDevice, m_copyInode);
 }
 
-void LayoutFileReplacement::RemoveLeftovers() const
+bool LayoutFileReplacement::failed(const QString &reason)
 {
-    const QFileInfo target(m_target);
-    const QRegularExpression ownCopy(QLatin1Char('^') + QRegularExpression::escape(copyPrefix(target))
-                                     + QStringLiteral("[A-Za-z0-9]{%1}$").arg(kCopyRandomLength));
-    QDir folder = target.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (ownCopy.match(name).hasMatch())
-            folder.remove(name);
-    }
+    m_error = reason;
+    return false;
+}
+
+bool LayoutFileReplacement::failedWithSystemError()
+{
+    return failed(QStringLiteral("Cannot write '%1': %2.").arg(m_shownTarget, qt_error_string(errno)));
+}
+
+void LayoutFileReplacement::step(Step reached) const
+{
+    if (m_hook)
+        m_hook(reached, m_copyPath);
 }

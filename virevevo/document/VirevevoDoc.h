@@ -5,6 +5,7 @@
 #include "taskel/RecordList.h"
 #include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/document/LayoutFileReplacement.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
 #include "virevevo/panel/PanelFactory.h"
@@ -166,6 +167,8 @@ public:
     int GetFinishButtonGroupId(int finishGroupId, int finishId);
     // For tests: called after each step of a save's writing.
     LayoutFileWriter::StepHook m_saveStepHook;
+    // For tests: called between the steps of putting the written file in place.
+    LayoutFileReplacement::StepHook m_replaceStepHook;
 
     // ---- Opening a layout (DocumentOpen.cpp) ----
     // The most areas a layout file may give a panel.

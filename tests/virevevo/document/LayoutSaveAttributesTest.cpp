@@ -1,0 +1,71 @@
+#include "LayoutSaveFixture.h"
+
+#include <acl/libacl.h>
+#include <sys/acl.h>
+#include <sys/xattr.h>
+
+namespace {
+
+QString accessListText(const QString &path)
+{
+    acl_t acl = acl_get_file(QFile::encodeName(path).constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return QString();
+    char *text = acl_to_any_text(acl, nullptr, ',', TEXT_ABBREVIATE);
+    const QString result = QString::fromLatin1(text);
+    acl_free(text);
+    acl_free(acl);
+    return result;
+}
+
+} // namespace
+
+// What a layout file carries besides its bytes. Access lists and user attributes need a
+// file system that keeps them: the build folder's, as /tmp may be a tmpfs without them.
+class LayoutSaveAttributesTest : public LayoutSaveTest
+{
+protected:
+    LayoutSaveAttributesTest() : onDisk(QFileInfo(programDir()).absolutePath() + QStringLiteral("/save-attributes-XXXXXX"))
+    {
+        target = onDisk.filePath(QStringLiteral("Hall.egr"));
+    }
+
+    QTemporaryDir onDisk;
+};
+
+// The owning group keeps read rights only, though the mask (the group bits of the mode)
+// lets a named user write.
+TEST_F(LayoutSaveAttributesTest, TheAccessListAndExtendedAttributesCarryOverAndNoRightWidens)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    const QByteArray name = QFile::encodeName(target);
+    const QString given = QStringLiteral("u::rw-,u:nobody:rw-,g::r--,m::rw-,o::r--");
+    acl_t acl = acl_from_text(given.toLatin1().constData());
+    ASSERT_NE(acl, nullptr);
+    const bool listKept = acl_set_file(name.constData(), ACL_TYPE_ACCESS, acl) == 0;
+    acl_free(acl);
+    if (!listKept)
+        GTEST_SKIP() << "this file system keeps no access lists";
+    if (::setxattr(name.constData(), "user.dovizero.origin", "dealer", 6, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no user attributes";
+
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+
+    EXPECT_EQ(accessListText(target), given);
+    char value[16] = {};
+    EXPECT_EQ(::getxattr(name.constData(), "user.dovizero.origin", value, sizeof value), 6);
+    EXPECT_STREQ(value, "dealer");
+}
+
+// Set-user-id, set-group-id and sticky mean nothing on a layout: a save drops them and
+// keeps the rights.
+TEST_F(LayoutSaveAttributesTest, SpecialModeBitsAreDropped)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    for (const mode_t mode : {04755, 02664, 01644}) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode);
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), mode), 0);
+        ASSERT_TRUE(doc->SaveLayout(target));
+        EXPECT_EQ(nameStatus(target).st_mode & 07777, mode & 0777);
+    }
+}

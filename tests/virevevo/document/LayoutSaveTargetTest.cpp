@@ -1,0 +1,153 @@
+#include "LayoutSaveFixture.h"
+
+#include <functional>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+bool makeSocket(const QString &path)
+{
+    const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    if (listening < 0 || std::size_t(name.size()) >= sizeof address.sun_path)
+        return false;
+    std::copy(name.begin(), name.end(), address.sun_path);
+    const bool bound = ::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(listening);
+    return bound;
+}
+
+} // namespace
+
+// What the path of a save names: a link, a special file, a file of several names, a name
+// near the longest the file system takes.
+class LayoutSaveTargetTest : public LayoutSaveTest
+{
+protected:
+    LayoutSaveTargetTest()
+    {
+        EXPECT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+        real = folder.filePath(QStringLiteral("real/Hall.egr"));
+    }
+
+    QString real;
+};
+
+// The file a link names takes the new layout; the link stays a link, and no copy is left
+// in either folder. The copy is opened without following links, so a folder reached
+// through one is named by its own path.
+TEST_F(LayoutSaveTargetTest, ALayoutSavedThroughASymbolicLinkGoesWhereTheLinkLeads)
+{
+    const struct { const char *link; QString leadsTo; const char *savedAs; } cases[] = {
+        {.link = "Hall.egr", .leadsTo = QStringLiteral("real/Hall.egr"), .savedAs = "Hall.egr"},
+        {.link = "Hall.egr", .leadsTo = folder.filePath(QStringLiteral("real/Hall.egr")), .savedAs = "Hall.egr"},
+        {.link = "linked", .leadsTo = QStringLiteral("real"), .savedAs = "linked/Hall.egr"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.leadsTo.toStdString());
+        doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Old");
+        ASSERT_TRUE(doc->SaveLayout(real));
+        const QString link = folder.filePath(QString::fromLatin1(c.link));
+        ASSERT_TRUE(QFile::link(c.leadsTo, link));
+        const QString path = folder.filePath(QString::fromLatin1(c.savedAs));
+        doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("New");
+
+        ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join('\n').toStdString();
+
+        EXPECT_TRUE(S_ISLNK(nameStatus(link).st_mode));
+        EXPECT_EQ(firstLine(real), QStringList{"New"});
+        EXPECT_EQ(doc->m_PanelInfo.FilePath, path);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{QString::fromLatin1(c.link), QStringLiteral("real")}));
+        EXPECT_EQ(QDir(folder.filePath(QStringLiteral("real"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Hall.egr"});
+        QFile::remove(link);
+    }
+}
+
+// A path that is not one regular file of one name is refused before anything is asked or
+// written, and stays what it was; a host gets FALSE with no message.
+TEST_F(LayoutSaveTargetTest, APathThatIsNotOneFileOfOneNameIsRefusedAndLeftAsItIs)
+{
+    const QString notAFile = QStringLiteral("Error: The panel was not saved because %1 is not a file.  "
+                                            "Please save it under another name.");
+    const struct {
+        const char *what;
+        std::function<bool(const QString &)> make;
+        QString refused;
+    } cases[] = {
+        {.what = "FIFO", .make = [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; },
+         .refused = notAFile},
+        {.what = "folder", .make = [](const QString &path) { return QDir().mkdir(path); }, .refused = notAFile},
+        {.what = "socket", .make = makeSocket, .refused = notAFile},
+        {.what = "link to a device",
+         .make = [](const QString &path) { return QFile::link(QStringLiteral("/dev/null"), path); },
+         .refused = notAFile},
+        {.what = "link to nothing",
+         .make = [](const QString &path) { return QFile::link(QStringLiteral("real/Gone.egr"), path); },
+         .refused = QStringLiteral("Error: The panel was not saved because %1 is a link to a file that does not "
+                                   "exist.  Please save it under another name.")},
+        {.what = "hard link",
+         .make = [this](const QString &path) {
+             return doc->SaveLayoutCopy(real) && ::link(QFile::encodeName(real).constData(),
+                                                        QFile::encodeName(path).constData()) == 0;
+         },
+         .refused = QStringLiteral("Error: The panel was not saved because the file %1 has other names (hard "
+                                   "links), which would keep the old panel.  Please save it under another name.")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool embedded : {false, true}) {
+            SCOPED_TRACE(embedded ? "host" : "window");
+            QTemporaryDir fresh;
+            folder.swap(fresh);
+            ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("real")));
+            real = folder.filePath(QStringLiteral("real/Hall.egr"));
+            target = folder.filePath(QStringLiteral("Hall.egr"));
+            ASSERT_TRUE(c.make(target));
+            const struct stat before = nameStatus(target);
+            const QByteArray realBefore = fileBytes(real);
+            host.embedded = embedded;
+            messages.shown.clear();
+            const int warningsBefore = shell.orderWarnings;
+
+            EXPECT_FALSE(doc->SaveLayout(target));
+
+            const struct stat after = nameStatus(target);
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(after.st_ino, before.st_ino);
+            EXPECT_EQ(fileBytes(real), realBefore);
+            EXPECT_EQ(shownTexts().join('\n').toStdString(), embedded ? "" : c.refused.arg(target).toStdString());
+            EXPECT_EQ(shell.orderWarnings, warningsBefore);
+            EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      (QStringList{"Hall.egr", "real"}));
+        }
+    }
+}
+
+// A copy's name is fifteen bytes longer than the layout's: it is shortened, by whole
+// characters, where the layout's name is near the longest the file system takes.
+TEST_F(LayoutSaveTargetTest, ANameUpToTheLongestTheFileSystemTakesIsSaved)
+{
+    const QString names[] = {QString(237, QLatin1Char('L')) + QStringLiteral(".egr"),
+                             QString(251, QLatin1Char('L')) + QStringLiteral(".egr"),
+                             QString(125, QChar(0x00E9)) + QStringLiteral(".egr"),
+                             QString::fromUcs4(U"\U0001F600").repeated(62) + QStringLiteral(".egr")};
+    for (const QString &name : names) {
+        SCOPED_TRACE(testing::Message() << QFile::encodeName(name).size() << " bytes");
+        ASSERT_LE(QFile::encodeName(name).size(), 255);
+        target = folder.filePath(name);
+        for (const char *line : {"First", "Second"}) {
+            doc->m_pPanel->Area(1)->TextLine1 = QString::fromLatin1(line);
+            ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+            EXPECT_EQ(firstLine(target), QStringList{QString::fromLatin1(line)});
+        }
+        EXPECT_EQ(folderEntries(), QStringList{name});
+        QFile::remove(target);
+    }
+}

@@ -1,0 +1,97 @@
+#include "virevevo/document/LayoutFileAttributes.h"
+
+#include <QFile>
+
+#include <cstring>
+
+#include <acl/libacl.h>
+#include <attr/libattr.h>
+#include <fcntl.h>
+#include <sys/acl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+// Set-user-id, set-group-id and sticky are not carried over: a layout is neither a
+// program nor a folder, and a file just written should not start out with privileges.
+constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
+
+// Owner and group before the mode: a change of owner may clear bits of the mode. A user
+// who may not give the copy its owner may still give it its group. False when the copy
+// keeps the saver's group.
+bool takeOwner(int copy, const struct stat &old)
+{
+    return ::fchown(copy, old.st_uid, old.st_gid) == 0 || ::fchown(copy, uid_t(-1), old.st_gid) == 0;
+}
+
+void clearOwningGroupRights(acl_t acl)
+{
+    acl_entry_t entry = nullptr;
+    for (int found = acl_get_entry(acl, ACL_FIRST_ENTRY, &entry); found == 1;
+         found = acl_get_entry(acl, ACL_NEXT_ENTRY, &entry)) {
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        acl_permset_t rights = nullptr;
+        if (acl_get_tag_type(entry, &tag) == 0 && tag == ACL_GROUP_OBJ && acl_get_permset(entry, &rights) == 0) {
+            acl_clear_perms(rights);
+            acl_set_permset(entry, rights);
+        }
+    }
+}
+
+// False when the old file has an access list beyond its mode that the copy did not take.
+// The group bits of such a file's mode are the list's mask, not the owning group's rights.
+bool carryOverAccessList(const QByteArray &oldPath, int copy, bool groupKept)
+{
+    acl_t acl = acl_get_file(oldPath.constData(), ACL_TYPE_ACCESS);
+    if (!acl)
+        return true;
+    bool carried = true;
+    if (acl_equiv_mode(acl, nullptr) != 0) {
+        if (!groupKept)
+            clearOwningGroupRights(acl);
+        carried = acl_set_fd(copy, acl) == 0;
+    }
+    acl_free(acl);
+    return carried;
+}
+
+// The access list goes its own way above; file capabilities are privileges, dropped as
+// set-user-id is.
+int isCopiedAttribute(const char *name, struct error_context *context)
+{
+    return std::strcmp(name, "security.capability") != 0 && attr_copy_check_permissions(name, context);
+}
+
+// As coreutils does. An old file this user may not read keeps its attributes to itself.
+void carryOverExtendedAttributes(const QByteArray &oldPath, int copy, const QByteArray &copyPath)
+{
+    const int old = ::open(oldPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (old < 0)
+        return;
+    (void)attr_copy_fd(oldPath.constData(), old, copyPath.constData(), copy, isCopiedAttribute, nullptr);
+    ::close(old);
+}
+
+} // namespace
+
+void CarryOverFileAttributes(const QString &oldPath, int copy, const QString &copyPath)
+{
+    const QByteArray oldName = QFile::encodeName(oldPath);
+    struct stat old = {};
+    if (::stat(oldName.constData(), &old) != 0) {
+        (void)::fchmod(copy, kNewFileMode);
+        return;
+    }
+    // Where the group is not the old one, the rights the old group had are not handed to
+    // the saver's group.
+    const bool groupKept = takeOwner(copy, old);
+    mode_t mode = old.st_mode & kPermissionBits;
+    if (!groupKept)
+        mode &= ~mode_t(S_IRWXG);
+    (void)::fchmod(copy, mode);
+    carryOverExtendedAttributes(oldName, copy, QFile::encodeName(copyPath));
+    if (!carryOverAccessList(oldName, copy, groupKept))
+        (void)::fchmod(copy, mode & ~mode_t(S_IRWXG));
+}

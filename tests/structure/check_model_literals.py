@@ -29,11 +29,29 @@ CLASS_ID = re.compile(r"\bClassID\s*(==|!=|<=|>=|<|>)\s*[1-9]\d*|\bClassID\s*,\s
 # A class id compared with a named constant is a model literal under another name; another
 # document's class id or a call's answer is not.
 NAMED_CLASS_ID = re.compile(r"\bClassID\s*(==|!=|<=|>=|<|>)\s*(?!\d)[A-Za-z_][\w:]*\b(?![.(]|->)")
+# The device database's panel id names a panel type as the class id names a class: compared
+# with a number or a named constant, it is a model literal too.
+PANEL_TYPE_ID = re.compile(r"\b[Pp]anelTypeId\s*(==|!=|<=|>=|<|>)\s*([1-9]\d*|(?!\d)[A-Za-z_][\w:]*\b(?![.(]|->))")
+ID_NAME = r"\b(ClassID|classId|[Pp]anelTypeId)\b"
+# A switch on either id whose cases are numbers, and ids listed in a set or a list literal
+# that is asked whether it holds the document's.
+ID_SWITCH = re.compile(r"\bswitch\s*\([^)]*" + ID_NAME)
+ID_IN_LIST = re.compile(r"\.(contains|count)\(\s*[^()]*" + ID_NAME)
 PANEL_CLASS_CASE = re.compile(r"\bcase\s+PanelClass::\w+")
 PANEL_CLASS = re.compile(r"(==|!=)\s*(int\s*\(|static_cast<int>\s*\()?\s*PanelClass::\w+|PanelClass::\w+\s*\)?\s*(==|!=)")
 NAME_TEST = re.compile(r"\.(contains|startsWith|endsWith)\(\s*(QLatin1String\(|QStringLiteral\(|u)?\"[A-Z]{4,}")
 NAME_SHAPE = re.compile(r'"([A-Z]{4,}(?:-\d+)?)"')
 MIXED_CASE_NAME = re.compile(r'"([A-Za-z]{4,}(?:-\d+)?)"')
+# What a line may not do, with what the check says of it.
+LINE_SHAPES = [
+    (re.compile(CLASS_ID.pattern + "|" + NAMED_CLASS_ID.pattern), "class id compared"),
+    (PANEL_TYPE_ID, "panel type id compared"),
+    (ID_SWITCH, "switch on a class or panel type id"),
+    (ID_IN_LIST, "class or panel type id looked up in a list"),
+    (PANEL_CLASS_CASE, "switch on the panel class"),
+    (PANEL_CLASS, "panel class compared"),
+    (NAME_TEST, "model name tested by its text"),
+]
 
 
 def table_names(source, row, least, what):
@@ -82,14 +100,7 @@ def hits(text, names):
             name = match.group(1)
             if name != name.upper() and (name.upper() in names or re.fullmatch(r"[A-Za-z]+-\d+", name)):
                 found.append(f"{number}: model name {name} in mixed case")
-        if CLASS_ID.search(code) or NAMED_CLASS_ID.search(code):
-            found.append(f"{number}: class id compared")
-        if PANEL_CLASS_CASE.search(code):
-            found.append(f"{number}: switch on the panel class")
-        if PANEL_CLASS.search(code):
-            found.append(f"{number}: panel class compared")
-        if NAME_TEST.search(code):
-            found.append(f"{number}: model name tested by its text")
+        found += [f"{number}: {what}" for pattern, what in LINE_SHAPES if pattern.search(code)]
     return found
 
 

@@ -2,8 +2,8 @@
 """Shows that the structure checks catch what they are for: on a copy of the tree, each
 probe below (an include a folder may not make, a library a family may not link, a model
 named or a class id compared where the model table should be asked, a class name a test
-spells, a virtual no model overrides or one family alone overrides) must make its check
-fail, while the tree itself passes."""
+spells, a virtual no model overrides or one family alone overrides, a feature asked by a model
+test beside its capability) must make its check fail, while the tree itself passes."""
 import shutil
 import sys
 import tempfile
@@ -11,6 +11,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, str(Path(__file__).resolve().parent))
+import check_capability_gates  # noqa: E402
 import check_layering  # noqa: E402
 import check_model_literals  # noqa: E402
 import check_panel_virtuals  # noqa: E402
@@ -58,6 +59,25 @@ LITERAL_PROBES = [
      "virevevo/document/DocumentTitle.cpp:"),
     ("virevevo/automation/ProjectMethods.cpp", 'static const char *probe = "Bexol-4";',
      "virevevo/automation/ProjectMethods.cpp:"),
+    ("virevevo/output/PanelPrintController.cpp",
+     "static int probe(const SPanelInfo &info) { switch (info.ClassID) { case 12: return 1; default: return 0; } }",
+     "virevevo/output/PanelPrintController.cpp:"),
+    ("virevevo/panel/order/PanelPartsList.cpp",
+     "static bool probe(const SPanelInfo &info) { return info.PanelTypeId == 150; }",
+     "virevevo/panel/order/PanelPartsList.cpp:"),
+    ("virevevo/document/DocumentTitle.cpp",
+     "static bool probe(const SPanelInfo &info) { return QList<int>{12, 20}.contains(info.ClassID); }",
+     "virevevo/document/DocumentTitle.cpp:"),
+    ("virevevo/shell/frame/EditCommandRules.cpp",
+     "static bool probe(const SPanelInfo &info) { return std::set<int>{5, 6}.count(info.ClassID) > 0; }",
+     "virevevo/shell/frame/EditCommandRules.cpp:"),
+]
+# A function outside the families that asks a model test beside the capability's gate.
+GATE_PROBES = [
+    ("virevevo/shell/frame/OutputMenuRules.cpp",
+     "static bool probe(const CPanelDocument &doc)\n{\n    return ModelTests::IsColouredCapKeypad(doc.m_PanelInfo)"
+     " && As<IColouredCapCombining>(doc.CurrentPanel());\n}",
+     "virevevo/shell/frame/OutputMenuRules.cpp:"),
 ]
 
 # Members added inside the first public part of their files' classes: a virtual no model
@@ -104,16 +124,19 @@ def main():
     problems += [f"the tree fails: {failure}" for failure in check_model_literals.failures(source)]
     problems += [f"the tree fails: {failure}" for failure in check_layering.family_link_failures(edges, families)]
     problems += [f"the tree fails: {failure}" for failure in check_panel_virtuals.failures(source)]
+    problems += [f"the tree fails: {failure}" for failure in check_capability_gates.failures(source)]
     with tempfile.TemporaryDirectory() as scratch:
         probed = Path(scratch) / "tree"
-        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES, VIRTUAL_PROBES)
+        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES + GATE_PROBES, VIRTUAL_PROBES)
         problems += missed(check_layering.include_failures(probed, links), INCLUDE_PROBES)
         probed_edges, _ = check_layering.link_graph(str(probed), generator)
         problems += missed(check_layering.family_link_failures(probed_edges, families), LINK_PROBES)
         problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
         problems += missed(check_panel_virtuals.failures(probed), VIRTUAL_PROBES)
+        problems += missed(check_capability_gates.failures(probed), GATE_PROBES)
     return report(problems, f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, "
-                  f"{len(LITERAL_PROBES)} literal probes and {len(VIRTUAL_PROBES)} virtual probe lines caught; the tree passes")
+                  f"{len(LITERAL_PROBES)} literal probes, {len(VIRTUAL_PROBES)} virtual probe lines and "
+                  f"{len(GATE_PROBES)} gate probe caught; the tree passes")
 
 
 if __name__ == "__main__":

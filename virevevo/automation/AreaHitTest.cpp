@@ -1,7 +1,6 @@
 #include "virevevo/automation/AutomationEvents.h"
 
 #include "virevevo/automation/AutomationShell.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
@@ -49,14 +48,14 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     CPanelVirevevo *panel = m_pDoc ? m_pDoc->m_pPanel.get() : nullptr;
     if (!panel || m_pDoc->m_PanelInfo.BezelColorId == 0)
         return false;
-    const SPanelInfo &info = m_pDoc->m_PanelInfo;
-    const bool colouredCaps = ModelTests::IsColouredCapKeypad(info);
+    // The coloured-cap keypad's caps are hit within their own hit rectangles, shown ones only.
+    auto *caps = As<IColouredCapCombining>(panel);
     const POINT point{x, y};
     int hit = 0;
     RECT hitRect;
     for (int i = 1; i <= panel->LastAreaIndex() && !hit; ++i) {
         const CAreaVirevevo &area = *panel->Area(i);
-        RECT r = colouredCaps ? (area.IsVisible ? area.HitRect : RECT{}) : area.Rect;
+        RECT r = caps ? (area.IsVisible ? area.HitRect : RECT{}) : area.Rect;
         panel->ScaleRectForDisplay(&r);
         if (r.contains(point) && area.IsVisible && area.IsBlank()) {
             hit = i;
@@ -66,16 +65,16 @@ bool CAutomationEvents::HitTestArea(int x, int y, QString &inputCue, QString &ou
     if (!hit)
         return false;
 
-    if (auto *caps = As<IColouredCapCombining>(panel)) {
+    if (caps) {
         const CAreaVirevevo &area = *panel->Area(hit);
         if (caps->IsLongCap(area)) {
             const ShortCap cap = shortCapUnderPoint(*panel, *caps, area, hitRect, point);
-            caps->SetHitPart(cap.first ? 21 : 22);
+            caps->SetHitPart(cap.first ? FirstShortCapHit : SecondShortCapHit);
             // The short cap's panel button number names the hit area.
             const CAreaVirevevo *shortCap = panel->Area(cap.area);
             hit = shortCap ? shortCap->PanelButtonNumber : 0;
         } else {
-            caps->SetHitPart(23);
+            caps->SetHitPart(NotALongCapHit);
         }
     }
     const CAreaVirevevo *area = panel->Area(hit);

@@ -21,7 +21,7 @@ const ClassRow classRows[] = {
     {PanelClass::Bexol3, None},
     {PanelClass::Bexol4, SideBySideDialog},
     {PanelClass::Bexol5, SideBySideDialog},
-    {PanelClass::Mirlet, RowsOfThree | CombiningKeypad},
+    {PanelClass::Mirlet, RowsOfThree | EntersTextOnAnyPick},
     {PanelClass::Bexol9, OrderedWhole},
     {PanelClass::Bexol10, TwoColumnKeypad},
     {PanelClass::Niskel7, Printable | PrintsNearLeftEdge | CapitalTitles | GroupTitles | GroupTitlesFromButtons},
@@ -116,7 +116,7 @@ const ModelRow modelRows[] = {
     {u"HULVAN-12", PanelClass::Mirlet, RowsOfThree},
     {u"HULVAN-11", PanelClass::Mirlet, RowsOfThree},
     {u"HULVAN-9", PanelClass::Mirlet, RowsOfThree},
-    {u"BEXOL-11", PanelClass::Mirlet, RowsOfThree | CombiningKeypad},
+    {u"BEXOL-11", PanelClass::Mirlet, RowsOfThree},
     {u"BEXOL-9", PanelClass::Bexol9, OrderedWhole | FixedWithoutTransportOutline},
     {u"HULVAN-8", PanelClass::Bexol9, OrderedWhole | FixedWithoutTransportOutline},
     {u"BEXOL-10", PanelClass::Bexol10, TwoColumnKeypad | NoGroupLabels},
@@ -225,6 +225,25 @@ const ModelRow modelRows[] = {
     {u"PELLAN-1", PanelClass::Pellan1, ModuleStrip | Printable | ModeButton | HiddenInModelList | TextsOutOfLayout},
 };
 
+// The device database's panel ids whose rules are not their class's.
+struct PanelTypeRow
+{
+    int panelTypeId;
+    std::uint64_t flags;
+};
+
+const PanelTypeRow panelTypeRows[] = {
+    {12, PrintsBezelColourOnPaperCut},
+    {30, PrintsBezelColour},
+    {66, PrintsTextColour},
+    {68, PrintsTextColour},
+    {69, PrintsTextColour},
+    {70, PrintsTextColour},
+    {150, EngravesUntabbedAreas},
+    {159, EngravesUntabbedAreas},
+    {160, PrintsBezelColourOnPaperCut},
+};
+
 std::u16string_view view(const QString &s)
 {
     return {reinterpret_cast<const char16_t *>(s.utf16()), static_cast<std::size_t>(s.size())};
@@ -272,6 +291,24 @@ bool NameHas(const QString &name, Flag flag)
 {
     const ModelRow *row = FindModel(name);
     return row && (row->flags & flag) != 0;
+}
+
+bool ModelHolds(const SPanelInfo &info, Flag flag)
+{
+    const ModelRow *model = FindModel(info.PanelName);
+    if (!model) {
+        const ClassRow *row = FindClass(info.ClassID);
+        return row && (row->flags & flag) != 0;
+    }
+    const ClassRow *row = FindClass(model->panelClass);
+    return (model->flags & flag) != 0 || (row && (row->flags & flag) != 0);
+}
+
+bool PanelTypeHas(int panelTypeId, Flag flag)
+{
+    const auto row = std::find_if(std::begin(panelTypeRows), std::end(panelTypeRows),
+                                  [&](const PanelTypeRow &r) { return r.panelTypeId == panelTypeId; });
+    return row != std::end(panelTypeRows) && (row->flags & flag) != 0;
 }
 
 bool Holds(const SPanelInfo &info, Flag flag)

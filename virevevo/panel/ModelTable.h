@@ -31,7 +31,9 @@ enum Flag : std::uint64_t {
     ProgrammingFace = std::uint64_t(1) << 8,
     TwoColumnKeypad = std::uint64_t(1) << 9,
     Handheld = std::uint64_t(1) << 10,
-    CombiningKeypad = std::uint64_t(1) << 11,
+    // The rows-of-three keypad whose caps take their texts like any other panel's: Enter
+    // Text also on a button or on several picked caps.
+    EntersTextOnAnyPick = std::uint64_t(1) << 11,
     // The keys carry fixed legends: the dealer types on none of them.
     NotEngravable = std::uint64_t(1) << 12,
     NoGroupLabels = std::uint64_t(1) << 13,
@@ -69,6 +71,13 @@ enum Flag : std::uint64_t {
     // The areas out of the layout may hold texts the dealer wrote, which come back when the
     // area is shown again (another page's or mode's caps): a save keeps them, not blanks them.
     TextsOutOfLayout = std::uint64_t(1) << 43,
+    // A panel id's flags: its areas are engraved also outside the tab order; in device
+    // databases without a print-text colour, its printed text takes the bezel's colour on a
+    // paper-cut finish, the bezel's on any, or the text's (every other panel id prints black).
+    EngravesUntabbedAreas = std::uint64_t(1) << 44,
+    PrintsBezelColourOnPaperCut = std::uint64_t(1) << 45,
+    PrintsBezelColour = std::uint64_t(1) << 46,
+    PrintsTextColour = std::uint64_t(1) << 47,
 };
 
 // A class id the program knows. Which class serves it the families say, each class's
@@ -98,5 +107,10 @@ const ModelRow *FindModel(const QString &name);
 bool NameHas(const QString &name, Flag flag);
 // The model's name or its class id carries the flag.
 bool Holds(const SPanelInfo &info, Flag flag);
+// The model's own row carries the flag: its name's row and the row of the class that name
+// is made as; a name the table does not know answers by its class id.
+bool ModelHolds(const SPanelInfo &info, Flag flag);
+// The device database's panel id (`PanelTypeId`) carries the flag.
+bool PanelTypeHas(int panelTypeId, Flag flag);
 
 } // namespace ModelTable

@@ -35,8 +35,31 @@ bool CombinesButtons(const SPanelInfo &info)
 bool IsTwoColumnKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::TwoColumnKeypad); }
 bool IsHandheld(const SPanelInfo &info) { return Holds(info, ModelTable::Handheld); }
 bool ExcludesInSets(const SPanelInfo &info) { return IsHandheld(info) || IsTwoColumnKeypad(info); }
-bool IsCombiningKeypad(const SPanelInfo &info) { return Holds(info, ModelTable::CombiningKeypad); }
+bool EntersTextOneCapAtATime(const SPanelInfo &info)
+{
+    // The exception is the model's, not the layout's class id's: a layout that kept no
+    // class id is the same keypad.
+    return (IsColouredCapKeypad(info) || IsRowsOfThreeKeypad(info))
+           && !ModelTable::ModelHolds(info, ModelTable::EntersTextOnAnyPick);
+}
 bool IsListedAsWholePanel(const SPanelInfo &info) { return Holds(info, ModelTable::OrderedWhole); }
+
+bool EngravesAreasOutsideTabOrder(const SPanelInfo &info)
+{
+    return ModelTable::PanelTypeHas(info.PanelTypeId, ModelTable::EngravesUntabbedAreas);
+}
+bool PrintsTextInBezelColourOnPaperCut(const SPanelInfo &info)
+{
+    return ModelTable::PanelTypeHas(info.PanelTypeId, ModelTable::PrintsBezelColourOnPaperCut);
+}
+bool PrintsTextInBezelColour(const SPanelInfo &info)
+{
+    return ModelTable::PanelTypeHas(info.PanelTypeId, ModelTable::PrintsBezelColour);
+}
+bool PrintsTextInTextColour(const SPanelInfo &info)
+{
+    return ModelTable::PanelTypeHas(info.PanelTypeId, ModelTable::PrintsTextColour);
+}
 
 bool IsCombinablePanel(const SPanelInfo &info) { return Holds(info, ModelTable::CombinableButtons); }
 bool HasNoGroupLabels(const SPanelInfo &info) { return NameHas(info.PanelName, ModelTable::NoGroupLabels); }

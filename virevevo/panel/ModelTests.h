@@ -36,8 +36,9 @@ bool IsHandheld(const SPanelInfo &info);
 // Buttons leave the order a set at a time: the handheld keypad's alternate keys, the
 // two-column keypad's columns.
 bool ExcludesInSets(const SPanelInfo &info);
-// The combining keypad whose caps take their texts like any other panel's.
-bool IsCombiningKeypad(const SPanelInfo &info);
+// Enter Text takes one cap that is not a button: the coloured-cap keypad and the
+// rows-of-three keypads but those whose caps take their texts like any other panel's.
+bool EntersTextOneCapAtATime(const SPanelInfo &info);
 // The names and class ids of the models ordered as one whole panel; the full test also
 // asks the device database whether the panel has individual physical buttons.
 bool IsListedAsWholePanel(const SPanelInfo &info);
@@ -54,6 +55,16 @@ int ProgrammableAreaIndex(const SPanelInfo &info, int buttonNumber);
 bool MarksProgrammableAreasAsButtons(const SPanelInfo &info);
 // A new finish leaves these models' buttons as they are.
 bool KeepsButtonsOnFinishChange(const SPanelInfo &info);
+
+// ---- Rules of the device database's panel id ----
+// The panel's areas are engraved also when they are not in the tab order.
+bool EngravesAreasOutsideTabOrder(const SPanelInfo &info);
+// In device databases without a colour for printed text, the printed text takes the
+// bezel's colour on a paper-cut finish (else the text's), the bezel's on any finish, or the
+// text's; every other panel prints it black.
+bool PrintsTextInBezelColourOnPaperCut(const SPanelInfo &info);
+bool PrintsTextInBezelColour(const SPanelInfo &info);
+bool PrintsTextInTextColour(const SPanelInfo &info);
 
 // ---- Output and the shell's rules ----
 // Export to the laser engraver is offered for these models, and for these when the

@@ -24,10 +24,3 @@ enum : int {
 };
 } // namespace PrintMode
 
-// Panel type ids (`PanelTypeId`) whose areas are engraved even outside the tab order.
-namespace UntabbedEngravingPanelType {
-enum : int {
-    First = 150,
-    Second = 159,
-};
-} // namespace UntabbedEngravingPanelType

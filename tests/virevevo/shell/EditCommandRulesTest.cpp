@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "virevevo/document/VirevevoDoc.h"
+#include "virevevo/panel/ModelTable.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
 
 #include <functional>
@@ -97,8 +98,8 @@ TEST_F(EditCommandRulesTest, EachFamilyIsOfferedItsOwnCommands)
     } cases[] = {
         {"VISTREL-1", 0, colouredCaps},
         {"ANY", 20, colouredCaps},
-        {"HULVAN-9", 0, combining},
-        // The combining keypad whose caps are edited one by one like any other's.
+        // The rows-of-three keypads take texts on any pick, whatever class id a layout kept.
+        {"HULVAN-9", 0, withText},
         {"BEXOL-11", 0, withText},
         {"ANY", 12, withText},
         {"ANY", 100, withText + QStringList{"split"}},
@@ -118,6 +119,26 @@ TEST_F(EditCommandRulesTest, EachFamilyIsOfferedItsOwnCommands)
         }
         EXPECT_EQ(offered(), names);
     }
+}
+
+TEST_F(EditCommandRulesTest, EnterTextOnAPickedButtonIsTheModelsAnswerWhateverTheClassId)
+{
+    // Each rows-of-three keypad as its own row names it and as a layout without its class id
+    // keeps it; the coloured-cap keypad takes one cap that is no button on either.
+    int keypads = 0;
+    for (const ModelTable::ModelRow &row : ModelTable::Models()) {
+        const bool rowsOfThree = (row.flags & ModelTable::RowsOfThree) != 0;
+        if (!rowsOfThree && (row.flags & ModelTable::ColouredCapKeypad) == 0)
+            continue;
+        keypads += rowsOfThree;
+        const QByteArray name = QString::fromStdU16String(std::u16string(row.name)).toLatin1();
+        for (const int classId : {static_cast<int>(row.panelClass), 0}) {
+            SCOPED_TRACE(::testing::Message() << name.constData() << " class " << classId);
+            model(name.constData(), classId);
+            EXPECT_EQ(CanEnterText(doc), rowsOfThree);
+        }
+    }
+    EXPECT_GE(keypads, 5);
 }
 
 TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)

@@ -79,9 +79,7 @@ bool CAreaVirevevo::IsEngravable() const
         return false;
     if (doc->m_nMode == EngravingMode::LaserBoth || IsObsolete)
         return false;
-    // Two panel types engrave areas that are not in the tab order.
-    if (info.PanelTypeId != UntabbedEngravingPanelType::First
-        && info.PanelTypeId != UntabbedEngravingPanelType::Second && TabOrder <= 0)
+    if (!ModelTests::EngravesAreasOutsideTabOrder(info) && TabOrder <= 0)
         return false;
     if (ButtonId > SecondKindButtonId)
         return IsVisible && MaxTextLines > 0;

@@ -5,6 +5,13 @@
 
 class CAreaVirevevo;
 
+// Which cap of a long cap a hit found, as the keypad keeps it.
+enum LongCapHit : int {
+    FirstShortCapHit = 21,
+    SecondShortCapHit = 22,
+    NotALongCapHit = 23,
+};
+
 // The coloured-cap keypad's long caps, each standing for two short caps, and its
 // combining of text areas. Reached through `As` (PanelCapability.h); the frame's text-area
 // commands and the automation's hit test need it. Its caps combine as every combining
@@ -19,7 +26,7 @@ public:
     // The two cap values that tie a long cap to its two short caps.
     virtual int FirstCapValue(const CAreaVirevevo &area) const = 0;
     virtual int SecondCapValue(const CAreaVirevevo &area) const = 0;
-    // Which cap a hit found: 21 first short cap, 22 second, 23 not a long cap.
+    // Which cap a hit found (`LongCapHit`).
     virtual void SetHitPart(int part) = 0;
     // Joins the two selected text areas (or caps) into one, and splits the selected
     // joined text area (or long cap) into two again.

@@ -11,15 +11,6 @@ namespace {
 // Device databases after this one carry a colour of their own for printed text.
 const QString LastVersionWithoutPrintTextColor = QStringLiteral("2.007.002");
 
-// Panel types whose printed text takes the bezel's or the text's colour in databases
-// without a print-text colour; every other prints black.
-bool printsInBezelColorOnPaperCut(int panelTypeId) { return panelTypeId == 12 || panelTypeId == 160; }
-bool printsInBezelColor(int panelTypeId) { return panelTypeId == 30; }
-bool printsInTextColor(int panelTypeId)
-{
-    return panelTypeId == 66 || panelTypeId == 68 || panelTypeId == 69 || panelTypeId == 70;
-}
-
 // The excluded mark reaches beyond the area: wider at each side and, y growing upwards,
 // taller at each end.
 constexpr int ExcludedMarkInflation = 50;
@@ -66,7 +57,7 @@ void drawOneLine(CPanelVirevevo &panel, PaintContext &dc, const QString &text, c
 QColor CPanelVirevevo::GetTextColor(bool printing) const
 {
     const CPanelDocument &doc = Doc();
-    const int panelType = doc.m_PanelInfo.PanelTypeId;
+    const SPanelInfo &info = doc.m_PanelInfo;
     static const RgbColor black;
     const RgbColor *color = &black;
     if (doc.CompareDeviceDbVersion(LastVersionWithoutPrintTextColor) == 1)
@@ -74,10 +65,10 @@ QColor CPanelVirevevo::GetTextColor(bool printing) const
     else if (!printing)
         color = &doc.m_rgbText;
     else if (doc.IsPaperCutFinish())
-        color = printsInBezelColorOnPaperCut(panelType) ? &doc.m_rgbBezel : &doc.m_rgbText;
-    else if (printsInBezelColor(panelType))
+        color = ModelTests::PrintsTextInBezelColourOnPaperCut(info) ? &doc.m_rgbBezel : &doc.m_rgbText;
+    else if (ModelTests::PrintsTextInBezelColour(info))
         color = &doc.m_rgbBezel;
-    else if (printsInTextColor(panelType))
+    else if (ModelTests::PrintsTextInTextColour(info))
         color = &doc.m_rgbText;
     return color->toQColor();
 }

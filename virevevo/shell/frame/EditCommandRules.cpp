@@ -116,11 +116,7 @@ bool CanEnterText(const CPanelDocument &doc)
         return false;
     if (SelectedGroupTitle(doc))
         return true;
-    const SPanelInfo &info = doc.m_PanelInfo;
-    // The combining keypads edit one cap's text at a time; BEXOL-11 edits its caps too.
-    const bool capsOneByOne = !ModelTests::IsCombiningKeypad(info)
-                              && (ModelTests::IsColouredCapKeypad(info) || ModelTests::IsRowsOfThreeKeypad(info));
-    if (capsOneByOne && (multiSelectedCount(*panel) > 1 || selectedIsButton(doc)))
+    if (ModelTests::EntersTextOneCapAtATime(doc.m_PanelInfo) && (multiSelectedCount(*panel) > 1 || selectedIsButton(doc)))
         return false;
     const CAreaVirevevo *area = selectedArea(doc);
     // Greyed, rather than doing nothing, where the model keeps the area's text as it is.

@@ -5,7 +5,6 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
-#include "virevevo/panel/capabilities/ConfigurablePositions.h"
 
 #include <QFileInfo>
 
@@ -62,10 +61,7 @@ bool CAutomationMethods::ShowNewProject(bool ready)
 
 bool CAutomationMethods::SetMode(int mode)
 {
-    m_doc.m_nMode = mode;
-    m_doc.SetModeEvent.raise(1);
-    if (auto *positions = As<IConfigurablePositions>(Panel()))
-        positions->SetMode(mode);
+    m_doc.SetEngravingMode(mode);
     if (IPanelView *view = viewOf(m_doc)) {
         view->RefreshButtonArea();
         view->UpdateAllViews();

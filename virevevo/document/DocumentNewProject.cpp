@@ -52,13 +52,18 @@ bool CVirevevoDoc::NewProjectForModel(const QString &model)
     GetPanelPrintOptions(&m_PanelInfo);
     if (m_pPanelView)
         m_pPanelView->UpdateAllViews();
-    m_nMode = EngravingMode::Plain;
-    SetModeEvent.raise(1);
-    if (auto *positions = As<IConfigurablePositions>(m_pPanel.get()))
-        positions->SetMode(m_nMode);
+    SetEngravingMode(EngravingMode::Plain);
     m_bImageMissingReported = false;
     CheckPanelImage();
     return true;
+}
+
+void CVirevevoDoc::SetEngravingMode(int mode)
+{
+    m_nMode = mode;
+    SetModeEvent.raise(1);
+    if (auto *positions = As<IConfigurablePositions>(m_pPanel.get()))
+        positions->SetMode(mode);
 }
 
 void CVirevevoDoc::SelectPanelDefinition(const QString &model)

@@ -184,6 +184,9 @@ public:
     void NewLayout();
     // A new untitled layout of `model` (a Panel_Name) without the dialog, for automation.
     bool NewProjectForModel(const QString &model);
+    // Takes `mode` (`EngravingMode`) as the document's, tells the hosts' mode event and the
+    // configurable keypads, which show their caps by it.
+    void SetEngravingMode(int mode);
     // Takes the panel definition of `model` into the panel information; "Panel <model>
     // selection error." when the device database has none.
     void SelectPanelDefinition(const QString &model);

@@ -48,16 +48,6 @@ void CVirevevoDoc::ReadLayoutControlSettings()
     GetPanelButtonLayoutControlSettings(&m_LayoutControl, m_PanelInfo.PanelTypeId);
 }
 
-void CVirevevoDoc::ReadCombinablePanelLists()
-{
-    m_lstPartAreaImages.clear();
-    m_lstBezelDrawingImages.clear();
-    m_lstCombinableButtons.clear();
-    GetBezelPartAreaImageData(&m_lstPartAreaImages, m_PanelInfo.BezelFinishId);
-    GetBezelDrawingImageData(&m_lstBezelDrawingImages, m_PanelInfo.BezelFinishId);
-    GetCombinableButtonsVisibility(&m_lstCombinableButtons);
-}
-
 void CVirevevoDoc::ReadPanelButtonLayout(int layoutId)
 {
     GetPanelButtonLayout(&m_LayoutInfo, m_PanelInfo.BezelFinishId, layoutId, false);

@@ -30,8 +30,6 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     const bool finishChanged = info.BezelFinishId != oldFinishId;
     doc.ReloadDeviceFacts();
 
-    if (ModelTests::IsCombinablePanel(info) && finishChanged)
-        doc.ReadCombinablePanelLists();
     if (info.HasPanelLayout && finishChanged) {
         const int layoutId = doc.m_LayoutInfo.LayoutId;
         const QString areaIds = doc.m_LayoutInfo.LayoutButtonIdVisible;

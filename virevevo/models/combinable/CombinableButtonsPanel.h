@@ -80,6 +80,8 @@ public:
     SBezelPartAreaImage FindPartRecord(int buttonId) const;
 
     // ---- Rules (CombinableRules.cpp) ----
+    bool IsSplittableKey(int areaIndex) const override;
+    bool IsPieceOfSplitKey(int areaIndex) const override;
     bool CanSplitButton(int areaIndex) const override;
     bool CanUnsplitButton(int areaIndex) const override;
     bool CanUncombineButton(int areaIndex) const override;
@@ -140,6 +142,8 @@ private:
     CombineRefusal Judge(const std::vector<CAreaVirevevo *> &list) const;
     // The selected buttons, the selected area (the anchor) last; empty without one.
     std::vector<CAreaVirevevo *> SelectionWithAnchor() const;
+    // Shows the pieces of `whole`, which the caller has checked split into areas.
+    void SplitKey(CAreaVirevevo &whole, const SCombinableButtonInfo &record);
     // Every id of the button's split list names an area, and there is one at least.
     bool SplitsIntoAreas(const SCombinableButtonInfo &record) const;
     // The area the pieces return to; null when the record names none.

@@ -50,7 +50,12 @@ void CVirevevoDoc::ReadLayoutControlSettings()
 
 void CVirevevoDoc::ReadPanelButtonLayout(int layoutId)
 {
-    GetPanelButtonLayout(&m_LayoutInfo, m_PanelInfo.BezelFinishId, layoutId, false);
+    if (GetPanelButtonLayout(&m_LayoutInfo, m_PanelInfo.BezelFinishId, layoutId, false))
+        return;
+    // A finish without this layout draws no picture of another finish's layout; the id and
+    // the keys stay, for a finish that has the layout again.
+    m_LayoutInfo = SPanelLayoutInfo{.LayoutId = m_LayoutInfo.LayoutId,
+                                    .LayoutButtonIdVisible = m_LayoutInfo.LayoutButtonIdVisible};
 }
 
 CPanelVirevevo *CVirevevoDoc::CurrentPanel() const

@@ -1,4 +1,6 @@
 #include "CombinableFixture.h"
+#include "ImageProbes.h"
+#include "PdfTools.h"
 
 #include "virevevo/panel/rows/FinishChoice.h"
 
@@ -135,6 +137,45 @@ TEST_F(CombinableLayoutTest, PartsCountOncePerCountedRecord)
     EXPECT_EQ(doc->m_nTotalParts, 14);
     EXPECT_EQ(panel.BuildLayoutParts(0), "");
     EXPECT_EQ(doc->m_nTotalParts, 0);
+}
+
+// Options' faceplate/trim choice on COMBO-100 after the top pair was combined and named:
+// the wide key keeps its place and its text in the new finish, which has no button
+// layouts, and the screen and the page show the finish chosen, not the layout picture of
+// the finish before. A fresh layout changes its finish the same way.
+TEST_F(CombinableLayoutTest, AFinishChangeKeepsTheCombinedKeyAndShowsTheNewFinish)
+{
+    // The black bezel between the two columns of keys.
+    const QRect between(143, 40, 14, 370);
+    const QColor black(0, 0, 0);
+    for (const bool combined : {true, false}) {
+        SCOPED_TRACE(combined ? "combined and named" : "fresh");
+        CCombinableButtonsPanel &panel = loadCombo(5002);
+        // The layout of eight keys, as the new-panel dialog chooses it.
+        ASSERT_TRUE(doc->GetPanelButtonLayout(&doc->m_LayoutInfo, 5002, 1, false));
+        panel.SetPanelBitmapId();
+        if (combined) {
+            select({1, 2});
+            panel.CombineSelectedButtons();
+            area(9).TextLine1 = QStringLiteral("ALL LIGHTS");
+        }
+        const std::vector<int> arrangement = shown();
+        ASSERT_EQ(arrangement.size(), combined ? 7u : 8u);
+        EXPECT_EQ(countNear(render(), between, black, 40), 0) << "white before";
+
+        chooseFinish(5003);
+        EXPECT_EQ(doc->m_PanelInfo.BezelFinishName, "Black Engraved");
+        EXPECT_EQ(shown(), arrangement);
+        const QString name = combined ? QStringLiteral("combo100-black-combined") : QStringLiteral("combo100-black");
+        EXPECT_GT(countNear(render(name), between, black, 40), 3000);
+        if (combined) {
+            // The page draws the wide key alone, without the outlines of the layout's two
+            // small keys under it, and its text.
+            EXPECT_EQ(countNear(print(name), QRect(136, 86, 28, 18), black, 100), 0);
+            EXPECT_EQ(area(9).TextLine1, "ALL LIGHTS");
+            EXPECT_TRUE(pdfText(printPdf()).contains(QStringLiteral("ALL LIGHTS")));
+        }
+    }
 }
 
 } // namespace

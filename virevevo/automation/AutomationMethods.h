@@ -14,6 +14,7 @@ class CPanelVirevevo;
 class CVirevevoDoc;
 class IAutomationShell;
 class IButtonCombining;
+class ICombinableButtons;
 class IConfigurablePositions;
 class ISingleRowPositions;
 
@@ -180,8 +181,8 @@ private:
     // What the view lays out below the panel, added by the size methods.
     int LayoutStripExtra(int chooserHeight) const;
     bool IsProjectBusy() const;
-    // 1 when the combinable-buttons panel's record of area n's button has the flag set.
-    int CombinableRecordFlag(int area, bool SCombinableButtonInfo::*flag) const;
+    // 1 when the combinable-buttons panel's rule holds for area n, as the menu asks it.
+    int CombinableKeyRule(int area, bool (ICombinableButtons::*rule)(int) const) const;
     // Prints in the plain engraving mode, then restores the mode.
     void PrintInPlainMode(bool direct);
 

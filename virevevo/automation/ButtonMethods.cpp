@@ -108,21 +108,20 @@ void CAutomationMethods::GetCurrentConfiguration(QString *first, QString *second
         panel->GetCurrentConfiguration(*first, *second, *third);
 }
 
-int CAutomationMethods::CombinableRecordFlag(int area, bool SCombinableButtonInfo::*flag) const
+int CAutomationMethods::CombinableKeyRule(int area, bool (ICombinableButtons::*rule)(int) const) const
 {
-    const CAreaVirevevo *a = ReadyArea(area);
     const auto *buttons = As<ICombinableButtons>(Panel());
-    return a && buttons && buttons->GetButtonRecord(a->ButtonId).*flag ? 1 : 0;
+    return ReadyArea(area) && buttons && (buttons->*rule)(area) ? 1 : 0;
 }
 
 int CAutomationMethods::CanSplit(int area)
 {
-    return CombinableRecordFlag(area, &SCombinableButtonInfo::CanSplit);
+    return CombinableKeyRule(area, &ICombinableButtons::IsSplittableKey);
 }
 
 int CAutomationMethods::CanUnSplit(int area)
 {
-    return CombinableRecordFlag(area, &SCombinableButtonInfo::CanUnsplit);
+    return CombinableKeyRule(area, &ICombinableButtons::IsPieceOfSplitKey);
 }
 
 int CAutomationMethods::Split(int area)

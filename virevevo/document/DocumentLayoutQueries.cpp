@@ -150,21 +150,17 @@ bool CVirevevoDoc::GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> *par
         });
 }
 
-bool CVirevevoDoc::GetCombinableButtonsVisibility(std::list<SCombinableButtonInfo> *list)
+bool CVirevevoDoc::GetCombinableButtonsVisibility(std::list<SCombinableButtonInfo> *list,
+                                                  const QList<int> &buttonIds)
 {
     if (!DeviceDbHasTable(QStringLiteral("CombinableButtonsVisibility")))
         return false;
-    QList<int> ids;
-    if (m_pPanel) {
-        for (const CAreaVirevevo &area : m_pPanel->ButtonAreas())
-            ids << area.ButtonId;
-    }
     // A panel without buttons has no rules to read; "IN ( )" is no statement.
-    if (ids.isEmpty())
+    if (buttonIds.isEmpty())
         return true;
     return RunQuery([&] {
         CCombinableButtonsVisibilityRecset rows(DeviceDb());
-        rows.OpenWhereIn("VisibleButtonAreaId", ids);
+        rows.OpenWhereIn("VisibleButtonAreaId", buttonIds);
         for (; !rows.IsEOF(); rows.MoveNext()) {
             list->push_back({rows.m_VisibleButtonAreaId, rows.m_SpacesTaken, rows.m_NonVisibleButtonAreaId,
                              rows.m_CombinableWithButtonAreaId, rows.m_InitiallyVisible, rows.m_CanSplit,

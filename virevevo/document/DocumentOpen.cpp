@@ -204,8 +204,6 @@ void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile, const
 
     if (m_pPanelView)
         m_pPanelView->RefreshButtonArea();
-    if (ModelTests::IsCombinablePanel(m_PanelInfo))
-        ReadCombinablePanelLists();
     if (m_PanelInfo.HasPanelLayout)
         RestorePanelLayout(layout.savedInLayout);
 }
@@ -225,16 +223,12 @@ void CVirevevoDoc::RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &sav
     if (chooser)
         chooser->SelectLayout(layoutId, true);
     MarkAreasFromIdList(m_LayoutInfo.LayoutButtonIdVisible);
-    // Combined and split keys are an arrangement the user made over the layout's keys: a file
-    // that saved its keys' flags opens as it was saved. Older files saved none and take the
+    // A model whose keys' in-layout flags are an arrangement the user made over the layout's
+    // keys gets them back once those are marked. Older files saved no flags and take the
     // layout's keys.
-    if (!ModelTests::IsCombinablePanel(m_PanelInfo) || m_nLayoutFormatVersion <= 3)
-        return;
-    for (const SSavedInLayoutFlag &flag : saved) {
-        CAreaVirevevo *area = m_pPanel->Area(flag.PanelButtonNumber);
-        if (area && !area->IsObsolete)
-            area->IsVisible = flag.IsVisible ? 1 : 0;
-    }
+    auto *flags = As<ISavedInLayoutFlags>(m_pPanel.get());
+    if (flags && m_nLayoutFormatVersion > 3)
+        flags->LoadInLayoutFlags(saved);
 }
 
 bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout)

@@ -48,19 +48,14 @@ void CVirevevoDoc::ReadLayoutControlSettings()
     GetPanelButtonLayoutControlSettings(&m_LayoutControl, m_PanelInfo.PanelTypeId);
 }
 
-void CVirevevoDoc::ReadCombinablePanelLists()
-{
-    m_lstPartAreaImages.clear();
-    m_lstBezelDrawingImages.clear();
-    m_lstCombinableButtons.clear();
-    GetBezelPartAreaImageData(&m_lstPartAreaImages, m_PanelInfo.BezelFinishId);
-    GetBezelDrawingImageData(&m_lstBezelDrawingImages, m_PanelInfo.BezelFinishId);
-    GetCombinableButtonsVisibility(&m_lstCombinableButtons);
-}
-
 void CVirevevoDoc::ReadPanelButtonLayout(int layoutId)
 {
-    GetPanelButtonLayout(&m_LayoutInfo, m_PanelInfo.BezelFinishId, layoutId, false);
+    if (GetPanelButtonLayout(&m_LayoutInfo, m_PanelInfo.BezelFinishId, layoutId, false))
+        return;
+    // A finish without this layout draws no picture of another finish's layout; the id and
+    // the keys stay, for a finish that has the layout again.
+    m_LayoutInfo = SPanelLayoutInfo{.LayoutId = m_LayoutInfo.LayoutId,
+                                    .LayoutButtonIdVisible = m_LayoutInfo.LayoutButtonIdVisible};
 }
 
 CPanelVirevevo *CVirevevoDoc::CurrentPanel() const

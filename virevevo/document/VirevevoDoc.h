@@ -300,9 +300,9 @@ public:
     bool GetPanelButtonLayouts(std::vector<SPanelLayoutInfo> *layouts, int finishId);
     bool GetPanelFontUsage(SPanelInfo *info);
     bool GetPanelLayoutPartData(std::vector<SPanelLayoutPartData> *parts, int buttonLayoutId, int finishId) override;
-    bool GetCombinableButtonsVisibility(std::list<SCombinableButtonInfo> *list);
-    bool GetBezelPartAreaImageData(std::list<SBezelPartAreaImage> *list, int finishId);
-    bool GetBezelDrawingImageData(std::list<SBezelDrawingImage> *list, int finishId);
+    bool GetCombinableButtonsVisibility(std::list<SCombinableButtonInfo> *list, const QList<int> &buttonIds) override;
+    bool GetBezelPartAreaImageData(std::list<SBezelPartAreaImage> *list, int finishId) override;
+    bool GetBezelDrawingImageData(std::list<SBezelDrawingImage> *list, int finishId) override;
 
     // ---- Record lists (DocumentRequests.cpp) ----
     // Each appends one record per row to the caller's list, which owns them.
@@ -343,7 +343,6 @@ public:
     bool GetColouredCapRows(std::vector<SColouredCapRow> *rows) override;
     void ReloadPanelColors() override;
     void ReadLayoutControlSettings() override;
-    void ReadCombinablePanelLists() override;
     void ReadPanelButtonLayout(int layoutId) override;
     CPanelVirevevo *CurrentPanel() const override;
 

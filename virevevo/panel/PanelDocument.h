@@ -99,9 +99,6 @@ public:
     virtual void ReloadPanelColors() {}
     // m_LayoutControl for the panel information's PanelTypeId.
     virtual void ReadLayoutControlSettings() {}
-    // Empties m_lstPartAreaImages, m_lstBezelDrawingImages and m_lstCombinableButtons
-    // and reads them for the panel information's finish.
-    virtual void ReadCombinablePanelLists() {}
     // m_LayoutInfo becomes the layout `layoutId` of the panel information's finish.
     virtual void ReadPanelButtonLayout(int /*layoutId*/) {}
     // Puts the areas whose ids the list names into the layout.
@@ -155,8 +152,9 @@ public:
     SIZE m_sizeExtent{9000, 9000};
     QString m_strImagesFolder;
 
-    // The current button layout and the combinable panel's lists, as the layout set-up
-    // reads them; the format version of the opened layout file.
+    // The current button layout, as the layout set-up reads it, and the combinable panel's
+    // lists, which that panel reads for its finish; the format version of the opened
+    // layout file.
     SPanelLayoutInfo m_LayoutInfo;
     std::list<SBezelPartAreaImage> m_lstPartAreaImages;
     // The finish's drawing images, by ascending ZOrder.

@@ -152,7 +152,6 @@ public:
     // single line "count : ModelId" of a panel ordered as a whole; sets the document's
     // part total.
     virtual QString BuildLayoutParts(int quantity);
-    QString BuildCombinablePanelParts(int quantity);
     // The parts list for one layout as "name:count" entries separated by ","; the
     // order itself is left as it is.
     virtual QString GetPartsSummary();
@@ -251,8 +250,6 @@ public:
     int SetAlignmentFromPositionCode(int code, SAreaRecord *area) const;
     // Layouts saved in formats 1 and 2 of some models carry font heights off by 20.
     void FixLegacyFontHeights();
-    // Takes out of the layout the areas that the initially shown combinable buttons cover.
-    void ApplyLayoutParts();
     // Lets the user pick another faceplate/trim finish and reloads what depends on it;
     // false when the buttons of the new finish could not be read.
     bool ChooseFacePlateTrim();

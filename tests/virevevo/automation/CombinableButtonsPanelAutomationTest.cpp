@@ -1,9 +1,12 @@
 #include "AutomationFixture.h"
 
 #include "virevevo/automation/AutomationMethods.h"
+#include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -171,6 +174,54 @@ TEST_F(CombinableButtonsPanelAutomationTest, TheSavedArrangementWinsOverTheButto
     const QString parts = automation(QStringLiteral("GetBOMItems")).toString();
     EXPECT_TRUE(parts.contains(QStringLiteral("CB-K2"))) << parts.toStdString();
     EXPECT_FALSE(doc->IsModified());
+}
+
+// Whether a key can be split is one rule: the automation answers it as the split command
+// does, and Split answers 1 only when the key came apart.
+TEST_F(CombinableButtonsPanelAutomationTest, SplitAnswersAsTheSplitCommandsRule)
+{
+    struct Case
+    {
+        const char *name;
+        std::function<void(CPanelVirevevo &)> arrange;
+        int canSplit;
+        std::vector<int> after;
+    };
+    const auto recordOfW = [this]() -> SCombinableButtonInfo & {
+        for (SCombinableButtonInfo &record : doc->m_lstCombinableButtons) {
+            if (record.VisibleButtonAreaId == 600)
+                return record;
+        }
+        return doc->m_lstCombinableButtons.front();
+    };
+    const Case cases[] = {
+        {"the long key shown", [](CPanelVirevevo &) {}, 1, {1, 2, 3, 8, 9, 11, 12}},
+        // Its halves shown instead: splitting it again would lay them over themselves.
+        {"the long key out of the arrangement", [this](CPanelVirevevo &) { EXPECT_EQ(methods().Split(10), 1); }, 0,
+         {1, 2, 3, 8, 9, 11, 12}},
+        {"a record whose pieces name no area",
+         [&](CPanelVirevevo &) { recordOfW().SplitIntoButtonAreaId = QStringLiteral("4711"); }, 0,
+         {1, 2, 3, 8, 9, 10}},
+        {"a record without pieces", [&](CPanelVirevevo &) { recordOfW().SplitIntoButtonAreaId.clear(); }, 0,
+         {1, 2, 3, 8, 9, 10}},
+    };
+    serve(false);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CPanelVirevevo &panel = newStrip();
+        c.arrange(panel);
+        // One pick, the key: the split command's rule.
+        RECT r = panel.Area(10)->Rect;
+        panel.ScaleRectForDisplay(&r);
+        panel.OnButtonUp(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2, nullptr);
+        const auto *buttons = As<ICombinableButtons>(&panel);
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->CanSplitButton(10), c.canSplit == 1);
+
+        EXPECT_EQ(methods().CanSplit(10), c.canSplit);
+        EXPECT_EQ(methods().Split(10), c.canSplit);
+        EXPECT_EQ(shown(), c.after);
+    }
 }
 
 } // namespace

@@ -54,12 +54,9 @@ public:
 
     int GetSelectedCount() const override { return 1; }
     CombineRefusal WhyNotCombinable() const override { return CombineRefusal::None; }
-    SCombinableButtonInfo GetButtonRecord(int) const override
-    {
-        SCombinableButtonInfo record;
-        record.CanSplit = true;
-        return record;
-    }
+    SCombinableButtonInfo GetButtonRecord(int) const override { return {}; }
+    bool IsSplittableKey(int) const override { return true; }
+    bool IsPieceOfSplitKey(int) const override { return false; }
     bool CanSplitButton(int) const override { return false; }
     bool CanUnsplitButton(int) const override { return false; }
     void SplitButton(int areaIndex) override { calls << QStringLiteral("SplitButton %1").arg(areaIndex); }

@@ -62,28 +62,6 @@ TEST_F(FinishChoiceTest, ModelsThatKeepTheirButtonsAreNotReloaded)
     EXPECT_TRUE(doc->IsModified());
 }
 
-TEST_F(FinishChoiceTest, TheCombinablePanelRereadsItsListsOnlyForAnotherFinish)
-{
-    CPanelVirevevo &panel = makeSetupPanel(8, 50, 100);
-    SPanelInfo &info = doc->m_PanelInfo;
-    info.ClassID = 100;
-    info.BezelFinishId = 5001;
-    ASSERT_TRUE(panel.InitNewLayout());
-    ASSERT_EQ(doc->m_lstPartAreaImages.size(), 9u);
-    // A mark on the list read: the same finish keeps it, another reads its own.
-    doc->m_lstPartAreaImages.front().PartNumber = QStringLiteral("kept");
-
-    dialog.answer = info;
-    ASSERT_TRUE(panel.ChooseFacePlateTrim());
-    EXPECT_EQ(doc->m_lstPartAreaImages.front().PartNumber, "kept");
-
-    dialog.answer->BezelFinishId = 5002;
-    ASSERT_TRUE(panel.ChooseFacePlateTrim());
-    EXPECT_EQ(doc->m_lstPartAreaImages.size(), 9u);
-    EXPECT_NE(doc->m_lstPartAreaImages.front().PartNumber, "kept");
-    EXPECT_EQ(doc->m_lstCombinableButtons.size(), 8u);
-}
-
 TEST_F(FinishChoiceTest, APanelWithLayoutsKeepsItsLayoutInTheNewFinish)
 {
     CPanelVirevevo &panel = makeSetupPanel(8, 50, 100);

@@ -100,9 +100,8 @@ TEST_F(DocumentTest, ButtonLayoutsOfAFinishComeInLayoutOrder)
 TEST_F(DocumentTest, CombinableRulesAreReadForThePanelsButtons)
 {
     open();
-    makePanel({501, 502, 509});
     std::list<SCombinableButtonInfo> rules;
-    ASSERT_TRUE(doc->GetCombinableButtonsVisibility(&rules));
+    ASSERT_TRUE(doc->GetCombinableButtonsVisibility(&rules, {501, 502, 509}));
     ASSERT_EQ(rules.size(), 3u);
     EXPECT_EQ(rules.front().CombinableWithButtonAreaId, "502");
     EXPECT_EQ(rules.back().VisibleButtonAreaId, 509);
@@ -111,9 +110,8 @@ TEST_F(DocumentTest, CombinableRulesAreReadForThePanelsButtons)
     EXPECT_EQ(rules.back().NonVisibleButtonAreaId, "501,502");
 
     // A panel without buttons sends no "IN ( )" to the database.
-    makePanel({});
     rules.clear();
-    EXPECT_TRUE(doc->GetCombinableButtonsVisibility(&rules));
+    EXPECT_TRUE(doc->GetCombinableButtonsVisibility(&rules, {}));
     EXPECT_TRUE(rules.empty());
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -188,7 +186,7 @@ TEST_F(DocumentTest, WithoutTheOptionalTablesEveryReaderGoesWithoutItsFeature)
     std::list<SBezelPartAreaImage> images;
     std::list<SBezelDrawingImage> drawings;
     EXPECT_FALSE(doc->GetPanelLayoutPartData(&parts, 1, 5001));
-    EXPECT_FALSE(doc->GetCombinableButtonsVisibility(&rules));
+    EXPECT_FALSE(doc->GetCombinableButtonsVisibility(&rules, {501}));
     EXPECT_FALSE(doc->GetBezelPartAreaImageData(&images, 5001));
     EXPECT_FALSE(doc->GetBezelDrawingImageData(&drawings, 1001));
     EXPECT_TRUE(layouts.empty() && parts.empty() && rules.empty() && images.empty() && drawings.empty());

@@ -215,43 +215,6 @@ TEST_F(LayoutSetupTest, ModelsWithoutGroupLabelsLoseThem)
     EXPECT_EQ(info.bGroupLabel1 + info.bGroupLabel2 + info.bGroupLabel3 + info.bGroupLabel4, 0);
 }
 
-TEST_F(LayoutSetupTest, TheCombinablePanelReadsItsListsAndLayoutStrip)
-{
-    CPanelVirevevo &panel = makeSetupPanel(8, 50, 100);
-    SPanelInfo &info = doc->m_PanelInfo;
-    info.ClassID = 100;
-    info.BezelFinishId = 5001;
-    info.HasPanelLayout = -1;
-
-    ASSERT_TRUE(panel.InitNewLayout());
-
-    // The rules of the panel's own keys: the wide key 509 is none of its areas.
-    EXPECT_EQ(doc->m_lstCombinableButtons.size(), 8u);
-    EXPECT_EQ(doc->m_lstPartAreaImages.size(), 9u);
-    EXPECT_EQ(doc->m_LayoutControl.Placement, QStringLiteral("Bottom"));
-    EXPECT_TRUE(view.calls.contains(QStringLiteral("RefreshAfterModelChange")));
-    // Every key that shows at first covers nothing, so every key stays in the layout.
-    for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(area(i).IsVisible, 1) << i;
-}
-
-TEST_F(LayoutSetupTest, InitiallyShownCombinableButtonsTakeTheAreasTheyCoverOutOfTheLayout)
-{
-    CPanelVirevevo &panel = makeSetupPanel(8, 50, 100);
-    panel.LoadButtonGroups();
-    SCombinableButtonInfo shown;
-    shown.InitiallyVisible = true;
-    shown.NonVisibleButtonAreaId = QStringLiteral("501,,503,999");
-    SCombinableButtonInfo notShown;
-    notShown.NonVisibleButtonAreaId = QStringLiteral("505");
-    doc->m_lstCombinableButtons = {shown, notShown};
-
-    panel.ApplyLayoutParts();
-
-    for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(area(i).IsVisible, i == 1 || i == 3 ? 0 : 1) << i;
-}
-
 TEST_F(LayoutSetupTest, OldLayoutsOfSomeModelsHaveTheirFontHeightsCorrected)
 {
     struct Case

@@ -78,40 +78,6 @@ TEST_F(OrderPartsTest, LayoutPartsCountTheirButtonsThatAreNotExcluded)
     EXPECT_EQ(doc.m_nTotalParts, 2);
 }
 
-TEST_F(OrderPartsTest, CombinablePanelPartsCountOncePerCountedRecord)
-{
-    makePanel(5);
-    doc.m_PanelInfo.ClassID = 100;
-    area(3).IsHidden = 1;
-    area(4).IsVisible = 0;
-    const auto record = [](const char *number, int singleArea, bool included, bool grouped, const char *ids = "") {
-        SBezelPartAreaImage part;
-        part.PartNumber = QString::fromLatin1(number);
-        part.PartModelName = QStringLiteral("PM-") + part.PartNumber;
-        part.PartDescription = QStringLiteral("Bezel");
-        part.SingleAreaId = singleArea;
-        part.IncludePartInOrder = included;
-        part.IsAreaGrouped = grouped;
-        part.GroupedAreaid = QString::fromLatin1(ids);
-        return part;
-    };
-    doc.m_lstPartAreaImages = {
-        record("P1", 1, true, false),
-        record("P1", 2, true, false),   // counts again, listed once
-        record("P2", 1, false, false),  // not in the order
-        record("P3", -1, true, false),  // listed at each record
-        record("P3", -1, true, false),
-        record("P4", -1, true, true, "3,4"), // its buttons excluded or not shown
-        record("P5", -1, true, true, "4,5"),
-        record("P6", 9, true, false), // names no area
-    };
-    EXPECT_EQ(panel->BuildLayoutParts(2), "4 : PM-P1 (P1) Bezel\r\n"
-                                          "4 : PM-P3 (P3) Bezel\r\n"
-                                          "4 : PM-P3 (P3) Bezel\r\n"
-                                          "2 : PM-P5 (P5) Bezel\r\n");
-    EXPECT_EQ(doc.m_nTotalParts, 14);
-}
-
 TEST_F(OrderPartsTest, TheSummaryNamesEachPartWithItsCountAndLeavesTheOrderAlone)
 {
     makePanel(2);

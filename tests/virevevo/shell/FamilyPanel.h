@@ -48,6 +48,8 @@ public:
     Role RoleOf(int) const override { return Role::None; }
     bool IsExcludedOnlyWithItsButton(int) const override { return false; }
     bool OffersTextAreaCombining() const override { return answers; }
+    bool IsSplittableKey(int) const override { return answers && !joined; }
+    bool IsPieceOfSplitKey(int) const override { return answers; }
     bool CanSplitButton(int) const override { return answers && !joined; }
     bool CanUnsplitButton(int) const override { return answers; }
     void CombineButtons(int first, int second) override

@@ -147,15 +147,16 @@ TEST_F(NewFaceDlgTest, EngravedAndBlankFinishesFollowTheTextOnThePanel)
     const Case cases[] = {
         // The stem is the model id without the word, its colour with it: the finish of the
         // same colour is taken.
-        {"engraved on a panel without text takes the blank one", "", false,
+        {"engraved on a panel without text takes the blank one", "COMBO-100", false,
          "Black Engraved (CB100-N BK ENGRAVED (BK))", 5004},
-        {"engraved of another model takes the blank one", "COMBO-100", true,
+        {"engraved on another model's panel takes the blank one", "KORVAN-5", true,
          "White Engraved (CB100-N WH ENGRAVED (WH))", 5001},
-        {"engraved of this model with text stays", "CB100-N", true, "Black Engraved (CB100-N BK ENGRAVED (BK))",
-         5003},
-        {"blank of this model with text takes the engraved one", "CB100-N", true,
+        {"engraved on this model's panel with text stays", "COMBO-100", true,
+         "Black Engraved (CB100-N BK ENGRAVED (BK))", 5003},
+        {"blank on this model's panel with text takes the engraved one", "COMBO-100", true,
          "White Blank (CB100-N WH BLANK (WH))", 5002},
-        {"blank without text stays", "CB100-N", false, "Black Blank (CB100-N BK BLANK (BK))", 5004},
+        {"blank on another model's panel stays", "KORVAN-5", true, "Black Blank (CB100-N BK BLANK (BK))", 5004},
+        {"blank without text stays", "COMBO-100", false, "Black Blank (CB100-N BK BLANK (BK))", 5004},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,6 +168,29 @@ TEST_F(NewFaceDlgTest, EngravedAndBlankFinishesFollowTheTextOnThePanel)
         EXPECT_EQ(dialog->m_PanelInfo.BezelFinishId, c.storedFinishId);
         EXPECT_EQ(dialog->FinishCombo()->currentText(), c.picked) << "the list keeps showing the pick";
     }
+}
+
+// Options' faceplate/trim choice on a COMBO-100 layout with text: the list opens on the
+// finish the layout has, and an engraved finish picked is the one taken.
+TEST_F(NewFaceDlgTest, TheFinishChoiceOpensOnTheLayoutsFinishAndTakesTheEngravedPick)
+{
+    giveDocumentPanel(QStringLiteral("COMBO-100"), true);
+    SPanelInfo &info = document().m_PanelInfo;
+    info.ClassID = 100;
+    info.BezelFinishGroupId = 50;
+    info.BezelFinishName = info.NewBezelFinishName = QStringLiteral("White Engraved");
+    info.ModelId = QStringLiteral("CB100-N WH ENGRAVED (WH)");
+    info.NumButtons = 9;
+
+    openDialog(CNewFaceDlg::FacePlateTrimMode);
+    EXPECT_EQ(dialog->FinishCombo()->currentText(), "White Engraved (CB100-N WH ENGRAVED (WH))");
+    EXPECT_EQ(dialog->m_PanelInfo.BezelFinishId, 5002);
+
+    chooseFinish(QStringLiteral("Black Engraved (CB100-N BK ENGRAVED (BK))"));
+    dialog->OnOK();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->m_PanelInfo.BezelFinishName, "Black Engraved");
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
 }
 
 TEST_F(NewFaceDlgTest, OpenModeOpensTheChosenLayoutItself)

@@ -4,6 +4,7 @@
 #include "virevevo/panel/picking/AreaPicks.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/CombinableButtons.h"
+#include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/CombinableButtonInfo.h"
 
@@ -12,6 +13,7 @@
 #include <QVariantList>
 
 #include <list>
+#include <optional>
 #include <vector>
 
 // The family's table: one row per class, of the plus base's row type.
@@ -38,13 +40,29 @@ struct SCombinableEntry
 // Every id a record names is checked against the panel before anything changes: an
 // operation whose covering button, pieces or whole button names no area stops with the
 // layout untouched, and the predicates answer false for it.
-class CCombinableButtonsPanel : public CPanelVirevevoPlus, public CPickedCombining, public ICombinableButtons
+class CCombinableButtonsPanel : public CPanelVirevevoPlus,
+                                public CPickedCombining,
+                                public ICombinableButtons,
+                                public ISavedInLayoutFlags
 {
 public:
     static constexpr const PlusTraits &Traits = CombinableTable::CombinableButtons;
 
     explicit CCombinableButtonsPanel(const PanelContext &context);
     ~CCombinableButtonsPanel() override;
+
+    // ---- Its lists and its layout (CombinableLayout.cpp) ----
+    // The document's lists of the button records and of the finish's part and drawing
+    // pictures are read when a layout is made or opened and when another finish is
+    // applied; a new layout then takes out what its initially shown buttons cover.
+    bool InitNewLayout() override;
+    void OnFinishApplied() override;
+    // The saved arrangement: combined and split keys are the user's, over the layout's.
+    void LoadInLayoutFlags(const std::vector<SSavedInLayoutFlag> &flags) override;
+    // A part picture's part, counted once per shown button it stands for.
+    QString BuildLayoutParts(int quantity) override;
+    // Takes out of the layout the areas that the initially shown buttons cover.
+    void ApplyLayoutParts();
 
     // ---- Records and selection (CombinableSelection.cpp) ----
     int GetSelectedCount() const override { return m_picks.Count(); }
@@ -62,6 +80,8 @@ public:
     SBezelPartAreaImage FindPartRecord(int buttonId) const;
 
     // ---- Rules (CombinableRules.cpp) ----
+    bool IsSplittableKey(int areaIndex) const override;
+    bool IsPieceOfSplitKey(int areaIndex) const override;
     bool CanSplitButton(int areaIndex) const override;
     bool CanUnsplitButton(int areaIndex) const override;
     bool CanUncombineButton(int areaIndex) const override;
@@ -104,6 +124,7 @@ protected:
     const CAreaPicks &Picks() const override { return m_picks; }
 
 private:
+    void ReadButtonLists();
     // The area of a button id; null for 0 and for an id that names no area.
     CAreaVirevevo *AreaOfId(int buttonId) const { return buttonId > 0 ? GetAreaById(buttonId) : nullptr; }
     // The record of the area's button; the empty record for no area.
@@ -121,6 +142,8 @@ private:
     CombineRefusal Judge(const std::vector<CAreaVirevevo *> &list) const;
     // The selected buttons, the selected area (the anchor) last; empty without one.
     std::vector<CAreaVirevevo *> SelectionWithAnchor() const;
+    // Shows the pieces of `whole`, which the caller has checked split into areas.
+    void SplitKey(CAreaVirevevo &whole, const SCombinableButtonInfo &record);
     // Every id of the button's split list names an area, and there is one at least.
     bool SplitsIntoAreas(const SCombinableButtonInfo &record) const;
     // The area the pieces return to; null when the record names none.
@@ -141,4 +164,6 @@ private:
     void RecountSelectedSpaces();
 
     CAreaPicks m_picks{*this};
+    // The finish the document's lists were read for; none before the first read.
+    std::optional<int> m_listsFinishId;
 };

@@ -146,7 +146,7 @@ void CCombinableButtonsPanel::UncombineButton(int areaIndex)
         }
     }
     if (record.CanSplit)
-        SplitButton(areaIndex);
+        SplitKey(combined, record);
     if (embedded) {
         if (!record.CanSplit)
             PanelEvents::FireAreaListChanged(doc, IndexesOf(shown), int(shown.size()), UncombiningCaption);
@@ -158,12 +158,14 @@ void CCombinableButtonsPanel::UncombineButton(int areaIndex)
 
 void CCombinableButtonsPanel::SplitButton(int areaIndex)
 {
-    if (!IsButtonIndex(areaIndex))
+    if (!IsSplittableKey(areaIndex))
         return;
     CAreaVirevevo &whole = *Area(areaIndex);
-    const SCombinableButtonInfo record = RecordOf(&whole);
-    if (!SplitsIntoAreas(record))
-        return;
+    SplitKey(whole, RecordOf(&whole));
+}
+
+void CCombinableButtonsPanel::SplitKey(CAreaVirevevo &whole, const SCombinableButtonInfo &record)
+{
     Hide(whole);
     std::vector<CAreaVirevevo *> pieces;
     for (const int id : ParseIds({record.SplitIntoButtonAreaId})) {
@@ -182,13 +184,10 @@ void CCombinableButtonsPanel::SplitButton(int areaIndex)
 
 void CCombinableButtonsPanel::UnsplitButton(int areaIndex)
 {
-    if (!IsButtonIndex(areaIndex))
+    if (!IsPieceOfSplitKey(areaIndex))
         return;
     CAreaVirevevo &piece = *Area(areaIndex);
-    const SCombinableButtonInfo record = RecordOf(&piece);
-    CAreaVirevevo *whole = WholeOfPiece(record);
-    if (!whole)
-        return;
+    CAreaVirevevo *whole = WholeOfPiece(RecordOf(&piece));
     Hide(piece);
     SelectAlone(*whole);
     for (const int id : ParseIds({GetButtonRecord(whole->ButtonId).NonVisibleButtonAreaId})) {

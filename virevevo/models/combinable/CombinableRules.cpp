@@ -59,16 +59,31 @@ bool CCombinableButtonsPanel::ArePiecesOfOneButton(const std::vector<CAreaVireve
               });
 }
 
+// A key out of the arrangement is not split: its pieces would lie over the keys shown.
+bool CCombinableButtonsPanel::IsSplittableKey(int areaIndex) const
+{
+    if (!IsButtonIndex(areaIndex) || !Area(areaIndex)->IsVisible)
+        return false;
+    const SCombinableButtonInfo record = RecordOf(Area(areaIndex));
+    return record.CanSplit && SplitsIntoAreas(record);
+}
+
+bool CCombinableButtonsPanel::IsPieceOfSplitKey(int areaIndex) const
+{
+    if (!IsButtonIndex(areaIndex) || !Area(areaIndex)->IsVisible)
+        return false;
+    const SCombinableButtonInfo record = RecordOf(Area(areaIndex));
+    return record.CanUnsplit && WholeOfPiece(record) != nullptr;
+}
+
 bool CCombinableButtonsPanel::CanSplitButton(int areaIndex) const
 {
-    const SCombinableButtonInfo record = RecordOf(Area(areaIndex));
-    return m_picks.Count() == 1 && record.CanSplit && SplitsIntoAreas(record);
+    return m_picks.Count() == 1 && IsSplittableKey(areaIndex);
 }
 
 bool CCombinableButtonsPanel::CanUnsplitButton(int areaIndex) const
 {
-    const SCombinableButtonInfo record = RecordOf(Area(areaIndex));
-    return m_picks.Count() == 1 && record.CanUnsplit && WholeOfPiece(record) != nullptr;
+    return m_picks.Count() == 1 && IsPieceOfSplitKey(areaIndex);
 }
 
 bool CCombinableButtonsPanel::CanUncombineButton(int areaIndex) const

@@ -59,17 +59,23 @@ void CPanelVirevevoPlus::LoadPrintMetafile()
                                           m_bPrintImageLoaded);
 }
 
+// A finish without the layout names no picture of it: none is drawn, not the one of the
+// finish before, and none is missing.
 void CPanelVirevevoPlus::LoadScreenLayoutImage()
 {
     const QString &name = m_pDoc->m_LayoutInfo.LayoutImageFileName;
-    if (!LoadHeldImage(name, m_ScreenLayoutImage, m_bScreenLayoutImageLoaded))
+    if (name.isEmpty())
+        m_bScreenLayoutImageLoaded = false;
+    else if (!LoadHeldImage(name, m_ScreenLayoutImage, m_bScreenLayoutImageLoaded))
         ReportMissingImage(name, ImageMessages::LayoutImage);
 }
 
 void CPanelVirevevoPlus::LoadPrintLayoutImage()
 {
     const QString &name = m_pDoc->m_LayoutInfo.LayoutPrintImageFileName;
-    if (!LoadHeldImage(name, m_PrintLayoutImage, m_bPrintLayoutImageLoaded))
+    if (name.isEmpty())
+        m_bPrintLayoutImageLoaded = false;
+    else if (!LoadHeldImage(name, m_PrintLayoutImage, m_bPrintLayoutImageLoaded))
         ReportMissingImage(name, ImageMessages::LayoutPrintImage);
 }
 

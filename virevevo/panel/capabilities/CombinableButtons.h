@@ -30,11 +30,16 @@ public:
     virtual CombineRefusal WhyNotCombinable() const = 0;
     // A copy of the document's record of the button; an empty record when there is none.
     virtual SCombinableButtonInfo GetButtonRecord(int buttonId) const = 0;
-    // One button picked, and its record splits it into pieces of the panel, or joins the
-    // piece back into its whole.
+    // Whether the key can be split, whoever asks: it is a button of the arrangement and its
+    // record splits it into pieces the panel has. Likewise whether a piece of a split key
+    // can join its whole again.
+    virtual bool IsSplittableKey(int areaIndex) const = 0;
+    virtual bool IsPieceOfSplitKey(int areaIndex) const = 0;
+    // The split command's rules: one button picked, and the key's rule holds.
     virtual bool CanSplitButton(int areaIndex) const = 0;
     virtual bool CanUnsplitButton(int areaIndex) const = 0;
-    // Each asks the host first when the program runs embedded, and reports the change.
+    // Each changes nothing where the key's rule does not hold, and reports the change to
+    // an embedding host.
     virtual void SplitButton(int areaIndex) = 0;
     virtual void UnsplitButton(int areaIndex) = 0;
 };

@@ -10,4 +10,9 @@ QStringList Lines(const QString &text)
     return text.split(lineEnds, Qt::SkipEmptyParts);
 }
 
+QString PartLine(int count, const QString &modelName, const QString &number, const QString &description)
+{
+    return QStringLiteral("%1 : %2 (%3) %4\r\n").arg(count).arg(modelName, number, description);
+}
+
 } // namespace OrderText

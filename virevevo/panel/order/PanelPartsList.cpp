@@ -1,21 +1,11 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "virevevo/panel/rows/DeviceRows.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/order/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>
 #include <vector>
-
-namespace {
-
-QString partLine(int count, const QString &modelName, const QString &number, const QString &description)
-{
-    return QStringLiteral("%1 : %2 (%3) %4\r\n").arg(count).arg(modelName, number, description);
-}
-
-} // namespace
 
 QString CPanelVirevevo::BuildLayoutParts(int quantity)
 {
@@ -24,9 +14,6 @@ QString CPanelVirevevo::BuildLayoutParts(int quantity)
     if (quantity <= 0)
         return {};
     const SPanelInfo &info = doc.m_PanelInfo;
-    if (ModelTests::IsCombinablePanel(info))
-        return BuildCombinablePanelParts(quantity);
-
     if (info.HasPanelLayout) {
         std::vector<SPanelLayoutPartData> parts;
         DeviceRows().GetPanelLayoutPartData(&parts, doc.m_LayoutInfo.LayoutId, info.BezelFinishId);
@@ -36,7 +23,7 @@ QString CPanelVirevevo::BuildLayoutParts(int quantity)
             const int n = std::max(GetUnusedPartCount(part), 0) * quantity;
             doc.m_nTotalParts += n;
             if (n > 0)
-                list += partLine(n, part.PartModelName, part.PartNumber, part.PartDescription);
+                list += OrderText::PartLine(n, part.PartModelName, part.PartNumber, part.PartDescription);
         }
         return list;
     }
@@ -49,51 +36,6 @@ QString CPanelVirevevo::BuildLayoutParts(int quantity)
     }
     doc.m_nTotalParts = count;
     return QStringLiteral("%1 : %2").arg(count).arg(info.ModelId);
-}
-
-QString CPanelVirevevo::BuildCombinablePanelParts(int quantity)
-{
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
-    const auto shown = [this](int buttonId) {
-        const CAreaVirevevo *area = GetAreaById(buttonId);
-        return area && area->IsVisible && !area->IsHidden;
-    };
-
-    QStringList counted;
-    std::vector<const SBezelPartAreaImage *> listed;
-    std::vector<const SBezelPartAreaImage *> grouped;
-    const auto countOnce = [&](const SBezelPartAreaImage &part) {
-        if (!ListHasString(counted, part.PartNumber))
-            listed.push_back(&part);
-        counted << part.PartNumber;
-    };
-    for (const SBezelPartAreaImage &part : doc.m_lstPartAreaImages) {
-        if (part.SingleAreaId != -1) {
-            if (part.IncludePartInOrder && !part.IsAreaGrouped && shown(part.SingleAreaId))
-                countOnce(part);
-        } else if (part.IncludePartInOrder) {
-            if (part.IsAreaGrouped) {
-                grouped.push_back(&part);
-            } else {
-                listed.push_back(&part);
-                counted << part.PartNumber;
-            }
-        }
-    }
-    for (const SBezelPartAreaImage *part : grouped) {
-        const std::list<int> ids = CollectIdsFromLists({part->GroupedAreaid});
-        if (std::any_of(ids.cbegin(), ids.cend(), shown))
-            countOnce(*part);
-    }
-
-    QString list;
-    for (const SBezelPartAreaImage *part : listed) {
-        const int n = FindStringInList(counted, part->PartNumber) * quantity;
-        doc.m_nTotalParts += n;
-        if (n > 0)
-            list += partLine(n, part->PartModelName, part->PartNumber, part->PartDescription);
-    }
-    return list;
 }
 
 QString CPanelVirevevo::GetPartsSummary()

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "virevevo/records/BezelDrawingImage.h"
+#include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/ColouredCapRow.h"
+#include "virevevo/records/CombinableButtonInfo.h"
 #include "virevevo/records/DeviceButtonRows.h"
 #include "virevevo/records/EngraveableLabel.h"
 #include "virevevo/records/FinishPartIds.h"
 #include "virevevo/records/PanelLayoutPartData.h"
 
+#include <QList>
+
+#include <list>
 #include <vector>
 
 // The rows of the device database a panel reads. The document hands its reader to every
@@ -32,6 +38,13 @@ public:
     virtual LabelLookup GetEngraveableLabel(int finishId, SEngraveableLabel *label) = 0;
     // The coloured-cap keypad's own table of areas.
     virtual bool GetColouredCapRows(std::vector<SColouredCapRow> *rows) = 0;
+    // The combinable buttons' records of the given button ids, in the database's order;
+    // false without the table, true and nothing read for no ids.
+    virtual bool GetCombinableButtonsVisibility(std::list<SCombinableButtonInfo> *list, const QList<int> &buttonIds) = 0;
+    // A finish's part pictures, by drawing order where the database gives one, and its
+    // drawing images by ascending ZOrder.
+    virtual bool GetBezelPartAreaImageData(std::list<SBezelPartAreaImage> *list, int finishId) = 0;
+    virtual bool GetBezelDrawingImageData(std::list<SBezelDrawingImage> *list, int finishId) = 0;
 };
 
 // What a panel made outside the program's document reads: nothing.
@@ -44,4 +57,7 @@ public:
     bool GetFinishPartIds(int, SFinishPartIds *) override { return false; }
     LabelLookup GetEngraveableLabel(int, SEngraveableLabel *) override { return LabelLookup::NoLabel; }
     bool GetColouredCapRows(std::vector<SColouredCapRow> *) override { return false; }
+    bool GetCombinableButtonsVisibility(std::list<SCombinableButtonInfo> *, const QList<int> &) override { return false; }
+    bool GetBezelPartAreaImageData(std::list<SBezelPartAreaImage> *, int) override { return false; }
+    bool GetBezelDrawingImageData(std::list<SBezelDrawingImage> *, int) override { return false; }
 };

@@ -1,10 +1,40 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "virevevo/panel/capabilities/PanelCapability.h"
+#include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 #include "virevevo/panel/rows/FinishChoice.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <utility>
+#include <vector>
+
+namespace {
+
+// Keys the user combined or split over the layout's keys stay as they are when the
+// layout's keys are marked again, as an opened layout keeps them: the in-layout flags of
+// a model that keeps its own, taken before and handed back after.
+class KeptArrangement
+{
+public:
+    explicit KeptArrangement(CPanelVirevevo &panel)
+        : m_panel(As<ISavedInLayoutFlags>(&panel))
+    {
+        for (int i = 1; m_panel && i <= panel.LastAreaIndex(); ++i)
+            m_flags.push_back({i, panel.Area(i)->IsVisible != 0});
+    }
+    void Restore() const
+    {
+        if (m_panel)
+            m_panel->LoadInLayoutFlags(m_flags);
+    }
+
+private:
+    ISavedInLayoutFlags *m_panel;
+    std::vector<SSavedInLayoutFlag> m_flags;
+};
+
+} // namespace
 
 bool CPanelVirevevo::ChooseFacePlateTrim()
 {
@@ -30,11 +60,10 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
     const bool finishChanged = info.BezelFinishId != oldFinishId;
     doc.ReloadDeviceFacts();
 
-    if (ModelTests::IsCombinablePanel(info) && finishChanged)
-        doc.ReadCombinablePanelLists();
     if (info.HasPanelLayout && finishChanged) {
         const int layoutId = doc.m_LayoutInfo.LayoutId;
         const QString areaIds = doc.m_LayoutInfo.LayoutButtonIdVisible;
+        const KeptArrangement arrangement(*this);
         if (view)
             view->RefreshAfterModelChange();
         IPanelLayoutChooser *chooser = m_context.layoutChooser;
@@ -44,6 +73,7 @@ bool CPanelVirevevo::ChooseFacePlateTrim()
         if (chooser)
             chooser->SelectLayout(layoutId, true);
         doc.MarkAreasFromIdList(areaIds);
+        arrangement.Restore();
         SetPanelBitmapId();
     }
     if (view)

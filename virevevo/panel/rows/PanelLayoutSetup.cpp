@@ -49,10 +49,6 @@ bool CPanelVirevevo::InitNewLayout()
     }
     if (auto *positions = As<IConfigurablePositions>(this))
         positions->UpdateButtonConfigurations();
-    if (ModelTests::IsCombinablePanel(info)) {
-        doc.ReadCombinablePanelLists();
-        ApplyLayoutParts();
-    }
 
     SetPanelBitmapId();
     if (m_context.view)
@@ -175,13 +171,5 @@ void CPanelVirevevo::FixLegacyFontHeights()
     for (CAreaVirevevo &area : ButtonAreas()) {
         area.LogFont1.lfHeight += correction;
         area.LogFont2.lfHeight += correction;
-    }
-}
-
-void CPanelVirevevo::ApplyLayoutParts()
-{
-    for (const SCombinableButtonInfo &button : Doc().m_lstCombinableButtons) {
-        if (button.InitiallyVisible)
-            SetAreasInLayout(button.NonVisibleButtonAreaId, 0);
     }
 }

@@ -216,16 +216,16 @@ void CNewFaceDlg::SelectFinishByName(const QString &displayText)
     m_doc.GetBezelFinishNameList(&finishes, m_PanelInfo.BezelFinishGroupId, true);
     if (finishes.isEmpty())
         return;
-    const QString model = m_doc.m_PanelInfo.PanelName;
-    const bool hasText = m_doc.m_pPanel && m_doc.m_pPanel->CheckAreasHaveText();
-
-    // A panel without text takes the blank finish of an engraved pair, and a panel of this
-    // model with text the engraved one of a blank pair; the list keeps showing the pick.
+    // Only the document's panel of the model chosen says whether there is text: with text
+    // a panel takes the engraved finish of a pair, without the blank one, as an opened
+    // layout does. The list keeps showing the pick.
+    const bool hasText = m_PanelInfo.PanelName == m_doc.m_PanelInfo.PanelName && m_doc.m_pPanel
+                         && m_doc.m_pPanel->CheckAreasHaveText();
     QString target = displayText;
     QString other;
-    if (target.contains(kEngraved) && (!target.contains(model) || !hasText))
+    if (target.contains(kEngraved) && !hasText)
         other = counterpart(finishes, finishStem(target, kEngraved), kBlank);
-    else if (target.contains(kBlank) && target.contains(model) && hasText)
+    else if (target.contains(kBlank) && hasText)
         other = counterpart(finishes, finishStem(target, kBlank), kEngraved);
     if (!other.isEmpty())
         target = other;

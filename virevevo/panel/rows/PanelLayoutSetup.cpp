@@ -26,6 +26,13 @@ void applyDefaultText(const QString &face, const QString &text, LOGFONT &font, Q
     line = text;
 }
 
+// A new layout shows the four group labels, but on the models that have none.
+void resetGroupLabels(SPanelInfo &info)
+{
+    const int shown = ModelTests::HasNoGroupLabels(info) ? 0 : 1;
+    info.bGroupLabel1 = info.bGroupLabel2 = info.bGroupLabel3 = info.bGroupLabel4 = shown;
+}
+
 } // namespace
 
 bool CPanelVirevevo::InitNewLayout()
@@ -33,8 +40,7 @@ bool CPanelVirevevo::InitNewLayout()
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     SPanelInfo &info = doc.m_PanelInfo;
     doc.ReloadDeviceFacts();
-    const int groupLabel = ModelTests::HasNoGroupLabels(info) ? 0 : 1;
-    info.bGroupLabel1 = info.bGroupLabel2 = info.bGroupLabel3 = info.bGroupLabel4 = groupLabel;
+    resetGroupLabels(info);
 
     doc.ReloadPanelColors();
     for (CAreaVirevevo &area : ButtonAreas())

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int ReferenceDpi = 96;
-constexpr int TenthsPerPoint = 10;
 constexpr int NonAntialiasedQuality = 3;
 // The highest character code an Arial line takes: the plain ASCII set and one more.
 constexpr char16_t HighestArialCode = 128;
@@ -73,19 +72,9 @@ CButtonTextFit::CButtonTextFit(const ITextMeasure &measure, IButtonTextFeedback 
 {
 }
 
-int CButtonTextFit::TextHeight() const
-{
-    return m_nPointSize > 0 ? m_nPointSize * TenthsPerPoint : m_measure.GetMaxTextHeight(m_nAreaIndex);
-}
-
-int CButtonTextFit::AreaTextHeight() const
-{
-    return m_area.LogFont1.lfHeight * m_nPixelsPerInch / ReferenceDpi;
-}
-
 void CButtonTextFit::PrepareAreaFonts()
 {
-    const int height = TextHeight() * ReferenceDpi / m_nPixelsPerInch;
+    const int height = m_measure.GetMaxTextHeight(m_nAreaIndex) * ReferenceDpi / m_nPixelsPerInch;
     for (const auto &[font, face] : {std::pair{&m_area.LogFont1, m_strFont1}, std::pair{&m_area.LogFont2, m_strFont2}}) {
         const FaceStyle style = styleOfFace(face);
         font->lfFaceName = face;

@@ -59,13 +59,8 @@ public:
     // `pixelsPerInch`: horizontal resolution of the view the text is shown in.
     CButtonTextFit(const ITextMeasure &measure, IButtonTextFeedback &feedback, int areaIndex, int pixelsPerInch);
 
-    // The fonts of both lines from the chosen faces: the chosen size (else the panel's
-    // height) and the face's style.
+    // The fonts of both lines from the chosen faces: the panel's height and the face's style.
     void PrepareAreaFonts();
-    // The height the fonts get, in tenths of a point: the chosen size, else the panel's.
-    int TextHeight() const;
-    // The height of the working copy's line one, in tenths of a point.
-    int AreaTextHeight() const;
     // True when the text does not fit or mixes the transport faces; `report` says whether
     // the problem is shown. Also sets the line count and the two-rows flag of m_area.
     bool IsTextTooBig(bool report);
@@ -95,8 +90,6 @@ public:
     bool m_bOneLineChosen = false;
     // Set by UpdateLine when it had to cut the line.
     bool m_bTextCut = false;
-    // The point size chosen in the dialog's size list; 0 leaves the panel's height.
-    int m_nPointSize = 0;
 
 private:
     bool CombinedTooBig(bool report);

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -133,6 +134,9 @@ void CButtonInputDlg::LoadAreaCopy()
     // A model may clear the stacked-lines flag of a cap too low for two lines; the copy
     // follows, or it would open with two lines and OK would set the flag again.
     m_fit.m_area.IsVertical = own.IsVertical;
+    // Two lines a cap already holds stacked stay on offer, whatever the model's count.
+    if (ButtonInputRules::HoldsStackedLines(m_fit.m_area))
+        m_nMaxLines = std::max(m_nMaxLines, 2);
 }
 
 void CButtonInputDlg::ShowAlignment()
@@ -299,7 +303,7 @@ void CButtonInputDlg::OnFontChosen(int line)
     // The message line is cleared before the line is measured in the new face, not after:
     // a face that cuts the line reports it there, and the dealer reads why letters went.
     ReadControls();
-    m_fit.m_strMessage.clear();
+    m_fit.ClearMessage();
     m_fit.ProcessLineChange(line);
     PushControls();
     OnSelEndOkFont(line);

@@ -130,8 +130,9 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
     m_PanelInfo = chosen;
     ReloadDeviceFacts();
     m_pLayoutDb.reset();
+    // Titled as every new layout is, from the model's name and the path "Untitled".
     if (m_pLayoutShell)
-        m_pLayoutShell->SetTitle(model + QStringLiteral("- Untitled "));
+        m_pLayoutShell->UpdateTitle(false);
     if (m_pPanelView)
         m_pPanelView->UpdateAllViews();
     if (m_pPanel) {

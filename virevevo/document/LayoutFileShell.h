@@ -12,7 +12,6 @@ public:
     // The panel's order warnings and the exclude-warning question, before a save.
     virtual void ShowOrderWarnings() = 0;
     virtual void UpdateTitle(bool named) = 0;
-    virtual void SetTitle(const QString &title) = 0;
     // The Save As prompt for a layout, starting in `folder`; empty when cancelled.
     virtual QString PromptLayoutPath(const QString &folder) = 0;
     // The Save As prompt for a JPEG picture, starting in `folder`; empty when cancelled.

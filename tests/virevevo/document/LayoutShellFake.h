@@ -11,7 +11,6 @@ class FakeLayoutShell : public ILayoutFileShell
 public:
     void ShowOrderWarnings() override { ++orderWarnings; }
     void UpdateTitle(bool named) override { titles << named; }
-    void SetTitle(const QString &title) override { shownTitle = title; }
     QString PromptLayoutPath(const QString &) override { return layoutAnswer; }
     QString PromptJpegPath(const QString &) override { return jpegAnswer; }
     QString PromptMacroPath(const QString &) override
@@ -23,7 +22,6 @@ public:
 
     int orderWarnings = 0;
     QList<bool> titles;
-    QString shownTitle;
     QString layoutAnswer;
     QString jpegAnswer;
     int macroPrompts = 0;

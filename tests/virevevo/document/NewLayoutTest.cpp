@@ -152,7 +152,8 @@ TEST_F(NewLayoutTest, TheProgramsOwnTemplateIsCopiedPrivatelyAndKeepsTheChosenMo
     doc->NewLayout();
     ASSERT_TRUE(doc->m_pPanel);
     EXPECT_EQ(doc->m_PanelInfo.PanelName, "BEXOL-4");
-    EXPECT_EQ(shell.shownTitle, "BEXOL-4- Untitled ");
+    ASSERT_FALSE(shell.titles.isEmpty());
+    EXPECT_FALSE(shell.titles.back()) << "titled as every new layout, kept out of the recent files";
     EXPECT_TRUE(doc->IsModified());
     EXPECT_FALSE(doc->m_OrderInfo.DateSaved.isEmpty());
     EXPECT_EQ(QDir(program.path() + QStringLiteral("/Template")).entryList(QDir::Files), QStringList{"BEXOL-4.egr"});

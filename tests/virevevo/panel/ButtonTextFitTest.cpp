@@ -133,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"one line fits", abc, 100, 150, false, {}, {}},
         CheckCase{"one line wider than the area", elevenChars, 100, 150, true, lineOneWide, {}},
+        CheckCase{"a line as wide as the area would touch its edges", {QStringLiteral("ABCDEFGHIJ")}, 100, 150, true,
+                  lineOneWide, {}},
+        CheckCase{"a line keeps a space clear of the edges", {QStringLiteral("ABCDEFGHI")}, 100, 150, false, {}, {}},
         CheckCase{"a single character is never too wide", {QStringLiteral("W")}, 5, 150, false, {}, {}},
         CheckCase{"one line taller than the area", abc, 100, 90, true, {}, {tooTall}},
         CheckCase{"stacked lines with their gap are too tall", {abc.line1, arial, abc.line1, arial, true}, 100, 209,
@@ -145,16 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {elevenChars.line1, arial, elevenChars.line1, arial, true}, 100, 300, true, lineOneWide, {}},
         CheckCase{"stacked transport faces mixed", {QStringLiteral("A"), transport, QStringLiteral("B"), outline, true},
                   100, 300, true, {}, {pair}},
-        CheckCase{"side by side: a space between the lines", {abc.line1, arial, abc.line1, arial, true, true}, 70,
+        CheckCase{"side by side: a space between the lines", {abc.line1, arial, abc.line1, arial, true, true}, 80,
                   150, false, {}, {}},
-        CheckCase{"side by side: the space makes it too wide", {abc.line1, arial, abc.line1, arial, true, true}, 69,
+        CheckCase{"side by side: the space makes it too wide", {abc.line1, arial, abc.line1, arial, true, true}, 79,
                   150, true, combinedWide, {}},
         CheckCase{"side by side: line one ends with a space",
-                  {QStringLiteral("ABC "), arial, abc.line1, arial, true, true}, 70, 150, false, {}, {}},
+                  {QStringLiteral("ABC "), arial, abc.line1, arial, true, true}, 80, 150, false, {}, {}},
         CheckCase{"side by side: the outline face's space counts",
-                  {abc.line1, arial, QStringLiteral("A"), outline, true, true}, 89, 150, true, combinedWide, {}},
+                  {abc.line1, arial, QStringLiteral("A"), outline, true, true}, 99, 150, true, combinedWide, {}},
         CheckCase{"side by side: the transport face's space counts",
-                  {abc.line1, arial, QStringLiteral("A"), transport, true, true}, 70, 150, false, {}, {}},
+                  {abc.line1, arial, QStringLiteral("A"), transport, true, true}, 80, 150, false, {}, {}},
         CheckCase{"side by side too tall", {abc.line1, arial, abc.line1, arial, true, true}, 100, 90, true, {},
                   {combinedTall}},
         CheckCase{"side by side too wide and tall", {abc.line1, arial, abc.line1, arial, true, true}, 50, 90, true,
@@ -237,13 +240,13 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("A"), 1, {}},
         TypingCase{"accented letters leave Arial", QStringLiteral("CAF\u00C9 \u00D1"), arial, 500,
                    QStringLiteral("CAF "), 1, {extended, extended}},
-        TypingCase{"a line too wide is cut from its end", QStringLiteral("ABCDEFGHIJKL"), arial, 100,
+        TypingCase{"a line too wide is cut from its end", QStringLiteral("ABCDEFGHIJKL"), arial, 110,
                    QStringLiteral("ABCDEFGHIJ"), 2, {}},
         TypingCase{"an empty line is left alone", QString(), transport, 10, QString(), 0, {}}));
 
 TEST_F(ButtonTextFitTest, UpdatingALineCutsItAndSaysSo)
 {
-    CButtonTextFit &f = make({QStringLiteral("ABCDEFGHIJKL")}, 100, 150);
+    CButtonTextFit &f = make({QStringLiteral("ABCDEFGHIJKL")}, 110, 150);
     f.m_strMessage = QStringLiteral("old");
     f.UpdateLine(1);
     EXPECT_EQ(f.m_strLine1, QStringLiteral("ABCDEFGHIJ"));
@@ -257,7 +260,7 @@ TEST_F(ButtonTextFitTest, UpdatingALineCutsItAndSaysSo)
 
 TEST_F(ButtonTextFitTest, TypingInLineTwoCutsLineTwoOnly)
 {
-    CButtonTextFit &f = make({QStringLiteral("ABCDE"), arial, QStringLiteral("FGHIJKL"), arial, true, true}, 100, 150);
+    CButtonTextFit &f = make({QStringLiteral("ABCDE"), arial, QStringLiteral("FGHIJKL"), arial, true, true}, 110, 150);
     f.UpdateLine(2);
     EXPECT_EQ(f.m_strLine1, QStringLiteral("ABCDE"));
     EXPECT_EQ(f.m_strLine2, QStringLiteral("FGHI"));

@@ -215,6 +215,17 @@ TEST_F(AppStartupTest, ALayoutDroppedOnTheWindowIsOpened)
     EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout());
 }
 
+// A layout made from a template is titled as every new layout: the model, then "Untitled".
+TEST_F(AppStartupTest, ALayoutMadeFromATemplateIsTitledAsEveryNewLayout)
+{
+    dialog.model = QStringLiteral("BEXOL-4 Keypad");
+    ASSERT_TRUE(start());
+    const CVirevevoDoc &doc = *app.GetActiveDocument();
+    ASSERT_EQ(doc.m_PanelInfo.PanelName, "BEXOL-4");
+    ASSERT_FALSE(doc.m_PanelInfo.NewPanelName.isEmpty());
+    EXPECT_EQ(app.GetMainFrame()->windowTitle(), doc.m_PanelInfo.NewPanelName + " - Untitled - Talvorin Dovizero");
+}
+
 // Neither the shared template nor the working copy BEXOL-4 starts from is a file the
 // dealer chose: the first would be saved over, the second is gone once the layout is made.
 TEST_F(AppStartupTest, ALayoutMadeFromATemplateLeavesTheTemplateOutOfTheRecentFiles)

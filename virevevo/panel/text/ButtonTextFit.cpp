@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int ReferenceDpi = 96;
-constexpr int TenthsPerPoint = 10;
 constexpr int NonAntialiasedQuality = 3;
 // The highest character code an Arial line takes: the plain ASCII set and one more.
 constexpr char16_t HighestArialCode = 128;
@@ -73,19 +72,9 @@ CButtonTextFit::CButtonTextFit(const ITextMeasure &measure, IButtonTextFeedback 
 {
 }
 
-int CButtonTextFit::TextHeight() const
-{
-    return m_nPointSize > 0 ? m_nPointSize * TenthsPerPoint : m_measure.GetMaxTextHeight(m_nAreaIndex);
-}
-
-int CButtonTextFit::AreaTextHeight() const
-{
-    return m_area.LogFont1.lfHeight * m_nPixelsPerInch / ReferenceDpi;
-}
-
 void CButtonTextFit::PrepareAreaFonts()
 {
-    const int height = TextHeight() * ReferenceDpi / m_nPixelsPerInch;
+    const int height = m_measure.GetMaxTextHeight(m_nAreaIndex) * ReferenceDpi / m_nPixelsPerInch;
     for (const auto &[font, face] : {std::pair{&m_area.LogFont1, m_strFont1}, std::pair{&m_area.LogFont2, m_strFont2}}) {
         const FaceStyle style = styleOfFace(face);
         font->lfFaceName = face;
@@ -130,13 +119,18 @@ int CButtonTextFit::CombinedGap() const
     return 0;
 }
 
+int CButtonTextFit::RoomWidth(const LOGFONT &font) const
+{
+    return m_area.Rect.right - m_area.Rect.left - m_measure.MeasureAreaText(QStringLiteral(" "), font).cx;
+}
+
 bool CButtonTextFit::CombinedTooBig(bool report)
 {
     const SIZE line1 = m_measure.MeasureAreaText(m_strLine1, m_area.LogFont1);
     const SIZE line2 = m_measure.MeasureAreaText(m_strLine2, m_area.LogFont2);
     const int width = line1.cx + CombinedGap() + line2.cx;
     const int height = std::max(line1.cy, line2.cy);
-    const int roomWidth = m_area.Rect.right - m_area.Rect.left;
+    const int roomWidth = RoomWidth(m_area.LogFont1);
     const int roomHeight = flippedHeight(m_area.Rect);
 
     bool result = false;
@@ -166,13 +160,14 @@ bool CButtonTextFit::CombinedTooBig(bool report)
 
 bool CButtonTextFit::StackedTooBig(bool report)
 {
-    const int roomWidth = m_area.Rect.right - m_area.Rect.left;
     const int roomHeight = flippedHeight(m_area.Rect);
     bool result = false;
     int height = 0;
     for (int line = 1; line <= m_nLines; ++line) {
         const QString &text = Line(line);
-        const SIZE size = m_measure.MeasureAreaText(text, line == 1 ? m_area.LogFont1 : m_area.LogFont2);
+        const LOGFONT &font = line == 1 ? m_area.LogFont1 : m_area.LogFont2;
+        const SIZE size = m_measure.MeasureAreaText(text, font);
+        const int roomWidth = RoomWidth(font);
         height += size.cy;
         if (line == 2) {
             height += m_measure.GetLineGap();
@@ -224,7 +219,21 @@ bool CButtonTextFit::CutUntilFits(int line)
         text.chop(1);
         cut = true;
     }
+    if (cut && !m_strMessage.isEmpty())
+        ReportRefusal(line, m_strMessage);
     return cut;
+}
+
+void CButtonTextFit::ReportRefusal(int line, const QString &report)
+{
+    m_strMessage = report;
+    m_refusal = {line, report, Line(line).size()};
+}
+
+void CButtonTextFit::ClearMessage()
+{
+    m_strMessage.clear();
+    m_refusal = {};
 }
 
 void CButtonTextFit::ProcessLineChange(int line)
@@ -251,6 +260,10 @@ void CButtonTextFit::ProcessLineChange(int line)
         if (arial)
             m_feedback.ShowWarning(QStringLiteral("Dovizero does not support extended ASCII characters!"));
     }
+    // A transport face drops the letters it has no symbol for: say so, or the dealer
+    // finds a shortened word on the cap.
+    if (removed && !arial)
+        ReportRefusal(line, Face(line) + QStringLiteral(" has only the symbols A to P: the other letters were removed."));
     if (IsTextTooBig(true))
         removed = CutUntilFits(line) || removed;
     if (removed)
@@ -259,12 +272,17 @@ void CButtonTextFit::ProcessLineChange(int line)
 
 void CButtonTextFit::UpdateLine(int line)
 {
-    m_strMessage.clear();
+    const bool typedOn = m_refusal.line == line && Line(line).size() > m_refusal.length;
+    if (!typedOn)
+        m_refusal = {};
+    m_strMessage = m_refusal.report;
     m_bTextCut = false;
     if (IsTextTooBig(true)) {
         CutUntilFits(line);
         m_bTextCut = true;
     }
+    if (m_refusal.line == line)
+        m_refusal.length = Line(line).size();
 }
 
 void CButtonTextFit::FilterTransportChars(QString &line)

@@ -60,13 +60,8 @@ public:
     // `pixelsPerInch`: horizontal resolution of the view the text is shown in.
     CButtonTextFit(const ITextMeasure &measure, IButtonTextFeedback &feedback, int areaIndex, int pixelsPerInch);
 
-    // The fonts of both lines from the chosen faces: the chosen size (else the panel's
-    // height) and the face's style.
+    // The fonts of both lines from the chosen faces: the panel's height and the face's style.
     void PrepareAreaFonts();
-    // The height the fonts get, in tenths of a point: the chosen size, else the panel's.
-    int TextHeight() const;
-    // The height of the working copy's line one, in tenths of a point.
-    int AreaTextHeight() const;
     // True when the text does not fit or mixes the transport faces; `report` says whether
     // the problem is shown. Also sets the line count and the two-rows flag of m_area.
     bool IsTextTooBig(bool report);
@@ -77,6 +72,8 @@ public:
     void UpdateLine(int line);
     // Keeps only "A" to "P" and spaces: the characters of the transport faces.
     static void FilterTransportChars(QString &line);
+    // Empties the message line, forgetting letters refused before.
+    void ClearMessage();
 
     QString &Line(int line) { return line == 1 ? m_strLine1 : m_strLine2; }
     QString &Face(int line) { return line == 1 ? m_strFont1 : m_strFont2; }
@@ -96,8 +93,6 @@ public:
     bool m_bOneLineChosen = false;
     // Set by UpdateLine when it had to cut the line.
     bool m_bTextCut = false;
-    // The point size chosen in the dialog's size list; 0 leaves the panel's height.
-    int m_nPointSize = 0;
 
 private:
     bool CombinedTooBig(bool report);
@@ -106,10 +101,26 @@ private:
     bool TransportPairTooBig(bool report);
     // The gap between two lines set side by side.
     int CombinedGap() const;
+    // The width a line in `font` may take: the area's less one space, so that a legend
+    // that fits keeps half a space clear of each edge of a cap drawn around the area.
+    int RoomWidth(const LOGFONT &font) const;
     void ReportOnMessageLine(bool report, const QString &text);
     void ReportWarning(bool report, const QString &text);
     // Removes the line's last characters until it fits or is empty; true when any went.
     bool CutUntilFits(int line);
+    // Shows why letters of `line` went and keeps it there while the dealer types on.
+    void ReportRefusal(int line, const QString &report);
+
+    // The report of letters a line refused: once a narrower letter is taken the line
+    // fits again, and without it nothing would say why the others are missing. It stays
+    // while the line only grows; deleting from it, or editing the other line, ends it.
+    struct SRefusal
+    {
+        int line = 0;
+        QString report;
+        qsizetype length = 0;
+    };
+    SRefusal m_refusal;
 
     const ITextMeasure &m_measure;
     IButtonTextFeedback &m_feedback;

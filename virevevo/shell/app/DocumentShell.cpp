@@ -20,12 +20,6 @@ void CDocumentShell::UpdateTitle(bool named)
         doc->UpdateTitle(named);
 }
 
-void CDocumentShell::SetTitle(const QString &title)
-{
-    if (CVirevevoDoc *doc = m_app.GetActiveDocument())
-        doc->SetTitle(title);
-}
-
 QString CDocumentShell::PromptLayoutPath(const QString &folder)
 {
     return m_app.FileChooser().saveFile(QStringLiteral("Save As"), folder, QStringLiteral("Dovizero Files (*.egr)"),

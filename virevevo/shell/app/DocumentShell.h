@@ -14,7 +14,6 @@ public:
     // The panel's warnings about blank buttons, before a save.
     void ShowOrderWarnings() override;
     void UpdateTitle(bool named) override;
-    void SetTitle(const QString &title) override;
     QString PromptLayoutPath(const QString &folder) override;
     QString PromptJpegPath(const QString &folder) override;
     QString PromptMacroPath(const QString &folder) override;

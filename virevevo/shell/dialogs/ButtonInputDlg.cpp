@@ -7,7 +7,6 @@
 #include "virevevo/shell/dialogs/ButtonInputRules.h"
 #include "virevevo/shell/dialogs/DialogRunner.h"
 #include "virevevo/shell/dialogs/ErrorSound.h"
-#include "virevevo/shell/dialogs/FontSizeList.h"
 #include "virevevo/shell/dialogs/LetterPad.h"
 
 #include <QCheckBox>
@@ -18,6 +17,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -30,13 +30,6 @@ constexpr int EnlargeToLeft = 1;
 constexpr std::array<int, 3> HorizontalCodes{0, 1, 2};
 constexpr std::array<int, 3> VerticalCodes{0, 4, 8};
 constexpr int CenterItem = 1;
-constexpr int TenthsPerPoint = 10;
-
-// The whole points of a height in tenths of a point; 0 for a height between two.
-int pointsOf(int tenths)
-{
-    return tenths % TenthsPerPoint == 0 ? tenths / TenthsPerPoint : 0;
-}
 
 int itemOfCode(const std::array<int, 3> &codes, int code)
 {
@@ -83,7 +76,6 @@ CButtonInputDlg::CButtonInputDlg(CVirevevoDoc &doc, int areaIndex, IErrorSound &
     connect(m_editLine2, &QLineEdit::textEdited, this, [this] { OnLineEdited(2); });
     connect(m_comboFont1, &QComboBox::activated, this, [this] { OnFontChosen(1); });
     connect(m_comboFont2, &QComboBox::activated, this, [this] { OnFontChosen(2); });
-    connect(m_comboSize, &QComboBox::activated, this, &CButtonInputDlg::OnSizeChosen);
     connect(m_radioOneLine, &QRadioButton::clicked, this, &CButtonInputDlg::OnDisplayOneLine);
     connect(m_radioTwoLines, &QRadioButton::clicked, this, &CButtonInputDlg::OnDisplayTwoLines);
     connect(m_checkFieldTwo, &QCheckBox::clicked, this, &CButtonInputDlg::OnFieldTwo);
@@ -127,7 +119,6 @@ void CButtonInputDlg::InitDialog()
 
     ShowStrikeAround();
     FillFontCombos();
-    FillSizeList();
     m_letters->setLettersEnabled(false);
     PushControls();
 }
@@ -143,6 +134,9 @@ void CButtonInputDlg::LoadAreaCopy()
     // A model may clear the stacked-lines flag of a cap too low for two lines; the copy
     // follows, or it would open with two lines and OK would set the flag again.
     m_fit.m_area.IsVertical = own.IsVertical;
+    // Two lines a cap already holds stacked stay on offer, whatever the model's count.
+    if (ButtonInputRules::HoldsStackedLines(m_fit.m_area))
+        m_nMaxLines = std::max(m_nMaxLines, 2);
 }
 
 void CButtonInputDlg::ShowAlignment()
@@ -193,18 +187,6 @@ void CButtonInputDlg::FillFontCombos()
     }
 }
 
-void CButtonInputDlg::FillSizeList()
-{
-    CPanelVirevevo &panel = *m_doc.CurrentPanel();
-    panel.FillNumberCombo(panel.SetNumberComboRange(m_comboSize));
-    // The size the area's text has when the list offers it, as chosen before; otherwise
-    // the panel's own height, which OK gives the text when no size is chosen.
-    m_comboSize->SelectSize(pointsOf(m_fit.AreaTextHeight()));
-    if (m_comboSize->currentIndex() < 0)
-        m_comboSize->SelectSize(pointsOf(m_fit.TextHeight()));
-    m_fit.m_nPointSize = m_comboSize->ChosenSize();
-}
-
 void CButtonInputDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -230,7 +212,6 @@ void CButtonInputDlg::ReadControls()
     m_fit.m_strFont2 = selectedText(m_comboFont2);
     m_fit.m_bFieldTwo = m_checkFieldTwo->isChecked();
     m_fit.m_bDisplayOneLine = m_radioOneLine->isChecked();
-    m_fit.m_nPointSize = m_comboSize->ChosenSize();
 }
 
 void CButtonInputDlg::PushControls()
@@ -322,7 +303,7 @@ void CButtonInputDlg::OnFontChosen(int line)
     // The message line is cleared before the line is measured in the new face, not after:
     // a face that cuts the line reports it there, and the dealer reads why letters went.
     ReadControls();
-    m_fit.m_strMessage.clear();
+    m_fit.ClearMessage();
     m_fit.ProcessLineChange(line);
     PushControls();
     OnSelEndOkFont(line);
@@ -348,16 +329,6 @@ void CButtonInputDlg::OnSelEndOkFont(int line)
     m_fit.ProcessLineChange(line);
     PushControls();
     EnableLettersFor(line);
-}
-
-void CButtonInputDlg::OnSizeChosen()
-{
-    // A larger size may no longer fit: each line is cut as typing would cut it.
-    ReadControls();
-    m_fit.m_strMessage.clear();
-    for (int line = 1; line <= (m_fit.m_bFieldTwo ? 2 : 1); ++line)
-        m_fit.ProcessLineChange(line);
-    PushControls();
 }
 
 void CButtonInputDlg::OnDisplayOneLine()

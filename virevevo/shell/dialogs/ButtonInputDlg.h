@@ -8,7 +8,6 @@
 #include <optional>
 
 class CVirevevoDoc;
-class FontSizeList;
 class IDialogRunner;
 class IErrorSound;
 class LetterPad;
@@ -59,7 +58,6 @@ private:
     void ShowAlignment();
     void ShowStrikeAround();
     void FillFontCombos();
-    void FillSizeList();
 
     // ---- Exchange between the controls and the members ----
     void ReadControls();
@@ -69,7 +67,6 @@ private:
     void OnLineEdited(int line);
     void OnFontChosen(int line);
     void OnSelEndOkFont(int line);
-    void OnSizeChosen();
     void OnDisplayOneLine();
     void OnDisplayTwoLines();
     void OnFieldTwo();
@@ -101,7 +98,6 @@ private:
     QLineEdit *m_editLine2 = nullptr;
     QComboBox *m_comboFont1 = nullptr;
     QComboBox *m_comboFont2 = nullptr;
-    FontSizeList *m_comboSize = nullptr;
     QCheckBox *m_checkFieldTwo = nullptr;
     QRadioButton *m_radioOneLine = nullptr;
     QRadioButton *m_radioTwoLines = nullptr;

@@ -1,6 +1,5 @@
 #include "virevevo/shell/dialogs/ButtonInputDlg.h"
 
-#include "virevevo/shell/dialogs/FontSizeList.h"
 #include "virevevo/shell/dialogs/LetterPad.h"
 
 #include <QCheckBox>
@@ -81,18 +80,9 @@ void CButtonInputDlg::CreateControls()
     radios->addStretch();
     fieldTwoGrid->addLayout(radios, 3, 0, 1, 2);
 
-    // One size for both lines, as the text of a cap has one height.
-    m_comboSize = new FontSizeList(this);
-    m_comboSize->setObjectName(QStringLiteral("size"));
-    auto *size = new QHBoxLayout;
-    size->addWidget(new QLabel(QStringLiteral("Size:"), this));
-    size->addWidget(m_comboSize);
-    size->addStretch();
-
     auto *fields = new QVBoxLayout;
     fields->addWidget(fieldOne);
     fields->addWidget(fieldTwo);
-    fields->addLayout(size);
 
     m_letters = new LetterPad(this);
     auto *lettersColumn = new QVBoxLayout;
@@ -140,7 +130,6 @@ void CButtonInputDlg::CreateControls()
     setTabOrder(m_comboFont1, m_checkFieldTwo);
     setTabOrder(m_checkFieldTwo, m_editLine2);
     setTabOrder(m_editLine2, m_comboFont2);
-    setTabOrder(m_comboFont2, m_comboSize);
     m_editLine1->setFocus();
 }
 

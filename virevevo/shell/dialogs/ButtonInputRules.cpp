@@ -13,8 +13,17 @@ constexpr int LastSecondSetArea = 221;
 
 namespace ButtonInputRules {
 
+bool HoldsStackedLines(const SAreaRecord &area)
+{
+    return area.NumTextLines == 2 && area.IsVertical;
+}
+
 bool OpensSideBySide(const SPanelInfo &info, const SAreaRecord &area)
 {
+    // A cap laid out with two stacked lines (a template's) keeps them: opened side by side,
+    // OK would set both on one row, cut to fit, without the dealer asking for it.
+    if (HoldsStackedLines(area))
+        return false;
     return ModelTests::OpensButtonDialogSideBySide(info) || (ModelTests::IsTwoColumnKeypad(info) && area.MaxTextLines < 2);
 }
 

@@ -7,7 +7,9 @@ struct SPanelInfo;
 // compared with case, or by their panel type (class) id.
 namespace ButtonInputRules {
 
-// The area's two lines open side by side on these models, whatever the area says.
+// The area already holds two lines, one above the other.
+bool HoldsStackedLines(const SAreaRecord &area);
+// The area's two lines open side by side on these models, unless it holds them stacked.
 bool OpensSideBySide(const SPanelInfo &info, const SAreaRecord &area);
 // The vertical alignment is offered only on the coloured-cap keypad; the horizontal
 // one there and on the real-size LORVEX-6.

@@ -46,7 +46,8 @@ TEST_F(KeypadLayoutFilesTest, ANewBexol4LayoutComesFromTheProgramsTemplate)
     doc->NewLayout();
     ASSERT_TRUE(doc->m_pPanel);
     EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelBexol4>());
-    EXPECT_EQ(shell.shownTitle, "BEXOL-4- Untitled ");
+    ASSERT_FALSE(shell.titles.isEmpty());
+    EXPECT_FALSE(shell.titles.back()) << "titled as every new layout, kept out of the recent files";
     EXPECT_EQ(doc->m_PanelInfo.CapColorId, 3);
     EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
     // The template's legends stand on two lines one above the other, to fit the caps.

@@ -455,6 +455,9 @@ public:
     virtual void SetSelectedCapColor(const RgbColor & /*color*/) {}
 
     // ---- Output to the laser engraver, by print mode ----
+    // Asked before a raster job begins: false when the model refuses its rasters as it
+    // stands, the user having been told why, so that nothing reaches the engraver's queue.
+    virtual bool AcceptsLaserRasters() { return true; }
     virtual void PrintLaserRasters(PaintContext & /*dc*/) {}
     virtual void PrintLaserVectors(PaintContext & /*dc*/) {}
     virtual void PrintLaserBoth(PaintContext & /*dc*/) {}

@@ -153,7 +153,7 @@ TEST_F(NewLayoutTest, TheProgramsOwnTemplateIsCopiedPrivatelyAndKeepsTheChosenMo
     ASSERT_TRUE(doc->m_pPanel);
     EXPECT_EQ(doc->m_PanelInfo.PanelName, "BEXOL-4");
     EXPECT_EQ(shell.shownTitle, "BEXOL-4- Untitled ");
-    EXPECT_TRUE(doc->IsModified());
+    EXPECT_FALSE(doc->IsModified()) << "the template is no change of the dealer's";
     EXPECT_FALSE(doc->m_OrderInfo.DateSaved.isEmpty());
     EXPECT_EQ(QDir(program.path() + QStringLiteral("/Template")).entryList(QDir::Files), QStringList{"BEXOL-4.egr"});
 }

@@ -96,6 +96,8 @@ void CVirevevoDoc::NewLayout()
         std::swap(m_PanelInfo.PanelWidth, m_PanelInfo.PanelHeight);
     m_bImageMissingReported = false;
     CheckPanelImage();
+    // The dealer has changed nothing yet, whatever the layout it replaced held.
+    SetModifiedFlag(false);
 }
 
 bool CVirevevoDoc::OpenTemplateAsUntitled(const QString &path)
@@ -141,7 +143,8 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
         m_pPanel->SetPanelBitmapId();
     }
     LoadPanelColors();
-    SetModifiedFlag(true);
+    // What the template holds is the model's starting point, not a change of the dealer's.
+    SetModifiedFlag(false);
     return true;
 }
 

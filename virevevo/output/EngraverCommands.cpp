@@ -14,20 +14,20 @@ EngraverCommands::EngraverCommands(CVirevevoDoc &doc, ILaserMarkingHost &marking
 {
 }
 
-bool EngraverCommands::WriteMacroFile(bool buttons)
+QString EngraverCommands::WriteMacroFile(bool buttons)
 {
     if (!m_doc.m_pPanel)
-        return false;
+        return QString();
     const QString path = MacroFilePath();
     if (path.isEmpty())
-        return false;
+        return QString();
     QString error;
     const PanelTextMeasure measure(*m_doc.m_pPanel);
     if (m_doc.m_pPanel->WriteMacroFile(measure, buttons, path, &error))
-        return true;
+        return path;
     ShowMessageBox(m_doc.Messages(), QObject::tr("The macro file %1 could not be written:\n%2").arg(path, error), true,
                    MessageIcon::Warning);
-    return false;
+    return QString();
 }
 
 QString EngraverCommands::MacroFilePath() const

@@ -14,8 +14,9 @@ public:
 
     // "Send Button Text to Macro" (true) and "Send Faceplate Text to Macro" (false):
     // beside a saved layout, or where the dealer chooses for one never saved (nothing
-    // when he cancels); a file that cannot be written is reported.
-    bool WriteMacroFile(bool buttons);
+    // when he cancels); a file that cannot be written is reported. The path of the file
+    // written, empty when none was.
+    QString WriteMacroFile(bool buttons);
     // The marking application reads the saved layout file, so a layout with unsaved
     // changes is saved first, if the user agrees; otherwise nothing is sent.
     // Mode 1 the button texts, 2 the faceplate texts.

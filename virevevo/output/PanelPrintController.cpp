@@ -160,6 +160,9 @@ bool PanelPrintController::RunJob()
     const PlainAfterJob plainAfterwards(*this);
     if (!m_doc.m_pPanel)
         return false;
+    // A refusal is said before the job begins, so that no blank page reaches the engraver.
+    if (GetPrintMode() == PrintMode::LaserRasters && !m_doc.m_pPanel->AcceptsLaserRasters())
+        return false;
     if (!m_printer.isValid()) {
         ReportFailure(QObject::tr("No printer is installed. Add a printer to the system, then choose it in Print "
                                   "Setup."));

@@ -30,8 +30,8 @@ public:
     // has been told why).
     bool PrintPanel();
     // The laser engraver's job in its mode, on the application's printer; false when the
-    // job failed. The rasters are preceded by Print Setup, whose answer changes nothing
-    // but the printer chosen.
+    // job failed or the panel refused its rasters (nothing is then sent). The rasters are
+    // preceded by Print Setup, whose answer changes nothing but the printer chosen.
     bool SendRastersToLaser();
     bool SendVectorsToLaser();
     bool SendBothToLaser();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
+class QPrintDialog;
 class QPrinter;
 
 // The modal printer windows of the program, behind one interface: the application
@@ -25,6 +27,10 @@ public:
 class QtPrinterDialogs : public IPrinterDialogs
 {
 public:
+    // Print Setup's window on `printer`, not yet shown: it chooses the printer and its
+    // settings and prints nothing, so its button says OK rather than Qt's "Print".
+    static std::unique_ptr<QPrintDialog> MakePrintSetupDialog(QPrinter &printer);
+
     bool PrintSetup(QPrinter &printer) override;
     bool PrintDialog(QPrinter &printer) override;
     void Preview(QPrinter &printer, const std::function<void(QPrinter &)> &paint) override;

@@ -57,11 +57,11 @@ TEST_F(EngraverCommandsTest, UnsavedChangesAreSavedFirstOrNothingIsSent)
 TEST_F(EngraverCommandsTest, AMacroFileThatCannotBeWrittenIsReported)
 {
     doc->m_PanelInfo.FilePath = dir.filePath(QStringLiteral("Hall.egr"));
-    EXPECT_TRUE(commands.WriteMacroFile(true));
+    EXPECT_EQ(commands.WriteMacroFile(true), dir.filePath(QStringLiteral("Hall.egr.xem")));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Hall.egr.xem"))));
 
     doc->m_PanelInfo.FilePath = dir.filePath(QStringLiteral("missing/Hall.egr"));
-    EXPECT_FALSE(commands.WriteMacroFile(false));
+    EXPECT_TRUE(commands.WriteMacroFile(false).isEmpty());
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("could not be written")));
 }
@@ -77,13 +77,13 @@ TEST_F(EngraverCommandsTest, AnUnsavedLayoutsMacroFileGoesWhereTheDealerChooses)
     QDir::setCurrent(dir.path());
     const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
 
-    EXPECT_FALSE(commands.WriteMacroFile(true));
+    EXPECT_TRUE(commands.WriteMacroFile(true).isEmpty());
     EXPECT_EQ(shell.macroPrompts, 1);
     EXPECT_TRUE(QDir(dir.path()).entryList({QStringLiteral("*.xem")}).isEmpty());
     EXPECT_TRUE(messages.shown.empty());
 
     shell.macroAnswer = dir.filePath(QStringLiteral("Lobby.xem"));
-    EXPECT_TRUE(commands.WriteMacroFile(true));
+    EXPECT_EQ(commands.WriteMacroFile(true), shell.macroAnswer);
     EXPECT_EQ(shell.macroPrompts, 2);
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xem")}), QStringList{QStringLiteral("Lobby.xem")});
     doc->SetLayoutFileShell(nullptr);

@@ -175,6 +175,32 @@ TEST_F(AppStartupTest, OpeningOverUnsavedChangesAsksFirst)
     EXPECT_TRUE(doc.IsModified());
 }
 
+// A panel the dealer has not touched is not modified: the first one of the run, and each
+// one File New makes after his changes to the last were discarded, whatever the model
+// starts from (a template for BEXOL-4). File > Open then asks nothing.
+TEST_F(AppStartupTest, ANewPanelIsUnmodifiedUntilTheDealerChangesIt)
+{
+    dialog.model = QStringLiteral("KORVAN-1 Touch");
+    ASSERT_TRUE(start());
+    CVirevevoDoc &doc = *app.GetActiveDocument();
+    EXPECT_FALSE(doc.IsModified());
+    for (const char *model : {"BEXOL-4 Keypad", "HULVAN-4 Insert", "BEXOL-7 Keypad", "PAPER-72 Insert",
+                              "COMBO-100 Combi", "DORNIX-1 Wall Box"}) {
+        SCOPED_TRACE(model);
+        doc.SetModifiedFlag(true);
+        messages.answers = {IDNO};
+        dialog.model = QString::fromLatin1(model);
+        app.OnFileNew();
+        ASSERT_EQ(doc.m_PanelInfo.FilePath, QStringLiteral("Untitled"));
+        EXPECT_FALSE(doc.IsModified());
+    }
+    messages.shown.clear();
+    files.openAnswer = sampleLayout();
+    app.OnFileOpen();
+    EXPECT_TRUE(messages.shown.empty()) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(doc.m_PanelInfo.FilePath, sampleLayout());
+}
+
 TEST_F(AppStartupTest, RunsForAHostShowNoWindow)
 {
     EXPECT_TRUE(start({QStringLiteral("--embedding")}));

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <memory>
 
@@ -215,6 +216,35 @@ TEST_F(NewFaceDlgTest, OpenModeOpensTheChosenLayoutItself)
     ASSERT_TRUE(doc->m_pPanel);
     EXPECT_EQ(doc->m_PanelInfo.FilePath, sampleLayout());
     EXPECT_FALSE(doc->m_bOpenRequested) << "cleared by the open";
+}
+
+// Enter in the path field opens the layout typed there, as OK does, also after the dealer
+// went to Browse and came back without a file: Browse is never what Enter presses.
+TEST_F(NewFaceDlgTest, EnterInThePathFieldOpensTheLayoutTyped)
+{
+    for (const bool browsedFirst : {false, true}) {
+        SCOPED_TRACE(browsedFirst ? "after Browse" : "typed at once");
+        messages.shown.clear();
+        files.openFolders.clear();
+        openDialog();
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        QTest::mouseClick(dialog->OpenExistingRadio(), Qt::LeftButton);
+        if (browsedFirst) {
+            QTest::mouseClick(dialog->BrowseButton(), Qt::LeftButton);
+            ASSERT_EQ(files.openFolders.size(), 1);
+        }
+        QTest::mouseClick(dialog->FilePathEdit(), Qt::LeftButton);
+        ASSERT_TRUE(dialog->FilePathEdit()->hasFocus());
+        QTest::keyClicks(dialog->FilePathEdit(), sampleLayout());
+        QTest::keyClick(dialog->FilePathEdit(), Qt::Key_Return);
+        EXPECT_EQ(files.openFolders.size(), browsedFirst ? 1 : 0) << "Enter went to Browse";
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        ASSERT_TRUE(doc->m_pPanel);
+        EXPECT_EQ(doc->m_PanelInfo.FilePath, sampleLayout());
+        dialog.reset();
+        doc.reset();
+    }
 }
 
 TEST_F(NewFaceDlgTest, AFileThatCannotBeOpenedKeepsTheDialogOpen)

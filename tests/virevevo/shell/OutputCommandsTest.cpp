@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -124,6 +125,22 @@ TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
     }
     EXPECT_EQ(frame().Commands().Action(FilePrint)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('\n').toStdString();
+}
+
+// The macro file is written without a window: the status bar says where it went, and
+// says nothing of a file that could not be written.
+TEST_F(OutputCommandsTest, TheStatusBarNamesTheMacroFileWritten)
+{
+    startOnLayout();
+    run(CommandId::FileMacroButtonText);
+    ASSERT_TRUE(QFile::exists(layout + ".xem"));
+    EXPECT_EQ(frame().statusBar()->currentMessage(), "Macro file written to " + layout + ".xem");
+
+    frame().statusBar()->clearMessage();
+    doc().m_PanelInfo.FilePath = dir.filePath(QStringLiteral("missing/Sample.egr"));
+    run(CommandId::FileMacroFaceplateText);
+    EXPECT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(frame().statusBar()->currentMessage().isEmpty());
 }
 
 // The preview names the model on show, also after another model was printed.

@@ -50,6 +50,8 @@ public:
     void PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page) override;
 
     // ---- The engraved label's raster (PrintableLabelRaster.cpp) ----
+    // A finish with an engraved label and its label's row; otherwise the user is told why.
+    bool AcceptsLaserRasters() override;
     // The label strip of the finish, or a message saying why nothing is sent.
     void PrintLaserRasters(PaintContext &dc) override;
     // Reads the label of the current finish afresh; false when it has none (the user

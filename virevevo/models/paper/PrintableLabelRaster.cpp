@@ -22,15 +22,27 @@ RECT clipBox(const PaintContext &dc)
     return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
+// False, having said so, when the finish carries no engraved label.
+bool engraveableFinish(CPanelDocument &doc)
+{
+    if (doc.m_PanelInfo.IsEngraveLabel)
+        return true;
+    doc.ShowWarning(NotEngraveable);
+    return false;
+}
+
 } // namespace
+
+bool CPanelPrintableBase::AcceptsLaserRasters()
+{
+    return engraveableFinish(*GetActiveVirevevoDoc()) && LoadEngraveableLabel();
+}
 
 void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
-    if (!doc.m_PanelInfo.IsEngraveLabel) {
-        doc.ShowWarning(NotEngraveable);
+    if (!engraveableFinish(doc))
         return;
-    }
     if (!doc.GetShowText() || !LoadLabelButtons()) {
         ReleaseLabelButtons();
         return;

@@ -70,7 +70,9 @@ public:
     QColor GetTextColor(bool printing) const override;
     // These boxes have no metafile: paper shows the faceplate as drawn.
     void DrawFaceplateMetafile(PaintContext &dc) override { DrawPanel(dc, Doc(), RECT{}); }
-    // The texts alone, moved onto the engraver's fixture; refused for any inlay but black.
+    // Refused, with a word, for any inlay but black.
+    bool AcceptsLaserRasters() override;
+    // The texts alone, moved onto the engraver's fixture.
     void PrintLaserRasters(PaintContext &dc) override;
 
 protected:

@@ -57,13 +57,20 @@ QColor CPanelDornixFaceplate::GetTextColor(bool printing) const
     return Doc().m_rgbText.toQColor();
 }
 
+bool CPanelDornixFaceplate::AcceptsLaserRasters()
+{
+    const CPanelDocument &doc = Doc();
+    if (doc.m_rgbInlay == RgbColor{0, 0, 0})
+        return true;
+    showWarningAlsoEmbedded(doc, BlackOnlyMessage);
+    return false;
+}
+
 void CPanelDornixFaceplate::PrintLaserRasters(PaintContext &dc)
 {
     const CPanelDocument &doc = Doc();
-    if (doc.m_rgbInlay != RgbColor{0, 0, 0}) {
-        showWarningAlsoEmbedded(doc, BlackOnlyMessage);
+    if (!AcceptsLaserRasters())
         return;
-    }
     if (!doc.GetShowText())
         return;
     const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);

@@ -64,11 +64,13 @@ void CNewFaceDlg::CreateControls()
     m_pOpenExisting = new QRadioButton(QStringLiteral("Open an existing Dovizero file"));
     m_pFilePath = new QLineEdit;
     m_pBrowse = new QPushButton(QStringLiteral("Browse..."));
+    // Enter in the path field opens the layout typed there: it must never press Browse,
+    // which a push button would become the default of by having had the focus.
+    m_pBrowse->setAutoDefault(false);
 
     auto *buttons = new QDialogButtonBox;
     m_pOk = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     m_pCancel = buttons->addButton(QStringLiteral("Exit"), QDialogButtonBox::RejectRole);
-    m_pOk->setDefault(true);
 
     auto *createPart = new QVBoxLayout;
     createPart->setContentsMargins(kIndent, 0, 0, 0);
@@ -92,6 +94,8 @@ void CNewFaceDlg::CreateControls()
     layout->addStretch(1);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Only a button already in the dialog becomes the default it returns to.
+    m_pOk->setDefault(true);
 
     connect(m_pModelCombo, &QComboBox::activated, this, [this] { OnSelchangeModel(); });
     connect(m_pFinishCombo, &QComboBox::activated, this, [this] { OnSelchangeFinish(); });

@@ -64,6 +64,7 @@ public:
     QRadioButton *CreateNewRadio() const { return m_pCreateNew; }
     QRadioButton *OpenExistingRadio() const { return m_pOpenExisting; }
     QLineEdit *FilePathEdit() const { return m_pFilePath; }
+    QPushButton *BrowseButton() const { return m_pBrowse; }
     QPushButton *OkButton() const { return m_pOk; }
     QPushButton *CancelButton() const { return m_pCancel; }
     QCheckBox *ShowDiscontinuedBox() const { return m_pShowDiscontinued; }

@@ -5,7 +5,9 @@
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/frame/OutputMenuRules.h"
 
+#include <QDir>
 #include <QMenu>
+#include <QStatusBar>
 
 void CMainFrame::CreateOutputCommands()
 {
@@ -23,6 +25,12 @@ void CMainFrame::CreateOutputCommands()
                     menu->removeAction(&action);
             }
         }
+    };
+    // The file is written without a window of its own: the status bar says where it went.
+    const auto writeMacro = [this, engraver](bool buttons) {
+        const QString path = engraver()->WriteMacroFile(buttons);
+        if (!path.isEmpty())
+            statusBar()->showMessage(tr("Macro file written to %1").arg(QDir::toNativeSeparators(path)));
     };
     const QList<SCommand> commands{
         {.id = FilePrintPanel, .text = QStringLiteral("&Print"), .statusTip = QStringLiteral("Print Panel"),
@@ -50,9 +58,9 @@ void CMainFrame::CreateOutputCommands()
         {.id = FileOpenRofinMarkingApp, .text = QStringLiteral("Open Rofin Marking Application"), .update = always,
          .handler = [engraver] { engraver()->OpenRofinMarkingApp(); }},
         {.id = FileMacroButtonText, .text = QStringLiteral("Send &Button Text to Macro"), .update = always,
-         .handler = [engraver] { engraver()->WriteMacroFile(true); }},
+         .handler = [writeMacro] { writeMacro(true); }},
         {.id = FileMacroFaceplateText, .text = QStringLiteral("Send &Faceplate Text to Macro"), .update = always,
-         .handler = [engraver] { engraver()->WriteMacroFile(false); }},
+         .handler = [writeMacro] { writeMacro(false); }},
         // The key is shown but is no shortcut: the program has never bound it.
         {.id = OptionsOrderShippingLabel, .text = QStringLiteral("Order Shipping &Label\tCtrl+L"),
          .update = shippingLabel, .handler = [this] { m_app.Outputs().OrderShippingLabel(); }},

@@ -1,6 +1,7 @@
 #include "AppFixture.h"
 
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/text/ButtonTextFit.h"
 #include "virevevo/shell/frame/MainFrame.h"
 #include "virevevo/shell/view/ViewInput.h"
 #include "virevevo/shell/view/VirevevoView.h"
@@ -82,7 +83,7 @@ TEST_P(ButtonTextHeight, IsThePanelsOwnAndNoSizeIsOffered)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("Heights.xem"));
     QString error;
-    ASSERT_TRUE(panel.WriteMacroFile(true, path, &error)) << error.toStdString();
+    ASSERT_TRUE(panel.WriteMacroFile(PanelTextMeasure(panel), true, path, &error)) << error.toStdString();
     QFile macro(path);
     ASSERT_TRUE(macro.open(QIODevice::ReadOnly));
     // The font lines of the legend, after the file's header and its own font line.

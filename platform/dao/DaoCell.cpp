@@ -84,6 +84,11 @@ QVariant DaoCellVariant(const DaoCell &cell)
     return QVariant();
 }
 
+QByteArray DaoCellBytes(const DaoCell &cell)
+{
+    return cell.kind == DaoCellKind::Blob ? cell.bytes : DaoCellText(cell).toUtf8();
+}
+
 DaoCell DaoCellOf(sqlite3_value *value)
 {
     DaoCell cell;

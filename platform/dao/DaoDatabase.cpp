@@ -112,6 +112,12 @@ void CDaoDatabase::DetachRecordset(CDaoRecordset *recordset)
         m_recordsets.erase(std::next(found).base());
 }
 
+void CDaoDatabase::SetProgressHandler(int instructions, int (*callback)(void *), void *context)
+{
+    if (m_db)
+        sqlite3_progress_handler(m_db, instructions, instructions > 0 ? callback : nullptr, context);
+}
+
 void CDaoDatabase::throwEngineError(const QString &context) const
 {
     const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");

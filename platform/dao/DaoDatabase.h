@@ -63,6 +63,21 @@ public:
     void AttachRecordset(CDaoRecordset *recordset);
     void DetachRecordset(CDaoRecordset *recordset);
 
+    // The longest text a column of this file holds; longer texts are cut to it when
+    // they are read and when they are written. 0 (the default) leaves texts whole.
+    void SetTextLimit(int characters) { m_textLimit = characters; }
+    int TextLimit() const { return m_textLimit; }
+
+    // While a statement runs, calls `callback` with `context` every `instructions` steps
+    // of the engine; an answer other than 0 stops the statement with an error. 0
+    // instructions call nothing.
+    void SetProgressHandler(int instructions, int (*callback)(void *), void *context);
+
+    // Throws the engine's current error as a CDaoException.
+    [[noreturn]] void throwEngineError(const QString &context) const;
+
+private:
+    friend class DaoStatement;
     // The layer's readers run the same few statements over and over (a saved query is
     // parsed afresh each time it is prepared), so the connection keeps each text's
     // statement prepared between uses. Acquire hands out the kept one when it is idle,
@@ -72,15 +87,6 @@ public:
     sqlite3_stmt *AcquireStatement(const QString &sql) const;
     void ReleaseStatement(sqlite3_stmt *statement) const;
 
-    // The longest text a column of this file holds; longer texts are cut to it when
-    // they are read and when they are written. 0 (the default) leaves texts whole.
-    void SetTextLimit(int characters) { m_textLimit = characters; }
-    int TextLimit() const { return m_textLimit; }
-
-    // Throws the engine's current error as a CDaoException.
-    [[noreturn]] void throwEngineError(const QString &context) const;
-
-private:
     void openFile(const QString &path, bool readOnly, bool oneTransaction);
     void run(const QString &sql);
     void finalizeIdleStatements() const;

@@ -31,6 +31,7 @@ QVariant DaoStoredValue(DaoFieldRef field, int textLimit)
     case DaoFieldType::Bool: return QVariant(DaoStoredYes(*field.boolValue));
     case DaoFieldType::Double: return QVariant(*field.doubleValue);
     case DaoFieldType::Single: return QVariant(static_cast<double>(*field.singleValue));
+    case DaoFieldType::Blob: return QVariant(*field.bytes);
     }
     return QVariant();
 }
@@ -50,6 +51,9 @@ void DaoBindFields(sqlite3_stmt *statement, std::span<const std::pair<int, DaoFi
         case DaoFieldType::Bool: sqlite3_bind_int(statement, index, DaoStoredYes(*field.boolValue)); break;
         case DaoFieldType::Double: sqlite3_bind_double(statement, index, *field.doubleValue); break;
         case DaoFieldType::Single: sqlite3_bind_double(statement, index, static_cast<double>(*field.singleValue)); break;
+        case DaoFieldType::Blob:
+            sqlite3_bind_blob(statement, index, field.bytes->constData(), int(field.bytes->size()), SQLITE_TRANSIENT);
+            break;
         }
         ++index;
     }

@@ -4,6 +4,7 @@
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoFieldExchange.h"
 #include "platform/dao/DaoSqlite.h"
+#include "platform/dao/DaoStatement.h"
 
 #include <sqlite3.h>
 
@@ -16,24 +17,6 @@ QString placeholders(qsizetype count)
 {
     return QStringList(count, QStringLiteral("?")).join(QLatin1Char(','));
 }
-
-struct Statement
-{
-    Statement(const CDaoDatabase &database, const QString &sql)
-        : db(database), stmt(database.AcquireStatement(sql))
-    {
-    }
-    ~Statement() { db.ReleaseStatement(stmt); }
-
-    void run()
-    {
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            db.throwEngineError(QString());
-    }
-
-    const CDaoDatabase &db;
-    sqlite3_stmt *stmt = nullptr;
-};
 
 [[noreturn]] void throwNotUpdatable()
 {
@@ -80,14 +63,14 @@ void CDaoRecordset::Open(int openType, const QString &sql)
     startOpen(openType);
     m_sourceName = DaoName();
     m_sourceIsTable = false;
-    Statement statement(*m_pDatabase, sql);
+    DaoStatement statement(*m_pDatabase, sql);
     for (const auto &[name, value] : m_parameters) {
         const QByteArray placeholder = QByteArray(":") + name.c_str();
-        const int index = sqlite3_bind_parameter_index(statement.stmt, placeholder.constData());
+        const int index = statement.ParameterIndex(placeholder.constData());
         if (index > 0)
-            DaoBindValue(statement.stmt, index, value);
+            statement.Bind(index, value);
     }
-    readRows(statement.stmt);
+    readRows(statement);
 }
 
 void CDaoRecordset::Open(int openType, DaoName source)
@@ -125,32 +108,25 @@ void CDaoRecordset::openSource(int openType, DaoName source, std::vector<Conditi
     if (!orderBy.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + DaoQuoted(orderBy);
 
-    Statement statement(*m_pDatabase, sql);
+    DaoStatement statement(*m_pDatabase, sql);
     for (int i = 0; i < values.size(); ++i)
-        DaoBindValue(statement.stmt, i + 1, values.at(i));
-    readRows(statement.stmt);
+        statement.Bind(i + 1, values.at(i));
+    readRows(statement);
 }
 
-void CDaoRecordset::readRows(sqlite3_stmt *statement)
+void CDaoRecordset::readRows(DaoStatement &statement)
 {
     const int firstColumn = m_sourceIsTable ? 1 : 0;
-    const int columnCount = sqlite3_column_count(statement);
+    const int columnCount = statement.ColumnCount();
     for (int c = firstColumn; c < columnCount; ++c)
-        m_columns << QString::fromUtf8(sqlite3_column_name(statement, c));
+        m_columns << QString::fromUtf8(sqlite3_column_name(statement.handle(), c));
 
     m_rows.reset(columnCount - firstColumn);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (m_nMaxRows > 0 && m_rows.count() >= m_nMaxRows) {
-            rc = SQLITE_DONE;
-            break;
-        }
-        m_rows.append(statement, firstColumn);
+    while ((m_nMaxRows <= 0 || m_rows.count() < m_nMaxRows) && statement.Next()) {
+        m_rows.append(statement.handle(), firstColumn);
         if (m_sourceIsTable)
-            m_rowIds.push_back(sqlite3_column_int64(statement, 0));
+            m_rowIds.push_back(sqlite3_column_int64(statement.handle(), 0));
     }
-    if (rc != SQLITE_DONE)
-        m_pDatabase->throwEngineError(QString());
     bindRows();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CDaoFieldExchange;
+class DaoStatement;
 struct sqlite3_stmt;
 
 // A recordset over a table, a saved query (a view) or a SELECT of the program's, on an
@@ -129,7 +130,7 @@ private:
     void moveTo(int position);
     void runExchange(int operation);
     void startOpen(int openType);
-    void readRows(sqlite3_stmt *statement);
+    void readRows(DaoStatement &statement);
     void bindRows();
 
     bool m_open = false;

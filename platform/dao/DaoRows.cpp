@@ -77,6 +77,9 @@ inline void CDaoRows::loadCell(const Cell &from, DaoFieldRef field, DaoName name
     case DaoFieldType::Bool: *field.boolValue = integerOf(from) != 0; break;
     case DaoFieldType::Double: *field.doubleValue = realOf(from); break;
     case DaoFieldType::Single: *field.singleValue = static_cast<float>(realOf(from)); break;
+    case DaoFieldType::Blob:
+        *field.bytes = from.kind == Kind::Blob ? m_blobs[from.index] : DaoCellBytes(full(from));
+        break;
     }
 }
 

@@ -1,14 +1,11 @@
 #include "platform/dao/DaoDatabase.h"
 
 #include "platform/dao/DaoException.h"
-#include "platform/dao/DaoRecordset.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include <sqlite3.h>
 
@@ -85,8 +82,6 @@ bool CDaoDatabase::hasEngineHeader() const
 
 void CDaoDatabase::Close()
 {
-    for (CDaoRecordset *recordset : std::exchange(m_recordsets, {}))
-        recordset->Close();
     ++m_connection;
     m_tableNames.reset();
     m_queryNames.reset();
@@ -97,19 +92,6 @@ void CDaoDatabase::Close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
-}
-
-void CDaoDatabase::AttachRecordset(CDaoRecordset *recordset)
-{
-    m_recordsets.push_back(recordset);
-}
-
-void CDaoDatabase::DetachRecordset(CDaoRecordset *recordset)
-{
-    // The last opened is closed first, as a rule.
-    const auto found = std::find(m_recordsets.rbegin(), m_recordsets.rend(), recordset);
-    if (found != m_recordsets.rend())
-        m_recordsets.erase(std::next(found).base());
 }
 
 void CDaoDatabase::SetProgressHandler(int instructions, int (*callback)(void *), void *context)

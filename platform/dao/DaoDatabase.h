@@ -6,9 +6,7 @@
 #include <QStringList>
 
 #include <optional>
-#include <vector>
 
-class CDaoRecordset;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -33,9 +31,9 @@ public:
     // view of it, which no other connection can change meanwhile, so the table names
     // are read once, here. Execute ends the transaction.
     void OpenToRead(const QString &path);
-    // Closes every recordset open on the database first, with the statements they
-    // prepared themselves, and ends the use of every cursor's: none of them reads or
-    // writes the file once the database has let go of it, nor the next file it opens.
+    // Ends the use of every statement taken from the connection, and so of every
+    // recordset and cursor open on it: none of them reads or writes the file once the
+    // database has let go of it, nor the next file it opens.
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     bool CanUpdate() const { return IsOpen() && !m_readOnly; }
@@ -54,14 +52,9 @@ public:
     void Rollback();
 
     sqlite3 *handle() const { return m_db; }
-    // Changes at every close: a holder of a statement of the connection it was prepared
-    // on compares it before each use.
+    // Changes at every close: a holder of a statement, or of rows, of the connection
+    // they came from compares it before each use.
     quint64 Connection() const { return m_connection; }
-
-    // A recordset's open and close; the database closes the recordsets still open
-    // when it closes.
-    void AttachRecordset(CDaoRecordset *recordset);
-    void DetachRecordset(CDaoRecordset *recordset);
 
     // The longest text a column of this file holds; longer texts are cut to it when
     // they are read and when they are written. 0 (the default) leaves texts whole.
@@ -97,7 +90,6 @@ private:
 
     sqlite3 *m_db = nullptr;
     quint64 m_connection = 0;
-    std::vector<CDaoRecordset *> m_recordsets;
     QString m_path;
     bool m_readOnly = false;
     int m_textLimit = 0;

@@ -30,11 +30,7 @@ CDaoRecordset::CDaoRecordset(CDaoDatabase *database)
 {
 }
 
-CDaoRecordset::~CDaoRecordset()
-{
-    detach();
-    finalizeUpdateStatement();
-}
+CDaoRecordset::~CDaoRecordset() = default;
 
 void CDaoRecordset::DoFieldExchange(CDaoFieldExchange *)
 {
@@ -133,8 +129,7 @@ void CDaoRecordset::readRows(DaoStatement &statement)
 void CDaoRecordset::bindRows()
 {
     m_open = true;
-    m_attachedTo = m_pDatabase;
-    m_attachedTo->AttachRecordset(this);
+    m_connection = m_pDatabase->Connection();
     try {
         runExchange(CDaoFieldExchange::BindField);
         moveTo(0);
@@ -144,16 +139,9 @@ void CDaoRecordset::bindRows()
     }
 }
 
-void CDaoRecordset::detach()
-{
-    if (m_attachedTo)
-        std::exchange(m_attachedTo, nullptr)->DetachRecordset(this);
-}
-
 void CDaoRecordset::Close()
 {
-    detach();
-    finalizeUpdateStatement();
+    forgetUpdateSql();
     m_knownColumns.clear();
     m_open = false;
     m_columns.clear();
@@ -165,7 +153,7 @@ void CDaoRecordset::Close()
 
 void CDaoRecordset::moveTo(int position)
 {
-    if (!m_open)
+    if (!IsOpen())
         throw CDaoException(DaoErrorNoCurrentRecord, QStringLiteral("No current record."));
     m_position = std::clamp(position, -1, m_rows.count());
     if (m_position >= 0 && m_position < m_rows.count())
@@ -205,7 +193,7 @@ int CDaoRecordset::columnIndex(DaoName name) const
 
 QVariant CDaoRecordset::GetFieldValue(int index) const
 {
-    return m_rows.value(m_position, index);
+    return IsOpen() ? m_rows.value(m_position, index) : QVariant();
 }
 
 void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
@@ -224,7 +212,7 @@ int CDaoRecordset::bindColumn(DaoName name) const
 
 void CDaoRecordset::AddNew()
 {
-    if (!m_open)
+    if (!IsOpen())
         throw CDaoException::objectInvalid();
     if (m_sourceName.isEmpty() || !m_pDatabase->CanUpdate())
         throwNotUpdatable();
@@ -233,7 +221,7 @@ void CDaoRecordset::AddNew()
 
 void CDaoRecordset::Edit()
 {
-    if (!m_open)
+    if (!IsOpen())
         throw CDaoException::objectInvalid();
     if (!m_sourceIsTable || !m_pDatabase->CanUpdate())
         throwNotUpdatable();
@@ -244,21 +232,19 @@ void CDaoRecordset::Edit()
 
 void CDaoRecordset::Update()
 {
-    if (m_editMode == noEditInProgress)
+    // The edit under way ended with the connection the rows were read on.
+    if (m_editMode == noEditInProgress || !IsOpen())
         throw CDaoException(DaoErrorNotUpdatable, QStringLiteral("Update without AddNew or Edit."));
     m_stored.clear();
-    m_storingUpdateColumns = m_updateStatement && m_updateMode == m_editMode;
+    m_storingUpdateColumns = !m_updateSql.isEmpty() && m_updateMode == m_editMode;
     runExchange(CDaoFieldExchange::Store);
 
-    sqlite3_stmt *statement = updateStatement();
+    DaoStatement statement(*m_pDatabase, updateSql());
     const int textLimit = m_pDatabase->TextLimit();
-    DaoBindFields(statement, m_stored, textLimit);
+    DaoBindFields(statement.handle(), m_stored, textLimit);
     if (m_editMode == dbEditInProgress)
-        sqlite3_bind_int64(statement, int(m_stored.size()) + 1, m_rowIds[m_position]);
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    if (rc != SQLITE_DONE)
-        m_pDatabase->throwEngineError(QString());
+        statement.Bind(int(m_stored.size()) + 1, QVariant(m_rowIds[m_position]));
+    statement.Run();
 
     // Keep the current row as it now stands in the file.
     if (m_editMode == dbEditInProgress) {
@@ -268,36 +254,29 @@ void CDaoRecordset::Update()
     m_editMode = noEditInProgress;
 }
 
-sqlite3_stmt *CDaoRecordset::updateStatement()
+const QString &CDaoRecordset::updateSql()
 {
     if (m_storingUpdateColumns && m_stored.size() == m_updateColumns.size())
-        return m_updateStatement;
-    finalizeUpdateStatement();
+        return m_updateSql;
+    forgetUpdateSql();
     QStringList names;
     for (const auto &stored : m_stored) {
         names << DaoQuoted(m_columns.at(stored.first));
         m_updateColumns.push_back(stored.first);
     }
-    QString sql;
     if (m_editMode == dbEditAdd) {
-        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        m_updateSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(DaoQuoted(m_sourceName), names.join(QLatin1Char(',')), placeholders(names.size()));
     } else {
-        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+        m_updateSql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                   .arg(DaoQuoted(m_sourceName), names.join(QStringLiteral(" = ?, ")));
     }
-    if (sqlite3_prepare_v2(m_pDatabase->handle(), sql.toUtf8().constData(), -1, &m_updateStatement, nullptr)
-        != SQLITE_OK) {
-        finalizeUpdateStatement();
-        m_pDatabase->throwEngineError(QString());
-    }
     m_updateMode = m_editMode;
-    return m_updateStatement;
+    return m_updateSql;
 }
 
-void CDaoRecordset::finalizeUpdateStatement()
+void CDaoRecordset::forgetUpdateSql()
 {
-    sqlite3_finalize(m_updateStatement);
-    m_updateStatement = nullptr;
+    m_updateSql.clear();
     m_updateColumns.clear();
 }

@@ -241,7 +241,7 @@ void CDaoRecordset::Update()
 
     DaoStatement statement(*m_pDatabase, updateSql());
     const int textLimit = m_pDatabase->TextLimit();
-    DaoBindFields(statement.handle(), m_stored, textLimit);
+    DaoBindFields(statement, m_stored, textLimit);
     if (m_editMode == dbEditInProgress)
         statement.Bind(int(m_stored.size()) + 1, QVariant(m_rowIds[m_position]));
     statement.Run();
@@ -249,7 +249,7 @@ void CDaoRecordset::Update()
     // Keep the current row as it now stands in the file.
     if (m_editMode == dbEditInProgress) {
         for (const auto &[column, field] : m_stored)
-            m_rows.set(m_position, column, DaoStoredValue(field, textLimit));
+            m_rows.set(m_position, column, DaoFieldCell(field, textLimit));
     }
     m_editMode = noEditInProgress;
 }

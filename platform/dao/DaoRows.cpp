@@ -133,8 +133,8 @@ void CDaoRows::store(Cell &cell, DaoCell value)
     }
 }
 
-void CDaoRows::set(int row, int column, const QVariant &value)
+void CDaoRows::set(int row, int column, DaoCell value)
 {
     if (holds(row, column))
-        store(m_cells[slot(row, column)], DaoCellFromVariant(value));
+        store(m_cells[slot(row, column)], std::move(value));
 }

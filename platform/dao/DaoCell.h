@@ -49,7 +49,8 @@ QByteArray DaoCellBytes(const DaoCell &cell);
 // The engine's value as a cell.
 DaoCell DaoCellOf(sqlite3_value *value);
 // A caller's value as the engine is to store it: a whole number of any width as an
-// integer, yes/no as -1/0, a float as a real.
+// integer, yes/no as -1/0, a float as a real. Any other type (a date, a list) has no
+// column to go to in these files and throws CDaoException rather than be stored as 0.
 DaoCell DaoCellFromVariant(const QVariant &value);
 // Binds the cell to the placeholder at `index`, at its own kind.
 void DaoBindCell(sqlite3_stmt *statement, int index, const DaoCell &cell);

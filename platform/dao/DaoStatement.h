@@ -23,7 +23,7 @@ public:
 
     // Binds the value to the placeholder at `index`, from 1 on, at the value's own kind.
     void Bind(int index, const DaoCell &cell);
-    // The variant as a cell (DaoCellFromVariant).
+    // The variant as a cell (DaoCellFromVariant), which refuses a type the files do not store.
     void Bind(int index, const QVariant &value);
     // The position of the placeholder written `name` (":Name"); 0 when the text has none.
     int ParameterIndex(const char *name) const;

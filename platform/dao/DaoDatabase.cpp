@@ -180,11 +180,10 @@ void CDaoDatabase::Rollback()
     run(QStringLiteral("ROLLBACK"));
 }
 
-sqlite3_stmt *CDaoDatabase::AcquireStatement(const QString &sql) const
+sqlite3_stmt *CDaoDatabase::AcquireStatement(const QByteArray &text) const
 {
     if (!m_db)
         throwEngineError(QString());
-    const QByteArray text = sql.toUtf8();
     const auto kept = m_statements.find(text);
     if (kept != m_statements.end() && !kept->inUse) {
         kept->inUse = true;
@@ -206,11 +205,11 @@ sqlite3_stmt *CDaoDatabase::AcquireStatement(const QString &sql) const
     return statement;
 }
 
-void CDaoDatabase::ReleaseStatement(sqlite3_stmt *statement) const
+void CDaoDatabase::ReleaseStatement(sqlite3_stmt *statement, const QByteArray &text) const
 {
     if (!statement)
         return;
-    const auto kept = m_statements.find(QByteArray(sqlite3_sql(statement)));
+    const auto kept = m_statements.find(text);
     if (kept == m_statements.end() || kept->statement != statement) {
         sqlite3_finalize(statement);
         return;

@@ -75,10 +75,11 @@ private:
     // parsed afresh each time it is prepared), so the connection keeps each text's
     // statement prepared between uses. Acquire hands out the kept one when it is idle,
     // else a new one; Release resets it, so that it holds no transaction or lock of the
-    // file while it waits, or finalises it when it is not the kept one. Throws
-    // CDaoException when the text does not prepare.
-    sqlite3_stmt *AcquireStatement(const QString &sql) const;
-    void ReleaseStatement(sqlite3_stmt *statement) const;
+    // file while it waits, or finalises it when it is not the kept one. Both take the
+    // text as UTF-8, converted once by its holder. Throws CDaoException when the text
+    // does not prepare.
+    sqlite3_stmt *AcquireStatement(const QByteArray &sql) const;
+    void ReleaseStatement(sqlite3_stmt *statement, const QByteArray &sql) const;
 
     void openFile(const QString &path, bool readOnly, bool oneTransaction);
     void run(const QString &sql);

@@ -254,7 +254,7 @@ void CDaoRecordset::Update()
     m_editMode = noEditInProgress;
 }
 
-const QString &CDaoRecordset::updateSql()
+const QByteArray &CDaoRecordset::updateSql()
 {
     if (m_storingUpdateColumns && m_stored.size() == m_updateColumns.size())
         return m_updateSql;
@@ -264,13 +264,15 @@ const QString &CDaoRecordset::updateSql()
         names << DaoQuoted(m_columns.at(stored.first));
         m_updateColumns.push_back(stored.first);
     }
+    QString sql;
     if (m_editMode == dbEditAdd) {
-        m_updateSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(DaoQuoted(m_sourceName), names.join(QLatin1Char(',')), placeholders(names.size()));
     } else {
-        m_updateSql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                   .arg(DaoQuoted(m_sourceName), names.join(QStringLiteral(" = ?, ")));
     }
+    m_updateSql = sql.toUtf8();
     m_updateMode = m_editMode;
     return m_updateSql;
 }

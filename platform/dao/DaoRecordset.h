@@ -126,7 +126,7 @@ private:
     // The INSERT or UPDATE text of the last Update, kept for the next one that writes
     // the same columns: a table is filled row by row with the one statement the
     // connection keeps prepared for the text.
-    const QString &updateSql();
+    const QByteArray &updateSql();
     void forgetUpdateSql();
     void moveTo(int position);
     void runExchange(int operation);
@@ -151,7 +151,7 @@ private:
     // address: the columns of a row are looked up once per open, not once per row.
     mutable std::vector<std::pair<const char *, int>> m_knownColumns;
     mutable std::size_t m_nextKnownColumn = 0;
-    QString m_updateSql;
+    QByteArray m_updateSql;
     EditMode m_updateMode = noEditInProgress;
     std::vector<int> m_updateColumns;
     // Whether the members stored so far are those of m_updateColumns, in its order.

@@ -6,16 +6,24 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 DaoStatement::DaoStatement(const CDaoDatabase &database, const QString &sql)
+    : DaoStatement(database, sql.toUtf8())
+{
+}
+
+DaoStatement::DaoStatement(const CDaoDatabase &database, QByteArray utf8)
     : m_database(database)
-    , m_statement(database.AcquireStatement(sql))
+    , m_text(std::move(utf8))
+    , m_statement(database.AcquireStatement(m_text))
     , m_connection(database.Connection())
 {
 }
 
 DaoStatement::~DaoStatement()
 {
-    m_database.ReleaseStatement(m_statement);
+    m_database.ReleaseStatement(m_statement, m_text);
 }
 
 void DaoStatement::Bind(int index, const DaoCell &cell)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -17,6 +18,8 @@ class DaoStatement
 public:
     // Throws CDaoException when the database is not open or the text does not prepare.
     DaoStatement(const CDaoDatabase &database, const QString &sql);
+    // The text as UTF-8, for a holder that runs the same text again and again.
+    DaoStatement(const CDaoDatabase &database, QByteArray utf8);
     ~DaoStatement();
     DaoStatement(const DaoStatement &) = delete;
     DaoStatement &operator=(const DaoStatement &) = delete;
@@ -47,6 +50,7 @@ private:
     int step();
 
     const CDaoDatabase &m_database;
+    QByteArray m_text;
     sqlite3_stmt *m_statement = nullptr;
     quint64 m_connection = 0;
     bool m_onRow = false;

@@ -1,5 +1,7 @@
 #include "platform/dao/DaoCell.h"
 
+#include "platform/dao/DaoException.h"
+
 #include <QLocale>
 
 #include <sqlite3.h>
@@ -84,6 +86,11 @@ QVariant DaoCellVariant(const DaoCell &cell)
     return QVariant();
 }
 
+QByteArray DaoCellBytes(const DaoCell &cell)
+{
+    return cell.kind == DaoCellKind::Blob ? cell.bytes : DaoCellText(cell).toUtf8();
+}
+
 DaoCell DaoCellOf(sqlite3_value *value)
 {
     DaoCell cell;
@@ -132,10 +139,24 @@ DaoCell DaoCellFromVariant(const QVariant &value)
         cell.kind = DaoCellKind::Blob;
         cell.bytes = value.toByteArray();
         break;
-    default:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
         cell.kind = DaoCellKind::Integer;
         cell.integer = value.toLongLong();
         break;
+    default:
+        throw CDaoException(DaoErrorDataTypeMismatch,
+                            QStringLiteral("Data type mismatch: a value of type %1 cannot be stored.")
+                                .arg(QString::fromLatin1(value.metaType().name())));
     }
     return cell;
 }

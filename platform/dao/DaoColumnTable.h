@@ -4,6 +4,7 @@
 #include "platform/dao/DaoName.h"
 #include "platform/dao/DaoTableRecordset.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <array>
@@ -103,6 +104,7 @@ struct DaoColumn : DaoColumnInfo
         bool R::*boolValue;
         double R::*doubleValue;
         float R::*singleValue;
+        QByteArray R::*bytes;
     };
 
     template <class T, class Owner>
@@ -135,6 +137,7 @@ struct DaoColumn : DaoColumnInfo
         case DaoFieldType::Long: return f(member.longValue);
         case DaoFieldType::Bool: return f(member.boolValue);
         case DaoFieldType::Double: return f(member.doubleValue);
+        case DaoFieldType::Blob: return f(member.bytes);
         case DaoFieldType::Single: break;
         }
         return f(member.singleValue);
@@ -161,8 +164,12 @@ private:
         } else if constexpr (std::is_same_v<T, double>) {
             type = DaoFieldType::Double;
             member.doubleValue = field;
+        } else if constexpr (std::is_same_v<T, QByteArray>) {
+            type = DaoFieldType::Blob;
+            member.bytes = field;
         } else {
-            static_assert(std::is_same_v<T, float>, "a column member is QString, int16, int32, bool, double or float");
+            static_assert(std::is_same_v<T, float>,
+                          "a column member is QString, int16, int32, bool, double, float or QByteArray");
             type = DaoFieldType::Single;
             member.singleValue = field;
         }

@@ -3,14 +3,11 @@
 #include "platform/dao/DaoCompanionFiles.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoPrivateCopy.h"
-#include "platform/dao/DaoRecordset.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
 #include <cstring>
-#include <utility>
 
 #include <sqlite3.h>
 
@@ -129,8 +126,6 @@ bool CDaoDatabase::inLogMode() const
 
 void CDaoDatabase::Close()
 {
-    for (CDaoRecordset *recordset : std::exchange(m_recordsets, {}))
-        recordset->Close();
     ++m_connection;
     m_tableNames.reset();
     m_queryNames.reset();
@@ -144,17 +139,10 @@ void CDaoDatabase::Close()
     m_privateCopy.reset();
 }
 
-void CDaoDatabase::AttachRecordset(CDaoRecordset *recordset)
+void CDaoDatabase::SetProgressHandler(int instructions, int (*callback)(void *), void *context)
 {
-    m_recordsets.push_back(recordset);
-}
-
-void CDaoDatabase::DetachRecordset(CDaoRecordset *recordset)
-{
-    // The last opened is closed first, as a rule.
-    const auto found = std::find(m_recordsets.rbegin(), m_recordsets.rend(), recordset);
-    if (found != m_recordsets.rend())
-        m_recordsets.erase(std::next(found).base());
+    if (m_db)
+        sqlite3_progress_handler(m_db, instructions, instructions > 0 ? callback : nullptr, context);
 }
 
 void CDaoDatabase::throwEngineError(const QString &context) const
@@ -237,11 +225,10 @@ void CDaoDatabase::Rollback()
     run(QStringLiteral("ROLLBACK"));
 }
 
-sqlite3_stmt *CDaoDatabase::AcquireStatement(const QString &sql) const
+sqlite3_stmt *CDaoDatabase::AcquireStatement(const QByteArray &text) const
 {
     if (!m_db)
         throwEngineError(QString());
-    const QByteArray text = sql.toUtf8();
     const auto kept = m_statements.find(text);
     if (kept != m_statements.end() && !kept->inUse) {
         kept->inUse = true;
@@ -263,11 +250,11 @@ sqlite3_stmt *CDaoDatabase::AcquireStatement(const QString &sql) const
     return statement;
 }
 
-void CDaoDatabase::ReleaseStatement(sqlite3_stmt *statement) const
+void CDaoDatabase::ReleaseStatement(sqlite3_stmt *statement, const QByteArray &text) const
 {
     if (!statement)
         return;
-    const auto kept = m_statements.find(QByteArray(sqlite3_sql(statement)));
+    const auto kept = m_statements.find(text);
     if (kept == m_statements.end() || kept->statement != statement) {
         sqlite3_finalize(statement);
         return;

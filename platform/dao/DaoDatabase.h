@@ -7,9 +7,7 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
 
-class CDaoRecordset;
 class DaoPrivateCopy;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,9 +38,9 @@ public:
     // Opens for writing a file this program has just made, in a folder others may write:
     // a symbolic link put in its name's place is refused, not followed.
     void OpenWithoutFollowingLinks(const QString &path);
-    // Closes every recordset open on the database first, with the statements they
-    // prepared themselves, and ends the use of every cursor's: none of them reads or
-    // writes the file once the database has let go of it, nor the next file it opens.
+    // Ends the use of every statement taken from the connection, and so of every
+    // recordset and cursor open on it: none of them reads or writes the file once the
+    // database has let go of it, nor the next file it opens.
     void Close();
     bool IsOpen() const { return m_db != nullptr; }
     bool CanUpdate() const { return IsOpen() && !m_readOnly; }
@@ -61,33 +59,35 @@ public:
     void Rollback();
 
     sqlite3 *handle() const { return m_db; }
-    // Changes at every close: a holder of a statement of the connection it was prepared
-    // on compares it before each use.
+    // Changes at every close: a holder of a statement, or of rows, of the connection
+    // they came from compares it before each use.
     quint64 Connection() const { return m_connection; }
-
-    // A recordset's open and close; the database closes the recordsets still open
-    // when it closes.
-    void AttachRecordset(CDaoRecordset *recordset);
-    void DetachRecordset(CDaoRecordset *recordset);
-
-    // The layer's readers run the same few statements over and over (a saved query is
-    // parsed afresh each time it is prepared), so the connection keeps each text's
-    // statement prepared between uses. Acquire hands out the kept one when it is idle,
-    // else a new one; Release resets it, so that it holds no transaction or lock of the
-    // file while it waits, or finalises it when it is not the kept one. Throws
-    // CDaoException when the text does not prepare.
-    sqlite3_stmt *AcquireStatement(const QString &sql) const;
-    void ReleaseStatement(sqlite3_stmt *statement) const;
 
     // The longest text a column of this file holds; longer texts are cut to it when
     // they are read and when they are written. 0 (the default) leaves texts whole.
     void SetTextLimit(int characters) { m_textLimit = characters; }
     int TextLimit() const { return m_textLimit; }
 
+    // While a statement runs, calls `callback` with `context` every `instructions` steps
+    // of the engine; an answer other than 0 stops the statement with an error. 0
+    // instructions call nothing.
+    void SetProgressHandler(int instructions, int (*callback)(void *), void *context);
+
     // Throws the engine's current error as a CDaoException.
     [[noreturn]] void throwEngineError(const QString &context) const;
 
 private:
+    friend class DaoStatement;
+    // The layer's readers run the same few statements over and over (a saved query is
+    // parsed afresh each time it is prepared), so the connection keeps each text's
+    // statement prepared between uses. Acquire hands out the kept one when it is idle,
+    // else a new one; Release resets it, so that it holds no transaction or lock of the
+    // file while it waits, or finalises it when it is not the kept one. Both take the
+    // text as UTF-8, converted once by its holder. Throws CDaoException when the text
+    // does not prepare.
+    sqlite3_stmt *AcquireStatement(const QByteArray &sql) const;
+    void ReleaseStatement(sqlite3_stmt *statement, const QByteArray &sql) const;
+
     void openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags = 0);
     void connectTo(const QString &file, int extraFlags = 0);
     void connectToPrivateCopy();
@@ -104,7 +104,6 @@ private:
 
     sqlite3 *m_db = nullptr;
     quint64 m_connection = 0;
-    std::vector<CDaoRecordset *> m_recordsets;
     QString m_path;
     // What a read-only connection reads in place of the file, while it is open.
     std::unique_ptr<DaoPrivateCopy> m_privateCopy;

@@ -15,6 +15,7 @@ enum DaoError : int {
     DaoErrorNotUpdatable = 3027,
     DaoErrorUnrecognizedFormat = 3343,
     DaoErrorNumericOverflow = 3349,
+    DaoErrorDataTypeMismatch = 3464,
     DaoErrorEngine = 3146,
     DaoErrorObjectInvalid = 3420,
 };

@@ -2,11 +2,12 @@
 
 #include <cstdint>
 
+class QByteArray;
 class QString;
 
-// The member types a recordset binds to columns: Text, Yes/No, Integer, Long, Double
-// and Single in the terms of the database the program was written for.
-enum class DaoFieldType : std::uint8_t { Text, Short, Long, Bool, Double, Single };
+// The member types a recordset binds to columns: Text, Yes/No, Integer, Long, Double,
+// Single and Binary in the terms of the database the program was written for.
+enum class DaoFieldType : std::uint8_t { Text, Short, Long, Bool, Double, Single, Blob };
 
 // One member of one record with the type it was declared with. Made only from a typed
 // reference, so the tag always says what the pointer points to.
@@ -18,6 +19,7 @@ struct DaoFieldRef
     DaoFieldRef(bool &value) : type(DaoFieldType::Bool), boolValue(&value) {}
     DaoFieldRef(double &value) : type(DaoFieldType::Double), doubleValue(&value) {}
     DaoFieldRef(float &value) : type(DaoFieldType::Single), singleValue(&value) {}
+    DaoFieldRef(QByteArray &value) : type(DaoFieldType::Blob), bytes(&value) {}
 
     DaoFieldType type;
     // A 32-bit member that its column fills with 16 bits: a wider value is refused as a
@@ -30,5 +32,6 @@ struct DaoFieldRef
         bool *boolValue;
         double *doubleValue;
         float *singleValue;
+        QByteArray *bytes;
     };
 };

@@ -2,8 +2,7 @@
 
 #include "platform/dao/DaoCell.h"
 #include "platform/dao/DaoRecordset.h"
-
-#include <sqlite3.h>
+#include "platform/dao/DaoStatement.h"
 
 #include <algorithm>
 
@@ -22,37 +21,47 @@ QString DaoLimitedText(const QString &text, int textLimit)
     return text.left(keptLength(text, textLimit));
 }
 
-QVariant DaoStoredValue(DaoFieldRef field, int textLimit)
+DaoCell DaoFieldCell(DaoFieldRef field, int textLimit)
 {
+    DaoCell cell;
     switch (field.type) {
-    case DaoFieldType::Text: return DaoLimitedText(*field.text, textLimit);
-    case DaoFieldType::Short: return QVariant::fromValue(*field.shortValue);
-    case DaoFieldType::Long: return QVariant::fromValue(*field.longValue);
-    case DaoFieldType::Bool: return QVariant(DaoStoredYes(*field.boolValue));
-    case DaoFieldType::Double: return QVariant(*field.doubleValue);
-    case DaoFieldType::Single: return QVariant(static_cast<double>(*field.singleValue));
+    case DaoFieldType::Text:
+        cell.kind = DaoCellKind::Text;
+        cell.text = DaoLimitedText(*field.text, textLimit);
+        break;
+    case DaoFieldType::Short:
+        cell.kind = DaoCellKind::Integer;
+        cell.integer = *field.shortValue;
+        break;
+    case DaoFieldType::Long:
+        cell.kind = DaoCellKind::Integer;
+        cell.integer = *field.longValue;
+        break;
+    case DaoFieldType::Bool:
+        cell.kind = DaoCellKind::Integer;
+        cell.integer = DaoStoredYes(*field.boolValue);
+        break;
+    case DaoFieldType::Double:
+        cell.kind = DaoCellKind::Real;
+        cell.real = *field.doubleValue;
+        break;
+    case DaoFieldType::Single:
+        cell.kind = DaoCellKind::Real;
+        cell.real = static_cast<double>(*field.singleValue);
+        break;
+    case DaoFieldType::Blob:
+        cell.kind = DaoCellKind::Blob;
+        cell.bytes = *field.bytes;
+        break;
     }
-    return QVariant();
+    return cell;
 }
 
-void DaoBindFields(sqlite3_stmt *statement, std::span<const std::pair<int, DaoFieldRef>> fields, int textLimit)
+void DaoBindFields(DaoStatement &statement, std::span<const std::pair<int, DaoFieldRef>> fields, int textLimit)
 {
     int index = 1;
-    for (const auto &[column, field] : fields) {
-        switch (field.type) {
-        case DaoFieldType::Text: {
-            const QByteArray utf8 = QStringView(*field.text).first(keptLength(*field.text, textLimit)).toUtf8();
-            sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        case DaoFieldType::Short: sqlite3_bind_int(statement, index, *field.shortValue); break;
-        case DaoFieldType::Long: sqlite3_bind_int(statement, index, *field.longValue); break;
-        case DaoFieldType::Bool: sqlite3_bind_int(statement, index, DaoStoredYes(*field.boolValue)); break;
-        case DaoFieldType::Double: sqlite3_bind_double(statement, index, *field.doubleValue); break;
-        case DaoFieldType::Single: sqlite3_bind_double(statement, index, static_cast<double>(*field.singleValue)); break;
-        }
-        ++index;
-    }
+    for (const auto &stored : fields)
+        statement.Bind(index++, DaoFieldCell(stored.second, textLimit));
 }
 
 void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field)
@@ -60,7 +69,7 @@ void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field)
     CDaoRecordset &rs = *pFX->m_prs;
     if (pFX->m_nFieldType == CDaoFieldExchange::param) {
         if (pFX->m_nOperation == CDaoFieldExchange::BindParam)
-            rs.addParameter(name, DaoStoredValue(field, 0));
+            rs.addParameter(name, DaoCellVariant(DaoFieldCell(field, 0)));
         return;
     }
     if (pFX->m_nFieldType != CDaoFieldExchange::outputColumn)

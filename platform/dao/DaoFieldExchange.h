@@ -3,13 +3,14 @@
 #include "platform/dao/DaoField.h"
 #include "platform/dao/DaoName.h"
 
-#include <QVariant>
+#include <QString>
 
 #include <span>
 #include <utility>
 
 class CDaoRecordset;
-struct sqlite3_stmt;
+class DaoStatement;
+struct DaoCell;
 
 // Carries one pass of a recordset's field exchange: collecting its parameters,
 // binding its members to the result's columns, loading the current row into the
@@ -38,9 +39,8 @@ void DFX_Field(CDaoFieldExchange *pFX, DaoName name, DaoFieldRef field);
 
 // The text a column of at most `textLimit` characters keeps of `text` (0: no limit).
 QString DaoLimitedText(const QString &text, int textLimit);
-// The value a store writes for a member: a text cut to `textLimit` characters (0: no
-// limit), yes as -1.
-QVariant DaoStoredValue(DaoFieldRef field, int textLimit);
-// Binds the same values of `fields`, in their order, straight to the statement's
-// placeholders from 1 on, as a table filled row by row does for every row.
-void DaoBindFields(sqlite3_stmt *statement, std::span<const std::pair<int, DaoFieldRef>> fields, int textLimit);
+// The cell a store writes for a member: a text cut to `textLimit` characters (0: no
+// limit), yes as -1, a whole number as an integer, a float as a real.
+DaoCell DaoFieldCell(DaoFieldRef field, int textLimit);
+// Binds the cells of `fields`, in their order, to the statement's placeholders from 1 on.
+void DaoBindFields(DaoStatement &statement, std::span<const std::pair<int, DaoFieldRef>> fields, int textLimit);

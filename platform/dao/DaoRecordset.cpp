@@ -4,6 +4,7 @@
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoFieldExchange.h"
 #include "platform/dao/DaoSqlite.h"
+#include "platform/dao/DaoStatement.h"
 
 #include <sqlite3.h>
 
@@ -17,24 +18,6 @@ QString placeholders(qsizetype count)
     return QStringList(count, QStringLiteral("?")).join(QLatin1Char(','));
 }
 
-struct Statement
-{
-    Statement(const CDaoDatabase &database, const QString &sql)
-        : db(database), stmt(database.AcquireStatement(sql))
-    {
-    }
-    ~Statement() { db.ReleaseStatement(stmt); }
-
-    void run()
-    {
-        if (sqlite3_step(stmt) != SQLITE_DONE)
-            db.throwEngineError(QString());
-    }
-
-    const CDaoDatabase &db;
-    sqlite3_stmt *stmt = nullptr;
-};
-
 [[noreturn]] void throwNotUpdatable()
 {
     throw CDaoException(DaoErrorNotUpdatable, QStringLiteral("Cannot update. Database or object is read-only."));
@@ -47,11 +30,7 @@ CDaoRecordset::CDaoRecordset(CDaoDatabase *database)
 {
 }
 
-CDaoRecordset::~CDaoRecordset()
-{
-    detach();
-    finalizeUpdateStatement();
-}
+CDaoRecordset::~CDaoRecordset() = default;
 
 void CDaoRecordset::DoFieldExchange(CDaoFieldExchange *)
 {
@@ -80,14 +59,14 @@ void CDaoRecordset::Open(int openType, const QString &sql)
     startOpen(openType);
     m_sourceName = DaoName();
     m_sourceIsTable = false;
-    Statement statement(*m_pDatabase, sql);
+    DaoStatement statement(*m_pDatabase, sql);
     for (const auto &[name, value] : m_parameters) {
         const QByteArray placeholder = QByteArray(":") + name.c_str();
-        const int index = sqlite3_bind_parameter_index(statement.stmt, placeholder.constData());
+        const int index = statement.ParameterIndex(placeholder.constData());
         if (index > 0)
-            DaoBindValue(statement.stmt, index, value);
+            statement.Bind(index, value);
     }
-    readRows(statement.stmt);
+    readRows(statement);
 }
 
 void CDaoRecordset::Open(int openType, DaoName source)
@@ -125,40 +104,32 @@ void CDaoRecordset::openSource(int openType, DaoName source, std::vector<Conditi
     if (!orderBy.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + DaoQuoted(orderBy);
 
-    Statement statement(*m_pDatabase, sql);
+    DaoStatement statement(*m_pDatabase, sql);
     for (int i = 0; i < values.size(); ++i)
-        DaoBindValue(statement.stmt, i + 1, values.at(i));
-    readRows(statement.stmt);
+        statement.Bind(i + 1, values.at(i));
+    readRows(statement);
 }
 
-void CDaoRecordset::readRows(sqlite3_stmt *statement)
+void CDaoRecordset::readRows(DaoStatement &statement)
 {
     const int firstColumn = m_sourceIsTable ? 1 : 0;
-    const int columnCount = sqlite3_column_count(statement);
+    const int columnCount = statement.ColumnCount();
     for (int c = firstColumn; c < columnCount; ++c)
-        m_columns << QString::fromUtf8(sqlite3_column_name(statement, c));
+        m_columns << QString::fromUtf8(sqlite3_column_name(statement.handle(), c));
 
     m_rows.reset(columnCount - firstColumn);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (m_nMaxRows > 0 && m_rows.count() >= m_nMaxRows) {
-            rc = SQLITE_DONE;
-            break;
-        }
-        m_rows.append(statement, firstColumn);
+    while ((m_nMaxRows <= 0 || m_rows.count() < m_nMaxRows) && statement.Next()) {
+        m_rows.append(statement.handle(), firstColumn);
         if (m_sourceIsTable)
-            m_rowIds.push_back(sqlite3_column_int64(statement, 0));
+            m_rowIds.push_back(sqlite3_column_int64(statement.handle(), 0));
     }
-    if (rc != SQLITE_DONE)
-        m_pDatabase->throwEngineError(QString());
     bindRows();
 }
 
 void CDaoRecordset::bindRows()
 {
     m_open = true;
-    m_attachedTo = m_pDatabase;
-    m_attachedTo->AttachRecordset(this);
+    m_connection = m_pDatabase->Connection();
     try {
         runExchange(CDaoFieldExchange::BindField);
         moveTo(0);
@@ -168,16 +139,9 @@ void CDaoRecordset::bindRows()
     }
 }
 
-void CDaoRecordset::detach()
-{
-    if (m_attachedTo)
-        std::exchange(m_attachedTo, nullptr)->DetachRecordset(this);
-}
-
 void CDaoRecordset::Close()
 {
-    detach();
-    finalizeUpdateStatement();
+    forgetUpdateSql();
     m_knownColumns.clear();
     m_open = false;
     m_columns.clear();
@@ -189,7 +153,7 @@ void CDaoRecordset::Close()
 
 void CDaoRecordset::moveTo(int position)
 {
-    if (!m_open)
+    if (!IsOpen())
         throw CDaoException(DaoErrorNoCurrentRecord, QStringLiteral("No current record."));
     m_position = std::clamp(position, -1, m_rows.count());
     if (m_position >= 0 && m_position < m_rows.count())
@@ -229,7 +193,7 @@ int CDaoRecordset::columnIndex(DaoName name) const
 
 QVariant CDaoRecordset::GetFieldValue(int index) const
 {
-    return m_rows.value(m_position, index);
+    return IsOpen() ? m_rows.value(m_position, index) : QVariant();
 }
 
 void CDaoRecordset::addParameter(DaoName name, const QVariant &value)
@@ -248,7 +212,7 @@ int CDaoRecordset::bindColumn(DaoName name) const
 
 void CDaoRecordset::AddNew()
 {
-    if (!m_open)
+    if (!IsOpen())
         throw CDaoException::objectInvalid();
     if (m_sourceName.isEmpty() || !m_pDatabase->CanUpdate())
         throwNotUpdatable();
@@ -257,7 +221,7 @@ void CDaoRecordset::AddNew()
 
 void CDaoRecordset::Edit()
 {
-    if (!m_open)
+    if (!IsOpen())
         throw CDaoException::objectInvalid();
     if (!m_sourceIsTable || !m_pDatabase->CanUpdate())
         throwNotUpdatable();
@@ -268,35 +232,33 @@ void CDaoRecordset::Edit()
 
 void CDaoRecordset::Update()
 {
-    if (m_editMode == noEditInProgress)
+    // The edit under way ended with the connection the rows were read on.
+    if (m_editMode == noEditInProgress || !IsOpen())
         throw CDaoException(DaoErrorNotUpdatable, QStringLiteral("Update without AddNew or Edit."));
     m_stored.clear();
-    m_storingUpdateColumns = m_updateStatement && m_updateMode == m_editMode;
+    m_storingUpdateColumns = !m_updateSql.isEmpty() && m_updateMode == m_editMode;
     runExchange(CDaoFieldExchange::Store);
 
-    sqlite3_stmt *statement = updateStatement();
+    DaoStatement statement(*m_pDatabase, updateSql());
     const int textLimit = m_pDatabase->TextLimit();
     DaoBindFields(statement, m_stored, textLimit);
     if (m_editMode == dbEditInProgress)
-        sqlite3_bind_int64(statement, int(m_stored.size()) + 1, m_rowIds[m_position]);
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    if (rc != SQLITE_DONE)
-        m_pDatabase->throwEngineError(QString());
+        statement.Bind(int(m_stored.size()) + 1, QVariant(m_rowIds[m_position]));
+    statement.Run();
 
     // Keep the current row as it now stands in the file.
     if (m_editMode == dbEditInProgress) {
         for (const auto &[column, field] : m_stored)
-            m_rows.set(m_position, column, DaoStoredValue(field, textLimit));
+            m_rows.set(m_position, column, DaoFieldCell(field, textLimit));
     }
     m_editMode = noEditInProgress;
 }
 
-sqlite3_stmt *CDaoRecordset::updateStatement()
+const QByteArray &CDaoRecordset::updateSql()
 {
     if (m_storingUpdateColumns && m_stored.size() == m_updateColumns.size())
-        return m_updateStatement;
-    finalizeUpdateStatement();
+        return m_updateSql;
+    forgetUpdateSql();
     QStringList names;
     for (const auto &stored : m_stored) {
         names << DaoQuoted(m_columns.at(stored.first));
@@ -310,18 +272,13 @@ sqlite3_stmt *CDaoRecordset::updateStatement()
         sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
                   .arg(DaoQuoted(m_sourceName), names.join(QStringLiteral(" = ?, ")));
     }
-    if (sqlite3_prepare_v2(m_pDatabase->handle(), sql.toUtf8().constData(), -1, &m_updateStatement, nullptr)
-        != SQLITE_OK) {
-        finalizeUpdateStatement();
-        m_pDatabase->throwEngineError(QString());
-    }
+    m_updateSql = sql.toUtf8();
     m_updateMode = m_editMode;
-    return m_updateStatement;
+    return m_updateSql;
 }
 
-void CDaoRecordset::finalizeUpdateStatement()
+void CDaoRecordset::forgetUpdateSql()
 {
-    sqlite3_finalize(m_updateStatement);
-    m_updateStatement = nullptr;
+    m_updateSql.clear();
     m_updateColumns.clear();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CDaoFieldExchange;
+class DaoStatement;
 struct sqlite3_stmt;
 
 // A recordset over a table, a saved query (a view) or a SELECT of the program's, on an
@@ -42,19 +43,20 @@ public:
     // source's columns of their names, the form a saved query with parameters takes in
     // these files.
     void Open(int openType, DaoName source);
-    // Closing the database closes the recordset too: it no longer reads nor writes.
+    // Closing the database, or opening another file on it, closes the recordset too: it
+    // no longer reads nor writes.
     void Close();
-    bool IsOpen() const { return m_open; }
+    bool IsOpen() const { return m_open && m_pDatabase && m_pDatabase->Connection() == m_connection; }
 
     // The result's columns, in the order the source gives them.
-    int GetFieldCount() const { return int(m_columns.size()); }
-    QString GetFieldName(int index) const { return m_columns.value(index); }
+    int GetFieldCount() const { return IsOpen() ? int(m_columns.size()) : 0; }
+    QString GetFieldName(int index) const { return IsOpen() ? m_columns.value(index) : QString(); }
     // The current row's value of the column at `index`; null when there is none.
     QVariant GetFieldValue(int index) const;
 
-    bool IsEOF() const { return !m_open || m_position >= m_rows.count(); }
-    bool IsBOF() const { return !m_open || m_position < 0 || m_rows.count() == 0; }
-    int GetRecordCount() const { return m_rows.count(); }
+    bool IsEOF() const { return !IsOpen() || m_position >= m_rows.count(); }
+    bool IsBOF() const { return !IsOpen() || m_position < 0 || m_rows.count() == 0; }
+    int GetRecordCount() const { return IsOpen() ? m_rows.count() : 0; }
     void MoveFirst() { moveTo(0); }
     void MoveNext() { moveTo(m_position + 1); }
     void MovePrev() { moveTo(m_position - 1); }
@@ -121,20 +123,20 @@ private:
     enum EditMode { noEditInProgress, dbEditInProgress, dbEditAdd };
 
     int columnIndex(DaoName name) const;
-    // The INSERT or UPDATE statement of the last Update, kept for the next one that
-    // writes the same columns: a table is filled row by row with one prepared statement.
-    sqlite3_stmt *updateStatement();
-    void finalizeUpdateStatement();
-    void detach();
+    // The INSERT or UPDATE text of the last Update, kept for the next one that writes
+    // the same columns: a table is filled row by row with the one statement the
+    // connection keeps prepared for the text.
+    const QByteArray &updateSql();
+    void forgetUpdateSql();
     void moveTo(int position);
     void runExchange(int operation);
     void startOpen(int openType);
-    void readRows(sqlite3_stmt *statement);
+    void readRows(DaoStatement &statement);
     void bindRows();
 
     bool m_open = false;
-    // The database the open recordset is known to, which closes it when it closes.
-    CDaoDatabase *m_attachedTo = nullptr;
+    // The database's connection the rows were read on.
+    quint64 m_connection = 0;
     QStringList m_columns;
     CDaoRows m_rows;
     std::vector<qint64> m_rowIds;
@@ -149,7 +151,7 @@ private:
     // address: the columns of a row are looked up once per open, not once per row.
     mutable std::vector<std::pair<const char *, int>> m_knownColumns;
     mutable std::size_t m_nextKnownColumn = 0;
-    sqlite3_stmt *m_updateStatement = nullptr;
+    QByteArray m_updateSql;
     EditMode m_updateMode = noEditInProgress;
     std::vector<int> m_updateColumns;
     // Whether the members stored so far are those of m_updateColumns, in its order.

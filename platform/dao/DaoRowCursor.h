@@ -1,13 +1,13 @@
 #pragma once
 
 #include "platform/dao/DaoName.h"
+#include "platform/dao/DaoStatement.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 
 class CDaoDatabase;
-struct sqlite3_stmt;
 
 // Reads the rows of a table or saved query one at a time, each value at the type its
 // reader asks for. Nothing of a row is kept once the cursor moves on, so a loader that
@@ -21,7 +21,6 @@ public:
     // Throws CDaoException when the source is missing.
     CDaoRowCursor(const CDaoDatabase &database, DaoName source);
     CDaoRowCursor(const CDaoDatabase &database, DaoName source, DaoName column, const QVariant &value);
-    ~CDaoRowCursor();
     CDaoRowCursor(const CDaoRowCursor &) = delete;
     CDaoRowCursor &operator=(const CDaoRowCursor &) = delete;
 
@@ -45,13 +44,6 @@ public:
     QString Text(int column) const;
 
 private:
-    void Prepare(const QString &sql);
-    bool HasValue(int column) const { return m_onRow && column >= 0 && column < m_columnCount; }
-
-    const CDaoDatabase &m_database;
-    sqlite3_stmt *m_statement = nullptr;
-    quint64 m_connection = 0;
+    DaoStatement m_statement;
     int m_columnCount = 0;
-    bool m_onRow = false;
-    bool m_done = false;
 };

@@ -76,6 +76,9 @@ inline void CDaoRows::loadCell(const Cell &from, DaoFieldRef field, DaoName name
     case DaoFieldType::Bool: *field.boolValue = integerOf(from) != 0; break;
     case DaoFieldType::Double: *field.doubleValue = realOf(from); break;
     case DaoFieldType::Single: *field.singleValue = static_cast<float>(realOf(from)); break;
+    case DaoFieldType::Blob:
+        *field.bytes = from.kind == Kind::Blob ? m_blobs[from.index] : DaoCellBytes(full(from));
+        break;
     }
 }
 
@@ -129,8 +132,8 @@ void CDaoRows::store(Cell &cell, DaoCell value)
     }
 }
 
-void CDaoRows::set(int row, int column, const QVariant &value)
+void CDaoRows::set(int row, int column, DaoCell value)
 {
     if (holds(row, column))
-        store(m_cells[slot(row, column)], DaoCellFromVariant(value));
+        store(m_cells[slot(row, column)], std::move(value));
 }

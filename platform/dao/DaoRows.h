@@ -45,8 +45,8 @@ public:
     void load(int row, int column, DaoFieldRef field, DaoName name, int textLimit) const;
     // load for every one of `fields`, the row found once.
     void loadRow(int row, std::span<const DaoBoundField> fields, int textLimit) const;
-    // Sets the cell to `value`, as the engine would give it back once bound.
-    void set(int row, int column, const QVariant &value);
+    // Sets the cell to `value`, as the engine gives it back once bound.
+    void set(int row, int column, DaoCell value);
 
 private:
     using Kind = DaoCellKind;

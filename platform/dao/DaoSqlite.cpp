@@ -1,15 +1,8 @@
 #include "platform/dao/DaoSqlite.h"
 
-#include "platform/dao/DaoCell.h"
-
 #include <QAnyStringView>
 
 #include <algorithm>
-
-void DaoBindValue(sqlite3_stmt *statement, int index, const QVariant &value)
-{
-    DaoBindCell(statement, index, DaoCellFromVariant(value));
-}
 
 QString DaoQuoted(const QString &identifier)
 {

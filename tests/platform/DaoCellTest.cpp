@@ -6,9 +6,11 @@
 
 #include "SqliteFile.h"
 
+#include <QDateTime>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -111,4 +113,31 @@ TEST(DaoCell, EveryReaderConvertsACellByTheOneTable)
     EXPECT_FALSE(cursor.Next());
     // Not a number, which no file can hold, reads as no number.
     EXPECT_EQ(DaoCellInteger({.kind = DaoCellKind::Real, .real = std::nan("")}), 0);
+}
+
+// A value of a type the files have no column for (a date) is refused wherever it is
+// bound, never stored as 0: the row holding 0 is not found by it.
+TEST(DaoCell, AValueOfATypeTheFilesDoNotStoreIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cells.mdb"));
+    execute(path, "CREATE TABLE Cells (L, D, T, B); INSERT INTO Cells VALUES (0, 0, '', 0)");
+    CDaoDatabase db;
+    db.Open(path, false, true);
+    const auto refusal = [](const std::function<void()> &bind) {
+        try {
+            bind();
+        } catch (const CDaoException &e) {
+            return e.errorCode();
+        }
+        return int(DaoErrorNone);
+    };
+    const QVariant values[] = {QDate(2026, 12, 18), QDateTime(QDate(1899, 12, 30), QTime(0, 0)), QTime(0, 0)};
+    for (const QVariant &value : values) {
+        SCOPED_TRACE(value.typeName());
+        CCellMembers rs(&db);
+        EXPECT_EQ(refusal([&] { rs.OpenWhere("L", value); }), DaoErrorDataTypeMismatch);
+        EXPECT_FALSE(rs.IsOpen());
+        EXPECT_EQ(refusal([&] { CDaoRowCursor(db, "Cells", "L", value); }), DaoErrorDataTypeMismatch);
+    }
 }

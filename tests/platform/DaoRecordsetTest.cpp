@@ -61,6 +61,26 @@ CWidthRecordset::CWidthRecordset(CDaoDatabase *db)
 {
 }
 
+// A record with a binary member.
+class CPictureRecordset : public CDaoTableRecordset
+{
+public:
+    explicit CPictureRecordset(CDaoDatabase *db);
+    QString m_Name;
+    QByteArray m_Data;
+};
+
+constexpr DaoColumn<CPictureRecordset> kPictureColumns[] = {
+    {"Name", &CPictureRecordset::m_Name},
+    {"Data", &CPictureRecordset::m_Data},
+};
+constexpr DaoColumnTableOf<CPictureRecordset> kPictures{"Pictures", DaoBinding::Fixed, {kPictureColumns}};
+
+CPictureRecordset::CPictureRecordset(CDaoDatabase *db)
+    : CDaoTableRecordset(db, kPictures)
+{
+}
+
 QList<int> ids(CFinishRecordset &rs)
 {
     QList<int> found;
@@ -597,4 +617,32 @@ TEST_F(DaoFixture, YesIsBoundAsMinusOneOnEveryPath)
     ASSERT_TRUE(cursor.Next());
     EXPECT_EQ(cursor.Integer(0), 1);
     EXPECT_FALSE(cursor.Next());
+}
+
+// Bytes are written as a blob, every byte kept; a cell of another kind reads as the bytes
+// of its text.
+TEST_F(DaoFixture, ABinaryMemberKeepsEveryByte)
+{
+    execute(m_path, "CREATE TABLE Pictures (Name TEXT, Data BLOB);"
+                    "INSERT INTO Pictures VALUES ('text', 'caf\xc3\xa9'), ('number', 12), ('null', NULL)");
+    CDaoDatabase db;
+    db.Open(m_path, false, false);
+    const QByteArray bytes("\xFF\xD8\0\x01", 4);
+    CPictureRecordset writer(&db);
+    writer.Open(CDaoRecordset::dbOpenTable);
+    for (const QByteArray &data : {bytes, QByteArray()}) {
+        writer.AddNew();
+        writer.m_Name = data.isEmpty() ? QStringLiteral("empty") : QStringLiteral("bytes");
+        writer.m_Data = data;
+        writer.Update();
+    }
+    EXPECT_EQ(queryRows(m_path, QStringLiteral("SELECT typeof(Data), length(Data) FROM Pictures WHERE rowid > 3")),
+              (QStringList{"blob|4", "blob|0"}));
+
+    CPictureRecordset reader(&db);
+    reader.OpenOrdered("Name");
+    QStringList read;
+    for (; !reader.IsEOF(); reader.MoveNext())
+        read << reader.m_Name + QLatin1Char('=') + QString::fromLatin1(reader.m_Data.toHex());
+    EXPECT_EQ(read, (QStringList{"bytes=ffd80001", "empty=", "null=", "number=3132", "text=636166c3a9"}));
 }

@@ -7,8 +7,6 @@
 #include "virevevo/records/PaperGroupTitle.h"
 #include "virevevo/records/PanelInfo.h"
 
-#include <sqlite3.h>
-
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -87,13 +85,12 @@ LayoutFileReader::LayoutFileReader(const QString &path)
     // A text no real layout holds (millions of characters) would only slow everything
     // that measures it.
     m_db.SetTextLimit(kLayoutTextLength);
-    sqlite3_progress_handler(m_db.handle(), kInstructionsPerCallback, &LayoutFileReader::onProgress, this);
+    m_db.SetProgressHandler(kInstructionsPerCallback, &LayoutFileReader::onProgress, this);
 }
 
 LayoutFileReader::~LayoutFileReader()
 {
-    if (m_db.IsOpen())
-        sqlite3_progress_handler(m_db.handle(), 0, nullptr, nullptr);
+    m_db.SetProgressHandler(0, nullptr, nullptr);
 }
 
 int LayoutFileReader::onProgress(void *reader)

@@ -10,6 +10,7 @@
 #include "virevevo/document/LayoutFileRecordsets.h"
 #include "virevevo/document/PanelInfoColumns.h"
 #include "virevevo/document/ProgramVersion.h"
+#include "virevevo/document/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/ModelTests.h"
@@ -22,8 +23,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -163,7 +162,7 @@ void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, co
     saveOrReport([&] { SaveVersionRecords(database); });
     step(Step::VersionRecords);
     if (CompareVersionStrings(m_panel.m_strTemplateVersion, kFirstFormatWithSnapshot) >= 0)
-        SaveSnapshot(database, reportId, snapshotJpeg);
+        StoreSnapshot(database, reportId, snapshotJpeg);
     step(Step::Snapshot);
     transaction.Commit();
 }
@@ -362,30 +361,4 @@ void LayoutFileWriter::SaveVersionRecords(CDaoDatabase &db)
             row.Update();
         }
     }
-}
-
-void LayoutFileWriter::SaveSnapshot(CDaoDatabase &db, const QString &reportId, const QByteArray &jpeg)
-{
-    // The blob is bound whole, with its real size; the name is a bound value too.
-    sqlite3 *handle = db.handle();
-    const QByteArray name = reportId.toUtf8();
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(handle, "DELETE FROM \"IMAGE\" WHERE \"ReportId\" = ?1", -1, &stmt, nullptr) != SQLITE_OK)
-        db.throwEngineError(QStringLiteral("IMAGE"));
-    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    const int deleted = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (deleted != SQLITE_DONE)
-        db.throwEngineError(QStringLiteral("IMAGE"));
-    if (sqlite3_prepare_v2(handle,
-                           "INSERT INTO \"IMAGE\" (\"ReportId\", \"DocumentContents\", \"DocSize\") VALUES (?1, ?2, ?3)",
-                           -1, &stmt, nullptr) != SQLITE_OK)
-        db.throwEngineError(QStringLiteral("IMAGE"));
-    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_blob(stmt, 2, jpeg.constData(), int(jpeg.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(stmt, 3, jpeg.size());
-    const int inserted = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (inserted != SQLITE_DONE)
-        db.throwEngineError(QStringLiteral("IMAGE"));
 }

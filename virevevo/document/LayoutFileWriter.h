@@ -59,7 +59,6 @@ private:
     void SaveDbVersion(CDaoDatabase &db);
     void SavePaperGroupTitles(CDaoDatabase &db);
     void SaveVersionRecords(CDaoDatabase &db);
-    void SaveSnapshot(CDaoDatabase &db, const QString &reportId, const QByteArray &jpeg);
     // Runs a step whose database error is shown (unless embedded) and does not end the save.
     template <class Save>
     void saveOrReport(Save &&save);

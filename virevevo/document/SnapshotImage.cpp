@@ -1,11 +1,11 @@
 #include "virevevo/document/SnapshotImage.h"
 
-#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoCell.h"
+#include "platform/dao/DaoColumnTable.h"
+#include "platform/dao/DaoStatement.h"
 
 #include <QBuffer>
 #include <QImageWriter>
-
-#include <sqlite3.h>
 
 namespace {
 
@@ -17,6 +17,30 @@ constexpr int kJpegQuality = 80;
 
 // The size older versions stored: the JPEG's own first two bytes read as a count.
 constexpr int kLegacyStoredSize = 0xD8FF;
+
+// [IMAGE]: fixed. The writer of a picture.
+class CSnapshotImageRecordSet : public CDaoTableRecordset
+{
+public:
+    explicit CSnapshotImageRecordSet(CDaoDatabase *database);
+
+    QString m_ReportId;
+    QByteArray m_DocumentContents;
+    std::int32_t m_DocSize = 0;
+};
+
+using R = CSnapshotImageRecordSet;
+constexpr DaoColumn<R> kImageColumns[] = {
+    {"ReportId", &R::m_ReportId},
+    {"DocumentContents", &R::m_DocumentContents},
+    {"DocSize", &R::m_DocSize},
+};
+constexpr DaoColumnTableOf<R> kImageTable{"IMAGE", DaoBinding::Fixed, {kImageColumns}};
+
+CSnapshotImageRecordSet::CSnapshotImageRecordSet(CDaoDatabase *database)
+    : CDaoTableRecordset(database, kImageTable)
+{
+}
 
 } // namespace
 
@@ -37,23 +61,34 @@ QByteArray EncodeSnapshotJpeg(const QImage &image)
 
 QByteArray ReadSnapshot(CDaoDatabase &db, const QString &reportId)
 {
-    sqlite3_stmt *stmt = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), "SELECT \"DocumentContents\", \"DocSize\" FROM \"IMAGE\" WHERE \"ReportId\" = ?1",
-                           -1, &stmt, nullptr) != SQLITE_OK)
-        db.throwEngineError(QStringLiteral("IMAGE"));
-    const QByteArray name = reportId.toUtf8();
-    sqlite3_bind_text(stmt, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    // Read as cells, not members: the size is only compared, whatever number a file holds.
+    DaoStatement statement(
+        db, QStringLiteral("SELECT \"DocumentContents\", \"DocSize\" FROM \"IMAGE\" WHERE \"ReportId\" = ?1"));
+    statement.Bind(1, reportId);
     QByteArray bytes;
     qint64 size = 0;
-    const int rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-        bytes = QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, 0)), sqlite3_column_bytes(stmt, 0));
-        size = sqlite3_column_int64(stmt, 1);
+    if (statement.Next()) {
+        bytes = DaoCellBytes(statement.Cell(0));
+        size = DaoCellInteger(statement.Cell(1));
     }
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
-        db.throwEngineError(QStringLiteral("IMAGE"));
     if (size == kLegacyStoredSize && !bytes.startsWith("\xFF\xD8"))
         bytes.prepend("\xFF\xD8", 2);
     return bytes;
+}
+
+void StoreSnapshot(CDaoDatabase &db, const QString &reportId, const QByteArray &jpeg)
+{
+    // The blob is bound whole, with its real size; the name is a bound value too.
+    {
+        DaoStatement remove(db, QStringLiteral("DELETE FROM \"IMAGE\" WHERE \"ReportId\" = ?1"));
+        remove.Bind(1, reportId);
+        remove.Run();
+    }
+    CSnapshotImageRecordSet row(&db);
+    row.OpenWhere("ReportId", reportId);
+    row.AddNew();
+    row.m_ReportId = reportId;
+    row.m_DocumentContents = jpeg;
+    row.m_DocSize = std::int32_t(jpeg.size());
+    row.Update();
 }

@@ -14,3 +14,6 @@ QByteArray EncodeSnapshotJpeg(const QImage &image);
 // the first two bytes of the JPEG taken for it; they are given back as the JPEG again.
 // Throws CDaoException.
 QByteArray ReadSnapshot(CDaoDatabase &db, const QString &reportId);
+// Stores `jpeg` under `reportId` in the layout's IMAGE table, in place of any picture
+// stored there under that name. Throws CDaoException.
+void StoreSnapshot(CDaoDatabase &db, const QString &reportId, const QByteArray &jpeg);

@@ -73,6 +73,26 @@ TEST_F(SnapshotTest, ExtractionWritesTheStoredPictureBesideUnderTheBName)
     EXPECT_EQ(fileBytes(layout.folder() + QStringLiteral("/Old_b.jpg")), jpeg);
 }
 
+// A picture stored again under its name takes the place of the one stored before; a
+// picture under another name stays.
+TEST_F(SnapshotTest, StoringAPictureReplacesTheOneOfItsNameOnly)
+{
+    ScratchCopy layout(layoutTemplate(), QStringLiteral("Hall.egr"));
+    CDaoDatabase db;
+    db.Open(layout.path());
+    const QByteArray second("\xFF\xD8 second\0 with a zero", 24);
+    StoreSnapshot(db, QStringLiteral("Hall.jpg"), QByteArrayLiteral("first"));
+    StoreSnapshot(db, QStringLiteral("Other.jpg"), QByteArrayLiteral("other"));
+    StoreSnapshot(db, QStringLiteral("Hall.jpg"), second);
+    db.Close();
+    EXPECT_EQ(queryRows(layout.path(), QStringLiteral("SELECT ReportId, typeof(DocumentContents), DocSize FROM IMAGE"
+                                                      " ORDER BY ReportId")),
+              (QStringList{"Hall.jpg|blob|24", "Other.jpg|blob|5"}));
+    db.Open(layout.path(), false, true);
+    EXPECT_EQ(ReadSnapshot(db, QStringLiteral("Hall.jpg")), second);
+    EXPECT_EQ(ReadSnapshot(db, QStringLiteral("None.jpg")), QByteArray());
+}
+
 TEST_F(SnapshotTest, ASaveWithoutAViewStoresThePanelDrawnOffscreen)
 {
     doc->SetLayoutFileShell(nullptr);

@@ -1,5 +1,7 @@
+#include "platform/dao/DaoCell.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoStatement.h"
 
 #include "InterruptedWriter.h"
 #include "SqliteFile.h"
@@ -20,10 +22,8 @@ namespace {
 // The answer of `sql` read through the layer.
 qint64 layerScalar(CDaoDatabase &db, const char *sql)
 {
-    sqlite3_stmt *statement = db.AcquireStatement(QString::fromUtf8(sql));
-    const qint64 value = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
-    db.ReleaseStatement(statement);
-    return value;
+    DaoStatement statement(db, QString::fromUtf8(sql));
+    return statement.Next() ? DaoCellInteger(statement.Cell(0)) : -1;
 }
 
 // How each read-only open reads.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SqliteFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -59,16 +61,7 @@ inline void KillAfterLogCommit(const QString &path, const char *sql)
 // journal or log beside it; -1 when there is none.
 inline qint64 ScalarAsItLies(const QString &path, const char *sql)
 {
-    const QByteArray uri = QStringLiteral("file:%1?immutable=1").arg(path).toUtf8();
-    sqlite3 *db = nullptr;
-    sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    sqlite3_stmt *statement = nullptr;
-    qint64 value = -1;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
-        value = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return value;
+    return scalarOpenedAs(QStringLiteral("file:%1?immutable=1").arg(path).toUtf8(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, sql);
 }
 
 // Every file of `folder`, hidden ones included, with its bytes: what the writer left, to

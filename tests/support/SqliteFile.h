@@ -10,11 +10,12 @@
 // Reaches database files straight through the engine, as an oracle independent of the
 // layer under test.
 
-// The first column of the first row of `sql`, or -1 when there is none.
-inline qint64 scalar(const QString &path, const char *sql)
+// The first column of the first row of `sql` in the database `name` opened with `flags`,
+// or -1 when there is none.
+inline qint64 scalarOpenedAs(const QByteArray &name, int flags, const char *sql)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(name.constData(), &db, flags, nullptr);
     sqlite3_stmt *stmt = nullptr;
     qint64 value = -1;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
@@ -22,6 +23,12 @@ inline qint64 scalar(const QString &path, const char *sql)
     sqlite3_finalize(stmt);
     sqlite3_close(db);
     return value;
+}
+
+// The first column of the first row of `sql`, or -1 when there is none.
+inline qint64 scalar(const QString &path, const char *sql)
+{
+    return scalarOpenedAs(path.toUtf8(), SQLITE_OPEN_READONLY, sql);
 }
 
 // The first column of every row of `sql`, as text.

@@ -29,23 +29,25 @@ const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 QString refusal(LayoutFileReplacement::Target target, const QString &path)
 {
     using Target = LayoutFileReplacement::Target;
+    QString reason;
     switch (target) {
     case Target::Replaceable:
-        break;
+        return QString();
     case Target::ReadOnly:
-        return QStringLiteral("Error: The panel was not saved because the file %1 is read-only.  "
-                              "Please save it under another name.").arg(path);
+        reason = QStringLiteral("the file %1 is read-only");
+        break;
     case Target::NotAFile:
-        return QStringLiteral("Error: The panel was not saved because %1 is not a file.  "
-                              "Please save it under another name.").arg(path);
+        reason = QStringLiteral("%1 is not a file");
+        break;
     case Target::LinkToNothing:
-        return QStringLiteral("Error: The panel was not saved because %1 is a link to a file that does not exist.  "
-                              "Please save it under another name.").arg(path);
+        reason = QStringLiteral("%1 is a link to a file that does not exist");
+        break;
     case Target::SeveralNames:
-        return QStringLiteral("Error: The panel was not saved because the file %1 has other names (hard links), "
-                              "which would keep the old panel.  Please save it under another name.").arg(path);
+        reason = QStringLiteral("the file %1 has other names (hard links), which would keep the old panel");
+        break;
     }
-    return QString();
+    return QStringLiteral("Error: The panel was not saved because %1.  Please save it under another name.")
+        .arg(reason.arg(path));
 }
 
 } // namespace

@@ -80,14 +80,15 @@ TEST_F(SnapshotTest, StoringAPictureReplacesTheOneOfItsNameOnly)
     ScratchCopy layout(layoutTemplate(), QStringLiteral("Hall.egr"));
     CDaoDatabase db;
     db.Open(layout.path());
-    const QByteArray second("\xFF\xD8 second\0 with a zero", 24);
+    static const char secondBytes[] = "\xFF\xD8 second\0 with a zero";
+    const QByteArray second(secondBytes, sizeof secondBytes - 1);
     StoreSnapshot(db, QStringLiteral("Hall.jpg"), QByteArrayLiteral("first"));
     StoreSnapshot(db, QStringLiteral("Other.jpg"), QByteArrayLiteral("other"));
     StoreSnapshot(db, QStringLiteral("Hall.jpg"), second);
     db.Close();
     EXPECT_EQ(queryRows(layout.path(), QStringLiteral("SELECT ReportId, typeof(DocumentContents), DocSize FROM IMAGE"
                                                       " ORDER BY ReportId")),
-              (QStringList{"Hall.jpg|blob|24", "Other.jpg|blob|5"}));
+              (QStringList{QStringLiteral("Hall.jpg|blob|%1").arg(second.size()), "Other.jpg|blob|5"}));
     db.Open(layout.path(), false, true);
     EXPECT_EQ(ReadSnapshot(db, QStringLiteral("Hall.jpg")), second);
     EXPECT_EQ(ReadSnapshot(db, QStringLiteral("None.jpg")), QByteArray());

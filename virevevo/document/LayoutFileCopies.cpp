@@ -1,5 +1,7 @@
 #include "virevevo/document/LayoutFileCopies.h"
 
+#include "virevevo/document/ReplacedFileCompanions.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,10 +25,12 @@ int longestName(const QString &folder)
     return longest > 0 ? int(longest) : 255;
 }
 
-// Cut by whole characters, so that a shortened name is still text.
+// Cut by whole characters, so that a shortened name is still text. The copy's name leaves
+// room for the names the replaced file's journal and log are set aside under.
 QString copyPrefix(const QFileInfo &target)
 {
-    const int room = longestName(target.absolutePath()) - 1 - int(kCopyInfix.size()) - kCopyRandomLength;
+    const int room = longestName(target.absolutePath()) - 1 - int(kCopyInfix.size()) - kCopyRandomLength
+                     - ReplacedFileCompanions::AsideSuffixRoom();
     QString name = target.fileName();
     while (!name.isEmpty() && QFile::encodeName(name).size() > room)
         name.chop(name.back().isLowSurrogate() && name.size() > 1 ? 2 : 1);

@@ -4,7 +4,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,18 @@ ReplacedFileCompanions::ReplacedFileCompanions(const QString &target, const QStr
 {
 }
 
+namespace {
+const char kAsideSuffix[] = ".old";
+} // namespace
+
+int ReplacedFileCompanions::AsideSuffixRoom()
+{
+    std::size_t longest = 0;
+    for (const char *suffix : kDaoCompanionSuffixes)
+        longest = std::max(longest, std::strlen(suffix));
+    return int(longest + std::strlen(kAsideSuffix));
+}
+
 bool ReplacedFileCompanions::SetAside()
 {
     for (const char *suffix : kDaoCompanionSuffixes) {
@@ -23,7 +37,7 @@ bool ReplacedFileCompanions::SetAside()
         // A folder of that name is nothing the engine could take for a companion.
         if (::lstat(name.constData(), &status) != 0 || S_ISDIR(status.st_mode))
             continue;
-        const QByteArray aside = QFile::encodeName(DaoCompanionPath(m_asideStem, suffix) + QStringLiteral(".old"));
+        const QByteArray aside = QFile::encodeName(DaoCompanionPath(m_asideStem, suffix) + QLatin1String(kAsideSuffix));
         if (std::rename(name.constData(), aside.constData()) != 0) {
             PutBack();
             return false;

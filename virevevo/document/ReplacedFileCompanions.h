@@ -22,6 +22,9 @@ public:
     // The aside names are `asideStem` followed by the companion's suffix and ".old": names
     // that pair with no database.
     ReplacedFileCompanions(const QString &target, const QString &asideStem);
+    // How many bytes the longest aside name adds to its stem: a stem must leave that room
+    // below the file system's longest name.
+    static int AsideSuffixRoom();
 
     // False when one cannot be moved; those moved are put back.
     bool SetAside();

@@ -151,3 +151,21 @@ TEST_F(LayoutSaveTargetTest, ANameUpToTheLongestTheFileSystemTakesIsSaved)
         QFile::remove(target);
     }
 }
+
+// A name so long that the names its journal is set aside under would pass the file
+// system's longest: the save still goes through, and leaves the layout alone in its folder.
+TEST_F(LayoutSaveTargetTest, ALongNameWithAJournalLeftBesideItIsSaved)
+{
+    const QString name = QString(236, QLatin1Char('L')) + QStringLiteral(".egr");
+    target = folder.filePath(name);
+    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("First");
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+    QFile journal(target + QStringLiteral("-journal"));
+    ASSERT_TRUE(journal.open(QIODevice::WriteOnly));
+    journal.write("left by another program");
+    journal.close();
+    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Second");
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(firstLine(target), QStringList{QStringLiteral("Second")});
+    EXPECT_EQ(folderEntries(), QStringList{name});
+}

@@ -345,7 +345,6 @@ std::vector<SSavedInLayoutFlag> CVirevevoDoc::LoadSavedAreas(LayoutFileReader &r
         area.IsEnlarged = row.m_IsEnlarged;
         area.IsEnlargable = row.m_IsEnlargable;
         area.EnlargeTo = row.m_EnlargeTo;
-        panel.HasPrintableText(&area);
     };
     const int rows = reader.ReadAreas(readArea, caps ? &capRows : nullptr);
     auto *ownGeometry = As<IOwnAreaGeometry>(&panel);
@@ -405,7 +404,6 @@ void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRo
         area.IsButton = row->m_IsButton;
         area.IsEnlargable = row->m_IsEnlargable;
         area.EnlargeTo = row->m_EnlargeTo;
-        panel.HasPrintableText(&area);
     }
 }
 

@@ -224,8 +224,6 @@ public:
     void InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const;
 
     // ---- Id lists (PanelIdLists.cpp) ----
-    int FindStringInList(const QStringList &strings, const QString &s) const;
-    bool ListHasString(const QStringList &strings, const QString &s) const;
     int GetUnusedPartCount(const SPanelLayoutPartData &part) const;
     bool IsIdInList(int id, const QString &idList) const;
     std::list<int> CollectIdsFromLists(const QStringList &idLists) const;
@@ -233,7 +231,6 @@ public:
     bool AreListValuesEqual(const std::list<int> &ids) const;
     bool IsEngravableTextAllowed(int panelButtonNumber) const;
     std::list<int> ParseIdListToStdList(const QString &idList) const;
-    std::list<SBezelPartAreaImage> CopyPartAreaImageList(const std::list<SBezelPartAreaImage> &images) const;
 
     // ---- Layout set-up from the device database (PanelLayoutSetup.cpp) ----
     // Fills a new layout's areas and document values. False when the button rows could
@@ -298,8 +295,6 @@ public:
     // Takes the spaces (not other white space) off both ends of both lines; Pellan
     // models keep their texts as typed.
     void TrimAreaText(CAreaVirevevo *area) const;
-    // Called after an area's texts change; nothing in the base.
-    void HasPrintableText(CAreaVirevevo * /*area*/) {}
     // Whether any button in the layout and not excluded carries text.
     bool CheckAreasHaveText() const;
     // Fonts of a saved layout: each row's font on its area and line, at the panel's text
@@ -393,10 +388,6 @@ public:
     int GetLineGap() const { return m_row.lineGap; }
 
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
-    // Hand their arguments to the document's current panel object when that is another
-    // one; 0 otherwise, so that a panel never relays to itself.
-    int RelayStringCall(int value, const QString &text);
-    int RelayCall(int first, int second);
     QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
@@ -450,12 +441,6 @@ public:
     // Set by the view while it handles a right button release, so that a click that
     // opens the context menu keeps the selection the menu acts on.
     bool m_bRightClick = false;
-    // Set once the faceplate picture has been played.
-    bool m_bFaceplatePlayed = false;
-    // The bezel picture currently loaded, screen or print; null until one is.
-    Picture m_hPanelMetafile;
-    bool m_bScreenMetafileLoaded = false;
-    bool m_bPrintMetafileLoaded = false;
 
     Event<> TabKeyEvent;
     Event<> SetTextEvent;

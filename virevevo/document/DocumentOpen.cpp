@@ -181,7 +181,7 @@ bool CVirevevoDoc::MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layo
 {
     if (CreateNamedPanel() != PanelFactory::Result::Created)
         return false;
-    m_pPanel->m_strTemplateVersion = layout->templateVersion;
+    m_pPanel->SetTemplateVersion(layout->templateVersion);
     layout->savedInLayout = LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
     return true;
 }

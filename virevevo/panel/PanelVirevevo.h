@@ -65,6 +65,8 @@ public:
     int LastAreaIndex() const;
     // Null outside the area array.
     CAreaVirevevo *Area(int index) const;
+    // The entries of the area array, the spare entry 0 included.
+    int AreaArraySize() const { return static_cast<int>(m_ppAreas.size()); }
     // The button areas 1..LastAreaIndex, as the model's area class.
     template <class AreaClass = CAreaVirevevo>
     AreaRange<AreaClass> ButtonAreas() const
@@ -425,22 +427,38 @@ public:
     // The rasters; the coloured-cap keypad's vectors are its own (ColouredCaps.h).
     virtual void PrintLaserRasters(PaintContext & /*dc*/) {}
 
-    // The area array, entries 0..N; entry 0 is the spare area, never a button.
-    std::vector<std::unique_ptr<CAreaVirevevo>> m_ppAreas;
-    int m_nDefaultTextHeight = 60;
-    // Fixture offsets of the laser engraver: buttons (1) and faceplate texts (2).
-    int m_nOffsetX1 = 0;
-    int m_nOffsetY1 = 0;
-    int m_nOffsetX2 = 0;
-    int m_nOffsetY2 = 0;
+    // ---- State the view, the printing and the layout file hand the panel ----
+    // The text height a new area's fonts take.
+    int DefaultTextHeight() const { return m_nDefaultTextHeight; }
+    void SetDefaultTextHeight(int height) { m_nDefaultTextHeight = height; }
+    // Where the laser engraver's fixture puts the panel: the registry's values, read
+    // when a finish is set up, and kept when the key is missing.
+    struct SLaserOffsets
+    {
+        int buttonX = 0;
+        int buttonY = 0;
+        int faceplateX = 0;
+        int faceplateY = 0;
+    };
+    const SLaserOffsets &LaserOffsets() const { return m_laserOffsets; }
+    SLaserOffsets &LaserOffsets() { return m_laserOffsets; }
     // Set while the panel is printed in landscape: FitRectWidth leaves wide panels alone.
-    bool m_bFitWidthSet = false;
-    QString m_strTemplateVersion;
-    std::vector<int> m_vecSelection;
-    bool m_bKeyDown = false;
+    bool IsFitWidthSet() const { return m_bFitWidthSet; }
+    void SetFitWidth(bool set) { m_bFitWidthSet = set; }
+    // The "EngravedPanel Version" of the layout file the panel was read from or saved to.
+    const QString &TemplateVersion() const { return m_strTemplateVersion; }
+    void SetTemplateVersion(const QString &version) { m_strTemplateVersion = version; }
+    // The areas picked for a group title, in the order they were picked.
+    const std::vector<int> &SelectionList() const { return m_vecSelection; }
+    void SetSelectionList(std::vector<int> indexes) { m_vecSelection = std::move(indexes); }
+    // Set while a key press picks areas, so that a pick by the keyboard is not taken for
+    // a click.
+    bool IsKeyDown() const { return m_bKeyDown; }
+    void SetKeyDown(bool down) { m_bKeyDown = down; }
     // Set by the view while it handles a right button release, so that a click that
     // opens the context menu keeps the selection the menu acts on.
-    bool m_bRightClick = false;
+    bool IsRightClick() const { return m_bRightClick; }
+    void SetRightClick(bool rightClick) { m_bRightClick = rightClick; }
 
     Event<> TabKeyEvent;
     Event<> SetTextEvent;
@@ -484,6 +502,10 @@ protected:
         CreateAreas<AreaClass>(ModelAreaCount(ownLastIndex));
     }
     int ModelAreaCount(int ownLastIndex) const;
+    // Puts the areas `order` names first in the area array, in that order; the others
+    // follow. No area is made or destroyed.
+    void PutAreasFirst(const std::vector<CAreaVirevevo *> &order);
+    std::vector<int> &MutableSelectionList() { return m_vecSelection; }
 
     const CPanelDocument &Doc() const { return *m_context.document; }
 
@@ -509,6 +531,15 @@ private:
 
     PanelContext m_context;
     const PanelTraits &m_row;
+    // The area array, entries 0..N; entry 0 is the spare area, never a button.
+    std::vector<std::unique_ptr<CAreaVirevevo>> m_ppAreas;
+    int m_nDefaultTextHeight = 60;
+    SLaserOffsets m_laserOffsets;
+    bool m_bFitWidthSet = false;
+    QString m_strTemplateVersion;
+    std::vector<int> m_vecSelection;
+    bool m_bKeyDown = false;
+    bool m_bRightClick = false;
     // Screen and print each keep their own picture, so switching between them reads no
     // file; a finish that names another file has it read at the next draw.
     HeldFaceplate m_screenFaceplate;

@@ -10,9 +10,9 @@ TEST_F(PanelBaseTest, ANewPanelHasEntriesZeroToNAndResetsTheView)
     ScriptedPanelView view;
     doc.m_PanelInfo.NumButtons = 3;
     PlainPanel panel(PanelContext{&doc, &view});
-    EXPECT_EQ(panel.m_ppAreas.size(), 4u);
+    EXPECT_EQ(panel.AreaArraySize(), 4);
     EXPECT_EQ(view.count(QStringLiteral("ResetToolTipArea")), 1);
-    EXPECT_EQ(panel.m_nDefaultTextHeight, 60);
+    EXPECT_EQ(panel.DefaultTextHeight(), 60);
 }
 
 // Counts the areas of a model's own class that are destroyed.

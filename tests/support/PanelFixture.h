@@ -37,7 +37,7 @@ protected:
     }
 
     CPanelVirevevo &panel() { return *doc.m_pPanel; }
-    CAreaVirevevo &area(int i) { return *panel().m_ppAreas.at(static_cast<std::size_t>(i)); }
+    CAreaVirevevo &area(int i) { return *panel().Area(i); }
 
     CVirevevoDoc doc;
 };

@@ -181,7 +181,7 @@ bool CVirevevoDoc::MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layo
 {
     if (CreateNamedPanel() != PanelFactory::Result::Created)
         return false;
-    m_pPanel->m_strTemplateVersion = layout->templateVersion;
+    m_pPanel->SetTemplateVersion(layout->templateVersion);
     layout->savedInLayout = LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
     return true;
 }
@@ -345,7 +345,6 @@ std::vector<SSavedInLayoutFlag> CVirevevoDoc::LoadSavedAreas(LayoutFileReader &r
         area.IsEnlarged = row.m_IsEnlarged;
         area.IsEnlargable = row.m_IsEnlargable;
         area.EnlargeTo = row.m_EnlargeTo;
-        panel.HasPrintableText(&area);
     };
     const int rows = reader.ReadAreas(readArea, caps ? &capRows : nullptr);
     auto *ownGeometry = As<IOwnAreaGeometry>(&panel);
@@ -405,7 +404,6 @@ void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRo
         area.IsButton = row->m_IsButton;
         area.IsEnlargable = row->m_IsEnlargable;
         area.EnlargeTo = row->m_EnlargeTo;
-        panel.HasPrintableText(&area);
     }
 }
 

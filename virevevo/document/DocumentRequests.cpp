@@ -300,7 +300,7 @@ int CVirevevoDoc::GetSavedEgrVersion(QString *programVersion, QString *deviceDbV
 
 QString CVirevevoDoc::SavedFormatVersion() const
 {
-    return m_pPanel ? m_pPanel->m_strTemplateVersion : QString();
+    return m_pPanel ? m_pPanel->TemplateVersion() : QString();
 }
 
 int CVirevevoDoc::GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,

@@ -161,7 +161,7 @@ void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, co
     step(Step::PaperGroupTitles);
     saveOrReport([&] { SaveVersionRecords(database); });
     step(Step::VersionRecords);
-    if (CompareVersionStrings(m_panel.m_strTemplateVersion, kFirstFormatWithSnapshot) >= 0)
+    if (CompareVersionStrings(m_panel.TemplateVersion(), kFirstFormatWithSnapshot) >= 0)
         StoreSnapshot(database, reportId, snapshotJpeg);
     step(Step::Snapshot);
     transaction.Commit();
@@ -176,7 +176,7 @@ void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
     }
     QString program, deviceDb, format;
     m_doc.GetSavedVersions(&program, &deviceDb, &format, &db);
-    m_panel.m_strTemplateVersion = format;
+    m_panel.SetTemplateVersion(format);
 
     PanelInforRecordSet row(&db);
     row.SetVersion(format);

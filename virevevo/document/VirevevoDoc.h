@@ -305,14 +305,22 @@ public:
     bool GetBezelDrawingImageData(std::list<SBezelDrawingImage> *list, int finishId) override;
 
     // ---- Record lists (DocumentRequests.cpp) ----
-    // Each appends one record per row to the caller's list, which owns them.
+    // Each appends one record per row to the caller's list, which owns them. The
+    // GetSaved... lists read the open layout file's rows by the file's own saved queries,
+    // one recordset class each, with the query library's error message; opening a layout
+    // reads its rows through LayoutFileReader instead, in one pass over one connection.
     int GetSavedPanelInfo(CRecordList *list);
     int GetSavedRequestedButtons(CRecordList *list) override;
+    // The order information rows (OrderInfo).
     int GetSavedOrderInfo(CRecordList *list);
     int GetSavedLogfont(CRecordList *list);
+    // The button rows as the discontinued QUAVIN-3 stored them, 27 columns each.
     int GetSavedAreasQuavin3(CRecordList *list);
+    // The coloured-cap keypad's button rows, its 44 columns each.
     int GetSavedAreasVistrel1(CRecordList *list);
+    // The layout format's Version rows.
     int GetSaveDBVersion(CRecordList *list);
+    // The six physical buttons' rows of the configurable keypads (OrbelFields).
     int GetSavedAreasOrbel(CRecordList *list);
     int GetVistrelAreas(CRecordList *list);
     int GetColors(CRecordList *list, int colorId) const;
@@ -321,6 +329,8 @@ public:
     int GetColorGroupName(QString *name, int colorGroupId);
     // The [Version ID] of the latest version row; `text` becomes " <id>, <version>".
     int GetDeviceDbVersion(QString *text) const;
+    // The program, device-database and layout-format versions the open layout was saved
+    // with, read from the file; Review Saved Image asks SavedFormatVersion, from memory.
     int GetSavedEgrVersion(QString *programVersion, QString *deviceDbVersion, QString *formatVersion);
     int GetSavedVersions(QString *programVersion, QString *deviceDbVersion, QString *formatVersion,
                          CDaoDatabase *database);

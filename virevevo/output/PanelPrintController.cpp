@@ -109,7 +109,7 @@ void PanelPrintController::SetPrintOrientation()
     if (!orientation)
         return;
     m_printer.setPageOrientation(*orientation);
-    panel->m_bFitWidthSet = *orientation == QPageLayout::Landscape;
+    panel->SetFitWidth(*orientation == QPageLayout::Landscape);
 }
 
 void PanelPrintController::PrepareJob()

@@ -83,12 +83,12 @@ CAreaVirevevo *CPanelVirevevo::MirrorAreaRect(CAreaVirevevo *area) const
 {
     // Button caps start from the cut path of the device database; faceplate texts are
     // engraved where they stand.
-    int offsetX = m_nOffsetX1;
-    int offsetY = m_nOffsetY1;
+    int offsetX = m_laserOffsets.buttonX;
+    int offsetY = m_laserOffsets.buttonY;
     if (!area->IsButton) {
         area->CutPath = area->Rect;
-        offsetX = m_nOffsetX2;
-        offsetY = m_nOffsetY2;
+        offsetX = m_laserOffsets.faceplateX;
+        offsetY = m_laserOffsets.faceplateY;
     }
     const RECT r = area->CutPath;
     area->CutPath = {r.left + offsetX, offsetY - r.top, r.right + offsetX, offsetY - r.bottom};

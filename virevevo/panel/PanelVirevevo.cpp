@@ -78,14 +78,3 @@ int CPanelVirevevo::DefaultDialogLines(const CAreaVirevevo &area)
     return 1;
 }
 
-int CPanelVirevevo::RelayStringCall(int value, const QString &text)
-{
-    CPanelVirevevo *current = Doc().CurrentPanel();
-    return current && current != this ? current->RelayStringCall(value, text) : 0;
-}
-
-int CPanelVirevevo::RelayCall(int first, int second)
-{
-    CPanelVirevevo *current = Doc().CurrentPanel();
-    return current && current != this ? current->RelayCall(first, second) : 0;
-}

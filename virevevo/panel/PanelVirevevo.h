@@ -65,6 +65,8 @@ public:
     int LastAreaIndex() const;
     // Null outside the area array.
     CAreaVirevevo *Area(int index) const;
+    // The entries of the area array, the spare entry 0 included.
+    int AreaArraySize() const { return static_cast<int>(m_ppAreas.size()); }
     // The button areas 1..LastAreaIndex, as the model's area class.
     template <class AreaClass = CAreaVirevevo>
     AreaRange<AreaClass> ButtonAreas() const
@@ -224,8 +226,6 @@ public:
     void InvalidateArea(const CAreaVirevevo &area, PaintContext *dc, int margin) const;
 
     // ---- Id lists (PanelIdLists.cpp) ----
-    int FindStringInList(const QStringList &strings, const QString &s) const;
-    bool ListHasString(const QStringList &strings, const QString &s) const;
     int GetUnusedPartCount(const SPanelLayoutPartData &part) const;
     bool IsIdInList(int id, const QString &idList) const;
     std::list<int> CollectIdsFromLists(const QStringList &idLists) const;
@@ -233,7 +233,6 @@ public:
     bool AreListValuesEqual(const std::list<int> &ids) const;
     bool IsEngravableTextAllowed(int panelButtonNumber) const;
     std::list<int> ParseIdListToStdList(const QString &idList) const;
-    std::list<SBezelPartAreaImage> CopyPartAreaImageList(const std::list<SBezelPartAreaImage> &images) const;
 
     // ---- Layout set-up from the device database (PanelLayoutSetup.cpp) ----
     // Fills a new layout's areas and document values. False when the button rows could
@@ -298,8 +297,6 @@ public:
     // Takes the spaces (not other white space) off both ends of both lines; Pellan
     // models keep their texts as typed.
     void TrimAreaText(CAreaVirevevo *area) const;
-    // Called after an area's texts change; nothing in the base.
-    void HasPrintableText(CAreaVirevevo * /*area*/) {}
     // Whether any button in the layout and not excluded carries text.
     bool CheckAreasHaveText() const;
     // Fonts of a saved layout: each row's font on its area and line, at the panel's text
@@ -393,10 +390,6 @@ public:
     int GetLineGap() const { return m_row.lineGap; }
 
     // ---- Hooks of the model families; nothing or a fixed answer in the base ----
-    // Hand their arguments to the document's current panel object when that is another
-    // one; 0 otherwise, so that a panel never relays to itself.
-    int RelayStringCall(int value, const QString &text);
-    int RelayCall(int first, int second);
     QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
@@ -434,28 +427,38 @@ public:
     // The rasters; the coloured-cap keypad's vectors are its own (ColouredCaps.h).
     virtual void PrintLaserRasters(PaintContext & /*dc*/) {}
 
-    // The area array, entries 0..N; entry 0 is the spare area, never a button.
-    std::vector<std::unique_ptr<CAreaVirevevo>> m_ppAreas;
-    int m_nDefaultTextHeight = 60;
-    // Fixture offsets of the laser engraver: buttons (1) and faceplate texts (2).
-    int m_nOffsetX1 = 0;
-    int m_nOffsetY1 = 0;
-    int m_nOffsetX2 = 0;
-    int m_nOffsetY2 = 0;
+    // ---- State the view, the printing and the layout file hand the panel ----
+    // The text height a new area's fonts take.
+    int DefaultTextHeight() const { return m_nDefaultTextHeight; }
+    void SetDefaultTextHeight(int height) { m_nDefaultTextHeight = height; }
+    // Where the laser engraver's fixture puts the panel: the registry's values, read
+    // when a finish is set up, and kept when the key is missing.
+    struct SLaserOffsets
+    {
+        int buttonX = 0;
+        int buttonY = 0;
+        int faceplateX = 0;
+        int faceplateY = 0;
+    };
+    const SLaserOffsets &LaserOffsets() const { return m_laserOffsets; }
+    SLaserOffsets &LaserOffsets() { return m_laserOffsets; }
     // Set while the panel is printed in landscape: FitRectWidth leaves wide panels alone.
-    bool m_bFitWidthSet = false;
-    QString m_strTemplateVersion;
-    std::vector<int> m_vecSelection;
-    bool m_bKeyDown = false;
+    bool IsFitWidthSet() const { return m_bFitWidthSet; }
+    void SetFitWidth(bool set) { m_bFitWidthSet = set; }
+    // The "EngravedPanel Version" of the layout file the panel was read from or saved to.
+    const QString &TemplateVersion() const { return m_strTemplateVersion; }
+    void SetTemplateVersion(const QString &version) { m_strTemplateVersion = version; }
+    // The areas picked for a group title, in the order they were picked.
+    const std::vector<int> &SelectionList() const { return m_vecSelection; }
+    void SetSelectionList(std::vector<int> indexes) { m_vecSelection = std::move(indexes); }
+    // Set while a key press picks areas, so that a pick by the keyboard is not taken for
+    // a click.
+    bool IsKeyDown() const { return m_bKeyDown; }
+    void SetKeyDown(bool down) { m_bKeyDown = down; }
     // Set by the view while it handles a right button release, so that a click that
     // opens the context menu keeps the selection the menu acts on.
-    bool m_bRightClick = false;
-    // Set once the faceplate picture has been played.
-    bool m_bFaceplatePlayed = false;
-    // The bezel picture currently loaded, screen or print; null until one is.
-    Picture m_hPanelMetafile;
-    bool m_bScreenMetafileLoaded = false;
-    bool m_bPrintMetafileLoaded = false;
+    bool IsRightClick() const { return m_bRightClick; }
+    void SetRightClick(bool rightClick) { m_bRightClick = rightClick; }
 
     Event<> TabKeyEvent;
     Event<> SetTextEvent;
@@ -499,6 +502,10 @@ protected:
         CreateAreas<AreaClass>(ModelAreaCount(ownLastIndex));
     }
     int ModelAreaCount(int ownLastIndex) const;
+    // Puts the areas `order` names first in the area array, in that order; the others
+    // follow. No area is made or destroyed.
+    void PutAreasFirst(const std::vector<CAreaVirevevo *> &order);
+    std::vector<int> &MutableSelectionList() { return m_vecSelection; }
 
     const CPanelDocument &Doc() const { return *m_context.document; }
 
@@ -524,6 +531,15 @@ private:
 
     PanelContext m_context;
     const PanelTraits &m_row;
+    // The area array, entries 0..N; entry 0 is the spare area, never a button.
+    std::vector<std::unique_ptr<CAreaVirevevo>> m_ppAreas;
+    int m_nDefaultTextHeight = 60;
+    SLaserOffsets m_laserOffsets;
+    bool m_bFitWidthSet = false;
+    QString m_strTemplateVersion;
+    std::vector<int> m_vecSelection;
+    bool m_bKeyDown = false;
+    bool m_bRightClick = false;
     // Screen and print each keep their own picture, so switching between them reads no
     // file; a finish that names another file has it read at the next draw.
     HeldFaceplate m_screenFaceplate;

@@ -18,8 +18,8 @@ protected:
     {
         EXPECT_TRUE(methods().ProjectNew(QStringLiteral("BEXOL-10 Keypad")));
         CPanelVirevevo &panel = *doc->m_pPanel;
-        for (std::size_t i = 1; i < panel.m_ppAreas.size(); ++i) {
-            CAreaVirevevo &area = *panel.m_ppAreas[i];
+        for (int i = 1; i < panel.AreaArraySize(); ++i) {
+            CAreaVirevevo &area = *panel.Area(i);
             area.InputCue = QStringLiteral("in%1").arg(area.PanelButtonNumber);
             area.OutputCue = QStringLiteral("out%1").arg(area.PanelButtonNumber);
         }
@@ -65,8 +65,8 @@ TEST_F(Bexol10AutomationTest, SwitchingAColumnTellsTheHostWhichCapsLeaveAndArriv
     EXPECT_EQ(sink.received[1].args, QVariantList({cues(13, 15), "Switching Buttons"}));
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 9);
     EXPECT_EQ(positions(), QList<int>({13, 14, 15, 7, 8, 9, 10, 11, 12}));
-    for (std::size_t i = 1; i < panel.m_ppAreas.size(); ++i) {
-        const CAreaVirevevo &area = *panel.m_ppAreas[i];
+    for (int i = 1; i < panel.AreaArraySize(); ++i) {
+        const CAreaVirevevo &area = *panel.Area(i);
         if (area.PanelButtonNumber <= 6) {
             EXPECT_TRUE(area.TextLine1.isEmpty()) << area.PanelButtonNumber;
             EXPECT_EQ(area.IsHidden, 0) << area.PanelButtonNumber;

@@ -16,9 +16,9 @@ TEST_F(Vistrel1AutomationTest, AHitOnALongCapNamesTheShortCapUnderThePoint)
     CAutomationMethods &m = server->Methods();
     ASSERT_TRUE(m.ProjectNew(QStringLiteral("VISTREL-1 Caps")));
     auto &panel = dynamic_cast<CPanelVistrel1 &>(*doc->m_pPanel);
-    for (std::size_t i = 1; i < panel.m_ppAreas.size(); ++i) {
-        panel.m_ppAreas[i]->InputCue = QStringLiteral("in%1").arg(i);
-        panel.m_ppAreas[i]->OutputCue = QStringLiteral("out%1").arg(i);
+    for (int i = 1; i < panel.AreaArraySize(); ++i) {
+        panel.Area(i)->InputCue = QStringLiteral("in%1").arg(i);
+        panel.Area(i)->OutputCue = QStringLiteral("out%1").arg(i);
     }
     // Caps 91 and 92 side by side, then caps 93 and 96 one above the other; not 91 and 93.
     EXPECT_FALSE(m.CanCombineButtonAreas(91, 93));

@@ -69,7 +69,7 @@ TEST_F(PlusEventsTest, APanelWithoutButtonsTakesTheLoadedCount)
     doc->m_PanelInfo.NumButtons = 0;
     CPanelVirevevoPlus plus(PanelContext{doc.get()});
     EXPECT_EQ(plus.m_nAreaCount, buttons + 1);
-    EXPECT_EQ(plus.m_ppAreas.size(), std::size_t(buttons + 1));
+    EXPECT_EQ(plus.AreaArraySize(), buttons + 1);
 }
 
 } // namespace

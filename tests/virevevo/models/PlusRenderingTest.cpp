@@ -262,8 +262,8 @@ TEST_F(PlusCombinableLayersTest, DrawingAndPartImagesAndAMissingPartEndingTheLay
     doc->m_lstPartAreaImages = {part, missing, grouped};
     CPanelVirevevoPlus plus(PanelContext{doc.get()});
     for (int i = 1; i <= 3; ++i) {
-        plus.m_ppAreas[static_cast<std::size_t>(i)]->ButtonId = 100 + i;
-        plus.m_ppAreas[static_cast<std::size_t>(i)]->IsVisible = 1;
+        plus.Area(i)->ButtonId = 100 + i;
+        plus.Area(i)->IsVisible = 1;
     }
 
     QImage image(300, 450, QImage::Format_RGB32);

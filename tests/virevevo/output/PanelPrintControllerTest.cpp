@@ -173,7 +173,7 @@ TEST_F(PanelPrintControllerTest, TheOrientationStaysWithTheApplicationsPrinter)
     info.IsLandscape = -1;
     ASSERT_TRUE(controller.PrintPanel());
     EXPECT_EQ(controller.Printer().pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_TRUE(doc->m_pPanel->m_bFitWidthSet);
+    EXPECT_TRUE(doc->m_pPanel->IsFitWidthSet());
 
     // A model that forces nothing keeps the orientation of the job before.
     info.ForceOrientation = 0;
@@ -184,7 +184,7 @@ TEST_F(PanelPrintControllerTest, TheOrientationStaysWithTheApplicationsPrinter)
     info.ForceOrientation = -1;
     ASSERT_TRUE(controller.PrintPanel());
     EXPECT_EQ(controller.Printer().pageLayout().orientation(), QPageLayout::Portrait);
-    EXPECT_FALSE(doc->m_pPanel->m_bFitWidthSet);
+    EXPECT_FALSE(doc->m_pPanel->IsFitWidthSet());
 }
 
 TEST_F(PanelPrintControllerTest, ThePreviewShowsTheJobOfTheCurrentModeAndEndsIt)

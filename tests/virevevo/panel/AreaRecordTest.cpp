@@ -156,7 +156,7 @@ TEST_P(AreaCountedInModeTest, EmbeddedHostsChooseTheTestByMode)
     doc.m_PanelInfo.NumButtons = 1;
     doc.m_pPanel = std::make_unique<PlainPanel>(PanelContext{&doc});
     doc.m_nMode = c.mode;
-    CAreaVirevevo &a = *doc.m_pPanel->m_ppAreas[1];
+    CAreaVirevevo &a = *doc.m_pPanel->Area(1);
     a.TabOrder = 1;
     EXPECT_EQ(a.IsCountedInMode(), c.counted);
 }

@@ -19,7 +19,7 @@ protected:
         RegistryKey::create(RegistryHive::LocalMachine, kLaserKey).setValue(name, text);
     }
 
-    int buttonX() { return panel().m_nOffsetX1; }
+    int buttonX() { return panel().LaserOffsets().buttonX; }
 
     TemporaryRegistry registry;
 };
@@ -46,7 +46,7 @@ TEST_F(FixtureOffsetsTest, EachValueIsReadAsADecimalNumberAtTheStartOfItsText)
         setValue(QStringLiteral("Unrelated"), QStringLiteral("1"));
         if (c.text)
             setValue(QStringLiteral("QUAVINBUTTONSFIXTUREOFFSETX"), QLatin1String(*c.text));
-        panel().m_nOffsetX1 = 5;
+        panel().LaserOffsets().buttonX = 5;
         panel().LoadFixtureOffsets();
         EXPECT_EQ(buttonX(), c.offset) << (c.text ? *c.text : "(missing)");
     }
@@ -59,10 +59,10 @@ TEST_F(FixtureOffsetsTest, TheBaseReadsTheFourQuavinValuesInOrder)
     setValue(QStringLiteral("QUAVINBEZELFIXTUREOFFSETX"), QStringLiteral("3"));
     setValue(QStringLiteral("QUAVINBEZELFIXTUREOFFSETY"), QStringLiteral("4"));
     panel().LoadFixtureOffsets();
-    EXPECT_EQ(panel().m_nOffsetX1, 1);
-    EXPECT_EQ(panel().m_nOffsetY1, 2);
-    EXPECT_EQ(panel().m_nOffsetX2, 3);
-    EXPECT_EQ(panel().m_nOffsetY2, 4);
+    EXPECT_EQ(panel().LaserOffsets().buttonX, 1);
+    EXPECT_EQ(panel().LaserOffsets().buttonY, 2);
+    EXPECT_EQ(panel().LaserOffsets().faceplateX, 3);
+    EXPECT_EQ(panel().LaserOffsets().faceplateY, 4);
 }
 
 TEST_F(FixtureOffsetsTest, AnEmptyNameReadsTheKeysUnnamedValue)
@@ -70,19 +70,19 @@ TEST_F(FixtureOffsetsTest, AnEmptyNameReadsTheKeysUnnamedValue)
     setValue(QStringLiteral("4X2OFFSETX"), QStringLiteral("8"));
     setValue(QString(), QStringLiteral("30"));
     panel().ReadLaserOffsets(QStringLiteral("4X2OFFSETX"), QStringLiteral("4X2OFFSETY"), QString(), QString());
-    EXPECT_EQ(panel().m_nOffsetX1, 8);
-    EXPECT_EQ(panel().m_nOffsetY1, 0);
-    EXPECT_EQ(panel().m_nOffsetX2, 30);
-    EXPECT_EQ(panel().m_nOffsetY2, 30);
+    EXPECT_EQ(panel().LaserOffsets().buttonX, 8);
+    EXPECT_EQ(panel().LaserOffsets().buttonY, 0);
+    EXPECT_EQ(panel().LaserOffsets().faceplateX, 30);
+    EXPECT_EQ(panel().LaserOffsets().faceplateY, 30);
 }
 
 TEST_F(FixtureOffsetsTest, WithoutTheKeyTheOffsetsKeepTheirValues)
 {
-    panel().m_nOffsetX1 = 5;
-    panel().m_nOffsetY2 = -3;
+    panel().LaserOffsets().buttonX = 5;
+    panel().LaserOffsets().faceplateY = -3;
     panel().LoadFixtureOffsets();
-    EXPECT_EQ(panel().m_nOffsetX1, 5);
-    EXPECT_EQ(panel().m_nOffsetY2, -3);
+    EXPECT_EQ(panel().LaserOffsets().buttonX, 5);
+    EXPECT_EQ(panel().LaserOffsets().faceplateY, -3);
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST_F(GeometryTest, WidePanelsAreFittedToThePortraitPage)
     EXPECT_EQ(panel().FitRectWidth(&wide), -2000);
     EXPECT_EQ(wide, (RECT{0, 0, 6000, -2000}));
 
-    panel().m_bFitWidthSet = true;
+    panel().SetFitWidth(true);
     RECT landscape{0, 0, 12000, -4000};
     EXPECT_EQ(panel().FitRectWidth(&landscape), 12000);
     EXPECT_EQ(landscape, (RECT{0, 0, 12000, -4000}));
@@ -125,10 +125,10 @@ TEST_F(GeometryTest, EnlargedAreasGrowBy320TowardTheirSide)
 TEST_F(GeometryTest, EngraverCoordinatesNegateYAndAddTheFixtureOffsets)
 {
     makePanel(0);
-    panel().m_nOffsetX1 = 1;
-    panel().m_nOffsetY1 = 2;
-    panel().m_nOffsetX2 = 10;
-    panel().m_nOffsetY2 = 20;
+    panel().LaserOffsets().buttonX = 1;
+    panel().LaserOffsets().buttonY = 2;
+    panel().LaserOffsets().faceplateX = 10;
+    panel().LaserOffsets().faceplateY = 20;
 
     CAreaVirevevo faceplateText;
     faceplateText.Rect = {100, -200, 300, -400};

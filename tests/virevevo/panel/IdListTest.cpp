@@ -65,12 +65,6 @@ TEST_F(PanelIdListTest, SearchesAndComparesLists)
     EXPECT_TRUE(p.AreListValuesEqual({}));
     EXPECT_TRUE(p.ListContains(ids({3, 8}), 8));
     EXPECT_FALSE(p.ListContains({}, 0));
-
-    const QStringList strings{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")};
-    EXPECT_EQ(p.FindStringInList(strings, QStringLiteral("A")), 2);
-    EXPECT_EQ(p.FindStringInList(strings, QStringLiteral("a")), 0);
-    EXPECT_TRUE(p.ListHasString(strings, QStringLiteral("B")));
-    EXPECT_FALSE(p.ListHasString(strings, QStringLiteral("b")));
 }
 
 TEST_F(PanelIdListTest, EngravableTextFollowsThePanelsList)

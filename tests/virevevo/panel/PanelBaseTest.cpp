@@ -10,9 +10,9 @@ TEST_F(PanelBaseTest, ANewPanelHasEntriesZeroToNAndResetsTheView)
     ScriptedPanelView view;
     doc.m_PanelInfo.NumButtons = 3;
     PlainPanel panel(PanelContext{&doc, &view});
-    EXPECT_EQ(panel.m_ppAreas.size(), 4u);
+    EXPECT_EQ(panel.AreaArraySize(), 4);
     EXPECT_EQ(view.count(QStringLiteral("ResetToolTipArea")), 1);
-    EXPECT_EQ(panel.m_nDefaultTextHeight, 60);
+    EXPECT_EQ(panel.DefaultTextHeight(), 60);
 }
 
 // Counts the areas of a model's own class that are destroyed.
@@ -146,23 +146,6 @@ TEST_F(PanelBaseTest, ModelTestsReadTheDocumentsPanelInformation)
     EXPECT_TRUE(panel().IsEngravableModel());
     doc.m_PanelInfo.PanelName = QStringLiteral("KIPPEL-6");
     EXPECT_FALSE(panel().IsEngravableModel());
-}
-
-// No model answers a relay, so every relay answers 0: without a current panel, from
-// another panel through the current one, and on the current panel itself. What this
-// catches is a relay that never ends, the current panel relaying to itself again; it
-// cannot tell whether a relay reached the current panel at all.
-TEST_F(PanelBaseTest, RelaysAnswerZeroAndNeverRecurse)
-{
-    PlainPanel other(PanelContext{&doc});
-    EXPECT_EQ(other.RelayCall(2, 3), 0) << "without a current panel";
-    EXPECT_EQ(other.RelayStringCall(1, QStringLiteral("x")), 0);
-
-    makePanel(1);
-    EXPECT_EQ(other.RelayCall(2, 3), 0);
-    EXPECT_EQ(other.RelayStringCall(1, QStringLiteral("x")), 0);
-    EXPECT_EQ(panel().RelayCall(2, 3), 0);
-    EXPECT_EQ(panel().RelayStringCall(1, QStringLiteral("x")), 0);
 }
 
 } // namespace

@@ -170,7 +170,7 @@ public:
     explicit TallTextPanel(const PanelContext &context)
         : CPanelVirevevo(context)
     {
-        m_nDefaultTextHeight = 140;
+        SetDefaultTextHeight(140);
         currentWhileBuilt = context.document->CurrentPanel();
         CreateAreas<CAreaVirevevo>(2);
         for (CAreaVirevevo &area : ButtonAreas())
@@ -183,7 +183,7 @@ TEST_F(PanelFactoryTest, APanelUnderConstructionNeverReachesThePreviousPanel)
 {
     doc.m_PanelInfo.NumButtons = 2;
     ASSERT_EQ(doc.CreatePanelByType(7), PanelFactory::Result::Created);
-    doc.m_pPanel->m_nDefaultTextHeight = 60;
+    doc.m_pPanel->SetDefaultTextHeight(60);
     PanelFactory::RegisterPanelClass(PanelClass::Bexol2, standInName(PanelClass::Bexol2),
                                      [](const PanelContext &context) { return std::make_unique<TallTextPanel>(context); });
 

@@ -29,7 +29,7 @@ protected:
     }
 
     Panel &panel() { return *m_panel; }
-    CAreaVirevevo &area(int i) { return *m_panel->m_ppAreas.at(static_cast<std::size_t>(i)); }
+    CAreaVirevevo &area(int i) { return *m_panel->Area(i); }
 
     template <class Draw>
     void paintScreen(Draw draw)

@@ -46,7 +46,7 @@ protected:
         doc.m_PanelInfo.BezelImageFileName = QStringLiteral("sample-faceplate.emf");
         doc.m_PanelInfo.BezelPrintImageFileName = QStringLiteral("sample-faceplate.emf");
         OrderFormPanel panel(PanelContext{&doc});
-        CAreaVirevevo &text = *panel.m_ppAreas[1];
+        CAreaVirevevo &text = *panel.Area(1);
         text.Rect = {1000, -100, 5000, -400};
         text.IsVisible = 1;
         text.TextLine1 = QStringLiteral("PANELTEXT");

@@ -132,9 +132,9 @@ TEST_F(PanelSelectionTest, MouseAndKeys)
         EXPECT_EQ(view.dialogAreas, c.dialogs);
         EXPECT_EQ(buttonUps, c.buttonUps);
         EXPECT_EQ(tabEvents, c.tabEvents);
-        EXPECT_EQ(panel().m_bKeyDown, c.input != Input::Click && c.input != Input::DoubleClick && c.bezelColorId);
+        EXPECT_EQ(panel().IsKeyDown(), c.input != Input::Click && c.input != Input::DoubleClick && c.bezelColorId);
         panel().OnKeyUp(0, 1, 0);
-        EXPECT_FALSE(panel().m_bKeyDown);
+        EXPECT_FALSE(panel().IsKeyDown());
     }
 }
 

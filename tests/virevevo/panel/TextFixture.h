@@ -25,7 +25,7 @@ protected:
     }
 
     Panel &panel() { return *m_panel; }
-    CAreaVirevevo &area(int i) { return *m_panel->m_ppAreas.at(static_cast<std::size_t>(i)); }
+    CAreaVirevevo &area(int i) { return *m_panel->Area(i); }
 
     // A visible area with one line of text in the face.
     CAreaVirevevo &textArea(int i, const RECT &rect, const QString &text, const QString &face)

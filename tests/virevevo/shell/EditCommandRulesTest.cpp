@@ -180,11 +180,11 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
         {"a run of buttons picked for a title",
          [&] {
              model("HULVAN-2", 72); doc.m_PanelInfo.HasGroupTitle = 1; doc.m_nSelectedArea = 2; addTitle(false);
-             panel().m_vecSelection = {1, 2};
+             panel().SetSelectionList({1, 2});
          },
          {"enter text", "set title", "switch parts"}},
         {"a run of buttons on a panel without titles",
-         [&] { model("HULVAN-2", 72); doc.m_nSelectedArea = 2; panel().m_vecSelection = {1, 2}; },
+         [&] { model("HULVAN-2", 72); doc.m_nSelectedArea = 2; panel().SetSelectionList({1, 2}); },
          {"enter text", "switch parts"}},
     };
     for (const auto &c : cases) {
@@ -195,7 +195,7 @@ TEST_F(EditCommandRulesTest, SelectionReadOnlyAndTitlesDecideWithinAFamily)
         doc.m_lstGroupTitles.clear();
         panel().spacer = false;
         panel().takesText = true;
-        panel().m_vecSelection.clear();
+        panel().SetSelectionList({});
         for (int i = 1; i <= 6; ++i)
             panel().Area(i)->IsSelected = 0;
         c.setUp();

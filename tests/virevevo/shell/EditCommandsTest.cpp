@@ -436,7 +436,7 @@ TEST_F(EditCommandsTest, TitleGroupsAreChangedWithTheHostsConsentAndThenReported
         SCOPED_TRACE(c.name);
         usePanel("HULVAN-2", 72);
         doc->m_PanelInfo.HasGroupTitle = 1;
-        doc->m_pPanel->m_vecSelection = {1, 2};
+        doc->m_pPanel->SetSelectionList({1, 2});
         second.IsSelected = c.command == CancelTitleGroup;
         useTitles({&first, &second});
         host.embedded = c.embedded;

@@ -107,7 +107,7 @@ QVariantList entryIndexes(const CPanelVirevevo &panel, const std::vector<CAreaVi
 {
     QVariantList indexes;
     for (const CAreaVirevevo *area : areas) {
-        for (int i = 0; i < static_cast<int>(panel.m_ppAreas.size()); ++i) {
+        for (int i = 0; i < panel.AreaArraySize(); ++i) {
             if (panel.Area(i) == area) {
                 indexes << i;
                 break;
@@ -205,12 +205,7 @@ void CPanelBexol10::RebuildColumnAreas()
         if (std::find(order.begin(), order.end(), master) == order.end())
             order.push_back(master);
     }
-    // The entries change places; none is made or destroyed.
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const auto at = std::find_if(m_ppAreas.begin() + static_cast<std::ptrdiff_t>(i), m_ppAreas.end(),
-                                     [&](const auto &entry) { return entry.get() == order[i]; });
-        std::iter_swap(m_ppAreas.begin() + static_cast<std::ptrdiff_t>(i), at);
-    }
+    PutAreasFirst(order);
     GetActiveVirevevoDoc()->m_PanelInfo.NumButtons = m_nLeftColumnType + m_nRightColumnType;
 }
 

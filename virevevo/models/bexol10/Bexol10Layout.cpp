@@ -10,16 +10,12 @@ CPanelBexol10::CPanelBexol10(const PanelContext &context)
     // Exactly the masters, whatever count the finish or a file gave the document.
     CreateAreas<CAreaVirevevo>(MasterCount);
     for (std::size_t i = 0; i < m_pMasterAreas.size(); ++i)
-        m_pMasterAreas[i] = m_ppAreas[i].get();
+        m_pMasterAreas[i] = Area(i);
 }
 
 void CPanelBexol10::UseMasterOrder(int count)
 {
-    for (std::size_t i = 0; i < m_pMasterAreas.size(); ++i) {
-        const auto at = std::find_if(m_ppAreas.begin(), m_ppAreas.end(),
-                                     [&](const auto &entry) { return entry.get() == m_pMasterAreas[i]; });
-        std::iter_swap(m_ppAreas.begin() + static_cast<std::ptrdiff_t>(i), at);
-    }
+    PutAreasFirst({m_pMasterAreas.begin(), m_pMasterAreas.end()});
     GetActiveVirevevoDoc()->m_PanelInfo.NumButtons = count;
 }
 

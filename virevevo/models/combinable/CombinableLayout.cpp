@@ -76,7 +76,7 @@ QString CCombinableButtonsPanel::BuildLayoutParts(int quantity)
     std::vector<const SBezelPartAreaImage *> listed;
     std::vector<const SBezelPartAreaImage *> grouped;
     const auto countOnce = [&](const SBezelPartAreaImage &part) {
-        if (!ListHasString(counted, part.PartNumber))
+        if (!counted.contains(part.PartNumber))
             listed.push_back(&part);
         counted << part.PartNumber;
     };
@@ -101,7 +101,7 @@ QString CCombinableButtonsPanel::BuildLayoutParts(int quantity)
 
     QString list;
     for (const SBezelPartAreaImage *part : listed) {
-        const int n = FindStringInList(counted, part->PartNumber) * quantity;
+        const int n = static_cast<int>(counted.count(part->PartNumber)) * quantity;
         doc.m_nTotalParts += n;
         if (n > 0)
             list += OrderText::PartLine(n, part->PartModelName, part->PartNumber, part->PartDescription);

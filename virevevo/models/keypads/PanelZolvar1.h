@@ -12,7 +12,6 @@ class CPanelZolvar1 : public CPanelBexolBase, public IExclusionSets
 public:
     static constexpr const KeypadTraits &Traits = KeypadTable::Zolvar1;
     explicit CPanelZolvar1(const PanelContext &context);
-    ~CPanelZolvar1() override;
 
     // ---- Face and picture (Zolvar1Drawing.cpp) ----
     // The finish's metafile, repainted at once; without one the row's pictures by the
@@ -39,7 +38,4 @@ public:
     virtual void ToggleAlternateAreas(int areaNumber);
     // The automation's set is the alternate keys.
     void ToggleExclusionSet(int areaIndex) override { ToggleAlternateAreas(areaIndex); }
-
-private:
-    void ForgetLoadedMetafiles();
 };

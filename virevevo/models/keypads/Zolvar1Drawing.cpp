@@ -30,23 +30,10 @@ QImage withRedReplaced(QImage bitmap, const QColor &replacement)
 CPanelZolvar1::CPanelZolvar1(const PanelContext &context)
     : CPanelBexolBase(context, Traits)
 {
-    ForgetLoadedMetafiles();
-}
-
-CPanelZolvar1::~CPanelZolvar1()
-{
-    ForgetLoadedMetafiles();
-}
-
-void CPanelZolvar1::ForgetLoadedMetafiles()
-{
-    m_bScreenMetafileLoaded = false;
-    m_bPrintMetafileLoaded = false;
 }
 
 void CPanelZolvar1::OnFinishApplied()
 {
-    ForgetLoadedMetafiles();
     if (Doc().m_PanelInfo.BezelImageFileName.isEmpty())
         return;
     LoadPanelMetafile();

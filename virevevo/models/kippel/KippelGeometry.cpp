@@ -69,6 +69,6 @@ CAreaVirevevo *CPanelKippelBase::MirrorAreaRect(CAreaVirevevo *area) const
     if (!area->IsButton)
         return area;
     const RECT r = area->CutPath;
-    area->CutPath = {r.left + m_nOffsetX1, m_nOffsetY1 - r.top, r.right + m_nOffsetX1, m_nOffsetY1 - r.bottom};
+    area->CutPath = {r.left + LaserOffsets().buttonX, LaserOffsets().buttonY - r.top, r.right + LaserOffsets().buttonX, LaserOffsets().buttonY - r.bottom};
     return area;
 }

@@ -15,7 +15,7 @@ CPanelKippelBase::CPanelKippelBase(const PanelContext &context, const KippelTrai
     : CPanelVirevevo(context, traits.model)
     , m_traits(traits)
 {
-    m_nDefaultTextHeight = traits.defaultTextHeight;
+    SetDefaultTextHeight(traits.defaultTextHeight);
 }
 
 IFontSizeChooser *CPanelKippelBase::SetNumberComboRange(IFontSizeChooser *chooser)

@@ -18,7 +18,7 @@ void CPaperGroupTitlePanelBase::CreateGroupTitleFromSelection()
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     SPaperGroupTitle &working = doc.m_CurrentGroupTitle;
     std::vector<const CAreaVirevevo *> members;
-    for (int index : m_vecSelection) {
+    for (int index : SelectionList()) {
         // Only buttons of no title can be listed; a list set from outside is held to that.
         const CAreaVirevevo *area = index >= 1 && index <= LastButtonIndex() ? Area(index) : nullptr;
         if (!area || area->IsShortened)
@@ -76,7 +76,7 @@ void CPaperGroupTitlePanelBase::OnDoubleClick(unsigned /*flags*/, int x, int y)
     const auto under = [&](const CAreaVirevevo &area) {
         return DeviceRect(area.Rect, nullptr).contains(p) && !area.IsHidden && !area.IsObsolete;
     };
-    m_bKeyDown = false;
+    SetKeyDown(false);
     CAreaVirevevo *titleHit = nullptr;
     for (const SPaperGroupTitle &title : doc.m_lstGroupTitles) {
         if (title.m_pArea && under(*title.m_pArea))

@@ -58,7 +58,7 @@ double titleShare(const RECT &r)
 
 CPaperGroupTitlePanelBase::CPaperGroupTitlePanelBase(const PanelContext &context, const PaperTraits &traits)
     : CPanelPrintableBase(context, traits)
-    , m_nAreaCount(static_cast<int>(m_ppAreas.size()))
+    , m_nAreaCount(AreaArraySize())
     , m_nTitleRows(titleRowsOf(Doc().m_PanelInfo.ClassID))
 {
 }
@@ -70,12 +70,12 @@ CPaperGroupTitlePanelBase::~CPaperGroupTitlePanelBase()
         if (OwnsTitleArea(doc->m_CurrentGroupTitle.m_pArea))
             CPanelVirevevo::ClearGroupSelection();
     }
-    m_vecSelection.clear();
+    MutableSelectionList().clear();
 }
 
 int CPaperGroupTitlePanelBase::LastButtonIndex() const
 {
-    const int n = std::min(LastAreaIndex(), static_cast<int>(m_ppAreas.size()) - 1);
+    const int n = std::min(LastAreaIndex(), AreaArraySize() - 1);
     return std::max(n - m_nTitleRows, 0);
 }
 

@@ -62,13 +62,13 @@ bool CPaperGroupTitlePanelBase::HitTestButtonAreas(PaintContext *dc, POINT devic
         hit = true;
         const auto pick = [&] {
             if (!area.IsShortened)
-                m_vecSelection.push_back(i);
+                MutableSelectionList().push_back(i);
             area.IsSelected = 1;
             doc.m_nSelectedArea = i;
             InvalidateTitleArea(area, dc);
         };
-        if (!m_bKeyDown) {
-            if (!m_bRightClick) {
+        if (!IsKeyDown()) {
+            if (!IsRightClick()) {
                 DeselectAll(dc);
                 pick();
             }
@@ -77,10 +77,10 @@ bool CPaperGroupTitlePanelBase::HitTestButtonAreas(PaintContext *dc, POINT devic
             doc.m_nSelectedArea = 0;
             InvalidateTitleArea(area, dc);
         } else {
-            if (!m_vecSelection.empty() && IsAdjacentToSelection(area) && !m_bRightClick)
+            if (!SelectionList().empty() && IsAdjacentToSelection(area) && !IsRightClick())
                 pick();
-            if (m_bRightClick)
-                m_bKeyDown = false;
+            if (IsRightClick())
+                SetKeyDown(false);
         }
     }
     return hit;
@@ -89,13 +89,13 @@ bool CPaperGroupTitlePanelBase::HitTestButtonAreas(PaintContext *dc, POINT devic
 void CPaperGroupTitlePanelBase::DeselectAll(PaintContext *dc)
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
-    for (int index : m_vecSelection) {
+    for (int index : SelectionList()) {
         if (CAreaVirevevo *area = Area(index)) {
             area->IsSelected = 0;
             InvalidateTitleArea(*area, dc);
         }
     }
-    m_vecSelection.clear();
+    MutableSelectionList().clear();
     for (int i = 1; i <= LastButtonIndex() + TitleRows(); ++i) {
         if (CAreaVirevevo *area = Area(i); area && area->IsSelected) {
             area->IsSelected = 0;
@@ -113,7 +113,7 @@ void CPaperGroupTitlePanelBase::DeselectAll(PaintContext *dc)
 
 bool CPaperGroupTitlePanelBase::IsAdjacentToSelection(const CAreaVirevevo &area) const
 {
-    return std::any_of(m_vecSelection.begin(), m_vecSelection.end(), [&](int index) {
+    return std::any_of(SelectionList().begin(), SelectionList().end(), [&](int index) {
         const CAreaVirevevo *picked = Area(index);
         return picked && std::abs(picked->PanelButtonNumber - area.PanelButtonNumber) == 1
             && picked->Rect.top == area.Rect.top && picked->Rect.bottom == area.Rect.bottom
@@ -123,20 +123,21 @@ bool CPaperGroupTitlePanelBase::IsAdjacentToSelection(const CAreaVirevevo &area)
 
 void CPaperGroupTitlePanelBase::RemoveFromSelection(const CAreaVirevevo &area)
 {
-    const auto found = std::find_if(m_vecSelection.begin(), m_vecSelection.end(), [&](int index) {
+    std::vector<int> &picks = MutableSelectionList();
+    const auto found = std::find_if(picks.begin(), picks.end(), [&](int index) {
         const CAreaVirevevo *picked = Area(index);
         return picked && picked->ButtonId == area.ButtonId;
     });
-    if (found == m_vecSelection.end())
+    if (found == picks.end())
         return;
     Area(*found)->IsSelected = 0;
-    m_vecSelection.erase(found);
+    picks.erase(found);
 }
 
 bool CPaperGroupTitlePanelBase::IsSelectionContiguous() const
 {
     std::vector<int> numbers;
-    for (int index : m_vecSelection) {
+    for (int index : SelectionList()) {
         if (const CAreaVirevevo *area = Area(index))
             numbers.push_back(area->PanelButtonNumber);
     }

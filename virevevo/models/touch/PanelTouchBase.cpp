@@ -7,7 +7,7 @@ CPanelTouchBase::CPanelTouchBase(const PanelContext &context, const TouchTraits 
     : CPanelVirevevo(context, traits.model)
     , m_traits(traits)
 {
-    m_nDefaultTextHeight = traits.defaultTextHeight;
+    SetDefaultTextHeight(traits.defaultTextHeight);
     switch (traits.areaKind) {
     case AreaKind::Merin3:
         CreateModelAreas<CAreaMerin3>(traits.model.lastIndex);

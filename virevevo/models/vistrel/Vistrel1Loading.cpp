@@ -57,7 +57,7 @@ bool allHeightsPositive(const SColouredCapRow &row)
 CPanelVistrel1::CPanelVistrel1(const PanelContext &context)
     : CPanelVirevevo(context, Traits.model)
 {
-    m_nDefaultTextHeight = Traits.defaultTextHeight;
+    SetDefaultTextHeight(Traits.defaultTextHeight);
     CreateAreas<CAreaVistrel1>(Traits.model.lastIndex);
 }
 
@@ -101,8 +101,8 @@ bool CPanelVistrel1::InitNewLayout()
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     doc.ReloadPanelColors();
-    for (auto &area : m_ppAreas)
-        area->ResetToDefaults();
+    for (int i = 0; i < AreaArraySize(); ++i)
+        Area(i)->ResetToDefaults();
     // A table that cannot be read leaves no keypad to edit or save.
     if (doc.m_PanelInfo.NumButtons > 0 && !LoadButtonGroups())
         return false;

@@ -28,7 +28,7 @@ void CAreaVirevevo::ResetToDefaults()
 {
     const CPanelVirevevo *panel = m_pPanel;
     LOGFONT font = DefaultLogFont();
-    font.lfHeight = panel ? panel->m_nDefaultTextHeight : 60;
+    font.lfHeight = panel ? panel->DefaultTextHeight() : 60;
     LogFont1 = font;
     LogFont2 = font;
     TextLine1.clear();

@@ -16,6 +16,16 @@ int CPanelVirevevo::ModelAreaCount(int ownLastIndex) const
     return std::max(Doc().m_PanelInfo.NumButtons, ownLastIndex);
 }
 
+void CPanelVirevevo::PutAreasFirst(const std::vector<CAreaVirevevo *> &order)
+{
+    auto next = m_ppAreas.begin();
+    for (const CAreaVirevevo *area : order) {
+        const auto at = std::find_if(next, m_ppAreas.end(), [&](const auto &entry) { return entry.get() == area; });
+        if (at != m_ppAreas.end())
+            std::iter_swap(next++, at);
+    }
+}
+
 CAreaVirevevo *CPanelVirevevo::Area(int index) const
 {
     if (index < 0 || index >= static_cast<int>(m_ppAreas.size()))

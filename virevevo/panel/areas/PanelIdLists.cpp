@@ -7,16 +7,6 @@
 
 #include <algorithm>
 
-int CPanelVirevevo::FindStringInList(const QStringList &strings, const QString &s) const
-{
-    return static_cast<int>(strings.count(s));
-}
-
-bool CPanelVirevevo::ListHasString(const QStringList &strings, const QString &s) const
-{
-    return strings.contains(s);
-}
-
 int CPanelVirevevo::GetUnusedPartCount(const SPanelLayoutPartData &part) const
 {
     int count = part.PartCount;
@@ -66,9 +56,4 @@ bool CPanelVirevevo::IsEngravableTextAllowed(int panelButtonNumber) const
 std::list<int> CPanelVirevevo::ParseIdListToStdList(const QString &idList) const
 {
     return IdList::ParseExtended(idList, LastAreaIndex());
-}
-
-std::list<SBezelPartAreaImage> CPanelVirevevo::CopyPartAreaImageList(const std::list<SBezelPartAreaImage> &images) const
-{
-    return images;
 }

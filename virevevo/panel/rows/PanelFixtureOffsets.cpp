@@ -44,10 +44,10 @@ void CPanelVirevevo::ReadLaserOffsets(const QString &buttonX, const QString &but
     const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kLaserKey);
     if (!key.isOpen())
         return;
-    m_nOffsetX1 = offsetValue(key, buttonX);
-    m_nOffsetY1 = offsetValue(key, buttonY);
-    m_nOffsetX2 = offsetValue(key, faceplateX);
-    m_nOffsetY2 = offsetValue(key, faceplateY);
+    m_laserOffsets.buttonX = offsetValue(key, buttonX);
+    m_laserOffsets.buttonY = offsetValue(key, buttonY);
+    m_laserOffsets.faceplateX = offsetValue(key, faceplateX);
+    m_laserOffsets.faceplateY = offsetValue(key, faceplateY);
 }
 
 void FixtureOffsets::ReadButtonOffsets(CPanelVirevevo &panel, const QString &buttonX, const QString &buttonY)
@@ -55,8 +55,8 @@ void FixtureOffsets::ReadButtonOffsets(CPanelVirevevo &panel, const QString &but
     const RegistryKey key = RegistryKey::open(RegistryHive::LocalMachine, kLaserKey);
     if (!key.isOpen())
         return;
-    readIfPresent(key, buttonX, &panel.m_nOffsetX1);
-    readIfPresent(key, buttonY, &panel.m_nOffsetY1);
+    readIfPresent(key, buttonX, &panel.LaserOffsets().buttonX);
+    readIfPresent(key, buttonY, &panel.LaserOffsets().buttonY);
 }
 
 void CPanelVirevevo::LoadFixtureOffsets()

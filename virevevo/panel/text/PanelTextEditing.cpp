@@ -64,7 +64,6 @@ void CPanelVirevevo::RunTextDialog(int areaIndex, bool lookUpCounterpart)
                     doc.ReloadDeviceFacts();
             }
             SetTextEvent.raise();
-            HasPrintableText(&area);
             InvalidateArea(areaIndex, nullptr);
         }
     }

@@ -194,7 +194,7 @@ bool CanSetTitleGroup(const CPanelDocument &doc)
     const CPanelVirevevo *panel = doc.CurrentPanel();
     const IGroupTitles *titles = As<IGroupTitles>(panel);
     return titles && doc.m_PanelInfo.HasGroupTitle && !SelectedGroupTitle(doc) && !isReadOnly(doc)
-           && !panel->m_vecSelection.empty() && titles->IsSelectionContiguous();
+           && !panel->SelectionList().empty() && titles->IsSelectionContiguous();
 }
 
 bool CanCancelTitleGroup(const CPanelDocument &doc)

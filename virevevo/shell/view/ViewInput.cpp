@@ -253,13 +253,13 @@ void CViewInput::OnRButtonUp(unsigned flags, QPoint client, QPoint global)
 {
     CPanelVirevevo *panel = Panel();
     if (panel) {
-        panel->m_bRightClick = true;
-        panel->m_bKeyDown = false;
+        panel->SetRightClick(true);
+        panel->SetKeyDown(false);
     }
     // The menu's command may have replaced the panel: the one current then is told.
     const auto rightClickEnds = qScopeGuard([this] {
         if (CPanelVirevevo *current = Panel())
-            current->m_bRightClick = false;
+            current->SetRightClick(false);
     });
     const POINT p = ToPanel(client);
     if (panel) {

@@ -38,7 +38,7 @@ TEST_F(Bexol10ModelTest, ANewLayoutTakesItsPartsAndPictureFromTheFinish)
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, int(c.positions.size()));
         EXPECT_EQ(positions(), c.positions);
         // Every master stays in the panel; only the positions are in the layout.
-        ASSERT_EQ(p.m_ppAreas.size(), 23u);
+        ASSERT_EQ(p.AreaArraySize(), 23);
         for (int m = 1; m <= 22; ++m)
             EXPECT_EQ(p.Master(m)->IsVisible != 0,
                       std::find(c.positions.begin(), c.positions.end(), m) != c.positions.end())

@@ -58,7 +58,7 @@ TEST_F(KeypadModelsTest, TheAreaArrayFollowsTheDatabaseButNeverShrinksBelowTheMo
     for (const int buttons : {3, 12, 20}) {
         doc->m_PanelInfo.NumButtons = buttons;
         ASSERT_EQ(doc->CreatePanelByType(7), PanelFactory::Result::Created);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(std::max(buttons, 12) + 1)) << buttons;
+        EXPECT_EQ(panel().AreaArraySize(), std::max(buttons, 12) + 1) << buttons;
         EXPECT_EQ(panel().LastAreaIndex(), buttons);
     }
 }
@@ -151,7 +151,7 @@ TEST_F(KeypadModelsTest, FixtureOffsetsFromEachModelsValueNames)
     for (const Offsets &o : expected) {
         load(QString::fromLatin1(o.model));
         const CPanelVirevevo &p = panel();
-        EXPECT_EQ((std::array{p.m_nOffsetX1, p.m_nOffsetY1, p.m_nOffsetX2, p.m_nOffsetY2}),
+        EXPECT_EQ((std::array{p.LaserOffsets().buttonX, p.LaserOffsets().buttonY, p.LaserOffsets().faceplateX, p.LaserOffsets().faceplateY}),
                   (std::array{o.x1, o.y1, o.x2, o.y2}))
             << o.model;
     }

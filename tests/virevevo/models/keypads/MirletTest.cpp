@@ -73,7 +73,7 @@ TEST_F(MirletModelTest, TheSampleKeypadStartsWithItsLongCapsButOnePosition)
 {
     EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelMirlet>());
     EXPECT_EQ(doc->m_PanelInfo.ClassID, 12);
-    ASSERT_EQ(panel().m_ppAreas.size(), 33u);
+    ASSERT_EQ(panel().AreaArraySize(), 33);
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 337);
     EXPECT_EQ(panel().GetPanelImageId(), 337);
     for (int i = 1; i <= 30; ++i) {

@@ -87,10 +87,10 @@ TEST_F(KippelGeometryTest, OutlineProportionsPerModel)
 TEST_F(KippelGeometryTest, OnlyButtonsAreMirroredOntoTheFixture)
 {
     load(QStringLiteral("KIPPEL-3"));
-    panel().m_nOffsetX1 = 10;
-    panel().m_nOffsetY1 = 20;
-    panel().m_nOffsetX2 = 500;
-    panel().m_nOffsetY2 = 600;
+    panel().LaserOffsets().buttonX = 10;
+    panel().LaserOffsets().buttonY = 20;
+    panel().LaserOffsets().faceplateX = 500;
+    panel().LaserOffsets().faceplateY = 600;
     CAreaVirevevo button;
     button.IsButton = 1;
     button.Rect = {0, 0, 50, -50};

@@ -131,7 +131,7 @@ TEST_F(KippelLayoutFilesTest, Sivern2WithButtonsSavesAndReopens)
     render();
     saveAndReopen(QStringLiteral("Module.egr"));
     EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelSivern>());
-    EXPECT_EQ(panel().m_ppAreas.size(), 1u);
+    EXPECT_EQ(panel().AreaArraySize(), 1);
     EXPECT_EQ(panel().LastAreaIndex(), 0);
     render();
 }

@@ -53,9 +53,9 @@ TEST_F(KippelModelsTest, EachModelIsMadeByIdAndNameWithItsAreaClassAndPicture)
         EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, m.buttons);
         EXPECT_EQ(panel().LastAreaIndex(), m.buttons);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(m.buttons + 1));
-        for (const auto &slot : panel().m_ppAreas)
-            EXPECT_EQ(std::type_index(typeid(*slot)), m.areaClass);
+        EXPECT_EQ(panel().AreaArraySize(), m.buttons + 1);
+        for (int i = 0; i < panel().AreaArraySize(); ++i)
+            EXPECT_EQ(std::type_index(typeid(*panel().Area(i))), m.areaClass);
         for (int i = 1; i <= m.buttons; ++i)
             EXPECT_EQ(area(i).PanelButtonNumber, i) << i;
         EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, m.picture);
@@ -77,7 +77,7 @@ TEST_F(KippelModelsTest, TheAreaArrayFollowsTheDatabaseButNeverShrinksBelowTheMo
     for (const int buttons : {3, 6, 20}) {
         doc->m_PanelInfo.NumButtons = buttons;
         ASSERT_EQ(doc->CreatePanelByType(24), PanelFactory::Result::Created);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(std::max(buttons, 6) + 1)) << buttons;
+        EXPECT_EQ(panel().AreaArraySize(), std::max(buttons, 6) + 1) << buttons;
         EXPECT_EQ(panel().LastAreaIndex(), buttons);
     }
 }
@@ -148,7 +148,7 @@ TEST_F(SivernModelTest, KeepsOnlyTheSpareAreaWhateverTheDatabaseGives)
         load(QStringLiteral("SIVERN-2"), finish);
         EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), classNameOf<CPanelSivern>());
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, finish == 13101 ? 0 : 3);
-        EXPECT_EQ(panel().m_ppAreas.size(), 1u);
+        EXPECT_EQ(panel().AreaArraySize(), 1);
         EXPECT_EQ(panel().LastAreaIndex(), 0);
         EXPECT_TRUE(panel().ButtonAreas().empty());
         doc->m_nSelectedArea = 2;
@@ -201,24 +201,24 @@ TEST_F(KippelModelsTest, ButtonOffsetsFromEachModelsValueNames)
         key.setValue(QString(), QStringLiteral("99")); // the unnamed value is no bezel offset of theirs
         load(QString::fromLatin1(c.model));
         const CPanelVirevevo &p = panel();
-        EXPECT_EQ((std::array{p.m_nOffsetX1, p.m_nOffsetY1, p.m_nOffsetX2, p.m_nOffsetY2}),
+        EXPECT_EQ((std::array{p.LaserOffsets().buttonX, p.LaserOffsets().buttonY, p.LaserOffsets().faceplateX, p.LaserOffsets().faceplateY}),
                   (std::array{c.offsetX, c.offsetY, 0, 0}));
     }
 
     // Without the key nothing changes.
     RegistryKey::deleteKey(RegistryHive::LocalMachine, laserKey);
     load(QStringLiteral("KIPPEL-2"));
-    panel().m_nOffsetX1 = 31;
-    panel().m_nOffsetY2 = 32;
+    panel().LaserOffsets().buttonX = 31;
+    panel().LaserOffsets().faceplateY = 32;
     panel().LoadFixtureOffsets();
-    EXPECT_EQ((std::array{panel().m_nOffsetX1, panel().m_nOffsetY1, panel().m_nOffsetY2}), (std::array{31, 0, 32}));
+    EXPECT_EQ((std::array{panel().LaserOffsets().buttonX, panel().LaserOffsets().buttonY, panel().LaserOffsets().faceplateY}), (std::array{31, 0, 32}));
 
     // The keypads with legends keep the base's four values.
     RegistryKey key = RegistryKey::create(RegistryHive::LocalMachine, laserKey);
     key.setValue(QStringLiteral("QUAVINBUTTONSFIXTUREOFFSETX"), QStringLiteral("91"));
     key.setValue(QStringLiteral("QUAVINBEZELFIXTUREOFFSETY"), QStringLiteral("94"));
     load(QStringLiteral("KIPPEL-6"));
-    EXPECT_EQ((std::array{panel().m_nOffsetX1, panel().m_nOffsetY2}), (std::array{91, 94}));
+    EXPECT_EQ((std::array{panel().LaserOffsets().buttonX, panel().LaserOffsets().faceplateY}), (std::array{91, 94}));
 }
 
 } // namespace

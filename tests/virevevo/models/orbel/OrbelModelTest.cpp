@@ -72,7 +72,7 @@ TEST_F(OrbelModelTest, ANewLayoutStartsWithTheFinishsButtons)
         CPanelOrbelBase &k = loadOrbel(QString::fromLatin1(c.model));
         EXPECT_EQ(PanelFactory::RegisteredClassName(k), c.className);
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, 180);
-        EXPECT_EQ(k.m_ppAreas.size(), 181u);
+        EXPECT_EQ(k.AreaArraySize(), 181);
         EXPECT_EQ(heights(), c.heights);
         EXPECT_EQ(k.GetConfigurationCode(), c.code);
         EXPECT_EQ(visibleIds(), c.visible);

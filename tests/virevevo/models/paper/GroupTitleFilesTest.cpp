@@ -13,10 +13,10 @@ protected:
     void SetUp() override
     {
         CPaperGroupTitlePanelBase &panel = loadTitled(QStringLiteral("NISKEL-1"));
-        panel.m_vecSelection = {9, 10, 11};
+        panel.SetSelectionList({9, 10, 11});
         panel.CreateGroupTitleFromSelection();
         panel.SetGroupTitleText(title(0).m_pArea, QStringLiteral("Hall"));
-        panel.m_vecSelection = {8, 7};
+        panel.SetSelectionList({8, 7});
         panel.CreateGroupTitleFromSelection();
         path = saveAndReopen(QStringLiteral("titled.egr"));
     }

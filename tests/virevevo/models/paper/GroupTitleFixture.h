@@ -103,9 +103,9 @@ protected:
     void click(POINT p) { titled().OnButtonUp(0, p.x, p.y, nullptr); }
     void ctrlClick(POINT p)
     {
-        titled().m_bKeyDown = true;
+        titled().SetKeyDown(true);
         click(p);
-        titled().m_bKeyDown = false;
+        titled().SetKeyDown(false);
     }
 
     TitleDialogView titleView;

@@ -141,7 +141,7 @@ TEST_F(GroupTitlePanelModels, PicturesAndTitleRowsFollowTheTables)
         CPaperGroupTitlePanelBase &panel = titled();
         EXPECT_EQ(panel.TitleRows(), c.titleRows);
         EXPECT_EQ(panel.LastButtonIndex(), 10 - c.titleRows);
-        EXPECT_EQ(panel.m_ppAreas.size(), 11u);
+        EXPECT_EQ(panel.AreaArraySize(), 11);
         EXPECT_EQ(panel.GetLineGap(), 40);
         EXPECT_EQ(panel.GetPanelClassName(), c.className);
         panel.SetPanelBitmapId();
@@ -152,8 +152,8 @@ TEST_F(GroupTitlePanelModels, PicturesAndTitleRowsFollowTheTables)
             EXPECT_FALSE(ProgramBitmaps::byId(c.picture).isNull());
         }
         panel.LoadFixtureOffsets();
-        EXPECT_EQ(panel.m_nOffsetX1, 11);
-        EXPECT_EQ(panel.m_nOffsetY1, 12);
+        EXPECT_EQ(panel.LaserOffsets().buttonX, 11);
+        EXPECT_EQ(panel.LaserOffsets().buttonY, 12);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(GroupTitlePanelGeometry, TitleAndMembersLeaveAGapOfTwo)
         CPaperGroupTitlePanelBase &panel = loadTitled(QStringLiteral("NISKEL-1"));
         for (int i : {1, 2})
             area(i).Rect.bottom = area(i).Rect.top - height;
-        panel.m_vecSelection = {2, 1};
+        panel.SetSelectionList({2, 1});
         panel.CreateGroupTitleFromSelection();
         ASSERT_EQ(doc->m_lstGroupTitles.size(), 1u);
         const RECT t = title(0).m_pArea->Rect;

@@ -43,7 +43,7 @@ TEST_F(GroupTitleSelection, AHeldKeyAddsOnlyNeighboursOfOneRowAndGroup)
         c.tweak();
         click(niskelButton(7));
         ctrlClick(niskelButton(8));
-        EXPECT_EQ(panel.m_vecSelection, c.list);
+        EXPECT_EQ(panel.SelectionList(), c.list);
         EXPECT_EQ(pickedButtons(panel), c.list);
         EXPECT_EQ(doc->m_nSelectedArea, c.list.back());
     }
@@ -54,7 +54,7 @@ TEST_F(GroupTitleSelection, AHeldKeyAddsOnlyNeighboursOfOneRowAndGroup)
 TEST_F(GroupTitleSelection, ClicksPickTitlesButtonsOrNothing)
 {
     CPaperGroupTitlePanelBase &panel = loadTitled(QStringLiteral("NISKEL-1"));
-    panel.m_vecSelection = {1, 2};
+    panel.SetSelectionList({1, 2});
     panel.CreateGroupTitleFromSelection();
     ASSERT_EQ(doc->m_lstGroupTitles.size(), 1u);
     const CAreaVirevevo &titleArea = *title(0).m_pArea;
@@ -86,11 +86,12 @@ TEST_F(GroupTitleSelection, ClicksPickTitlesButtonsOrNothing)
     };
     for (const auto &s : steps) {
         SCOPED_TRACE(s.name);
-        panel.m_bKeyDown = s.kind == Key;
-        panel.m_bRightClick = s.kind == Right;
+        panel.SetKeyDown(s.kind == Key);
+        panel.SetRightClick(s.kind == Right);
         panel.OnButtonUp(0, s.at.x, s.at.y, nullptr);
-        panel.m_bKeyDown = panel.m_bRightClick = false;
-        EXPECT_EQ(panel.m_vecSelection, s.list);
+        panel.SetKeyDown(false);
+        panel.SetRightClick(false);
+        EXPECT_EQ(panel.SelectionList(), s.list);
         EXPECT_EQ(pickedButtons(panel), s.picked);
         EXPECT_EQ(titleArea.IsSelected != 0, s.titlePicked);
         EXPECT_EQ(doc->m_nSelectedArea, s.selected);
@@ -103,10 +104,11 @@ TEST_F(GroupTitleSelection, ARightClickEndsTheHeldKey)
 {
     CPaperGroupTitlePanelBase &panel = loadTitled(QStringLiteral("NISKEL-1"));
     click(niskelButton(9));
-    panel.m_bKeyDown = panel.m_bRightClick = true;
+    panel.SetKeyDown(true);
+    panel.SetRightClick(true);
     panel.OnButtonUp(0, niskelButton(10).x, niskelButton(10).y, nullptr);
-    EXPECT_FALSE(panel.m_bKeyDown);
-    EXPECT_EQ(panel.m_vecSelection, std::vector<int>{9});
+    EXPECT_FALSE(panel.IsKeyDown());
+    EXPECT_EQ(panel.SelectionList(), std::vector<int>{9});
 }
 
 // A new title has no text and its members give it their upper halves; the dialog names
@@ -123,7 +125,7 @@ TEST_F(GroupTitleEditing, ATitleIsMadeNamedAndDissolved)
     panel.CreateGroupTitleFromSelection();
     ASSERT_EQ(titles(), (std::vector<TitleSummary>{{"", {9, 10, 11}}}));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_TRUE(panel.m_vecSelection.empty());
+    EXPECT_TRUE(panel.SelectionList().empty());
     EXPECT_EQ(doc->m_CurrentGroupTitle.m_areaIds, std::list<int>{});
     CAreaVirevevo *titleArea = title(0).m_pArea;
     EXPECT_TRUE(titleArea->IsSelected);

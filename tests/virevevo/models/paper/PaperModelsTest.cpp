@@ -47,7 +47,7 @@ TEST_F(PaperModelsTest, EachClassIsItsRowOfTheTable)
         doc->m_PanelInfo.PanelImageResId = KeptPicture;
         ASSERT_EQ(doc->CreatePanelByType(m.classId), PanelFactory::Result::Created);
         EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(m.areas + 1));
+        EXPECT_EQ(panel().AreaArraySize(), m.areas + 1);
         EXPECT_EQ(panel().GetLineGap(), m.lineGap);
         EXPECT_EQ(panel().SetInputDlgLineCount(area(1)), 2);
         EXPECT_EQ(panel().GetMaxCharsPerLine(1), 50);
@@ -85,10 +85,10 @@ TEST_F(PaperModelsTest, FixtureOffsetsAreReadUnderTheRowsNames)
         panel().LoadFixtureOffsets();
         const std::optional<QString> x =
             key.stringValue(QString::fromLatin1(m.offsets) + QStringLiteral("OFFSETX"));
-        EXPECT_EQ(panel().m_nOffsetX1, x->toInt());
-        EXPECT_EQ(panel().m_nOffsetY1, x->toInt() + 1);
-        EXPECT_EQ(panel().m_nOffsetX2, 0);
-        EXPECT_EQ(panel().m_nOffsetY2, 0);
+        EXPECT_EQ(panel().LaserOffsets().buttonX, x->toInt());
+        EXPECT_EQ(panel().LaserOffsets().buttonY, x->toInt() + 1);
+        EXPECT_EQ(panel().LaserOffsets().faceplateX, 0);
+        EXPECT_EQ(panel().LaserOffsets().faceplateY, 0);
     }
 }
 
@@ -98,7 +98,7 @@ TEST_F(PaperModelsTest, TheAreaArrayIsSizedFromTheDatabase)
     open();
     doc->m_PanelInfo.NumButtons = 30;
     ASSERT_EQ(doc->CreatePanelByType(33), PanelFactory::Result::Created);
-    EXPECT_EQ(panel().m_ppAreas.size(), 31u);
+    EXPECT_EQ(panel().AreaArraySize(), 31);
     EXPECT_EQ(panel().LastAreaIndex(), 30);
 }
 

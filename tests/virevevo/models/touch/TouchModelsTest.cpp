@@ -91,11 +91,11 @@ TEST_F(TouchModelsTest, TheAreaArrayFollowsTheDatabase)
     for (const int buttons : counts) {
         doc->m_PanelInfo.NumButtons = buttons;
         ASSERT_EQ(doc->CreatePanelByType(28), PanelFactory::Result::Created);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(std::max(buttons, 40) + 1)) << buttons;
+        EXPECT_EQ(panel().AreaArraySize(), std::max(buttons, 40) + 1) << buttons;
         ASSERT_EQ(doc->CreatePanelByType(40), PanelFactory::Result::Created);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(std::max(buttons, 5) + 1)) << buttons;
+        EXPECT_EQ(panel().AreaArraySize(), std::max(buttons, 5) + 1) << buttons;
         ASSERT_EQ(doc->CreatePanelByType(38), PanelFactory::Result::Created);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(buttons + 1)) << buttons;
+        EXPECT_EQ(panel().AreaArraySize(), buttons + 1) << buttons;
     }
 }
 
@@ -210,13 +210,13 @@ TEST_F(TouchModelsTest, Voskar1OffersSizes8And10AndStartsTextAtHeight100)
     RecordingSizes sizes;
     panel().FillNumberCombo(panel().SetNumberComboRange(&sizes));
     EXPECT_EQ(sizes.entries, QStringList({"8", "10"}));
-    EXPECT_EQ(panel().m_nDefaultTextHeight, 100);
+    EXPECT_EQ(panel().DefaultTextHeight(), 100);
 
     loadTouch(QStringLiteral("MERIN-3"));
     RecordingSizes base;
     panel().FillNumberCombo(panel().SetNumberComboRange(&base));
     EXPECT_EQ(base.entries, QStringList({"6", "8"}));
-    EXPECT_EQ(panel().m_nDefaultTextHeight, 60);
+    EXPECT_EQ(panel().DefaultTextHeight(), 60);
 }
 
 // MERIN-3 and VOSKAR-1 read only their buttons' offsets, and a value that is missing
@@ -232,9 +232,9 @@ TEST_F(TouchModelsTest, FixtureOffsetsKeepWhatTheRegistryDoesNotHold)
     const auto offsetsAfterLoad = [&](const char *model) {
         loadTouch(QString::fromLatin1(model));
         CPanelVirevevo &p = panel();
-        p.m_nOffsetX1 = p.m_nOffsetY1 = p.m_nOffsetX2 = p.m_nOffsetY2 = -1;
+        p.LaserOffsets() = {-1, -1, -1, -1};
         p.LoadFixtureOffsets();
-        return std::array{p.m_nOffsetX1, p.m_nOffsetY1, p.m_nOffsetX2, p.m_nOffsetY2};
+        return std::array{p.LaserOffsets().buttonX, p.LaserOffsets().buttonY, p.LaserOffsets().faceplateX, p.LaserOffsets().faceplateY};
     };
     // No key at all.
     for (const char *model : {"MERIN-3", "VOSKAR-1", "LORVEX-6"})

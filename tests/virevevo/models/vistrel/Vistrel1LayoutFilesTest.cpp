@@ -93,8 +93,8 @@ TEST_F(Vistrel1LayoutFiles, AnOpenedLayoutTakesTheDatabasesGeometry)
     EXPECT_EQ(cap(91).CutPath.left, 280);
     EXPECT_EQ(cap(169).Rect.left, 353);
     EXPECT_EQ(cap(91).CapColor, (RgbColor{155, 9, 9}));
-    EXPECT_EQ(vistrel().m_ppAreas[230]->CapColor, CAreaVistrel1().CapColor);
-    EXPECT_FALSE(vistrel().m_ppAreas[230]->IsVisible);
+    EXPECT_EQ(vistrel().Area(230)->CapColor, CAreaVistrel1().CapColor);
+    EXPECT_FALSE(vistrel().Area(230)->IsVisible);
 }
 
 } // namespace

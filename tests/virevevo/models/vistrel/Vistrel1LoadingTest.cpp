@@ -24,10 +24,10 @@ TEST_F(Vistrel1Loading, ANewLayoutPlacesTheRowsAndDerivesTextAreasFromTheCaps)
 {
     CPanelVistrel1 &p = loadVistrel();
     EXPECT_EQ(PanelFactory::RegisteredClassName(p), classNameOf<CPanelVistrel1>());
-    EXPECT_EQ(p.m_ppAreas.size(), 240u);
+    EXPECT_EQ(p.AreaArraySize(), 240);
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 188);
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 188);
-    EXPECT_EQ(p.m_nDefaultTextHeight, 80);
+    EXPECT_EQ(p.DefaultTextHeight(), 80);
     EXPECT_EQ(p.GetLineGap(), 30);
     EXPECT_TRUE(p.GetPartsSummary().isEmpty());
 
@@ -80,7 +80,7 @@ TEST_F(Vistrel1Loading, ANewLayoutPlacesTheRowsAndDerivesTextAreasFromTheCaps)
         EXPECT_DOUBLE_EQ(a.ArialFontHeightMM, 2.0);
     }
     // The caps one above the other get none: the derived numbers end at 188.
-    EXPECT_EQ(p.m_ppAreas[189]->PanelButtonNumber, 0);
+    EXPECT_EQ(p.Area(189)->PanelButtonNumber, 0);
 }
 
 // The kinds of area, from the cap rectangle alone.
@@ -145,7 +145,7 @@ TEST_F(Vistrel1Loading, OneLineAreasAndTheFontSizes)
     };
     for (const Case &c : {Case{31, 2, 1}, Case{56, 2, 1}, Case{30, 2, 2}, Case{57, 2, 2}, Case{2, 1, 1}}) {
         SCOPED_TRACE(c.number);
-        CAreaVirevevo &a = *p.m_ppAreas[static_cast<std::size_t>(c.number)];
+        CAreaVirevevo &a = *p.Area(c.number);
         a.PanelButtonNumber = c.number;
         a.MaxTextLines = c.maxLines;
         a.IsVertical = 1;
@@ -195,9 +195,9 @@ TEST_F(Vistrel1Loading, AResetKeepsTheCapAndNoButtonsLoadNone)
 
     doc->m_PanelInfo.NumButtons = 0;
     EXPECT_TRUE(p.InitNewLayout());
-    for (const auto &slot : p.m_ppAreas) {
-        EXPECT_EQ(slot->PanelButtonNumber, 0);
-        EXPECT_FALSE(slot->IsVisible);
+    for (int i = 0; i < p.AreaArraySize(); ++i) {
+        EXPECT_EQ(p.Area(i)->PanelButtonNumber, 0);
+        EXPECT_FALSE(p.Area(i)->IsVisible);
     }
 }
 
@@ -216,9 +216,9 @@ TEST_F(Vistrel1Loading, RowsOutsideTheAreasAreSkipped)
                           " \"CapLeft\", \"CapTop\", \"CapRight\", \"CapBottom\")"
                           " SELECT 3000 + i, i, -1, 0, 0, 300, -300 FROM n");
     CPanelVistrel1 &p = loadVistrelFrom(QFileInfo(copy->path()).path());
-    ASSERT_EQ(p.m_ppAreas.size(), 240u);
-    EXPECT_EQ(p.m_ppAreas[239]->PanelButtonNumber, 239);
-    EXPECT_EQ(p.m_ppAreas[0]->PanelButtonNumber, 0);
+    ASSERT_EQ(p.AreaArraySize(), 240);
+    EXPECT_EQ(p.Area(239)->PanelButtonNumber, 239);
+    EXPECT_EQ(p.Area(0)->PanelButtonNumber, 0);
     EXPECT_TRUE(cap(91).IsButton);
 }
 

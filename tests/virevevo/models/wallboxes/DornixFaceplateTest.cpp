@@ -210,7 +210,7 @@ TEST_F(DornixFaceplateTest, LimitsOffsetsAndScale)
         EXPECT_EQ(panel().GetLineGap(), 170);
         EXPECT_EQ(panel().SetInputDlgLineCount(area(1)), 2);
         panel().LoadFixtureOffsets();
-        EXPECT_EQ(std::pair(panel().m_nOffsetX1, panel().m_nOffsetY1), std::pair(12, -7));
+        EXPECT_EQ(std::pair(panel().LaserOffsets().buttonX, panel().LaserOffsets().buttonY), std::pair(12, -7));
     }
     CPanelDornix2 unviewed(PanelContext{doc.get()});
     RECT r{500, -400, 2100, -850};

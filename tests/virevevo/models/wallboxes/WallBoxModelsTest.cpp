@@ -54,7 +54,7 @@ TEST_F(WallBoxModelsTest, EachClassIsMadeWithItsButtonsAndPicturesPerModeAndForP
         load(QString::fromLatin1(m.name));
         EXPECT_EQ(PanelFactory::RegisteredClassName(panel()), m.className);
         EXPECT_EQ(doc->m_PanelInfo.NumButtons, m.buttons);
-        EXPECT_EQ(panel().m_ppAreas.size(), std::size_t(m.buttons + 1));
+        EXPECT_EQ(panel().AreaArraySize(), m.buttons + 1);
         EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, m.adjustPicture);
         EXPECT_EQ(panel().GetPanelImageId(), m.printPicture);
         for (const int picture : {m.adjustPicture, m.toggledPicture, m.printPicture})

@@ -78,7 +78,7 @@ TEST_P(GroupTitleEndToEnd, ATitleIsSetNamedSavedReopenedAndCancelled)
     view().Input().OnKeyDown(VirtualKeys::Control, 1, Qt::ControlModifier);
     clickArea(*panel->Area(insert.second));
     view().Input().OnKeyUp(VirtualKeys::Control, 1, Qt::NoModifier);
-    EXPECT_EQ(panel->m_vecSelection, (std::vector<int>{insert.first, insert.second}));
+    EXPECT_EQ(panel->SelectionList(), (std::vector<int>{insert.first, insert.second}));
 
     commands.Run(CommandId::SetTitleGroup);
     const int firstId = panel->Area(insert.first)->ButtonId;

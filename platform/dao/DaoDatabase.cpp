@@ -74,6 +74,12 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags)
                             QStringLiteral("Cannot open '%1': %2").arg(m_path, message));
     }
     m_db = db;
+    // Before the engine's first read, which is when it looks for a journal or a log to apply.
+    const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(db, "main")));
+    if (!refusal.isEmpty()) {
+        Close();
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(m_path, refusal));
+    }
     // An Access file, an empty file or any other content is refused before the engine
     // reads anything of it, with one clear message.
     if (!hasEngineHeader()) {

@@ -46,7 +46,8 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
     // A reader writes nothing into the file nor beside it, where the engine would have to:
     // it reads a private copy instead (DaoPrivateCopy). The engine finds a journal to roll
     // back only as it first reads.
-    if (readOnly && (inLogMode() || QFileInfo::exists(DaoCompanionPath(path, kDaoLogSuffix))))
+    // The engine takes an empty log for none.
+    if (readOnly && (inLogMode() || QFileInfo(DaoCompanionPath(path, kDaoLogSuffix)).size() > 0))
         connectToPrivateCopy();
     bool read = readSchema(oneTransaction);
     if (!read && readOnly && !m_privateCopy && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_ROLLBACK) {

@@ -16,3 +16,10 @@ inline QString DaoCompanionPath(const QString &database, const char *suffix)
 {
     return database + QLatin1String(suffix);
 }
+
+// Why the engine must not be let at the database `database` (the engine's own name of it,
+// links resolved), or an empty text: each companion that lies beside it must be a regular
+// file. The engine opens a journal it finds without O_NONBLOCK, so a named pipe there
+// would hold the program for ever; a socket, a folder, a device or a link (another user's
+// pointer into any file) is no journal either. Nothing is followed or opened to tell.
+QString DaoCompanionRefusal(const QString &database);

@@ -46,7 +46,8 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
     // A reader writes nothing into the file nor beside it, where the engine would have to:
     // it reads a private copy instead (DaoPrivateCopy). The engine finds a journal to roll
     // back only as it first reads.
-    if (readOnly && (inLogMode() || QFileInfo::exists(DaoCompanionPath(path, kDaoLogSuffix))))
+    // The engine takes an empty log for none.
+    if (readOnly && (inLogMode() || QFileInfo(DaoCompanionPath(path, kDaoLogSuffix)).size() > 0))
         connectToPrivateCopy();
     bool read = readSchema(oneTransaction);
     if (!read && readOnly && !m_privateCopy && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_ROLLBACK) {
@@ -74,6 +75,12 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags)
                             QStringLiteral("Cannot open '%1': %2").arg(m_path, message));
     }
     m_db = db;
+    // Before the engine's first read, which is when it looks for a journal or a log to apply.
+    const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(db, "main")));
+    if (!refusal.isEmpty()) {
+        Close();
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(m_path, refusal));
+    }
     // An Access file, an empty file or any other content is refused before the engine
     // reads anything of it, with one clear message.
     if (!hasEngineHeader()) {

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoCompanionFiles.h"
 #include "platform/dao/DaoException.h"
 
+#include <QByteArray>
 #include <QFile>
 
 #include <cerrno>
@@ -25,36 +26,93 @@ CDaoException cannotRecover(const QString &path, const QString &reason)
                              .arg(path, reason));
 }
 
-// A descriptor of the regular file at `name`, or -1 (with errno) for anything else: a pipe
-// or a device would block the copy or never end it.
-int openRegularFile(const QString &name, int flags)
+QString systemError()
 {
-    const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags);
-    struct stat status = {};
-    if (fd < 0 || (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)))
-        return fd;
-    ::close(fd);
-    errno = EINVAL;
-    return -1;
+    return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-bool copyOpenFile(int fd, const QString &target)
+// A descriptor that closes itself.
+struct Descriptor
 {
-    QFile source;
-    if (!source.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
+    explicit Descriptor(int descriptor) : fd(descriptor) {}
+    ~Descriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
     }
-    QFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    for (;;) {
-        const QByteArray chunk = source.read(kCopyChunk);
-        if (chunk.isEmpty())
-            return source.error() == QFileDevice::NoError && copy.flush();
-        if (copy.write(chunk) != chunk.size())
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+    const int fd;
+};
+
+// Where copy_file_range cannot copy between the two file systems.
+bool copyByReading(int source, int target, off_t from, off_t to)
+{
+    QByteArray chunk(kCopyChunk, Qt::Uninitialized);
+    while (from < to) {
+        const ssize_t read = ::pread(source, chunk.data(), size_t(qMin<off_t>(kCopyChunk, to - from)), from);
+        if (read <= 0)
+            return read == 0;
+        if (::pwrite(target, chunk.constData(), size_t(read), from) != read)
             return false;
+        from += read;
     }
+    return true;
+}
+
+bool copyRange(int source, int target, off_t from, off_t to)
+{
+    while (from < to) {
+        loff_t in = from;
+        loff_t out = from;
+        const ssize_t copied = ::copy_file_range(source, &in, target, &out, size_t(to - from), 0);
+        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
+            return copyByReading(source, target, from, to);
+        // Nothing more: the file was cut short meanwhile, and what it held is copied.
+        if (copied <= 0)
+            return copied == 0;
+        from += copied;
+    }
+    return true;
+}
+
+// Copies the data of `source`, `size` bytes long, into `target`; its holes stay holes.
+bool copyData(int source, int target, off_t size)
+{
+    if (::ftruncate(target, size) != 0)
+        return false;
+    for (off_t position = 0; position < size;) {
+        const off_t data = ::lseek(source, position, SEEK_DATA);
+        if (data < 0)
+            return errno == ENXIO; // a hole to the end
+        const off_t hole = ::lseek(source, data, SEEK_HOLE);
+        if (hole < 0 || !copyRange(source, target, data, qMin(hole, size)))
+            return false;
+        position = hole;
+    }
+    return true;
+}
+
+// Copies the regular file `name` into the new file `target`, or throws why not for the
+// database `database`. A pipe or a device would block the copy or never end it.
+void copyFile(const QString &database, const QString &name, int flags, const QString &target)
+{
+    const Descriptor source(::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
+    struct stat status = {};
+    if (source.fd < 0 || ::fstat(source.fd, &status) != 0)
+        throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(name, systemError()));
+    if (!S_ISREG(status.st_mode))
+        throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(name));
+    if (status.st_size > DaoPrivateCopy::kLargestFile)
+        throw cannotRecover(database, QStringLiteral("'%1' holds %2 bytes, more than any layout or device database "
+                                                     "can (%3)")
+                                          .arg(name)
+                                          .arg(status.st_size)
+                                          .arg(DaoPrivateCopy::kLargestFile));
+    const Descriptor copy(::open(QFile::encodeName(target).constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (copy.fd < 0 || !copyData(source.fd, copy.fd, status.st_size))
+        throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(name, systemError()));
 }
 
 } // namespace
@@ -62,26 +120,24 @@ bool copyOpenFile(int fd, const QString &target)
 DaoPrivateCopy::DaoPrivateCopy(const QString &path)
     : m_original(path)
 {
-    if (!m_folder.isValid())
-        throw cannotRecover(path, QStringLiteral("no private folder: %1").arg(m_folder.errorString()));
+    if (!m_folder.error().isEmpty())
+        throw cannotRecover(path, QStringLiteral("no private folder: %1").arg(m_folder.error()));
     // The file itself is found as the engine finds it, through a link.
-    const int fd = openRegularFile(path, 0);
-    if (fd < 0 || !copyOpenFile(fd, this->path()))
-        throw cannotRecover(path, QStringLiteral("it could not be copied: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
-    copyCompanion(path, kDaoJournalSuffix);
-    copyCompanion(path, kDaoLogSuffix);
+    copyFile(path, path, 0, this->path());
+    copyCompanion(kDaoJournalSuffix);
+    copyCompanion(kDaoLogSuffix);
     recover();
 }
 
-void DaoPrivateCopy::copyCompanion(const QString &original, const char *suffix) const
+void DaoPrivateCopy::copyCompanion(const char *suffix) const
 {
-    const QString companion = DaoCompanionPath(original, suffix);
+    const QString companion = DaoCompanionPath(m_original, suffix);
     struct stat status = {};
-    if (::lstat(QFile::encodeName(companion).constData(), &status) != 0)
+    // The engine takes an empty journal or log for none.
+    if (::lstat(QFile::encodeName(companion).constData(), &status) != 0
+        || (S_ISREG(status.st_mode) && status.st_size == 0))
         return;
-    const int fd = openRegularFile(companion, O_NOFOLLOW);
-    if (fd < 0 || !copyOpenFile(fd, DaoCompanionPath(path(), suffix)))
-        throw cannotRecover(original, QStringLiteral("%1 is not a file that can be read").arg(companion));
+    copyFile(m_original, companion, O_NOFOLLOW, DaoCompanionPath(path(), suffix));
 }
 
 void DaoPrivateCopy::recover() const

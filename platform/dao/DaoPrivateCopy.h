@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/dao/DaoPrivateFolder.h"
+
 #include <QString>
-#include <QTemporaryDir>
 
 // A database file that cannot be read as it lies without writing into it or beside it: one
 // another program left in the middle of a change, with the journal that undoes the change,
@@ -11,9 +12,19 @@
 // engine brings the copy to the state the other program's change started from (or, for a
 // log, to its last committed change), and the copy is what is read. The file itself, and
 // what lies beside it, stay exactly as they were.
+//
+// The copy costs what the files hold: their holes stay holes, an empty companion (which
+// the engine takes for none) is not copied, and a file larger than any layout can be is
+// refused.
 class DaoPrivateCopy
 {
 public:
+    // The largest file copied. Layouts were Access files, which that engine keeps below
+    // 2 GiB, and the program's own layouts hold texts and one picture of a panel: a few
+    // hundred kilobytes. The bound leaves every real layout and device database far
+    // inside it and stops a crafted file from filling the temporary folder.
+    static constexpr qint64 kLargestFile = qint64(2) << 30;
+
     // Throws CDaoException with the reason when the file cannot be brought to a whole state.
     explicit DaoPrivateCopy(const QString &path);
 
@@ -22,9 +33,9 @@ public:
     QString path() const { return m_folder.filePath(QStringLiteral("database")); }
 
 private:
-    void copyCompanion(const QString &original, const char *suffix) const;
+    void copyCompanion(const char *suffix) const;
     void recover() const;
 
     QString m_original;
-    QTemporaryDir m_folder;
+    DaoPrivateFolder m_folder;
 };

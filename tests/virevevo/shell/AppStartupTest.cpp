@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "PlantedPipes.h"
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -156,6 +157,27 @@ TEST_F(AppStartupTest, AFileThatIsNoLayoutIsRefusedInOneBox)
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Cannot open %1.  Invalid file or file format.\n\n"
                                                        "Unrecognized database format '%1'.")
                                             .arg(garbage.fileName())});
+    EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout()) << "the layout stays";
+}
+
+// File > Open of a layout with a named pipe under its journal's name, which would hold the
+// window for ever, says in one box which file lies beside it and why it is refused.
+TEST_F(AppStartupTest, ALayoutWithAPipeBesideItIsRefusedInOneBox)
+{
+    ASSERT_TRUE(start({sampleLayout()}));
+    QTemporaryDir folder;
+    const QString layout = folder.filePath(QStringLiteral("Piped.egr"));
+    ASSERT_TRUE(QFile::copy(sampleLayout(), layout));
+    const QString journal = layout + QStringLiteral("-journal");
+    const PlantedPipes pipes({journal});
+    messages.shown.clear();
+    files.openAnswer = layout;
+    app.OnFileOpen();
+    EXPECT_EQ(pipes.opened(), 0);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Cannot open %1.  Invalid file or file format.\n\n"
+                                                       "Cannot open '%1': '%2' lies beside it and is a named pipe, "
+                                                       "not a file the database engine may read as its journal or log.")
+                                            .arg(layout, journal)});
     EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout()) << "the layout stays";
 }
 

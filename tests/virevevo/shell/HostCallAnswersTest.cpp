@@ -2,6 +2,7 @@
 #include "DeviceDatabaseCopy.h"
 #include "HostCalls.h"
 #include "HostThread.h"
+#include "PlantedPipes.h"
 #include "PrivateBus.h"
 #include "ShellFixture.h"
 #include "SqliteFile.h"
@@ -313,4 +314,31 @@ TEST_F(HostCallAnswersTest, ALayoutWithoutItsButtonCountSavesTheCountOfItsAreas)
         }
     }
     EXPECT_EQ(takeMessages(), QStringList());
+}
+
+// A named pipe another user put under a journal's name beside a layout, or beside the
+// device database, would hold the run for ever at the engine's first read: the call is
+// answered false in time, the pipe is never opened, and the run goes on answering.
+TEST_F(HostCallAnswersTest, APipeBesideALayoutOrTheDeviceDatabaseIsRefusedInTime)
+{
+    DeviceDatabaseCopy database;
+    const QString beside = layout + QStringLiteral("-journal");
+    const QString besideDatabase = database.path() + QStringLiteral("-journal");
+    {
+        const PlantedPipes pipes({besideDatabase});
+        start(database.folder());
+        EXPECT_FALSE(call(QStringLiteral("ProjectNew"), {QStringLiteral("HULVAN-1 Keypad")}).toBool());
+        EXPECT_EQ(pipes.opened(), 0);
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+    ASSERT_TRUE(QFile::remove(besideDatabase));
+    EXPECT_TRUE(call(QStringLiteral("ProjectNew"), {QStringLiteral("HULVAN-1 Keypad")}).toBool());
+    {
+        const PlantedPipes pipes({beside});
+        EXPECT_FALSE(call(QStringLiteral("ProjectOpen"), {layout}).toBool());
+        EXPECT_EQ(pipes.opened(), 0);
+        EXPECT_EQ(takeMessages(), QStringList());
+    }
+    ASSERT_TRUE(QFile::remove(beside));
+    expectStillAnswers();
 }

@@ -13,25 +13,25 @@ const QString MarkingProgram::SettingName = QStringLiteral("MarkingProgram");
 
 bool MarkingProgram::SendLayout(const QString &layoutPath, short mode)
 {
-    return Run({QStringLiteral("--send"), layoutPath, QString::number(mode)});
+    return Run({QStringLiteral("--send"), layoutPath, QString::number(mode)},
+               QObject::tr("No laser marking control is installed on this system, so nothing can be sent to the "
+                           "laser marking application."));
 }
 
 void MarkingProgram::OpenMarkingApplication()
 {
-    Run({});
+    Run({}, QObject::tr("No laser marking control is installed on this system, so the laser marking application "
+                        "cannot be opened."));
 }
 
-bool MarkingProgram::Run(const QStringList &arguments) const
+bool MarkingProgram::Run(const QStringList &arguments, const QString &withoutProgram) const
 {
     // Read at each call, so that a program set while Dovizero runs is used at once.
     const QString program = RegistryKey::open(RegistryHive::LocalMachine, RegistryPaths::Program)
                                 .stringValue(SettingName)
                                 .value_or(QString());
     if (program.isEmpty()) {
-        ShowMessageBox(m_messages,
-                       QObject::tr("No laser marking control is installed on this system, so nothing can be sent to "
-                                   "the laser marking application."),
-                       true, MessageIcon::Information);
+        ShowMessageBox(m_messages, withoutProgram, true, MessageIcon::Information);
         return false;
     }
     const auto notStarted = [&](const QString &why) {

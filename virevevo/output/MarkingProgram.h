@@ -9,7 +9,8 @@
 // ("MarkingProgram" under the program's key, an absolute path; none by default). A
 // layout is handed to it as `PROGRAM --send PATH MODE`, and `PROGRAM` alone opens it for
 // the user to work in. Each call waits for the program to end, as the marking dialog
-// did; without a program the user is told that nothing can be sent.
+// did; without a program the user is told that nothing can be sent, or that the
+// application cannot be opened.
 class MarkingProgram : public ILaserMarkingHost
 {
 public:
@@ -22,7 +23,8 @@ public:
     void OpenMarkingApplication() override;
 
 private:
-    bool Run(const QStringList &arguments) const;
+    // `withoutProgram` tells the user that no program is set, and what cannot be done.
+    bool Run(const QStringList &arguments, const QString &withoutProgram) const;
 
     MessageSink m_messages;
 };

@@ -93,4 +93,17 @@ TEST_F(MarkingProgramTest, WithoutAUsableProgramTheUserIsToldSo)
     }
 }
 
+// Opening the application sends nothing, and is not told that nothing can be sent.
+TEST_F(MarkingProgramTest, WithoutAProgramEachCommandSaysWhatCannotBeDone)
+{
+    setProgram(QString());
+    EXPECT_FALSE(commands.SendTextToRofin(1));
+    commands.OpenRofinMarkingApp();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("No laser marking control is installed on this system, so "
+                                                     "nothing can be sent to the laser marking application."));
+    EXPECT_EQ(messages.shown[1].text, QStringLiteral("No laser marking control is installed on this system, so "
+                                                     "the laser marking application cannot be opened."));
+}
+
 } // namespace

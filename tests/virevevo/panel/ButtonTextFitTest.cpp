@@ -16,14 +16,17 @@ const QString transport = TextFaces::Transport;
 const QString outline = TextFaces::TransportOutline;
 
 // Every character, the space too, is 10 units wide in Arial, 20 in Transport and 30 in
-// Transport Outline; every line is 100 high.
+// Transport Outline, but for the full stop, 5 wide in Arial; every line is 100 high.
 class FakeMeasure : public ITextMeasure
 {
 public:
     SIZE MeasureAreaText(const QString &text, const LOGFONT &font) const override
     {
         const int perChar = font.lfFaceName == outline ? 30 : font.lfFaceName == transport ? 20 : 10;
-        return {static_cast<std::int32_t>(text.size()) * perChar, 100};
+        std::int32_t width = 0;
+        for (const QChar c : text)
+            width += c == QLatin1Char('.') && perChar == 10 ? 5 : perChar;
+        return {width, 100};
     }
     int GetMaxTextHeight(int) const override { return 80; }
     int GetLineGap() const override { return lineGap; }
@@ -133,9 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CheckCase{"one line fits", abc, 100, 150, false, {}, {}},
         CheckCase{"one line wider than the area", elevenChars, 100, 150, true, lineOneWide, {}},
-        CheckCase{"a line as wide as the area would touch its edges", {QStringLiteral("ABCDEFGHIJ")}, 100, 150, true,
-                  lineOneWide, {}},
-        CheckCase{"a line keeps a space clear of the edges", {QStringLiteral("ABCDEFGHI")}, 100, 150, false, {}, {}},
+        CheckCase{"a line as wide as the area fits", {QStringLiteral("ABCDEFGHIJ")}, 100, 150, false, {}, {}},
         CheckCase{"a single character is never too wide", {QStringLiteral("W")}, 5, 150, false, {}, {}},
         CheckCase{"one line taller than the area", abc, 100, 90, true, {}, {tooTall}},
         CheckCase{"stacked lines with their gap are too tall", {abc.line1, arial, abc.line1, arial, true}, 100, 209,
@@ -148,16 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {elevenChars.line1, arial, elevenChars.line1, arial, true}, 100, 300, true, lineOneWide, {}},
         CheckCase{"stacked transport faces mixed", {QStringLiteral("A"), transport, QStringLiteral("B"), outline, true},
                   100, 300, true, {}, {pair}},
-        CheckCase{"side by side: a space between the lines", {abc.line1, arial, abc.line1, arial, true, true}, 80,
+        CheckCase{"side by side: a space between the lines", {abc.line1, arial, abc.line1, arial, true, true}, 70,
                   150, false, {}, {}},
-        CheckCase{"side by side: the space makes it too wide", {abc.line1, arial, abc.line1, arial, true, true}, 79,
+        CheckCase{"side by side: the space makes it too wide", {abc.line1, arial, abc.line1, arial, true, true}, 69,
                   150, true, combinedWide, {}},
         CheckCase{"side by side: line one ends with a space",
-                  {QStringLiteral("ABC "), arial, abc.line1, arial, true, true}, 80, 150, false, {}, {}},
+                  {QStringLiteral("ABC "), arial, abc.line1, arial, true, true}, 70, 150, false, {}, {}},
         CheckCase{"side by side: the outline face's space counts",
-                  {abc.line1, arial, QStringLiteral("A"), outline, true, true}, 99, 150, true, combinedWide, {}},
+                  {abc.line1, arial, QStringLiteral("A"), outline, true, true}, 89, 150, true, combinedWide, {}},
         CheckCase{"side by side: the transport face's space counts",
-                  {abc.line1, arial, QStringLiteral("A"), transport, true, true}, 80, 150, false, {}, {}},
+                  {abc.line1, arial, QStringLiteral("A"), transport, true, true}, 70, 150, false, {}, {}},
         CheckCase{"side by side too tall", {abc.line1, arial, abc.line1, arial, true, true}, 100, 90, true, {},
                   {combinedTall}},
         CheckCase{"side by side too wide and tall", {abc.line1, arial, abc.line1, arial, true, true}, 50, 90, true,
@@ -240,13 +241,13 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("A"), 1, {}},
         TypingCase{"accented letters leave Arial", QStringLiteral("CAF\u00C9 \u00D1"), arial, 500,
                    QStringLiteral("CAF "), 1, {extended, extended}},
-        TypingCase{"a line too wide is cut from its end", QStringLiteral("ABCDEFGHIJKL"), arial, 110,
+        TypingCase{"a line too wide is cut from its end", QStringLiteral("ABCDEFGHIJKL"), arial, 100,
                    QStringLiteral("ABCDEFGHIJ"), 2, {}},
         TypingCase{"an empty line is left alone", QString(), transport, 10, QString(), 0, {}}));
 
 TEST_F(ButtonTextFitTest, UpdatingALineCutsItAndSaysSo)
 {
-    CButtonTextFit &f = make({QStringLiteral("ABCDEFGHIJKL")}, 110, 150);
+    CButtonTextFit &f = make({QStringLiteral("ABCDEFGHIJKL")}, 100, 150);
     f.m_strMessage = QStringLiteral("old");
     f.UpdateLine(1);
     EXPECT_EQ(f.m_strLine1, QStringLiteral("ABCDEFGHIJ"));
@@ -260,10 +261,44 @@ TEST_F(ButtonTextFitTest, UpdatingALineCutsItAndSaysSo)
 
 TEST_F(ButtonTextFitTest, TypingInLineTwoCutsLineTwoOnly)
 {
-    CButtonTextFit &f = make({QStringLiteral("ABCDE"), arial, QStringLiteral("FGHIJKL"), arial, true, true}, 110, 150);
+    CButtonTextFit &f = make({QStringLiteral("ABCDE"), arial, QStringLiteral("FGHIJKL"), arial, true, true}, 100, 150);
     f.UpdateLine(2);
     EXPECT_EQ(f.m_strLine1, QStringLiteral("ABCDE"));
     EXPECT_EQ(f.m_strLine2, QStringLiteral("FGHI"));
+}
+
+// Once a line's end has refused a letter, what is typed there is refused too, even a
+// narrower letter that would fit: the line keeps the start of the word, never a word
+// with letters missing. Deleting from the line, or typing in the other, ends it.
+TEST_F(ButtonTextFitTest, AFullEndRefusesLettersUntilTheDealerEditsElsewhere)
+{
+    CButtonTextFit &f = make({QStringLiteral("ABCDEFGHI"), arial, QStringLiteral("X"), arial, true}, 95, 300);
+    const auto type = [&](int line, const QString &text) {
+        f.Line(line) = text;
+        f.UpdateLine(line);
+        return f.Line(line);
+    };
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGHIJ")), QStringLiteral("ABCDEFGHI"));
+    const int sounds = feedback.sounds;
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGHI.")), QStringLiteral("ABCDEFGHI")) << "a full stop would fit";
+    EXPECT_TRUE(f.m_bTextCut);
+    EXPECT_EQ(f.m_strMessage, lineOneWide);
+    EXPECT_EQ(feedback.sounds, sounds + 1);
+
+    // Typing in the other line frees the end.
+    type(2, QStringLiteral("XY"));
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGHI.")), QStringLiteral("ABCDEFGHI."));
+
+    // So does deleting from the line.
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGHI.J")), QStringLiteral("ABCDEFGHI."));
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGH")), QStringLiteral("ABCDEFGH"));
+    EXPECT_TRUE(f.m_strMessage.isEmpty());
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGH.")), QStringLiteral("ABCDEFGH."));
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGH..")), QStringLiteral("ABCDEFGH.."));
+
+    // A letter typed inside a full line is taken, and the end gives way to it.
+    EXPECT_EQ(type(1, QStringLiteral("ABCDEFGH..K")), QStringLiteral("ABCDEFGH.."));
+    EXPECT_EQ(type(1, QStringLiteral("AZBCDEFGH..")), QStringLiteral("AZBCDEFGH."));
 }
 
 TEST(FilterTransportChars, KeepsOnlyTheTransportLetters)

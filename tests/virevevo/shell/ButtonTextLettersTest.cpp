@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 
 namespace {
 
@@ -56,32 +57,99 @@ protected:
     ScriptedDialogRunner textRunner;
 };
 
-// Letters typed past the cap's edge are refused; a narrower one typed after them is
-// taken, and the message line still says why the others are missing until the dealer
-// deletes from the line.
-TEST_F(ButtonTextLetters, RefusedLettersStayReportedWhileTheLineGrows)
+struct WordCase
 {
-    CPanelVirevevo &panel = startOn("BEXOL-1 Keypad");
-    const int index = editableArea(panel);
+    const char *model;
+    // 0: the first cap that takes text.
+    int area;
+    QString typed;
+    QString kept;
+    QString said;
+};
+
+void PrintTo(const WordCase &c, std::ostream *os)
+{
+    *os << c.model << " typed " << c.typed.toStdString();
+}
+
+class ButtonTextWords : public ButtonTextLetters, public ::testing::WithParamInterface<WordCase>
+{
+};
+
+const QString lineOneWide = QStringLiteral("The text in Line One is too wide");
+
+// Once the end of a line has refused a letter, a narrower one typed after it is refused
+// too: the cap keeps the start of the word typed, never a word with a letter missing.
+// The message line says why until the dealer deletes from the line.
+TEST_P(ButtonTextWords, ALineFullAtItsEndTakesNoMoreLetters)
+{
+    const WordCase &c = GetParam();
+    CPanelVirevevo &panel = startOn(c.model);
+    const int index = c.area != 0 ? c.area : editableArea(panel);
     ASSERT_NE(index, 0);
     QString shown;
     QString said;
     QString afterDelete;
     textRunner.user = [&](QDialog &d) {
-        retype(d, 1, QStringLiteral("Key BEXOL."));
+        retype(d, 1, c.typed);
         shown = line(d, 1)->text();
         said = message(d);
-        keepWindowPicture(d, QStringLiteral("button-text-refused-letters"));
+        keepWindowPicture(d, QStringLiteral("button-text-refused-%1-%2")
+                                 .arg(QString::fromLatin1(c.model).section(QLatin1Char(' '), 0, 0), c.kept)
+                                 .toLower());
         QTest::keyClick(line(d, 1), Qt::Key_Backspace);
         afterDelete = message(d);
         d.reject();
     };
     panel.EditAreaText(index);
     ASSERT_EQ(textRunner.runs, 1);
-    ASSERT_NE(shown, QStringLiteral("KEY BEXOL.")) << "the cap is too narrow for the whole legend";
-    ASSERT_TRUE(shown.endsWith(QLatin1Char('.'))) << "the narrow full stop is taken: " << shown.toStdString();
-    EXPECT_EQ(said, QStringLiteral("The text in Line One is too wide"));
+    EXPECT_EQ(shown, c.kept);
+    EXPECT_EQ(said, c.said);
     EXPECT_TRUE(afterDelete.isEmpty()) << afterDelete.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Models, ButtonTextWords,
+    ::testing::Values(
+        WordCase{"TOBRIN-1 Remote", 0, QStringLiteral("Lights"), QStringLiteral("LIGH"), lineOneWide},
+        WordCase{"QUAVIN-1 Bezel", 0, QStringLiteral("Lights"), QStringLiteral("LIGH"), lineOneWide},
+        WordCase{"HULVAN-9 Keypad", 0, QStringLiteral("Pathway"), QStringLiteral("PATH"), lineOneWide},
+        WordCase{"HULVAN-9 Keypad", 0, QStringLiteral("Reading"), QStringLiteral("REA"), lineOneWide},
+        // The template's ALL / OFF cap, its two lines stacked.
+        WordCase{"BEXOL-4 Keypad", 2, QStringLiteral("Pathway"), QStringLiteral("PATHW"), lineOneWide},
+        WordCase{"BEXOL-1 Keypad", 0, QStringLiteral("Key BEXOL."), QStringLiteral("KEY B"), lineOneWide},
+        // TV beside ON, on one row.
+        WordCase{"VISTREL-1 Caps", 2, QStringLiteral("Key2"), QStringLiteral("KE"),
+                 QStringLiteral("The horizontally combined text is too wide.")}));
+
+// A legend as wide as the cap allows is one the dealer confirms: typed to the limit,
+// and again when the layout holding it opens in the dialog.
+TEST_F(ButtonTextLetters, ALegendAtTheCapsWidthConfirms)
+{
+    CPanelVirevevo &panel = startOn("TOBRIN-1 Remote");
+    const int index = editableArea(panel);
+    ASSERT_NE(index, 0);
+    QString shown;
+    textRunner.user = [&](QDialog &d) {
+        retype(d, 1, QStringLiteral("Hallway"));
+        shown = line(d, 1)->text();
+        keepWindowPicture(d, QStringLiteral("button-text-at-the-limit"));
+        d.accept();
+    };
+    panel.EditAreaText(index);
+    EXPECT_EQ(shown, QStringLiteral("HALL"));
+    EXPECT_EQ(panel.Area(index)->TextLine1, QStringLiteral("HALL"));
+
+    bool accepted = false;
+    QString said;
+    textRunner.user = [&](QDialog &d) {
+        d.accept();
+        accepted = d.result() == QDialog::Accepted;
+        said = message(d);
+    };
+    panel.EditAreaText(index);
+    EXPECT_TRUE(accepted) << said.toStdString();
+    EXPECT_EQ(panel.Area(index)->TextLine1, QStringLiteral("HALL"));
 }
 
 // A face without symbols for some typed letters drops them, and says so.
@@ -155,9 +223,9 @@ std::pair<int, int> inkColumns(const QImage &image, const QRect &cap)
     return {first, last};
 }
 
-// A legend typed until the cap is full keeps clear of the cap's frame on both sides,
-// with narrow letters and with wide ones.
-TEST_F(ButtonTextLetters, AFullCapsLegendKeepsClearOfItsEdges)
+// A legend typed until it is as wide as the cap's area is drawn inside the cap's frame,
+// a clear column from it on both sides, with narrow letters and with wide ones.
+TEST_F(ButtonTextLetters, AFullCapsLegendStaysInsideItsFrame)
 {
     CPanelVirevevo &panel = startOn("BEXOL-4 Keypad");
     CVirevevoView &view = app.GetMainFrame()->GetActiveView();
@@ -179,8 +247,8 @@ TEST_F(ButtonTextLetters, AFullCapsLegendKeepsClearOfItsEdges)
         const QRect frame = clientRect(panel, index);
         const auto [first, last] = inkColumns(shown, frame);
         ASSERT_LT(first, last) << typed.toStdString();
-        EXPECT_GE(first - (frame.left() + 1), 2) << "clear columns left of " << cap.TextLine1.toStdString();
-        EXPECT_GE((frame.right() - 1) - last, 2) << "clear columns right of " << cap.TextLine1.toStdString();
+        EXPECT_GE(first - (frame.left() + 1), 1) << "clear columns left of " << cap.TextLine1.toStdString();
+        EXPECT_GE((frame.right() - 1) - last, 1) << "clear columns right of " << cap.TextLine1.toStdString();
     }
 }
 

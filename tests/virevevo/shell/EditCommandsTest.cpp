@@ -184,11 +184,11 @@ TEST_F(EditCommandsTest, TheMenuBarHoldsTheEditAndOptionsCommandsInOrder)
                   "Combine &Button Caps\tCtrl+B [32812] Merge two small button caps into one long button cap",
                   "&Uncombine Button Caps [32813] Seperate one long button cap into two small button caps",
                   "-",
-                  "H&ide button(s)\tCtrl+H [32818]",
+                  "H&ide button(s) [32818]",
                   "Un&hide all buttons [32817]",
                   "-",
                   "Order I&nfo\tCtrl+I [32777] Edit the dealer and order information",
-                  "Order Shipping &Label\tCtrl+L [32907]",
+                  "Order Shipping &Label [32907]",
                   "-",
                   "&Show Blank Buttons Warning [32849]",
                   "Set Engravable Area>",
@@ -202,7 +202,7 @@ TEST_F(EditCommandsTest, TheMenuBarHoldsTheEditAndOptionsCommandsInOrder)
               (QStringList{"&Help Contents [32808] Contents of help file", "&Live Update... [32810] Get product updates",
                            "&About Dovizero... [57664] Display program information, version number and copyright"}));
 
-    // The keys the two items show were never bound; the split command is on no menu.
+    // The two items name no key and have none; the split command is on no menu.
     for (const int id : {CommandId::OptionsHideButtons, CommandId::OptionsOrderShippingLabel})
         EXPECT_TRUE(frame->Commands().Action(id)->shortcut().isEmpty()) << id;
     for (const QObject *owner : frame->Commands().Action(CommandId::SplitButtonCap)->associatedObjects())

@@ -21,7 +21,8 @@ TEST_F(AppTest, HelpOpensTheDeviceDatabasesHelpFileOrSaysItIsMissing)
     ShowHelpContents(app, opener);
     EXPECT_TRUE(opener.opened.empty());
     ASSERT_EQ(shownTexts().size(), 1);
-    EXPECT_EQ(shownTexts()[0], "The help file " + QDir::toNativeSeparators(doc->m_strHelpPath) + " cannot be found.");
+    EXPECT_EQ(shownTexts()[0], "The help file Dovizero.chm cannot be found.\nIt was looked for in the folder "
+                                   + QDir::toNativeSeparators(folder.path()) + ".");
 
     QFile file(doc->m_strHelpPath);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -37,9 +38,12 @@ TEST_F(AppTest, HelpOpensTheDeviceDatabasesHelpFileOrSaysItIsMissing)
     ASSERT_EQ(shownTexts().size(), 2);
     EXPECT_TRUE(shownTexts()[1].contains("No program could be opened")) << shownTexts()[1].toStdString();
 
-    // A device database that names no help folder gives no path: the file is named still.
+    // A device database that names no help folder gives no path: the message says where
+    // the folder is to be named.
     doc->m_strHelpPath.clear();
     ShowHelpContents(app, opener);
     ASSERT_EQ(shownTexts().size(), 3);
-    EXPECT_EQ(shownTexts()[2], "The help file Dovizero.chm cannot be found.");
+    EXPECT_EQ(shownTexts()[2], "The help file Dovizero.chm cannot be found.\nThe device database names no folder for "
+                               "it: the value \"Help\" of SOFTWARE\\Talvorin Electronics Inc.\\Device Database is "
+                               "not set.");
 }

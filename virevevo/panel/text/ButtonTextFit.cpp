@@ -119,18 +119,13 @@ int CButtonTextFit::CombinedGap() const
     return 0;
 }
 
-int CButtonTextFit::RoomWidth(const LOGFONT &font) const
-{
-    return m_area.Rect.right - m_area.Rect.left - m_measure.MeasureAreaText(QStringLiteral(" "), font).cx;
-}
-
 bool CButtonTextFit::CombinedTooBig(bool report)
 {
     const SIZE line1 = m_measure.MeasureAreaText(m_strLine1, m_area.LogFont1);
     const SIZE line2 = m_measure.MeasureAreaText(m_strLine2, m_area.LogFont2);
     const int width = line1.cx + CombinedGap() + line2.cx;
     const int height = std::max(line1.cy, line2.cy);
-    const int roomWidth = RoomWidth(m_area.LogFont1);
+    const int roomWidth = m_area.Rect.right - m_area.Rect.left;
     const int roomHeight = flippedHeight(m_area.Rect);
 
     bool result = false;
@@ -160,14 +155,13 @@ bool CButtonTextFit::CombinedTooBig(bool report)
 
 bool CButtonTextFit::StackedTooBig(bool report)
 {
+    const int roomWidth = m_area.Rect.right - m_area.Rect.left;
     const int roomHeight = flippedHeight(m_area.Rect);
     bool result = false;
     int height = 0;
     for (int line = 1; line <= m_nLines; ++line) {
         const QString &text = Line(line);
-        const LOGFONT &font = line == 1 ? m_area.LogFont1 : m_area.LogFont2;
-        const SIZE size = m_measure.MeasureAreaText(text, font);
-        const int roomWidth = RoomWidth(font);
+        const SIZE size = m_measure.MeasureAreaText(text, line == 1 ? m_area.LogFont1 : m_area.LogFont2);
         height += size.cy;
         if (line == 2) {
             height += m_measure.GetLineGap();
@@ -219,15 +213,17 @@ bool CButtonTextFit::CutUntilFits(int line)
         text.chop(1);
         cut = true;
     }
-    if (cut && !m_strMessage.isEmpty())
+    if (cut && !m_strMessage.isEmpty()) {
         ReportRefusal(line, m_strMessage);
+        m_refusal.endFull = true;
+    }
     return cut;
 }
 
 void CButtonTextFit::ReportRefusal(int line, const QString &report)
 {
     m_strMessage = report;
-    m_refusal = {line, report, Line(line).size()};
+    m_refusal = {line, report, Line(line), false};
 }
 
 void CButtonTextFit::ClearMessage()
@@ -272,17 +268,30 @@ void CButtonTextFit::ProcessLineChange(int line)
 
 void CButtonTextFit::UpdateLine(int line)
 {
-    const bool typedOn = m_refusal.line == line && Line(line).size() > m_refusal.length;
+    QString &text = Line(line);
+    const bool typedOn = m_refusal.line == line && text.size() > m_refusal.kept.size();
     if (!typedOn)
         m_refusal = {};
     m_strMessage = m_refusal.report;
     m_bTextCut = false;
+    if (m_refusal.endFull) {
+        // Letters typed at a full end are refused even when a narrower one would fit:
+        // what is kept is the start of the word typed, never a word with letters missing.
+        if (text.startsWith(m_refusal.kept)) {
+            text = m_refusal.kept;
+            m_bTextCut = true;
+            m_feedback.PlayErrorSound();
+            return;
+        }
+        // Typed elsewhere in the line: its end takes letters again once it has room.
+        m_refusal.endFull = false;
+    }
     if (IsTextTooBig(true)) {
         CutUntilFits(line);
         m_bTextCut = true;
     }
     if (m_refusal.line == line)
-        m_refusal.length = Line(line).size();
+        m_refusal.kept = text;
 }
 
 void CButtonTextFit::FilterTransportChars(QString &line)

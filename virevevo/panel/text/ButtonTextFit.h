@@ -68,7 +68,8 @@ public:
     // A line (1 or 2) changed by typing or by its font: leading spaces and characters its
     // face cannot show are removed, and it is cut until it fits.
     void ProcessLineChange(int line);
-    // A line is about to show changed text: cut it until it fits (m_bTextCut tells).
+    // A line is about to show changed text: cut it until it fits, or refuse what was typed
+    // at an end that was full (m_bTextCut tells).
     void UpdateLine(int line);
     // Keeps only "A" to "P" and spaces: the characters of the transport faces.
     static void FilterTransportChars(QString &line);
@@ -101,9 +102,6 @@ private:
     bool TransportPairTooBig(bool report);
     // The gap between two lines set side by side.
     int CombinedGap() const;
-    // The width a line in `font` may take: the area's less one space, so that a legend
-    // that fits keeps half a space clear of each edge of a cap drawn around the area.
-    int RoomWidth(const LOGFONT &font) const;
     void ReportOnMessageLine(bool report, const QString &text);
     void ReportWarning(bool report, const QString &text);
     // Removes the line's last characters until it fits or is empty; true when any went.
@@ -111,14 +109,18 @@ private:
     // Shows why letters of `line` went and keeps it there while the dealer types on.
     void ReportRefusal(int line, const QString &report);
 
-    // The report of letters a line refused: once a narrower letter is taken the line
-    // fits again, and without it nothing would say why the others are missing. It stays
-    // while the line only grows; deleting from it, or editing the other line, ends it.
+    // The report of letters a line refused. It stays while the line only grows; deleting
+    // from it, or editing the other line, ends it. Until then, once the line's end has
+    // refused a letter, letters typed at that end are refused too, so that a legend never
+    // skips one: a narrower letter after a refused one would fit.
     struct SRefusal
     {
         int line = 0;
         QString report;
-        qsizetype length = 0;
+        // The line as the dealer last saw it.
+        QString kept;
+        // Its end refused a letter, and the dealer has typed nowhere else in it since.
+        bool endFull = false;
     };
     SRefusal m_refusal;
 

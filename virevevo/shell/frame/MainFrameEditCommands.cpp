@@ -82,8 +82,8 @@ void CMainFrame::CreateEditCommands()
         {.id = OptionsUncombineButtonCaps, .text = QStringLiteral("&Uncombine Button Caps"),
          .statusTip = QStringLiteral("Seperate one long button cap into two small button caps"),
          .update = enabledBy(&CanUncombineButtonCaps), .handler = [this] { OnOptionsUncombineButtonCaps(); }},
-        // The key is shown but is no shortcut: the program has never bound it.
-        {.id = OptionsHideButtons, .text = QStringLiteral("H&ide button(s)\tCtrl+H"),
+        // No key: a label naming one would promise what the program never bound.
+        {.id = OptionsHideButtons, .text = QStringLiteral("H&ide button(s)"),
          .update = enabledBy(&CanHideButtons),
          .handler = onColouredCaps([](IColouredCaps &caps) { caps.HideSelectedCaps(); })},
         {.id = OptionsUnhideAllButtons, .text = QStringLiteral("Un&hide all buttons"),

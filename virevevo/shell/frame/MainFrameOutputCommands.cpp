@@ -61,8 +61,8 @@ void CMainFrame::CreateOutputCommands()
          .handler = [writeMacro] { writeMacro(true); }},
         {.id = FileMacroFaceplateText, .text = QStringLiteral("Send &Faceplate Text to Macro"), .update = always,
          .handler = [writeMacro] { writeMacro(false); }},
-        // The key is shown but is no shortcut: the program has never bound it.
-        {.id = OptionsOrderShippingLabel, .text = QStringLiteral("Order Shipping &Label\tCtrl+L"),
+        // No key: a label naming one would promise what the program never bound.
+        {.id = OptionsOrderShippingLabel, .text = QStringLiteral("Order Shipping &Label"),
          .update = shippingLabel, .handler = [this] { m_app.Outputs().OrderShippingLabel(); }},
     };
     for (const SCommand &command : commands)

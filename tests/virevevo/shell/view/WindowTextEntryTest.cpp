@@ -102,7 +102,7 @@ TEST_P(WindowTyping, ADoubleClickAndEditEnterTextTypeOnTheCaps)
     const QList<int> typable = typableAreas();
     ASSERT_FALSE(typable.isEmpty()) << "the model takes text";
 
-    typed = QStringLiteral("ON");
+    typed = QStringLiteral("HALL");
     const int first = typable.front();
     QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, centreOf(first));
     EXPECT_EQ(doc().m_nSelectedArea, first) << "a click selects the area";

@@ -6,6 +6,7 @@
 #include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/document/LayoutFileReplacement.h"
+#include "virevevo/document/LayoutFileResult.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
 #include "virevevo/panel/PanelFactory.h"
@@ -151,8 +152,7 @@ public:
     void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
     ILayoutFileShell *LayoutFileShell() const { return m_pLayoutShell; }
     // Writes the layout to a new file beside `path`, checks it and only then puts it in
-    // place of `path`: a failed save leaves the old file whole and the document's path,
-    // title and last-used folder unchanged.
+    // place of `path`: a failed save leaves the old file whole and the document as it was.
     bool SaveLayout(const QString &path);
     // Writes the layout at `path` as a copy: the document keeps its own file, title and
     // modified state.
@@ -442,10 +442,12 @@ private:
     void RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved);
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
-    // The save up to the file in place, without taking it as the document's file.
+    // The save up to the file in place, without taking it as the document's file; the
+    // one place that tells the user how it went.
     bool WriteLayout(const QString &path);
-    // Writes and checks the file at `temporaryPath`; false after telling the user why.
-    bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
+    // Writes the layout with `writer` into the file at `temporaryPath` and checks it.
+    LayoutFileResult WriteLayoutFile(LayoutFileWriter &writer, const QString &temporaryPath,
+                                     const QString &targetPath);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
     IExcludeWarningDialog *m_pExcludeWarningDialog = nullptr;

@@ -72,10 +72,10 @@ bool CVirevevoDoc::OnOpenDocument(const QString &path)
 bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
 {
     const QString cannotOpen = QStringLiteral("Cannot open ") + path + QStringLiteral(".  Invalid file or file format.");
+    // Whatever failed, and at whichever depth, the user reads it in one box.
     const auto fail = [this](const QString &message) {
         m_bOpenFailed = true;
-        if (!message.isEmpty())
-            WarningMessageBox(Messages(), message, false);
+        WarningMessageBox(Messages(), message, false);
         return false;
     };
     // The opened layout's information is the file's and the device database's, over a fresh
@@ -86,37 +86,39 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
     bool headerRead = false;
     try {
         LayoutFileReader reader(path);
-        if (!ReadLayoutHeader(reader, &layout))
-            return fail(cannotOpen);
-        headerRead = true;
-        ReadLayoutBody(reader, &layout);
-        if (!InstallOpenedLayout(reader, &layout))
-            return fail(cannotOpen);
+        LayoutFileResult read = ReadLayoutHeader(reader, &layout);
+        if (read.Done()) {
+            headerRead = true;
+            ReadLayoutBody(reader, &layout);
+            read = InstallOpenedLayout(reader, &layout);
+        }
+        if (!read.Done())
+            return fail(read.Message(cannotOpen));
     } catch (const CDaoException &e) {
-        // One box: the file that failed and the engine's reason.
-        return fail((headerRead ? kCannotLoad : cannotOpen) + QStringLiteral("\n\n") + e.description());
-    } catch (const LoadFailure &) {
-        return fail(QString());
+        // The file that failed and the engine's reason.
+        return fail(LayoutFileResult::Failed(e.description()).Message(headerRead ? kCannotLoad : cannotOpen));
     }
     ShowOpenedLayout(path, dealersFile, layout);
     return true;
 }
 
-bool CVirevevoDoc::ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout)
+LayoutFileResult CVirevevoDoc::ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     const bool current = reader.ReadTemplateVersion(&layout->templateVersion);
     // Versions compare part by part: "10.0.0" is newer than "2", not older.
     if (current && !layout->templateVersion.isEmpty()
         && CompareVersionStrings(layout->templateVersion, QStringLiteral("2")) < 0)
-        return false;
+        return LayoutFileResult::Failed();
     const auto readPanelInfo = current ? &CVirevevoDoc::ReadSavedPanelInfo : &CVirevevoDoc::ReadLegacyPanelInfo;
-    if (!(this->*readPanelInfo)(reader, layout) || !fitsShortColumns(layout->info))
-        return false;
+    if (LayoutFileResult read = (this->*readPanelInfo)(reader, layout); !read.Done())
+        return read;
     // A file naming a model no family makes is refused before anything else is read.
     const SPanelInfo &info = layout->info;
-    return !(info.ClassID > 0 ? PanelFactory::ClassNameForId(info.ClassID)
-                              : PanelFactory::ClassNameForModelName(info.PanelName))
-                .isEmpty();
+    const QString panelClass = info.ClassID > 0 ? PanelFactory::ClassNameForId(info.ClassID)
+                                                : PanelFactory::ClassNameForModelName(info.PanelName);
+    if (!fitsShortColumns(info) || panelClass.isEmpty())
+        return LayoutFileResult::Failed();
+    return {};
 }
 
 void CVirevevoDoc::ReadLayoutBody(LayoutFileReader &reader, SOpenedLayout *layout)
@@ -147,7 +149,7 @@ void CVirevevoDoc::SwapPanelSetup(SPanelSetup *setup)
     ReloadDeviceFacts();
 }
 
-bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout)
+LayoutFileResult CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     m_nSelectedArea = 0;
     m_nEditedArea = 0;
@@ -158,9 +160,9 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
                       layout->loadedButtonCount.value_or(m_nLoadedButtonCount)};
     SwapPanelSetup(&setup);
     try {
-        if (!MakeOpenedPanel(reader, layout)) {
+        if (LayoutFileResult made = MakeOpenedPanel(reader, layout); !made.Done()) {
             SwapPanelSetup(&setup);
-            return false;
+            return made;
         }
     } catch (...) {
         SwapPanelSetup(&setup);
@@ -174,16 +176,15 @@ bool CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *
     m_pPanel->ClearGroupSelection();
     if (auto *titles = As<IGroupTitles>(m_pPanel.get()))
         titles->PlaceOpenedGroupTitles(m_bHasGroupTitleTable);
-    return true;
+    return {};
 }
 
-bool CVirevevoDoc::MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout)
+LayoutFileResult CVirevevoDoc::MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     if (CreateNamedPanel() != PanelFactory::Result::Created)
-        return false;
+        return LayoutFileResult::Failed();
     m_pPanel->SetTemplateVersion(layout->templateVersion);
-    layout->savedInLayout = LoadSavedAreas(reader, layout->formatVersion, &layout->buttonRows);
-    return true;
+    return LoadSavedAreas(reader, layout);
 }
 
 void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile, const SOpenedLayout &layout)
@@ -231,11 +232,11 @@ void CVirevevoDoc::RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &sav
         flags->LoadInLayoutFlags(saved);
 }
 
-bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout)
+LayoutFileResult CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     PanelInforRecordSet row;
     if (!reader.ReadPanelInfo(&row, layout->templateVersion))
-        return false;
+        return LayoutFileResult::Failed();
     SPanelInfo *info = &layout->info;
     TakeSavedPanelRow(row, info);
     info->NewModelId.clear();
@@ -250,7 +251,7 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *l
         QString named = info->NewPanelName;
         if (GetModelNameOfAnyName(&named)
             && LegacyNames::ModelName(named) != LegacyNames::ModelName(info->PanelName))
-            return false;
+            return LayoutFileResult::Failed();
     } else {
         GetPanelNameFromNewName(&info->PanelName);
     }
@@ -259,27 +260,30 @@ bool CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *l
     layout->layoutId = row.m_PanelLayoutId;
 
     if (!LoadPanelDefinition(info))
-        return false;
+        return LayoutFileResult::Failed();
     // The model the file's id names must be of the class the file was saved with: else its
     // areas would be laid on another model's panel, and a save would keep the mixture.
     if (row.m_ClassID > 0 && info->ClassID != row.m_ClassID)
-        return false;
+        return LayoutFileResult::Failed();
     // The family is the one of the model the file names, as its definition gives it,
     // never the class of the layout open before.
-    if (!ReadSavedButtonCount(info, row.m_NumButtons, &layout->buttonRows))
-        return false;
+    if (LayoutFileResult counted = ReadSavedButtonCount(info, row.m_NumButtons, &layout->buttonRows);
+        !counted.Done())
+        return counted;
     layout->loadedButtonCount = info->NumButtons;
     GetPanelFontUsage(info);
     GetPanelPrintOptions(info);
     // The text that decides the finish is the text of the file being opened.
     FindCounterpartForLayoutText(info, [&reader] { return reader.HasButtonText(); });
     QString modelId = info->ModelId;
-    return LoadBezelFinishDetails(info)
-           && GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) != 0;
+    if (!LoadBezelFinishDetails(info)
+        || GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) == 0)
+        return LayoutFileResult::Failed();
+    return {};
 }
 
-bool CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCount,
-                                        std::optional<std::vector<SButtonRow>> *buttons)
+LayoutFileResult CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCount,
+                                                    std::optional<std::vector<SButtonRow>> *buttons)
 {
     // The rows that place the model's areas: the coloured-cap keypad's own table, the
     // others' button group. A table that cannot be read refuses the layout.
@@ -287,18 +291,16 @@ bool CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCount,
     if (ModelTests::IsColouredCapKeypad(*info)) {
         std::vector<SColouredCapRow> rows;
         if (!GetColouredCapRows(&rows))
-            return false;
+            return LayoutFileResult::Failed();
         for (const SColouredCapRow &capRow : rows)
             rowCount = std::max<int>(rowCount, capRow.PanelButtonNumber);
     } else {
         std::vector<SButtonRow> rows;
-        if (!GetButtonRows(&rows, info->ButtonGroupId)) {
-            WarningMessageBox(Messages(), kDatabaseTooOld, false);
-            return false;
-        }
+        if (!GetButtonRows(&rows, info->ButtonGroupId))
+            return LayoutFileResult::Failed(kDatabaseTooOld);
         // A group without buttons gives the layout no areas to put its rows on.
         if (rows.empty())
-            return false;
+            return LayoutFileResult::Failed();
         rowCount = int(rows.size());
         *buttons = std::move(rows);
     }
@@ -309,16 +311,19 @@ bool CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCount,
         finishCount = rowCount;
     info->NumButtons = std::max(fileCount, finishCount);
     // A file's count only sizes the panel; far more areas than any model has is no layout.
-    return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
+    if (info->NumButtons < 0 || info->NumButtons > kMaxLayoutAreas)
+        return LayoutFileResult::Failed();
+    return {};
 }
 
-std::vector<SSavedInLayoutFlag> CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, int formatVersion,
-                                                             std::optional<std::vector<SButtonRow>> *buttons)
+LayoutFileResult CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     CPanelVirevevo &panel = *m_pPanel;
     panel.LoadFixtureOffsets();
     const int last = panel.LastAreaIndex();
-    std::vector<SSavedInLayoutFlag> inLayout;
+    const int formatVersion = layout->formatVersion;
+    std::optional<std::vector<SButtonRow>> &buttons = layout->buttonRows;
+    std::vector<SSavedInLayoutFlag> &inLayout = layout->savedInLayout;
     auto *caps = As<ISavedCapColumns>(&panel);
     std::vector<SSavedCapRow> capRows;
     const auto readArea = [&](const SSavedAreaColumns &row, const SCutPathColumns &cut) {
@@ -349,16 +354,14 @@ std::vector<SSavedInLayoutFlag> CVirevevoDoc::LoadSavedAreas(LayoutFileReader &r
     const int rows = reader.ReadAreas(readArea, caps ? &capRows : nullptr);
     auto *ownGeometry = As<IOwnAreaGeometry>(&panel);
     if (!ownGeometry) {
-        if (!*buttons) {
+        if (!buttons) {
             std::vector<SButtonRow> read;
-            if (!GetButtonRows(&read, m_PanelInfo.ButtonGroupId)) {
-                WarningMessageBox(Messages(), kDatabaseTooOld, false);
-                throw LoadFailure{};
-            }
-            *buttons = std::move(read);
+            if (!GetButtonRows(&read, m_PanelInfo.ButtonGroupId))
+                return LayoutFileResult::Failed(kDatabaseTooOld);
+            buttons = std::move(read);
         }
-        AppendMissingAreas(rows, **buttons);
-        RestoreAreaGeometry(**buttons);
+        AppendMissingAreas(rows, *buttons);
+        RestoreAreaGeometry(*buttons);
     }
     panel.LoadProgrammableButtons();
 
@@ -373,7 +376,7 @@ std::vector<SSavedInLayoutFlag> CVirevevoDoc::LoadSavedAreas(LayoutFileReader &r
         positions->LoadPhysicalButtons(reader.ReadPhysicalButtons());
     if (ownGeometry)
         ownGeometry->RestoreOwnGeometry();
-    return inLayout;
+    return {};
 }
 
 void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)

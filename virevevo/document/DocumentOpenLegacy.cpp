@@ -13,7 +13,7 @@
 // Files of the oldest format keep no version rows and name the finish in other columns;
 // their panel information is read through the file's own saved query.
 
-bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout)
+LayoutFileResult CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     SPanelInfo *info = &layout->info;
     bool read = false;
@@ -25,11 +25,11 @@ bool CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SOpenedLayout *
     } catch (const CDaoException &) {
         read = false;
     }
-    if (!read) {
-        WarningMessageBox(Messages(), QStringLiteral("Could not get saved panel info"), false);
-        return false;
-    }
-    return ReadLegacyPanelSize(info);
+    if (!read)
+        return LayoutFileResult::Failed(QStringLiteral("Could not get saved panel info"));
+    if (!ReadLegacyPanelSize(info))
+        return LayoutFileResult::Failed();
+    return {};
 }
 
 void CVirevevoDoc::TakeLegacyPanelRow(LayoutFileReader &reader, const CRecset_PanelInfo &row, SOpenedLayout *layout)

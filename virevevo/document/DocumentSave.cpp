@@ -79,11 +79,10 @@ bool CVirevevoDoc::ShowSaveAsDialog(QString *path)
     return IsValidFileName(QFileInfo(chosen).fileName());
 }
 
+// The order is asked for by the save itself, once the path is accepted.
 void CVirevevoDoc::OnFileSave()
 {
     const bool named = m_PanelInfo.FilePath != kUntitledPath && !m_PanelInfo.FilePath.isEmpty();
-    if (!IsEmbedded() && !EnsureOrderInfo())
-        return;
     QString path = m_PanelInfo.FilePath;
     if (named || ShowSaveAsDialog(&path))
         SaveLayout(path);
@@ -91,8 +90,6 @@ void CVirevevoDoc::OnFileSave()
 
 void CVirevevoDoc::OnFileSaveAs()
 {
-    if (!IsEmbedded() && !EnsureOrderInfo())
-        return;
     QString path;
     if (ShowSaveAsDialog(&path))
         SaveLayout(path);
@@ -144,23 +141,29 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
         if (!EnsureOrderInfo())
             return false;
     }
-    m_OrderInfo.DateSaved = DateSavedText();
-    m_nLayoutFormatVersion = std::max(m_nLayoutFormatVersion, 4);
 
+    LayoutFileWriter writer(*this, *m_pPanel);
     LayoutFileReplacement replacement(path, m_replaceStepHook);
-    const bool saved = replacement.Create(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"))
-                       && WriteLayoutFile(replacement.TemporaryPath(), path) && replacement.Commit();
-    if (!saved) {
-        if (!replacement.ErrorString().isEmpty())
-            ShowMessageBox(Messages(), replacement.ErrorString(), false);
-        WarningMessageBox(Messages(), kNotSaved, false);
+    LayoutFileResult saved = replacement.Create(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"))
+                                 ? WriteLayoutFile(writer, replacement.TemporaryPath(), path)
+                                 : LayoutFileResult::Failed();
+    if (saved.Done() && !replacement.Commit())
+        saved.Fail();
+    // Whatever failed, and at whichever depth, the user reads it in one box.
+    if (!saved.Done()) {
+        saved.Tell(replacement.ErrorString());
+        WarningMessageBox(Messages(), saved.Message(kNotSaved), false);
         return false;
     }
+    writer.Adopt();
+    if (!saved.Reasons().isEmpty())
+        ShowMessageBox(Messages(), saved.Message(), false);
     SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     return true;
 }
 
-bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &targetPath)
+LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const QString &temporaryPath,
+                                               const QString &targetPath)
 {
     // The stored picture is the JPEG export's: no selection. Until a view can draw the
     // panel, it is drawn offscreen as the view would.
@@ -175,13 +178,14 @@ bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &
     CDaoDatabase db;
     try {
         db.OpenWithoutFollowingLinks(temporaryPath);
-        LayoutFileWriter(*this, *m_pPanel).Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot,
-                                                 m_saveStepHook);
     } catch (const CDaoException &e) {
-        ShowMessageBox(Messages(), e.description(), false);
-        return false;
+        return LayoutFileResult::Failed(e.description());
     }
-    return VerifySavedLayout(db);
+    LayoutFileResult written =
+        writer.Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot, m_saveStepHook);
+    if (written.Done() && !VerifySavedLayout(db))
+        written.Fail();
+    return written;
 }
 
 bool CVirevevoDoc::VerifySavedLayout(CDaoDatabase &db)

@@ -49,11 +49,12 @@ void fillFontRow(CRecset_Logfont &row, int line, int buttonNumber, const LOGFONT
     row.m_lfFaceName = font.lfFaceName;
 }
 
-// Models whose engraver takes one font height only.
+// Models whose engraver takes one font height only, and that height.
 bool savesFixedFontHeight(const SPanelInfo &info)
 {
     return ModelTests::IsConfigurableKeypad(info);
 }
+constexpr int kFixedFontHeight = 80;
 
 // The columns every panel saves for an area. Texts of an area outside the current
 // layout are kept only for a model that keeps them (ModelTests::KeepsTextsOutOfLayout).
@@ -121,18 +122,44 @@ QString LayoutFileWriter::SnapshotReportId(const QString &path)
     return QFileInfo(base).fileName() + QStringLiteral(".jpg");
 }
 
-template <class Save>
-void LayoutFileWriter::saveOrReport(Save &&save)
+LayoutFileWriter::LayoutFileWriter(CVirevevoDoc &doc, CPanelVirevevo &panel)
+    : m_doc(doc)
+    , m_panel(panel)
+    , m_dateSaved(DateSavedText())
+    , m_formatVersion(std::max(doc.m_nLayoutFormatVersion, 4))
+    , m_newPanelName(doc.m_PanelInfo.NewPanelName)
+    , m_panelTypeId(doc.m_PanelInfo.PanelTypeId)
+    , m_templateVersion(panel.TemplateVersion())
+    , m_fixedFontHeight(savesFixedFontHeight(doc.m_PanelInfo))
 {
+}
+
+template <class Save>
+void LayoutFileWriter::saveAllOrNothing(CDaoDatabase &db, LayoutFileResult *result, Save &&save)
+{
+    CDaoSavepoint savepoint(db);
     try {
         save();
+        savepoint.Release();
     } catch (const CDaoException &e) {
-        ShowMessageBox(m_doc.Messages(), e.description(), false);
+        result->Tell(e.description());
     }
 }
 
-void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
-                             const StepHook &afterStep)
+LayoutFileResult LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId,
+                                         const QByteArray &snapshotJpeg, const StepHook &afterStep)
+{
+    LayoutFileResult result;
+    try {
+        WriteSteps(database, reportId, snapshotJpeg, afterStep, &result);
+    } catch (const CDaoException &e) {
+        result.Fail(e.description());
+    }
+    return result;
+}
+
+void LayoutFileWriter::WriteSteps(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
+                                  const StepHook &afterStep, LayoutFileResult *result)
 {
     database.SetTextLimit(kLayoutTextLength);
     // The copy is this save's own file, put in place only once written and checked, so a
@@ -155,31 +182,44 @@ void LayoutFileWriter::Write(CDaoDatabase &database, const QString &reportId, co
     step(Step::LogFonts);
     SaveDbVersion(database);
     step(Step::DbVersion);
-    // The group titles and the version rows are not worth the layout: the user is told
-    // what failed and the rest is saved.
-    saveOrReport([&] { SavePaperGroupTitles(database); });
+    saveAllOrNothing(database, result, [&] { SavePaperGroupTitles(database); });
     step(Step::PaperGroupTitles);
-    saveOrReport([&] { SaveVersionRecords(database); });
+    saveAllOrNothing(database, result, [&] { SaveVersionRecords(database); });
     step(Step::VersionRecords);
-    if (CompareVersionStrings(m_panel.TemplateVersion(), kFirstFormatWithSnapshot) >= 0)
+    if (CompareVersionStrings(m_templateVersion, kFirstFormatWithSnapshot) >= 0)
         StoreSnapshot(database, reportId, snapshotJpeg);
     step(Step::Snapshot);
     transaction.Commit();
 }
 
+void LayoutFileWriter::Adopt()
+{
+    m_doc.m_OrderInfo.DateSaved = m_dateSaved;
+    m_doc.m_nLayoutFormatVersion = m_formatVersion;
+    m_doc.m_PanelInfo.NewPanelName = m_newPanelName;
+    m_doc.m_PanelInfo.PanelTypeId = m_panelTypeId;
+    m_panel.SetTemplateVersion(m_templateVersion);
+    if (m_fixedFontHeight) {
+        for (const SavedArea &saved : SavedAreas())
+            saved.area->LogFont1.lfHeight = saved.area->LogFont2.lfHeight = kFixedFontHeight;
+    }
+}
+
 void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
 {
-    SPanelInfo &info = m_doc.m_PanelInfo;
+    SPanelInfo info = m_doc.m_PanelInfo;
     if (info.NewPanelName.isEmpty()) {
         info.NewPanelName = info.PanelName;
         m_doc.GetNewPanelNameAndId(&info.NewPanelName, &info.PanelTypeId);
+        m_newPanelName = info.NewPanelName;
+        m_panelTypeId = info.PanelTypeId;
     }
     QString program, deviceDb, format;
     m_doc.GetSavedVersions(&program, &deviceDb, &format, &db);
-    m_panel.SetTemplateVersion(format);
+    m_templateVersion = format;
 
     PanelInforRecordSet row(&db);
-    row.SetVersion(format);
+    row.SetVersion(m_templateVersion);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("PanelInfo"));
     row.AddNew();
     PutSavedPanelRow(info, &row);
@@ -193,11 +233,11 @@ void LayoutFileWriter::SavePanelInfo(CDaoDatabase &db)
 void LayoutFileWriter::SaveOrderInfo(CDaoDatabase &db)
 {
     const SOrderInfo &order = m_doc.m_OrderInfo;
-    CRecset_OrderInfo row(&db, m_doc.m_nLayoutFormatVersion);
+    CRecset_OrderInfo row(&db, m_formatVersion);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("OrderInfo"));
     row.AddNew();
     row.m_DealerName = order.DealerName;
-    row.m_DateSaved = order.DateSaved;
+    row.m_DateSaved = m_dateSaved;
     row.m_DealerAddressLine1 = order.DealerAddressLine1;
     row.m_DealerAddressLine2 = order.DealerAddressLine2;
     row.m_DealerAddressLine3 = order.DealerAddressLine3;
@@ -287,17 +327,16 @@ void LayoutFileWriter::SavePhysicalButtons(CDaoDatabase &db, const std::vector<S
 
 void LayoutFileWriter::SaveLogFonts(CDaoDatabase &db)
 {
-    const bool fixedHeight = savesFixedFontHeight(m_doc.m_PanelInfo);
     CRecset_Logfont row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("Logfont"));
     for (const SavedArea &saved : SavedAreas()) {
-        CAreaVirevevo *area = saved.area;
-        if (fixedHeight)
-            area->LogFont1.lfHeight = area->LogFont2.lfHeight = 80;
+        const CAreaVirevevo *area = saved.area;
         int line = 1;
-        for (const LOGFONT *font : {&area->LogFont1, &area->LogFont2}) {
+        for (LOGFONT font : {area->LogFont1, area->LogFont2}) {
+            if (m_fixedFontHeight)
+                font.lfHeight = kFixedFontHeight;
             row.AddNew();
-            fillFontRow(row, line++, area->PanelButtonNumber, *font);
+            fillFontRow(row, line++, area->PanelButtonNumber, font);
             row.Update();
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "virevevo/document/LayoutFileResult.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,8 +15,14 @@ class CVirevevoDoc;
 struct SSavedPhysicalButton;
 
 // Fills a fresh copy of the layout template with the document's layout: one table per
-// step, in the order a layout file has always been written, all in one transaction so
-// that a step cut short leaves no half-written rows behind.
+// step, in the order a layout file has always been written, in one transaction. A step
+// that fails ends the write and leaves nothing of it. The group titles and the version
+// rows are not worth the layout: each runs in a savepoint of its own, so that one that
+// fails part-way leaves none of its rows, and the rest is saved.
+//
+// The writer only reads the document. What a save changes in it (the date saved, the
+// format version, the newer model name, the template version, a fixed font height) it
+// takes in Adopt, once the file is in place: a failed save leaves the document as it was.
 class LayoutFileWriter
 {
 public:
@@ -24,17 +32,22 @@ public:
     // Called after each step; a test throws from it to cut the save short there.
     using StepHook = std::function<void(Step)>;
 
-    LayoutFileWriter(CVirevevoDoc &doc, CPanelVirevevo &panel) : m_doc(doc), m_panel(panel) {}
+    LayoutFileWriter(CVirevevoDoc &doc, CPanelVirevevo &panel);
 
     // `database` is the copy, open for writing; `reportId` names the snapshot row.
-    // Throws CDaoException; the copy then holds nothing of this write.
-    void Write(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
-               const StepHook &afterStep = {});
+    // Failed for the engine's reason, the copy then holds nothing of this write; done with
+    // the reasons of the steps that failed while the rest was saved.
+    LayoutFileResult Write(CDaoDatabase &database, const QString &reportId, const QByteArray &snapshotJpeg,
+                           const StepHook &afterStep = {});
+    // Takes what the written file holds into the document, once the file is in place.
+    void Adopt();
 
     // The name the snapshot of the layout saved at `path` is stored under.
     static QString SnapshotReportId(const QString &path);
 
 private:
+    void WriteSteps(CDaoDatabase &db, const QString &reportId, const QByteArray &snapshotJpeg,
+                    const StepHook &afterStep, LayoutFileResult *result);
     void SavePanelInfo(CDaoDatabase &db);
     void SaveOrderInfo(CDaoDatabase &db);
     // The areas, and the rows a model keeps beside them.
@@ -59,10 +72,18 @@ private:
     void SaveDbVersion(CDaoDatabase &db);
     void SavePaperGroupTitles(CDaoDatabase &db);
     void SaveVersionRecords(CDaoDatabase &db);
-    // Runs a step whose database error is shown (unless embedded) and does not end the save.
+    // Runs a step that may fail without ending the save: all of it, or none of it and its
+    // reason in `result`.
     template <class Save>
-    void saveOrReport(Save &&save);
+    void saveAllOrNothing(CDaoDatabase &db, LayoutFileResult *result, Save &&save);
 
     CVirevevoDoc &m_doc;
     CPanelVirevevo &m_panel;
+    // What the file holds beyond the document, until Adopt.
+    QString m_dateSaved;
+    int m_formatVersion;
+    QString m_newPanelName;
+    int m_panelTypeId;
+    QString m_templateVersion;
+    bool m_fixedFontHeight;
 };

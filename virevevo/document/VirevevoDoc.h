@@ -6,6 +6,7 @@
 #include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/document/LayoutFileReplacement.h"
+#include "virevevo/document/LayoutFileResult.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
 #include "virevevo/panel/PanelFactory.h"
@@ -151,8 +152,7 @@ public:
     void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
     ILayoutFileShell *LayoutFileShell() const { return m_pLayoutShell; }
     // Writes the layout to a new file beside `path`, checks it and only then puts it in
-    // place of `path`: a failed save leaves the old file whole and the document's path,
-    // title and last-used folder unchanged.
+    // place of `path`: a failed save leaves the old file whole and the document as it was.
     bool SaveLayout(const QString &path);
     // Writes the layout at `path` as a copy: the document keeps its own file, title and
     // modified state.
@@ -410,39 +410,38 @@ private:
                                const QString &wantWord, CounterpartMatch match);
     bool DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet::*flag, bool defaultValue) const;
 
-    // A loader that has told the user why it failed.
-    struct LoadFailure
-    {
-    };
-    // Reads the layout's panel information, without taking any of it: false, having told
-    // the user why when a reason is known, for a file that cannot be opened as a layout.
-    bool ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout);
+    // The steps of an open answer why they failed, when a reason is known, and show
+    // nothing: OpenLayoutFile tells the user. Each throws CDaoException for a database error.
+
+    // Reads the layout's panel information, without taking any of it: failed for a file
+    // that cannot be opened as a layout.
+    LayoutFileResult ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout);
     // The rest of what the file holds outside its areas. Throws CDaoException.
     void ReadLayoutBody(LayoutFileReader &reader, SOpenedLayout *layout);
     // Each file format's reader of the panel information, by one signature.
-    bool ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout);
-    bool ReadLegacyPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout);
+    LayoutFileResult ReadSavedPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout);
+    LayoutFileResult ReadLegacyPanelInfo(LayoutFileReader &reader, SOpenedLayout *layout);
     // The opened panel's number of areas: the file's count, raised to its finish's (or,
     // without one, to the rows of the model's areas in the device database).
-    bool ReadSavedButtonCount(SPanelInfo *info, int fileCount, std::optional<std::vector<SButtonRow>> *buttons);
+    LayoutFileResult ReadSavedButtonCount(SPanelInfo *info, int fileCount,
+                                          std::optional<std::vector<SButtonRow>> *buttons);
     // One row of the oldest format's panel information, and the size its definition gives.
     void TakeLegacyPanelRow(LayoutFileReader &reader, const CRecset_PanelInfo &row, SOpenedLayout *layout);
     bool ReadLegacyPanelSize(SPanelInfo *info);
     // Makes the layout's panel and loads its areas, then takes what was read; the document
-    // is as it was when that fails. Throws LoadFailure or CDaoException.
-    bool InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout);
+    // is as it was when that fails.
+    LayoutFileResult InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout);
     struct SPanelSetup;
     // The document's panel object and what making one reads of it trade places with `setup`.
     void SwapPanelSetup(SPanelSetup *setup);
-    // False when the model cannot be made. Throws LoadFailure or CDaoException.
-    bool MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout);
+    // Failed when the model cannot be made.
+    LayoutFileResult MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout);
     // The opened layout in the title (and File > Recent when it is the dealer's file), the
     // views and the model's own lists.
     void ShowOpenedLayout(const QString &path, bool dealersFile, const SOpenedLayout &layout);
-    // Reads `buttons` when the panel information did not; answers the areas' saved in-layout
-    // flags. Throws LoadFailure or CDaoException.
-    std::vector<SSavedInLayoutFlag> LoadSavedAreas(LayoutFileReader &reader, int formatVersion,
-                                                   std::optional<std::vector<SButtonRow>> *buttons);
+    // Loads the panel's areas; reads the layout's buttons when the panel information did
+    // not, and keeps the areas' saved in-layout flags in `layout`.
+    LayoutFileResult LoadSavedAreas(LayoutFileReader &reader, SOpenedLayout *layout);
     // Areas the device database lists beyond those the file saved start empty.
     void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
     // Rectangles and per-button metrics always come from the device database.
@@ -452,10 +451,12 @@ private:
     void RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved);
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
-    // The save up to the file in place, without taking it as the document's file.
+    // The save up to the file in place, without taking it as the document's file; the
+    // one place that tells the user how it went.
     bool WriteLayout(const QString &path);
-    // Writes and checks the file at `temporaryPath`; false after telling the user why.
-    bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
+    // Writes the layout with `writer` into the file at `temporaryPath` and checks it.
+    LayoutFileResult WriteLayoutFile(LayoutFileWriter &writer, const QString &temporaryPath,
+                                     const QString &targetPath);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
     IExcludeWarningDialog *m_pExcludeWarningDialog = nullptr;

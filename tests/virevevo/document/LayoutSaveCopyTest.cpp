@@ -66,8 +66,8 @@ TEST_F(LayoutSaveCopyTest, ACopySwappedForALinkAtAnyStepLeavesEveryFileAsItWas)
         const struct stat layoutAfter = nameStatus(target);
         EXPECT_EQ(layoutAfter.st_ino, layoutBefore.st_ino);
         EXPECT_EQ(layoutAfter.st_mode, layoutBefore.st_mode);
-        ASSERT_EQ(shownTexts().size(), 2);
-        EXPECT_EQ(shownTexts().last(), kPanelNotSaved);
+        ASSERT_EQ(shownTexts().size(), 1);
+        EXPECT_TRUE(shownTexts().first().startsWith(kPanelNotSaved + QStringLiteral("\n\n")));
         // The other user's link is theirs to remove.
         EXPECT_TRUE(S_ISLNK(nameStatus(swappedCopy).st_mode));
         QFile::remove(swappedCopy);
@@ -92,9 +92,8 @@ TEST_F(LayoutSaveCopyTest, AFullDiskIsNamedAsTheReason)
     EXPECT_FALSE(doc->SaveLayout(target));
     ::close(full);
 
-    EXPECT_EQ(shownTexts(), (QStringList{QStringLiteral("Cannot write '") + target
-                                             + QStringLiteral("': No space left on device."),
-                                         kPanelNotSaved}));
+    EXPECT_EQ(shownTexts(), QStringList{kPanelNotSaved + QStringLiteral("\n\nCannot write '") + target
+                                        + QStringLiteral("': No space left on device.")});
     EXPECT_EQ(fileBytes(target), before);
     EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
 }

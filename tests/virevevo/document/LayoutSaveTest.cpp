@@ -151,7 +151,8 @@ TEST_F(LayoutSaveTest, ASaveCutShortAtAnyStepLeavesTheOldFileWhole)
         EXPECT_FALSE(doc->SaveLayout(target));
         EXPECT_EQ(fileBytes(target), before);
         EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
-        EXPECT_EQ(shownTexts(), (QStringList{"disk full", "Error: The panel was not saved.  Please try saving again."}));
+        // One box, whichever depth the failure came from.
+        EXPECT_EQ(shownTexts(), QStringList{"Error: The panel was not saved.  Please try saving again.\n\ndisk full"});
         EXPECT_EQ(doc->m_PanelInfo.FilePath, "Untitled");
         EXPECT_TRUE(doc->IsModified());
     }
@@ -170,9 +171,10 @@ TEST_F(LayoutSaveTest, AWriteKeepsItsUndoInMemoryAndOneCutShortLeavesTheCopyAsIt
             during = QDir(copy.folder()).entryList(QDir::Files | QDir::Hidden);
             throw CDaoException(DaoErrorEngine, QStringLiteral("disk full"));
         };
-        EXPECT_THROW(LayoutFileWriter(*doc, *doc->m_pPanel).Write(db, QStringLiteral("Copy.jpg"), QByteArray("jpeg"),
-                                                                  failAfterTheAreas),
-                     CDaoException);
+        const LayoutFileResult written = LayoutFileWriter(*doc, *doc->m_pPanel)
+                                             .Write(db, QStringLiteral("Copy.jpg"), QByteArray("jpeg"), failAfterTheAreas);
+        EXPECT_FALSE(written.Done());
+        EXPECT_EQ(written.Reasons(), QStringList{"disk full"});
     }
     EXPECT_EQ(during.join(QLatin1Char(' ')).toStdString(), "Copy.egr");
     for (const char *table : {"PanelInfo", "OrderInfo", "RequestedButton"})

@@ -1,5 +1,6 @@
 #include "OrbelFixture.h"
 
+#include "platform/dao/DaoException.h"
 #include "virevevo/document/ExcludeWarningDialog.h"
 
 namespace {
@@ -70,6 +71,32 @@ TEST_F(OrbelLayoutFilesTest, SavedPositionsComeBackWithTheLayout)
         EXPECT_EQ(orbel().GetConfigurationCode(), 36666);
         EXPECT_EQ(configurationOf(), configuration);
     }
+}
+
+// The engraver of a configurable keypad takes one font height: the file holds it for each
+// area's two fonts, and only a save that goes through gives it to the areas themselves.
+TEST_F(OrbelLayoutFilesTest, ASaveGivesEveryFontTheEngraversOneHeight)
+{
+    loadOrbel(QStringLiteral("BEXOL-7"));
+    prepareSave();
+    area(7).LogFont1.lfHeight = 120;
+    area(7).LogFont2.lfHeight = 150;
+    const QString path = folder.filePath(QStringLiteral("heights.egr"));
+
+    doc->m_saveStepHook = [](LayoutFileWriter::Step step) {
+        if (step == LayoutFileWriter::Step::Snapshot)
+            throw CDaoException(DaoErrorEngine, QStringLiteral("disk full"));
+    };
+    EXPECT_FALSE(doc->SaveLayout(path));
+    EXPECT_EQ(area(7).LogFont1.lfHeight, 120);
+    EXPECT_EQ(area(7).LogFont2.lfHeight, 150);
+
+    doc->m_saveStepHook = {};
+    ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM Logfont WHERE PanelButtonNumber = 7"), 2);
+    EXPECT_EQ(scalar(path, "SELECT count(*) FROM Logfont WHERE lfHeight <> 80"), 0);
+    EXPECT_EQ(area(7).LogFont1.lfHeight, 80);
+    EXPECT_EQ(area(7).LogFont2.lfHeight, 80);
 }
 
 // Rows of the file are checked: positions outside 1..6 are skipped; a set that does not

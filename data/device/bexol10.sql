@@ -15,6 +15,8 @@ VALUES
 INSERT INTO "Colors" ("ColorId", "ColorGroupId", "Red", "Green", "Blue", "Name", "Transparent") VALUES
   (12, 1, 192, 194, 198, 'Stainless', 0);
 
+-- Whatever its finish, the keypad is printed as the black housing with dark caps: its
+-- legends are printed white, so that the dealer can read them on the proof.
 INSERT INTO "BezelFinishes"
   ("BezelFinishId", "BezelFinishName", "New BezelFinishName", "BezelImageFileName", "BezelPrintImageFileName",
    "ModelId", "New ModelId", "BezelFinishGroupId", "InlayColorGroupId", "BezelTextColorGroupId",
@@ -22,11 +24,11 @@ INSERT INTO "BezelFinishes"
    "BezelColorId", "InlayColorId", "CapColorId", "TextColorId", "PrintTextColorId", "AreaColorId",
    "Display Description")
 VALUES
-  (14001, 'Black',     'Black',     NULL, NULL, 'BX10-B', 'BX10-B', 114, 0, 3, 2, 3, 114, -1, 22, 1,  1, 4, 5, 5, 2, 'Black keypad, six and six'),
-  (14002, 'Almond',    'Almond',    NULL, NULL, 'BX10-A', 'BX10-A', 114, 0, 3, 2, 3, 115, 0,  22, 2,  2, 3, 5, 5, 2, 'Almond keypad, three and two'),
-  (14003, 'Stainless', 'Stainless', NULL, NULL, 'BX10-S', 'BX10-S', 114, 0, 3, 2, 3, 114, 0,  22, 12, 1, 4, 5, 5, 2, 'Stainless keypad'),
-  (14004, 'Bronze',    'Bronze',    NULL, NULL, 'BX10-Z', 'BX10-Z', 114, 0, 3, 2, 3, 114, 0,  22, 5,  1, 3, 5, 5, 2, 'Bronze keypad, no part numbers'),
-  (14101, 'Black',     'Black',     NULL, NULL, 'WB2-B',  'WB2-B',  141, 0, 3, 2, 3, 114, -1, 22, 1,  1, 4, 5, 5, 2, 'Black wall keypad');
+  (14001, 'Black',     'Black',     NULL, NULL, 'BX10-B', 'BX10-B', 114, 0, 3, 2, 3, 114, -1, 22, 1,  1, 4, 5, 6100, 2, 'Black keypad, six and six'),
+  (14002, 'Almond',    'Almond',    NULL, NULL, 'BX10-A', 'BX10-A', 114, 0, 3, 2, 3, 115, 0,  22, 2,  2, 3, 5, 6100, 2, 'Almond keypad, three and two'),
+  (14003, 'Stainless', 'Stainless', NULL, NULL, 'BX10-S', 'BX10-S', 114, 0, 3, 2, 3, 114, 0,  22, 12, 1, 4, 5, 6100, 2, 'Stainless keypad'),
+  (14004, 'Bronze',    'Bronze',    NULL, NULL, 'BX10-Z', 'BX10-Z', 114, 0, 3, 2, 3, 114, 0,  22, 5,  1, 3, 5, 6100, 2, 'Bronze keypad, no part numbers'),
+  (14101, 'Black',     'Black',     NULL, NULL, 'WB2-B',  'WB2-B',  141, 0, 3, 2, 3, 114, -1, 22, 1,  1, 4, 5, 6100, 2, 'Black wall keypad');
 
 -- The Almond finish's double part number has no blank.
 INSERT INTO "OrbelBezelExtraData"

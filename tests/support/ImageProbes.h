@@ -8,18 +8,33 @@
 
 #include <cstdlib>
 
+// A pixel within `tolerance` of the colour on every channel.
+inline bool isNear(const QColor &c, const QColor &color, int tolerance)
+{
+    return std::abs(c.red() - color.red()) <= tolerance && std::abs(c.green() - color.green()) <= tolerance
+           && std::abs(c.blue() - color.blue()) <= tolerance;
+}
+
 // Pixels of the rectangle (in pixels) within `tolerance` of the colour on every channel.
 inline int countNear(const QImage &image, const QRect &r, const QColor &color, int tolerance = 40)
 {
     int count = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - color.red()) <= tolerance && std::abs(c.green() - color.green()) <= tolerance
-                && std::abs(c.blue() - color.blue()) <= tolerance)
-                ++count;
-        }
+        for (int x = r.left(); x <= r.right(); ++x)
+            count += isNear(image.pixelColor(x, y), color, tolerance) ? 1 : 0;
     return count;
+}
+
+// The smallest rectangle holding the pixels of `r` near the colour (countNear's rule);
+// null when there are none.
+inline QRect boundsNear(const QImage &image, const QRect &r, const QColor &color, int tolerance = 40)
+{
+    QRect bounds;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (isNear(image.pixelColor(x, y), color, tolerance))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
 }
 
 // Pixels in which two pictures of one size differ.

@@ -10,8 +10,12 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 // What poppler's tools read from a PDF the test made; a tool that fails fails the test.
 inline QString runTool(const QString &program, const QStringList &args)
@@ -32,6 +36,33 @@ inline int pdfPages(const QString &pdf)
 inline QString pdfText(const QString &pdf)
 {
     return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+// A word of a PDF's text and its box, in pixels of the page at some resolution.
+struct PrintedWord
+{
+    QString text;
+    QRectF box;
+};
+
+// The words of the PDF's first page, with their boxes in pixels of a `pageDpi` page.
+inline std::vector<PrintedWord> printedWords(const QString &pdf, int pageDpi)
+{
+    const QString html = runTool(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                  QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    std::vector<PrintedWord> words;
+    constexpr double PointsPerInch = 72.0;
+    const double scale = pageDpi / PointsPerInch;
+    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QPointF topLeft(m.captured(1).toDouble() * scale, m.captured(2).toDouble() * scale);
+        const QPointF bottomRight(m.captured(3).toDouble() * scale, m.captured(4).toDouble() * scale);
+        words.push_back({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
 }
 
 // One page printed into `pdf` as the print routine prints: a 1200 DPI printer (or

@@ -133,6 +133,19 @@ bool CVirevevoDoc::FinishButtonCount(int finishGroupId, const QString &finishNam
     return true;
 }
 
+QString CVirevevoDoc::FinishListText(int finishGroupId, int finishId)
+{
+    CRecordList rows;
+    if (!GetPanelBezelFinishes(&rows, finishGroupId, true))
+        return QString();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto &row = recordAt<CRecset_PanelBezelFinishes>(rows, i);
+        if (row.m_BezelFinishId == finishId)
+            return listText(row);
+    }
+    return QString();
+}
+
 void CVirevevoDoc::GetBezelFinishNameList(QStringList *names, int finishGroupId, bool includeDiscontinued)
 {
     CRecordList finishes;

@@ -143,8 +143,9 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
         m_pPanel->SetPanelBitmapId();
     }
     LoadPanelColors();
-    // What the template holds is the model's starting point, not a change of the dealer's.
-    SetModifiedFlag(false);
+    // The layout is the template with the chosen model's finish put over it: modified at
+    // once, and a host is told so.
+    SetModifiedFlag(true);
     return true;
 }
 

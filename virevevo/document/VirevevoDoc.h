@@ -254,6 +254,9 @@ public:
     // `*count` becomes the number of buttons of the group's finish of that name, -1 when
     // there is none; false when the group's finishes cannot be read.
     bool FinishButtonCount(int finishGroupId, const QString &finishName, int *count);
+    // The list text of the group's finish with that id, discontinued finishes included;
+    // empty when the group has none.
+    QString FinishListText(int finishGroupId, int finishId);
     // The group's default finish becomes the finish of `info`, with its colour groups' names.
     void FillFinishFromGroup(SPanelInfo *info);
     // The list texts of the group's finishes, in table order.

@@ -2,12 +2,12 @@
 
 #include "platform/painting/DisplayUnits.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/panel/text/TextPlacement.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float DefaultTextHeightMM = 2.54f;
 constexpr float DefaultLineGap = 80.0f;
 constexpr int WidestUnscaledRect = 8000;
 constexpr double FittedRectWidth = 6000.0;
@@ -38,9 +38,8 @@ float CPanelVirevevo::GetLineGapForHeight(float height, const CAreaVirevevo *are
 
 float CPanelVirevevo::GetTextHeightMils(bool isArial, const CAreaVirevevo *area) const
 {
-    const double mm = isArial ? area->ArialFontHeightMM : area->TalvorinFontHeightMM;
-    // Not above 0, and not a number, both mean the default height.
-    const float height = mm > 0 ? static_cast<float>(mm) : DefaultTextHeightMM;
+    const auto height =
+        static_cast<float>(TextPlacement::TextHeightMM(isArial ? area->ArialFontHeightMM : area->TalvorinFontHeightMM));
     const float inches = static_cast<float>(height / 25.4);
     return static_cast<float>(inches * 1000);
 }

@@ -349,6 +349,9 @@ public:
     void DrawAreaTextGdi(PaintContext &dc, CAreaVirevevo area, unsigned flags);
     void DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area);
     void DrawBoldArialText(const QString &text, PaintContext &dc, int x, int y, int height, bool italic);
+    // The font made a point font of the area's text height in its face: the size in
+    // points is the height in thousandths of an inch, taken as tenths of a point.
+    LOGFONT AreaHeightPointFont(const LOGFONT &font, const CAreaVirevevo &area) const;
 
     // ---- How area texts are sized and placed (PanelTextLine.cpp) ----
     // The area's rectangle as its text is set in it: display units on the screen; on

@@ -126,6 +126,22 @@ TEST_F(MethodsTest, ANewProjectIsMadeForANewPanelNameOnly)
     EXPECT_EQ(doc->m_PanelInfo.NumButtons, 12);
 }
 
+// A new project made from the program's own template is modified at once, and the host
+// hears so; a new project of any other model is left unmodified, and nothing is said.
+TEST_F(MethodsTest, ANewProjectFromTheTemplateIsModifiedAtOnce)
+{
+    serve(true);
+    doc->m_strProgramFolder = programDir() + QLatin1Char('/');
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    for (const auto &[model, fromTemplate] : {std::pair{"KORVAN-1 Touch", false}, {"BEXOL-4 Keypad", true}}) {
+        SCOPED_TRACE(model);
+        const qsizetype heard = sink.events().count(QStringLiteral("OnDocumentModified"));
+        ASSERT_TRUE(automation(QStringLiteral("ProjectNew"), {QString::fromLatin1(model)}).toBool());
+        EXPECT_EQ(doc->IsModified(), fromTemplate);
+        EXPECT_EQ(sink.events().count(QStringLiteral("OnDocumentModified")) > heard, fromTemplate);
+    }
+}
+
 TEST_F(MethodsTest, AnOpenedLayoutIsEditedAndSavedThroughTheBus)
 {
     serve(true);

@@ -154,7 +154,7 @@ TEST_F(NewLayoutTest, TheProgramsOwnTemplateIsCopiedPrivatelyAndKeepsTheChosenMo
     EXPECT_EQ(doc->m_PanelInfo.PanelName, "BEXOL-4");
     ASSERT_FALSE(shell.titles.isEmpty());
     EXPECT_FALSE(shell.titles.back()) << "titled as every new layout, kept out of the recent files";
-    EXPECT_FALSE(doc->IsModified()) << "the template is no change of the dealer's";
+    EXPECT_TRUE(doc->IsModified()) << "a layout made from the template is modified at once";
     EXPECT_FALSE(doc->m_OrderInfo.DateSaved.isEmpty());
     EXPECT_EQ(QDir(program.path() + QStringLiteral("/Template")).entryList(QDir::Files), QStringList{"BEXOL-4.egr"});
 }

@@ -16,34 +16,8 @@
 namespace {
 
 constexpr int PageDpi = 100;
-constexpr double PointsPerInch = 72.0;
 // How far, in page pixels, a printed edge may stand from where it belongs.
 constexpr int EdgeTolerance = 2;
-
-struct PrintedWord
-{
-    QString text;
-    QRectF box; // page pixels
-};
-
-// The words of the PDF's first page, with their boxes in pixels of a PageDpi page.
-std::vector<PrintedWord> printedWords(const QString &pdf)
-{
-    const QString html = runTool(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
-                                  QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(
-        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    std::vector<PrintedWord> words;
-    const double scale = PageDpi / PointsPerInch;
-    for (QRegularExpressionMatchIterator it = word.globalMatch(html); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        const QPointF topLeft(m.captured(1).toDouble() * scale, m.captured(2).toDouble() * scale);
-        const QPointF bottomRight(m.captured(3).toDouble() * scale, m.captured(4).toDouble() * scale);
-        words.push_back({m.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return words;
-}
 
 // Ink, the faintest a one-pixel line of the printer leaves on a page of PageDpi included.
 bool isInk(QRgb pixel)
@@ -182,7 +156,7 @@ TEST_P(SampleModelsPrintTest, PrintsItsPanelLegendsAndFormWhereTheyBelong)
     const QString pdf = printThroughController(file);
     const QImage page = rasterisePdf(pdf, PageDpi).convertToFormat(QImage::Format_RGB32);
     keepTestPicture(page, QStringLiteral("print-") + file);
-    const std::vector<PrintedWord> words = printedWords(pdf);
+    const std::vector<PrintedWord> words = printedWords(pdf, PageDpi);
     const QImage drawn = drawing(page, words);
 
     QString name = doc->m_PanelInfo.PanelName;
@@ -220,7 +194,7 @@ TEST_P(SampleModelsPrintTest, PrintsItsPanelLegendsAndFormWhereTheyBelong)
     const QString cornerPdf = folder.filePath(file + QStringLiteral("-corner.pdf"));
     printPdfPage(cornerPdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, 1, 2); }, 600);
     const QImage corner = drawing(rasterisePdf(cornerPdf, PageDpi).convertToFormat(QImage::Format_RGB32),
-                                  printedWords(cornerPdf));
+                                  printedWords(cornerPdf, PageDpi));
     const QPoint shift = placement.origin.toPoint();
     EXPECT_EQ(drawnOnlyIn(drawn, corner, -shift, formRow, EdgeTolerance), 0) << "drawn out of its place";
     EXPECT_EQ(drawnOnlyIn(corner, drawn, shift, formRow - shift.y(), EdgeTolerance), 0)

@@ -123,14 +123,17 @@ TEST_F(TextPassTest, PellanModelsAlignByTabOrder)
 TEST_F(TextPassTest, RealSizeModelsPrintAt055ExceptInLaserRasters)
 {
     const RECT scaled{550, -550, 1100, -825};
-    const auto printedBox = [&](const char *model, const RECT &rect) {
+    // The text heights shrink with the rectangle: the default 2.54 mm becomes 1.397 mm.
+    const double defaultHeight = 2.54;
+    const auto printedBox = [&](const char *model, const RECT &rect, double heightMM) {
         doc.m_PanelInfo.PanelName = QString::fromLatin1(model);
         area(1).Rect = rect;
+        area(1).ArialFontHeightMM = area(1).TalvorinFontHeightMM = heightMM;
         return onlyTextBox(passOnPaper());
     };
-    EXPECT_EQ(printedBox("LORVEX-6", onScreen), printedBox("", scaled));
+    EXPECT_EQ(printedBox("LORVEX-6", onScreen, 0), printedBox("", scaled, 0.55 * defaultHeight));
     doc.printMode = PrintMode::LaserRasters;
-    EXPECT_EQ(printedBox("LORVEX-6", onScreen), printedBox("", onScreen));
+    EXPECT_EQ(printedBox("LORVEX-6", onScreen, 0), printedBox("", onScreen, defaultHeight));
 
     doc.m_PanelInfo.PanelName = QStringLiteral("LORVEX-6");
     area(1).Rect = onScreen;
@@ -141,6 +144,7 @@ TEST_F(TextPassTest, RealSizeModelsPrintAt055ExceptInLaserRasters)
     EXPECT_EQ(printed.LogFont1.lfHeight, 44);
     EXPECT_EQ(printed.LogFont2.lfHeight, 55);
     EXPECT_EQ(printed.Rect, scaled);
+    EXPECT_NEAR(printed.ArialFontHeightMM, 0.55 * defaultHeight, 1e-6);
     EXPECT_EQ(asDrawn(area(1), false).LogFont1.lfHeight, 80);
     doc.printMode = PrintMode::LaserRasters;
     EXPECT_EQ(asDrawn(area(1), true).LogFont1.lfHeight, 80);

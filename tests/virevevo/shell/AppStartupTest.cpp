@@ -198,23 +198,25 @@ TEST_F(AppStartupTest, OpeningOverUnsavedChangesAsksFirst)
 }
 
 // A panel the dealer has not touched is not modified: the first one of the run, and each
-// one File New makes after his changes to the last were discarded, whatever the model
-// starts from (a template for BEXOL-4). File > Open then asks nothing.
+// one File New makes after his changes to the last were discarded. The layout BEXOL-4
+// makes from the program's template alone is modified at once. File > Open then asks
+// nothing after an untouched panel.
 TEST_F(AppStartupTest, ANewPanelIsUnmodifiedUntilTheDealerChangesIt)
 {
     dialog.model = QStringLiteral("KORVAN-1 Touch");
     ASSERT_TRUE(start());
     CVirevevoDoc &doc = *app.GetActiveDocument();
     EXPECT_FALSE(doc.IsModified());
-    for (const char *model : {"BEXOL-4 Keypad", "HULVAN-4 Insert", "BEXOL-7 Keypad", "PAPER-72 Insert",
-                              "COMBO-100 Combi", "DORNIX-1 Wall Box"}) {
+    for (const auto &[model, fromTemplate] :
+         {std::pair{"BEXOL-4 Keypad", true}, {"HULVAN-4 Insert", false}, {"BEXOL-7 Keypad", false},
+          {"PAPER-72 Insert", false}, {"COMBO-100 Combi", false}, {"DORNIX-1 Wall Box", false}}) {
         SCOPED_TRACE(model);
         doc.SetModifiedFlag(true);
         messages.answers = {IDNO};
         dialog.model = QString::fromLatin1(model);
         app.OnFileNew();
         ASSERT_EQ(doc.m_PanelInfo.FilePath, QStringLiteral("Untitled"));
-        EXPECT_FALSE(doc.IsModified());
+        EXPECT_EQ(doc.IsModified(), fromTemplate);
     }
     messages.shown.clear();
     files.openAnswer = sampleLayout();

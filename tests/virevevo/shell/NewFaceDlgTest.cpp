@@ -194,6 +194,37 @@ TEST_F(NewFaceDlgTest, TheFinishChoiceOpensOnTheLayoutsFinishAndTakesTheEngraved
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
 }
 
+// A COMBO-100 layout on the group's default finish, White Blank, with text, as earlier
+// builds saved it: opening it moves it to the engraved finish and keeps that finish's
+// older model id, which the list does not show. The faceplate/trim choice opens on the
+// layout's finish with OK enabled and says nothing.
+TEST_F(NewFaceDlgTest, TheFinishChoiceOpensOnAnOpenedBlankLayoutsFinish)
+{
+    CVirevevoDoc &d = document();
+    ASSERT_TRUE(d.NewProjectForModel(QStringLiteral("COMBO-100")));
+    ASSERT_EQ(d.m_PanelInfo.BezelFinishName, "White Blank");
+    d.m_pPanel->Area(1)->TextLine1 = QStringLiteral("LIGHTS");
+    // What opening the file does with a finish of the pair.
+    d.FindCounterpartForLayoutText(&d.m_PanelInfo, [] { return true; });
+    ASSERT_EQ(d.m_PanelInfo.BezelFinishId, 5002);
+    ASSERT_EQ(d.m_PanelInfo.ModelId, "CB100 WH ENGRAVED (WH)");
+    messages.shown.clear();
+
+    openDialog(CNewFaceDlg::FacePlateTrimMode);
+    EXPECT_TRUE(messages.shown.empty()) << shownTexts().join('|').toStdString();
+    EXPECT_EQ(dialog->FinishCombo()->currentText(), "White Engraved (CB100-N WH ENGRAVED (WH))");
+    EXPECT_EQ(dialog->m_strTextCapGroup, "Text Colors");
+    EXPECT_TRUE(dialog->OkButton()->isEnabled());
+    dialog->OnOK();
+    EXPECT_EQ(dialog->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog->m_PanelInfo.BezelFinishId, 5002);
+
+    // File > New on the same layout names the model's finish as quietly.
+    openDialog(CNewFaceDlg::NewLayoutMode, false);
+    EXPECT_TRUE(messages.shown.empty()) << shownTexts().join('|').toStdString();
+    EXPECT_TRUE(dialog->OkButton()->isEnabled());
+}
+
 TEST_F(NewFaceDlgTest, OpenModeOpensTheChosenLayoutItself)
 {
     openDialog();

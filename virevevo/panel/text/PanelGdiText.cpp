@@ -22,11 +22,17 @@ void drawPointFontText(PaintContext &dc, const RECT &rc, const QString &text, co
 
 } // namespace
 
+LOGFONT CPanelVirevevo::AreaHeightPointFont(const LOGFONT &font, const CAreaVirevevo &area) const
+{
+    LOGFONT sized = font;
+    sized.lfHeight = static_cast<std::int32_t>(GetTextHeightMils(TextFaces::IsArial(font.lfFaceName), &area));
+    return sized;
+}
+
 void CPanelVirevevo::DrawAreaTextGdi(PaintContext &dc, CAreaVirevevo area, unsigned flags)
 {
-    LOGFONT font = area.LogFont1;
-    font.lfHeight = static_cast<std::int32_t>(GetTextHeightMils(TextFaces::IsArial(font.lfFaceName), &area));
-    drawPointFontText(dc, area.Rect, area.TextLine1, font, flags | DrawTextFlags::NoPrefix);
+    drawPointFontText(dc, area.Rect, area.TextLine1, AreaHeightPointFont(area.LogFont1, area),
+                      flags | DrawTextFlags::NoPrefix);
 }
 
 void CPanelVirevevo::DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area)
@@ -35,14 +41,18 @@ void CPanelVirevevo::DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area)
     LOGFONT spaceFont = DefaultLogFont();
     spaceFont.lfHeight = SpaceFontPoints * static_cast<int>(dc.dpiY()) / PointsPerInch;
     const int space = dc.textExtent(QStringLiteral(" "), spaceFont);
-    const int width1 = dc.textExtent(area.TextLine1, area.LogFont1);
-    const int width2 = dc.textExtent(area.TextLine2, area.LogFont2);
+    // Set in the area's text height, as a line alone is: the pair is as tall as the
+    // legends around it, whatever size the fonts were saved with.
+    const LOGFONT font1 = AreaHeightPointFont(area.LogFont1, area);
+    const LOGFONT font2 = AreaHeightPointFont(area.LogFont2, area);
+    const int width1 = dc.textExtent(area.TextLine1, font1);
+    const int width2 = dc.textExtent(area.TextLine2, font2);
     const RECT &r = area.Rect;
     const auto spans = TextPlacement::PlaceSpans(area.JustificationHorz, r.left, r.right, width1, width2, space);
     const unsigned flags = static_cast<unsigned>(area.JustificationVert) | DrawTextFlags::Center
         | DrawTextFlags::SingleLine | DrawTextFlags::NoClip | DrawTextFlags::NoPrefix;
-    drawPointFontText(dc, {spans.left1, r.top, spans.right1, r.bottom}, area.TextLine1, area.LogFont1, flags);
-    drawPointFontText(dc, {spans.left2, r.top, spans.right2, r.bottom}, area.TextLine2, area.LogFont2, flags);
+    drawPointFontText(dc, {spans.left1, r.top, spans.right1, r.bottom}, area.TextLine1, font1, flags);
+    drawPointFontText(dc, {spans.left2, r.top, spans.right2, r.bottom}, area.TextLine2, font2, flags);
 }
 
 void CPanelVirevevo::DrawBoldArialText(const QString &text, PaintContext &dc, int x, int y, int height, bool italic)

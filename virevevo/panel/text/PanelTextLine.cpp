@@ -42,7 +42,11 @@ float CPanelVirevevo::PrintEmPoints(const PaintContext &dc, const QString &face,
 float CPanelVirevevo::WidePanelFactor(const PaintContext &dc) const
 {
     const CPanelDocument &doc = Doc();
-    if (!TextPlacement::UsesWidePanelRule(doc.IsPaperCutFinish(), doc.GetPrintMode(), doc.m_PanelInfo.PanelWidth))
+    // A real-size panel is only as wide as it prints at 0.55.
+    int width = doc.m_PanelInfo.PanelWidth;
+    if (TextPassRulesFor(true).shrinksTo055)
+        width = TextPlacement::ScaleBy055(width);
+    if (!TextPlacement::UsesWidePanelRule(doc.IsPaperCutFinish(), doc.GetPrintMode(), width))
         return 1.0f;
     return static_cast<float>(dc.dpiY()) / WidePanelPerInch;
 }

@@ -97,6 +97,13 @@ CAreaVirevevo CPanelVirevevo::AreaAsDrawn(const CAreaVirevevo &live, int index, 
         area.Rect = TextPlacement::ScaleRectBy055(area.Rect);
         area.LogFont1.lfHeight = TextPlacement::ScaleBy055(area.LogFont1.lfHeight);
         area.LogFont2.lfHeight = TextPlacement::ScaleBy055(area.LogFont2.lfHeight);
+        // The lines are set in the area's own text heights, not in its fonts' sizes: these
+        // shrink too, or the proof would show the legends larger for their caps than the
+        // screen does.
+        const double scale = TextPlacement::RealSizePrintScale;
+        area.ArialFontHeightMM = scale * TextPlacement::TextHeightMM(area.ArialFontHeightMM);
+        area.TalvorinFontHeightMM = scale * TextPlacement::TextHeightMM(area.TalvorinFontHeightMM);
+        area.LineHeightIN *= scale;
     }
     SizeFontsAsDrawn(area, index);
     return area;

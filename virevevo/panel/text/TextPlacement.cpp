@@ -9,6 +9,7 @@ namespace {
 constexpr int PellanLastRightAligned = 17;
 constexpr int PellanFirstLeftAligned = 45;
 constexpr int WidePanelWidth = 7400;
+constexpr double DefaultTextHeightMM = 2.54;
 // A top-aligned shade starts a little above the area.
 constexpr float ShadeAboveTop = 20;
 
@@ -38,6 +39,11 @@ int ScaleBy055(int value)
 RECT ScaleRectBy055(const RECT &r)
 {
     return {ScaleBy055(r.left), ScaleBy055(r.top), ScaleBy055(r.right), ScaleBy055(r.bottom)};
+}
+
+double TextHeightMM(double stored)
+{
+    return stored > 0 ? stored : DefaultTextHeightMM;
 }
 
 int PellanJustification(int tabOrder, int justificationHorz)

@@ -19,11 +19,16 @@ inline constexpr float RealSizePrintScale = 0.55f;
 int ScaleBy055(int value);
 RECT ScaleRectBy055(const RECT &r);
 
+// The height in millimetres a text is set in: the area's stored height, or the default
+// where that is not above 0 (or not a number).
+double TextHeightMM(double stored);
+
 // The Pellan models align by tab order: the first column right, the last one left.
 int PellanJustification(int tabOrder, int justificationHorz);
 
 // Printouts of wide panels multiply their font sizes (and the pitch of stacked lines) by
 // the printer's vertical resolution / 1000; paper-cut finishes and laser rasters do not.
+// The width is the one the panel prints at.
 bool UsesWidePanelRule(bool paperCut, int printMode, int panelWidth);
 
 // Two texts side by side on one row: where each starts. Line one's box, measured with its

@@ -155,6 +155,13 @@ void CNewFaceDlg::SelectFinishEntry(const QString &finishName, const QString &mo
                 entry = i;
         }
     }
+    // The list shows the finishes' newer model ids, but a layout opened with text on a
+    // blank finish holds the older id of the engraved finish it moved to: the entry of
+    // the finish itself is the layout's.
+    if (entry < 0) {
+        const QString own = m_doc.FinishListText(m_PanelInfo.BezelFinishGroupId, m_PanelInfo.BezelFinishId);
+        entry = own.isEmpty() ? -1 : m_pFinishCombo->findText(own);
+    }
     if (entry < 0) {
         ShowSelectionError(QStringLiteral("Bezel selection error!"));
         m_pOk->setEnabled(false);

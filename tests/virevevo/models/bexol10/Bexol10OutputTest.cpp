@@ -6,13 +6,13 @@ class Bexol10OutputTest : public Bexol10Fixture
 {
 protected:
     // One page of a job printed to PDF as the print routine prints it, with its text;
-    // the page at 100 DPI, a pixel for ten layout units.
-    QImage printPage(int page, int pageCount, QString *text)
+    // the page at 100 DPI, a pixel for ten layout units, or at `pageDpi`.
+    QImage printPage(int page, int pageCount, QString *text, int pageDpi = 100)
     {
         const QString pdf = folder.filePath(QStringLiteral("bexol10-%1-of-%2.pdf").arg(page).arg(pageCount));
         printPdfPage(pdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, page, pageCount); });
         *text = pdfText(pdf);
-        return rasterisePdf(pdf);
+        return rasterisePdf(pdf, pageDpi);
     }
 };
 
@@ -110,6 +110,33 @@ TEST_F(Bexol10OutputTest, PrintsPicture508OutlinesAndTheOrderForm)
     // Only the order form's letters, no panel.
     EXPECT_LT(countNear(second, panelRect, housing, 20), 5000);
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 512);
+}
+
+// Every finish of these keypads prints the black housing with its dark caps: the legends
+// the dealer checks on the proof are printed in a colour that shows on them.
+TEST_F(Bexol10OutputTest, TheProofsLegendsStandOutFromTheirCaps)
+{
+    const std::pair<const char *, int> finishes[] = {
+        {"BEXOL-10", 14001}, {"BEXOL-10", 14002}, {"BEXOL-10", 14003}, {"BEXOL-10", 14004}, {"WEMBOR-2", 14101},
+    };
+    for (const auto &[model, finish] : finishes) {
+        SCOPED_TRACE(finish);
+        loadBexol10(finish, QString::fromLatin1(model));
+        area(1).TextLine1 = QStringLiteral("LOBBY");
+        QString text;
+        const QImage page = printPage(1, 1, &text, 300);
+        keepTestPicture(page.copy(QRect(0, 0, 825, 1350)), QStringLiteral("bexol10-legend-%1").arg(finish));
+        // Cap 1 at 300 DPI but a margin along its edges, where its legend stands.
+        const RECT r = area(1).Rect;
+        const QRect cap =
+            QRect(QPoint(r.left, -r.top) * 3 / 10, QPoint(r.right, -r.bottom) * 3 / 10).adjusted(20, 20, -20, -20);
+        const int plain = page.pixelColor(cap.topLeft()).lightness();
+        int standingOut = 0;
+        for (int y = cap.top(); y <= cap.bottom(); ++y)
+            for (int x = cap.left(); x <= cap.right(); ++x)
+                standingOut += std::abs(page.pixelColor(x, y).lightness() - plain) > 100 ? 1 : 0;
+        EXPECT_GT(standingOut, 150) << "cap of lightness " << plain;
+    }
 }
 
 // A save writes all 22 areas; a file whose visible rows are 13..15 and 21..22 opens as

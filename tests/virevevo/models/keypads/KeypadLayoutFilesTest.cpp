@@ -55,7 +55,7 @@ TEST_F(KeypadLayoutFilesTest, ANewBexol4LayoutComesFromTheProgramsTemplate)
     EXPECT_EQ(area(12).TextLine1 + QLatin1Char(' ') + area(12).TextLine2, "ZONE 10");
     EXPECT_NE(area(12).IsVertical, 0);
     EXPECT_EQ(area(12).Rect, (RECT{950, -3650, 1500, -4100}));
-    EXPECT_FALSE(doc->IsModified()) << "the template is no change of the dealer's";
+    EXPECT_TRUE(doc->IsModified()) << "a layout made from the template is modified at once";
 }
 
 } // namespace

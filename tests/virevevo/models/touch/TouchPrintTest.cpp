@@ -35,14 +35,14 @@ protected:
 
 const QColor Red(200, 0, 0);
 
-// LORVEX-6's area 1 lies at (300, -400, 1650, -850); printed at 0.55 its text is
-// centred at about (53, 34) pixels instead of (97, 62).
+// LORVEX-6's area 1 lies at (300, -400, 1650, -850); printed at 0.55 its text, shrunk
+// with it, is centred at about (53, 34) pixels instead of (97, 62).
 TEST_F(TouchPrintTest, ARealSizePanelPrintsItsTextShrunkTo055OnOnePage)
 {
     loadWithText("LORVEX-6", 1, QStringLiteral("TV"));
     const QImage page = print(QStringLiteral("touch-lorvex6"));
     ASSERT_FALSE(page.isNull());
-    EXPECT_GT(countNear(page, QRect(16, 22, 75, 25), Red, 60), 10);
+    EXPECT_GT(countNear(page, QRect(16, 22, 75, 25), Red, 60), 5);
     EXPECT_EQ(countNear(page, QRect(92, 48, 80, 40), Red, 60), 0);
     EXPECT_EQ(countNear(page, page.rect(), Red, 60), countNear(page, QRect(16, 22, 75, 25), Red, 60));
     // The order form follows on the same page, however tall the panel.
@@ -51,6 +51,39 @@ TEST_F(TouchPrintTest, ARealSizePanelPrintsItsTextShrunkTo055OnOnePage)
     loadTouch(QStringLiteral("QUAVIN-1"));
     doc->m_PanelInfo.PanelHeight = 9000;
     EXPECT_EQ(panel().PanelPageCount(13200, 1200), 2);
+}
+
+// A real-size proof shrinks the panel to 0.55 and its legends with it: on VOSKAR-1's first
+// cap (1200 units wide) the capitals stand as tall, for the cap's width, as on the
+// screen, on a printer of any resolution.
+TEST_F(TouchPrintTest, ARealSizeProofShowsTheLegendInTheScreensProportion)
+{
+    loadWithText("VOSKAR-1", 1, QStringLiteral("HALL"));
+    doc->m_rgbText = doc->m_rgbPrintText;
+    const RECT r = area(1).Rect;
+    const auto capOn = [&](double pixelsPerUnit) {
+        return QRectF(QPointF(r.left, -r.top) * pixelsPerUnit, QPointF(r.right, -r.bottom) * pixelsPerUnit)
+            .toAlignedRect();
+    };
+    const QRect shownCap = capOn(0.1);
+    const QRect shown = boundsNear(render(QStringLiteral("touch-voskar1-legend")), shownCap, Red, 60);
+    ASSERT_FALSE(shown.isEmpty());
+    const double onScreen = double(shown.height()) / shownCap.width();
+    constexpr int PageDpi = 300;
+    for (const int dpi : {300, 1200}) {
+        SCOPED_TRACE(dpi);
+        const QString pdf = folder.filePath(QStringLiteral("voskar1-%1.pdf").arg(dpi));
+        printPdfPage(pdf, [&](PaintContext &dc) { panel().DrawPanelPrint(dc, 1, 2); }, dpi);
+        const QImage page = rasterisePdf(pdf, PageDpi).convertToFormat(QImage::Format_RGB32);
+        keepTestPicture(page.copy(capOn(PageDpi / 1000.0 * 0.55).adjusted(-40, -40, 40, 40)),
+                        QStringLiteral("touch-voskar1-legend-%1dpi-print").arg(dpi));
+        const QRect printedCap = capOn(PageDpi / 1000.0 * 0.55);
+        const QRect printed = boundsNear(page, printedCap, Red, 60);
+        ASSERT_FALSE(printed.isEmpty());
+        EXPECT_NEAR(double(printed.height()) / printedCap.width() / onScreen, 1.0, 0.1)
+            << printed.height() << " of " << printedCap.width() << " on paper, " << shown.height() << " of "
+            << shownCap.width() << " on the screen";
+    }
 }
 
 TEST_F(TouchPrintTest, Bexol9PrintsItsTextBlack)

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <map>
+
 namespace {
 
 using Vistrel1Laser = Vistrel1Fixture;
@@ -228,6 +230,54 @@ TEST_F(Vistrel1SampleOutput, TheSampleLegendsStandWholeInTheRasters)
     }
     ASSERT_GT(first, 0);
     EXPECT_NEAR(first - 214, 271 - last, 4) << first << ".." << last;
+}
+
+// The height of the ink of a word of capitals in its box: over the middle of the word,
+// so that the area's sides that run through its box are left out, and without the rows
+// the ink fills from side to side, the division lines.
+int capitalHeight(const QImage &page, const QRect &box)
+{
+    const QRect middle = box.adjusted(box.width() / 5, -box.height() / 4, -box.width() / 5, box.height() / 4);
+    int top = -1;
+    int bottom = -1;
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        const int ink = countNear(page, QRect(middle.left(), y, middle.width(), 1), Black, 120);
+        if (ink > 0 && ink < middle.width()) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// "TV ON", the two lines of one area set side by side, stands as tall as LIGHT and BLIND,
+// each alone on its line in an area of the same text height, in the engraver's rasters
+// as on the proof.
+TEST_F(Vistrel1SampleOutput, ASideBySidePairIsAsTallAsTheLegendsAroundIt)
+{
+    constexpr int PageDpi = 300;
+    const std::pair<bool (PanelPrintController::*)(), const char *> jobs[] = {
+        {&PanelPrintController::SendRastersToLaser, "rasters"},
+        {&PanelPrintController::SendBothToLaser, "both"},
+        {&PanelPrintController::PrintPanel, "proof"},
+    };
+    for (const auto &[job, name] : jobs) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(((*controller).*job)());
+        const QImage page = rasterisePdf(pdf, PageDpi).convertToFormat(QImage::Format_RGB32);
+        keepTestPicture(page, QStringLiteral("vistrel1-sample-pair-%1").arg(QLatin1String(name)));
+        // The capitals' height, from the first place each word is printed.
+        std::map<QString, int> capitals;
+        for (const PrintedWord &w : printedWords(pdf, PageDpi))
+            capitals.emplace(w.text, capitalHeight(page, w.box.toAlignedRect()));
+        for (const auto &[pair, single] : {std::pair{"TV", "BLIND"}, {"ON", "LIGHT"}}) {
+            const int tall = capitals[QLatin1String(pair)];
+            const int against = capitals[QLatin1String(single)];
+            ASSERT_GT(tall, 0) << pair;
+            ASSERT_GT(against, 0) << single;
+            EXPECT_NEAR(double(tall) / against, 1.0, 0.1) << pair << " " << tall << ", " << single << " " << against;
+        }
+    }
 }
 
 // A laser job prints the engraver's output in its own mode and leaves plain print behind:

@@ -3,11 +3,11 @@
 #include "mervoq/LayoutRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoFileReplacement.h"
 #include "taskel/BaseDbObj.h"
 #include "taskel/RecordAccess.h"
 #include "mervoq/DeviceRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/document/LayoutFileReplacement.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
@@ -25,29 +25,14 @@ const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 
 // Paths a save does not replace, and why: a layout its owner made read-only is not
 // replaced behind their back; what is not a file is not turned into one; the other
-// names of a file would keep the old layout.
-QString refusal(LayoutFileReplacement::Target target, const QString &path)
+// names of a file would keep the old layout; a link another user made leads nowhere the
+// dealer chose.
+QString refusal(FileReplacement::Target target, const QString &path)
 {
-    using Target = LayoutFileReplacement::Target;
-    QString reason;
-    switch (target) {
-    case Target::Replaceable:
+    if (target == FileReplacement::Target::Replaceable)
         return QString();
-    case Target::ReadOnly:
-        reason = QStringLiteral("the file %1 is read-only");
-        break;
-    case Target::NotAFile:
-        reason = QStringLiteral("%1 is not a file");
-        break;
-    case Target::LinkToNothing:
-        reason = QStringLiteral("%1 is a link to a file that does not exist");
-        break;
-    case Target::SeveralNames:
-        reason = QStringLiteral("the file %1 has other names (hard links), which would keep the old panel");
-        break;
-    }
     return QStringLiteral("Error: The panel was not saved because %1.  Please save it under another name.")
-        .arg(reason.arg(path));
+        .arg(FileReplacement::Refusal(target, path, QStringLiteral("panel")));
 }
 
 } // namespace
@@ -134,7 +119,7 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     if (path.isEmpty() || !m_pPanel)
         return false;
     // Asked before the order is, so that no one fills in an order for a save refused anyway.
-    if (const QString refused = refusal(LayoutFileReplacement::Inspect(path), path); !refused.isEmpty()) {
+    if (const QString refused = refusal(FileReplacement::Inspect(path), path); !refused.isEmpty()) {
         WarningMessageBox(Messages(), refused, false);
         return false;
     }
@@ -147,12 +132,12 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     m_OrderInfo.DateSaved = DateSavedText();
     m_nLayoutFormatVersion = std::max(m_nLayoutFormatVersion, 4);
 
-    LayoutFileReplacement replacement(path, m_replaceStepHook);
-    const bool saved = replacement.Create(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"))
-                       && WriteLayoutFile(replacement.TemporaryPath(), path) && replacement.Commit();
+    QByteArray image;
+    QString error;
+    const bool saved = WriteLayoutFile(path, &image) && ReplaceDatabaseFile(path, image, m_saveHooks.replacement, &error);
     if (!saved) {
-        if (!replacement.ErrorString().isEmpty())
-            ShowMessageBox(Messages(), replacement.ErrorString(), false);
+        if (!error.isEmpty())
+            ShowMessageBox(Messages(), error, false);
         WarningMessageBox(Messages(), kNotSaved, false);
         return false;
     }
@@ -160,7 +145,7 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     return true;
 }
 
-bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &targetPath)
+bool CVirevevoDoc::WriteLayoutFile(const QString &targetPath, QByteArray *image)
 {
     // The stored picture is the JPEG export's: no selection. Until a view can draw the
     // panel, it is drawn offscreen as the view would.
@@ -172,16 +157,23 @@ bool CVirevevoDoc::WriteLayoutFile(const QString &temporaryPath, const QString &
             picture = CapturePanelOffscreen(*m_pPanel, *this);
     }
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
+    const QString templatePath = m_strProgramFolder + QStringLiteral("EngravedPanel.mdb");
+    if (!QFileInfo(templatePath).isFile())
+        return false;
     CDaoDatabase db;
     try {
-        db.OpenWithoutFollowingLinks(temporaryPath);
+        // In memory: the engine opens nothing by a name another user can reach.
+        db.OpenInMemory(templatePath);
         LayoutFileWriter(*this, *m_pPanel).Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot,
-                                                 m_saveStepHook);
+                                                 m_saveHooks.afterWriterStep);
+        if (!VerifySavedLayout(db))
+            return false;
+        *image = db.Serialize();
     } catch (const CDaoException &e) {
         ShowMessageBox(Messages(), e.description(), false);
         return false;
     }
-    return VerifySavedLayout(db);
+    return true;
 }
 
 bool CVirevevoDoc::VerifySavedLayout(CDaoDatabase &db)

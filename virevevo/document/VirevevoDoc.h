@@ -5,9 +5,8 @@
 #include "taskel/RecordList.h"
 #include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/document/LayoutFileReplacement.h"
-#include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
+#include "virevevo/document/SaveHooks.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/BezelDrawingImage.h"
@@ -165,10 +164,8 @@ public:
     bool VerifySavedLayout(CDaoDatabase &db);
     // The button group of the finish, 0 when none.
     int GetFinishButtonGroupId(int finishGroupId, int finishId);
-    // For tests: called after each step of a save's writing.
-    LayoutFileWriter::StepHook m_saveStepHook;
-    // For tests: called between the steps of putting the written file in place.
-    LayoutFileReplacement::StepHook m_replaceStepHook;
+    // For tests: what runs between the steps of every save from now on.
+    void SetSaveHooks(SaveHooks hooks) { m_saveHooks = std::move(hooks); }
 
     // ---- Opening a layout (DocumentOpen.cpp) ----
     // The most areas a layout file may give a panel.
@@ -444,12 +441,14 @@ private:
     bool OpenTemplateAsUntitled(const QString &path);
     // The save up to the file in place, without taking it as the document's file.
     bool WriteLayout(const QString &path);
-    // Writes and checks the file at `temporaryPath`; false after telling the user why.
-    bool WriteLayoutFile(const QString &temporaryPath, const QString &targetPath);
+    // Writes the layout for `targetPath` into a copy of the template in memory, checks it
+    // and gives its bytes in `image`; false after telling the user why.
+    bool WriteLayoutFile(const QString &targetPath, QByteArray *image);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
     IExcludeWarningDialog *m_pExcludeWarningDialog = nullptr;
     ILayoutFileShell *m_pLayoutShell = nullptr;
+    SaveHooks m_saveHooks;
     INewPanelDialog *m_pNewPanelDialog = nullptr;
     IPanelView *m_pPanelView = nullptr;
     IFacePlateTrimDialog *m_pFacePlateTrimDialog = nullptr;

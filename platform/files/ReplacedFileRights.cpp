@@ -72,7 +72,8 @@ void carryOverExtendedAttributes(int old, int copy)
 void CarryOverFileRights(int oldFile, int newFile)
 {
     struct stat old = {};
-    if (::fstat(oldFile, &old) != 0)
+    // Whatever else stood under the name gives the new file nothing.
+    if (::fstat(oldFile, &old) != 0 || !S_ISREG(old.st_mode))
         return;
     // Where the group is not the old one, the rights the old group had are not handed to
     // the saver's group.

@@ -57,16 +57,23 @@ bool stillNamed(int folder, const char *name, const struct stat &opened)
     return ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, opened);
 }
 
+// The names of the folder open as `folder`, read through a descriptor of their own so
+// that the folder's stays where it is; null when they cannot be read.
+DIR *listingOf(int folder)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (!entries && listing >= 0)
+        ::close(listing);
+    return entries;
+}
+
 // What a killed run leaves in its folder is its new file; nothing in it is followed.
 void emptyFolder(int descriptor)
 {
-    const int listing = ::openat(descriptor, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!entries) {
-        if (listing >= 0)
-            ::close(listing);
+    DIR *entries = listingOf(descriptor);
+    if (!entries)
         return;
-    }
     while (const dirent *entry = ::readdir(entries)) {
         if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
             (void)::unlinkat(descriptor, entry->d_name, 0);
@@ -160,13 +167,9 @@ PrivateFolder::~PrivateFolder()
 void PrivateFolder::RemoveLeftovers(int folder, const QString &targetName, const FileReplacement::Hooks &hooks)
 {
     const QByteArray prefix = namePrefix(folder, targetName);
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!entries) {
-        if (listing >= 0)
-            ::close(listing);
+    DIR *entries = listingOf(folder);
+    if (!entries)
         return;
-    }
     if (hooks.folderRead)
         hooks.folderRead();
     while (const dirent *entry = ::readdir(entries)) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <gtest/gtest.h>
+#include <QByteArray>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,22 @@ int Run(uid_t user, Step &&step)
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// What another user who may write the folder does against a replacement's private folder
+// `own`: he tries to put a link into it, then renames it away and puts in its place a
+// folder of his own holding, under the new file's name `fileName`, a link to `leadsTo`.
+// 0 when he could not enter the folder and did all the rest.
+inline int RedirectPrivateFolder(const QByteArray &own, const char *fileName, const QByteArray &leadsTo)
+{
+    const QByteArray planted = own + "/planted";
+    const QByteArray copy = own + '/' + fileName;
+    const QByteArray moved = own + "-moved";
+    return Run(kNobody, [&] {
+        const bool enteredPrivateFolder = ::symlink(leadsTo.constData(), planted.constData()) == 0;
+        return !enteredPrivateFolder && ::rename(own.constData(), moved.constData()) == 0
+               && ::mkdir(own.constData(), 0777) == 0 && ::symlink(leadsTo.constData(), copy.constData()) == 0;
+    });
 }
 
 } // namespace OtherUser

@@ -22,10 +22,7 @@ using Step = FileReplacement::Step;
 
 void writeFile(const QString &path, const QByteArray &bytes, mode_t mode = 0644)
 {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-    file.close();
+    ASSERT_TRUE(writeBytes(path, bytes)) << path.toStdString();
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
 }
 
@@ -101,14 +98,7 @@ TEST_F(FileReplacementTest, AnotherUserActingInTheFolderCannotRedirectTheReplace
         hooks.step = [&](Step step, const QString &privateFolder) {
             if (step != acting)
                 return;
-            const QByteArray own = QFile::encodeName(privateFolder);
-            const QByteArray inside = own + "/Hall.egr";
-            const QByteArray moved = own + "-moved";
-            other = OtherUser::Run(OtherUser::kNobody, [&] {
-                const bool enteredPrivateFolder = ::symlink(notesName.constData(), (own + "/planted").constData()) == 0;
-                return !enteredPrivateFolder && ::rename(own.constData(), moved.constData()) == 0
-                       && ::mkdir(own.constData(), 0777) == 0 && ::symlink(notesName.constData(), inside.constData()) == 0;
-            });
+            other = OtherUser::RedirectPrivateFolder(QFile::encodeName(privateFolder), "Hall.egr", notesName);
         };
         FileReplacement replacement(target, hooks);
         ASSERT_TRUE(replacement.Open()) << replacement.ErrorString().toStdString();

@@ -117,17 +117,11 @@ TEST_F(PrivateFolderTest, TheCleanUpRemovesOnlyThisUsersLeftovers)
     const QString prefix = QFileInfo(killed).fileName().chopped(6);
     QTemporaryDir outside;
     const QString kept = outside.filePath(QStringLiteral("kept"));
-    QFile keptFile(kept);
-    ASSERT_TRUE(keptFile.open(QIODevice::WriteOnly));
-    keptFile.write("outside");
-    keptFile.close();
+    ASSERT_TRUE(writeBytes(kept, "outside"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(prefix + QStringLiteral("Fifo01"))).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(outside.path(), folder.filePath(prefix + QStringLiteral("Link01"))));
     // A copy an earlier version of the program left beside the file.
-    QFile earlier(folder.filePath(prefix + QStringLiteral("Left01")));
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("half");
-    earlier.close();
+    ASSERT_TRUE(writeBytes(folder.filePath(prefix + QStringLiteral("Left01")), "half"));
 
     ASSERT_TRUE(replaceWith(target, "whole"));
 

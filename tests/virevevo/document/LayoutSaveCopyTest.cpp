@@ -52,14 +52,7 @@ TEST_F(LayoutSaveCopyTest, AnotherUserActingInTheFolderAtAnyStepCannotRedirectTh
         hooks.replacement.step = [&](Step step, const QString &privateFolder) {
             if (step != acting)
                 return;
-            const QByteArray own = QFile::encodeName(privateFolder);
-            const QByteArray copy = own + "/Hall.egr";
-            const QByteArray moved = own + "-moved";
-            other = OtherUser::Run(OtherUser::kNobody, [&] {
-                const bool enteredPrivateFolder = ::symlink(privateName.constData(), (own + "/planted").constData()) == 0;
-                return !enteredPrivateFolder && ::rename(own.constData(), moved.constData()) == 0
-                       && ::mkdir(own.constData(), 0777) == 0 && ::symlink(privateName.constData(), copy.constData()) == 0;
-            });
+            other = OtherUser::RedirectPrivateFolder(QFile::encodeName(privateFolder), "Hall.egr", privateName);
         };
         doc->SetSaveHooks(hooks);
         const QString line = QStringLiteral("Saved at %1").arg(int(acting));

@@ -183,11 +183,7 @@ TEST_F(LayoutSaveTargetTest, ALinkAnotherUserMadeIsRefusedAndTheFolderOwnersIsFo
     ASSERT_EQ(::chmod(shared.constData(), 0777), 0);
     QTemporaryDir outside;
     const QString notes = outside.filePath(QStringLiteral("notes.txt"));
-    {
-        QFile file(notes);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("the dealer's notes");
-    }
+    ASSERT_TRUE(writeBytes(notes, "the dealer's notes"));
     ASSERT_EQ(::chmod(QFile::encodeName(notes).constData(), 0600), 0);
     ASSERT_TRUE(doc->SaveLayout(real));
     const QByteArray realName = QFile::encodeName(real);

@@ -60,11 +60,7 @@ TEST_F(SnapshotTest, TheExportRefusesALinkAnotherUserMade)
     ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
     QTemporaryDir outside;
     const QString notes = outside.filePath(QStringLiteral("notes.txt"));
-    {
-        QFile file(notes);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("the dealer's notes");
-    }
+    ASSERT_TRUE(writeBytes(notes, "the dealer's notes"));
     const QByteArray notesName = QFile::encodeName(notes);
     const QByteArray link = QFile::encodeName(folder.filePath(QStringLiteral("Front.jpg")));
     ASSERT_EQ(OtherUser::Run(OtherUser::kNobody, [&] { return ::symlink(notesName.constData(), link.constData()) == 0; }),

@@ -85,7 +85,7 @@ bool FileReplacement::Open()
 {
     const ReplacementTarget resolved = ResolveReplacementTarget(m_shownTarget, m_taken);
     if (resolved.verdict != Target::Replaceable)
-        return failed(QStringLiteral("Cannot write '%1': %2.").arg(m_shownTarget, Refusal(resolved.verdict, m_shownTarget)));
+        return failed(Refusal(resolved.verdict, m_shownTarget));
     const QFileInfo replaced(resolved.path);
     m_replaced = replaced.absoluteFilePath();
     m_name = QFile::encodeName(replaced.fileName());
@@ -133,25 +133,30 @@ bool FileReplacement::Commit()
     return true;
 }
 
-bool FileReplacement::Replace(const QString &path, const QByteArray &bytes, QString *error, NameTaken taken)
+QString FileReplacement::ErrorString() const
+{
+    return QStringLiteral("Cannot write '%1': %2.").arg(m_shownTarget, m_reason);
+}
+
+bool FileReplacement::Replace(const QString &path, const QByteArray &bytes, QString *reason, NameTaken taken)
 {
     FileReplacement replacement(path, {}, taken);
     if (replacement.Open() && replacement.Write(bytes) && replacement.Commit())
         return true;
-    if (error)
-        *error = replacement.ErrorString();
+    if (reason)
+        *reason = replacement.Reason();
     return false;
 }
 
 bool FileReplacement::failed(const QString &reason)
 {
-    m_error = reason;
+    m_reason = reason;
     return false;
 }
 
 bool FileReplacement::failedWithSystemError()
 {
-    return failed(QStringLiteral("Cannot write '%1': %2.").arg(m_shownTarget, qt_error_string(errno)));
+    return failed(qt_error_string(errno));
 }
 
 void FileReplacement::step(Step reached) const

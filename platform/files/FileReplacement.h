@@ -91,11 +91,13 @@ public:
     // ended part-way) are removed, but not one another run is still writing.
     bool Commit();
 
-    // Why a step failed, in words for the user.
-    QString ErrorString() const { return m_error; }
+    // Why a step failed, in words for the user: as a sentence that names the target, or
+    // the reason alone, for a caller's own sentence.
+    QString ErrorString() const;
+    QString Reason() const { return m_reason; }
 
-    // `bytes` as the whole new content of `path`; the reason in `error` when not.
-    static bool Replace(const QString &path, const QByteArray &bytes, QString *error = nullptr,
+    // `bytes` as the whole new content of `path`; why not in `reason`.
+    static bool Replace(const QString &path, const QByteArray &bytes, QString *reason = nullptr,
                         NameTaken taken = NameTaken::Followed);
 
 private:
@@ -112,5 +114,5 @@ private:
     std::unique_ptr<PrivateFolder> m_private;
     int m_file = -1;
     QFile m_device;
-    QString m_error;
+    QString m_reason;
 };

@@ -386,7 +386,7 @@ bool FtpDownload::Fetch(Session &session, const Entry &entry, int index, qint64 
     // until then it is written where no one else can reach it.
     FileReplacement replacement(local, {}, FileReplacement::NameTaken::AsItIs);
     if (!replacement.Open()) {
-        Stop(replacement.ErrorString());
+        Stop(local + QLatin1Char('\n') + replacement.Reason());
         return false;
     }
 
@@ -403,7 +403,7 @@ bool FtpDownload::Fetch(Session &session, const Entry &entry, int index, qint64 
         return false;
     }
     if (!replacement.Commit()) {
-        Stop(replacement.ErrorString());
+        Stop(local + QLatin1Char('\n') + replacement.Reason());
         return false;
     }
     *done = transfer.done;

@@ -39,17 +39,16 @@ void clearOwningGroupRights(acl_t acl)
 
 // False when the old file has an access list beyond its mode that the copy did not take.
 // The group bits of such a file's mode are the list's mask, not the owning group's rights.
+// An old file without one gives the copy none either: the entries the copy took from its
+// folder's default list go.
 bool carryOverAccessList(int old, int copy, bool groupKept)
 {
     acl_t acl = acl_get_fd(old);
     if (!acl)
         return true;
-    bool carried = true;
-    if (acl_equiv_mode(acl, nullptr) != 0) {
-        if (!groupKept)
-            clearOwningGroupRights(acl);
-        carried = acl_set_fd(copy, acl) == 0;
-    }
+    if (!groupKept)
+        clearOwningGroupRights(acl);
+    const bool carried = acl_set_fd(copy, acl) == 0 || acl_equiv_mode(acl, nullptr) == 0;
     acl_free(acl);
     return carried;
 }

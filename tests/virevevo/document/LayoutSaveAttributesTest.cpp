@@ -93,4 +93,10 @@ TEST_F(LayoutSaveAttributesTest, ANewLayoutGetsTheRightsOfAnyNewFileInItsFolder)
         ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
         EXPECT_EQ(accessListText(target), inherited);
     }
+    // The dealer took the list off his layout: a save keeps it off.
+    acl_t own = acl_from_mode(0600);
+    ASSERT_EQ(acl_set_file(QFile::encodeName(target).constData(), ACL_TYPE_ACCESS, own), 0);
+    acl_free(own);
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(accessListText(target), QStringLiteral("u::rw-,g::---,o::---"));
 }

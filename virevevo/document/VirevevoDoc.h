@@ -149,8 +149,8 @@ public:
     // picture is stored.
     void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
     ILayoutFileShell *LayoutFileShell() const { return m_pLayoutShell; }
-    // Writes the layout to a new file beside `path`, checks it and only then puts it in
-    // place of `path`: a failed save leaves the old file whole and the document's path,
+    // Writes the layout in memory, checks it and only then puts it in place of `path`
+    // (FileReplacement): a failed save leaves the old file whole and the document's path,
     // title and last-used folder unchanged.
     bool SaveLayout(const QString &path);
     // Writes the layout at `path` as a copy: the document keeps its own file, title and

@@ -114,7 +114,7 @@ bool FileReplacement::Commit()
         return false;
     step(Step::Written);
     // The file now under the name is the one replaced, whatever stood there at Open.
-    const int old = ::openat(m_folder, m_name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int old = ::openat(m_folder, m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (old >= 0) {
         CarryOverFileRights(old, m_file);
         ::close(old);

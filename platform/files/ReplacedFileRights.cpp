@@ -1,5 +1,7 @@
 #include "platform/files/ReplacedFileRights.h"
 
+#include <QByteArray>
+
 #include <cstring>
 
 #include <acl/libacl.h>
@@ -41,9 +43,9 @@ void clearOwningGroupRights(acl_t acl)
 // The group bits of such a file's mode are the list's mask, not the owning group's rights.
 // An old file without one gives the copy none either: the entries the copy took from its
 // folder's default list go.
-bool carryOverAccessList(int old, int copy, bool groupKept)
+bool carryOverAccessList(const QByteArray &old, int copy, bool groupKept)
 {
-    acl_t acl = acl_get_fd(old);
+    acl_t acl = acl_get_file(old.constData(), ACL_TYPE_ACCESS);
     if (!acl)
         return true;
     if (!groupKept)
@@ -60,10 +62,14 @@ int isCopiedAttribute(const char *name, struct error_context *context)
     return std::strcmp(name, "security.capability") != 0 && attr_copy_check_permissions(name, context);
 }
 
-// As coreutils does.
-void carryOverExtendedAttributes(int old, int copy)
+// As coreutils does. An old file this user may not read keeps its attributes to itself.
+void carryOverExtendedAttributes(const QByteArray &oldPath, int copy)
 {
+    const int old = ::open(oldPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (old < 0)
+        return;
     (void)attr_copy_fd("replaced file", old, "new file", copy, isCopiedAttribute, nullptr);
+    ::close(old);
 }
 
 } // namespace
@@ -81,7 +87,10 @@ void CarryOverFileRights(int oldFile, int newFile)
     if (!groupKept)
         mode &= ~mode_t(S_IRWXG);
     (void)::fchmod(newFile, mode);
-    carryOverExtendedAttributes(oldFile, newFile);
-    if (!carryOverAccessList(oldFile, newFile, groupKept))
+    // The old file is open without the right to read it, which its rights need not give:
+    // its access list and attributes are reached through the descriptor's own name.
+    const QByteArray oldPath = "/proc/self/fd/" + QByteArray::number(oldFile);
+    carryOverExtendedAttributes(oldPath, newFile);
+    if (!carryOverAccessList(oldPath, newFile, groupKept))
         (void)::fchmod(newFile, mode & ~mode_t(S_IRWXG));
 }

@@ -1,6 +1,6 @@
 #include "ostrel/DynZip.h"
 
-#include "ReplacingFile.h"
+#include "platform/files/FileReplacement.h"
 #include "ostrel/Files.h"
 #include "ostrel/Paths.h"
 
@@ -114,8 +114,8 @@ int copyEntry(zip_t *archive, zip_uint64_t index, const QString &path)
     Entry entry(zip_fopen_index(archive, index, 0));
     if (!entry)
         return archiveError(archive);
-    ReplacingFile file(path);
-    if (!file.isOpen())
+    FileReplacement file(path, {}, FileReplacement::NameTaken::AsItIs);
+    if (!file.Open())
         return ZIP_ER_TMPOPEN;
     QByteArray buffer(kReadChunk, Qt::Uninitialized);
     for (;;) {
@@ -124,10 +124,10 @@ int copyEntry(zip_t *archive, zip_uint64_t index, const QString &path)
             return zip_error_code_zip(zip_file_get_error(entry.get()));
         if (got == 0)
             break;
-        if (!file.write(buffer.left(got)))
+        if (!file.Write(buffer.left(got)))
             return ZIP_ER_WRITE;
     }
-    return file.commit() ? 0 : ZIP_ER_RENAME;
+    return file.Commit() ? 0 : ZIP_ER_RENAME;
 }
 
 } // namespace

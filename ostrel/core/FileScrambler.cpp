@@ -1,7 +1,7 @@
 #include "ostrel/FileScrambler.h"
 
 #include "JepHeader.h"
-#include "ReplacingFile.h"
+#include "platform/files/FileReplacement.h"
 #include "ScrambleFormat.h"
 #include "ostrel/Paths.h"
 
@@ -51,12 +51,12 @@ int scrambleInPlace(const QString &path, const QByteArray &text, const QByteArra
     const std::optional<QByteArray> scrambled = ScrambleFormat::scramble(text, marker);
     if (!scrambled)
         return kFailed;
-    ReplacingFile result(path);
-    if (!result.write(front) || !result.write(*scrambled))
+    FileReplacement result(path, {}, FileReplacement::NameTaken::AsItIs);
+    if (!result.Open() || !result.Write(front) || !result.Write(*scrambled))
         return kFailed;
-    if (keepBackup && !ReplacingFile::replace(backupName(path), text))
+    if (keepBackup && !FileReplacement::Replace(backupName(path), text, nullptr, FileReplacement::NameTaken::AsItIs))
         return kFailed;
-    return result.commit() ? kDone : kFailed;
+    return result.Commit() ? kDone : kFailed;
 }
 
 struct Prepared
@@ -99,7 +99,7 @@ bool writeText(const QByteArray &text, const QString &target, QIODevice *out)
 {
     if (out)
         return out->write(text) == text.size();
-    return ReplacingFile::replace(target, text);
+    return FileReplacement::Replace(target, text, nullptr, FileReplacement::NameTaken::AsItIs);
 }
 
 // The blocks that follow the header line, to be restored where they stand.

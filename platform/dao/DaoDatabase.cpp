@@ -35,6 +35,43 @@ void CDaoDatabase::OpenWithoutFollowingLinks(const QString &path)
     openFile(path, false, false, SQLITE_OPEN_NOFOLLOW);
 }
 
+void CDaoDatabase::OpenInMemory(const QString &path)
+{
+    Close();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    const QByteArray bytes = file.readAll();
+    m_path = path;
+    m_readOnly = false;
+    openConnection(QStringLiteral(":memory:"));
+    // The engine takes the buffer and frees it with the connection.
+    auto *image = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
+    if (!image) {
+        Close();
+        throw CDaoException(DaoErrorEngine, QStringLiteral("Cannot open '%1': out of memory").arg(path));
+    }
+    std::memcpy(image, bytes.constData(), std::size_t(bytes.size()));
+    if (sqlite3_deserialize(m_db, "main", image, bytes.size(), bytes.size(),
+                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE)
+            != SQLITE_OK
+        || !hasEngineHeader() || !readSchema(false)) {
+        Close();
+        throw CDaoException(DaoErrorUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    }
+}
+
+QByteArray CDaoDatabase::Serialize() const
+{
+    sqlite3_int64 size = 0;
+    unsigned char *bytes = m_db ? sqlite3_serialize(m_db, "main", &size, 0) : nullptr;
+    if (!bytes)
+        throwEngineError(QStringLiteral("Cannot read the database"));
+    const QByteArray image(reinterpret_cast<const char *>(bytes), qsizetype(size));
+    sqlite3_free(bytes);
+    return image;
+}
+
 void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags)
 {
     Close();
@@ -64,19 +101,9 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
 
 void CDaoDatabase::connectTo(const QString &file, int extraFlags)
 {
-    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        Close();
-        throw CDaoException(DaoErrorFileNotFound,
-                            QStringLiteral("Cannot open '%1': %2").arg(m_path, message));
-    }
-    m_db = db;
+    openConnection(file, extraFlags);
     // Before the engine's first read, which is when it looks for a journal or a log to apply.
-    const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(db, "main")));
+    const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(m_db, "main")));
     if (!refusal.isEmpty()) {
         Close();
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(m_path, refusal));
@@ -88,6 +115,21 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags)
         throw CDaoException(DaoErrorUnrecognizedFormat,
                             QStringLiteral("Unrecognized database format '%1'.").arg(m_path));
     }
+}
+
+void CDaoDatabase::openConnection(const QString &file, int extraFlags)
+{
+    const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        Close();
+        throw CDaoException(DaoErrorFileNotFound,
+                            QStringLiteral("Cannot open '%1': %2").arg(m_path, message));
+    }
+    m_db = db;
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);

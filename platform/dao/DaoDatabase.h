@@ -35,9 +35,14 @@ public:
     // view of it, which no other connection can change meanwhile, so the table names
     // are read once, here. Execute ends the transaction.
     void OpenToRead(const QString &path);
-    // Opens for writing a file this program has just made, in a folder others may write:
-    // a symbolic link put in its name's place is refused, not followed.
+    // Opens for writing a file whose name is free of links: a symbolic link put in its
+    // name's place is refused, not followed.
     void OpenWithoutFollowingLinks(const QString &path);
+    // Opens a copy of the file at `path` in memory, for writing: nothing is written into
+    // the file nor beside it, and no other program or user can reach the copy. Serialize
+    // gives the copy's bytes.
+    void OpenInMemory(const QString &path);
+    QByteArray Serialize() const;
     // Ends the use of every statement taken from the connection, and so of every
     // recordset and cursor open on it: none of them reads or writes the file once the
     // database has let go of it, nor the next file it opens.
@@ -90,6 +95,7 @@ private:
 
     void openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags = 0);
     void connectTo(const QString &file, int extraFlags = 0);
+    void openConnection(const QString &file, int extraFlags = 0);
     void connectToPrivateCopy();
     // False with the engine's error on the connection.
     bool readSchema(bool oneTransaction);

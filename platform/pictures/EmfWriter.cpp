@@ -1,8 +1,9 @@
 #include "platform/pictures/EmfWriter.h"
 
+#include "platform/files/FileReplacement.h"
+
 #include <QDataStream>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -113,12 +114,7 @@ QByteArray EmfWriter::toByteArray() const
 
 bool EmfWriter::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = toByteArray();
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    return FileReplacement::Replace(path, toByteArray(), error);
 }
 
 void EmfWriter::setFont(const QString &face, int height, bool bold)

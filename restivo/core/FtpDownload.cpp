@@ -1,6 +1,7 @@
 #include "restivo/core/FtpDownload.h"
 
 #include "platform/Registry.h"
+#include "platform/files/FileReplacement.h"
 #include "restivo/DownloadList.h"
 #include "restivo/Folders.h"
 #include "restivo/core/LiveUpdateSettings.h"
@@ -14,9 +15,6 @@
 #include <QtNumeric>
 
 #include <chrono>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -81,10 +79,10 @@ size_t collectListing(char *data, size_t size, size_t count, void *user)
     return size * count;
 }
 
-// One file on its way: the part file, the bytes so far and the last report.
+// One file on its way: the new file, the bytes so far and the last report.
 struct FileTransfer
 {
-    QFile &part;
+    QIODevice &part;
     std::function<void(qint64)> report;
     qint64 done = 0;
     bool writeFailed = false;
@@ -384,36 +382,28 @@ int FtpDownload::Run()
 bool FtpDownload::Fetch(Session &session, const Entry &entry, int index, qint64 *done)
 {
     const QString local = QDir(m_strFolder).filePath(entry.listed->name);
-    const QString partPath = local + QStringLiteral(".part");
-    // Whatever stands at the part's name goes (a link itself, never what it points to);
-    // the part is then made new, so no link can lead the writing elsewhere.
-    QFile::remove(partPath);
-    QFile part(partPath);
-    if (!part.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        Stop(partPath + QLatin1Char('\n') + part.errorString());
+    // The complete file takes its name, replacing what stood there (a link itself);
+    // until then it is written where no one else can reach it.
+    FileReplacement replacement(local, {}, FileReplacement::NameTaken::AsItIs);
+    if (!replacement.Open()) {
+        Stop(local + QLatin1Char('\n') + replacement.Reason());
         return false;
     }
 
-    FileTransfer transfer{part, [this, index](qint64 bytes) {
+    FileTransfer transfer{replacement.Device(), [this, index](qint64 bytes) {
                               m_progress.Set(index, m_nCount, bytes, -1, false, QString(), -1);
                               m_reports.Progress();
                           }};
     const CURLcode code = session.Retrieve(entry.dir, entry.file, transfer);
-    const QString writeError = part.errorString();
-    part.close();
     if (code != CURLE_OK || transfer.writeFailed) {
-        part.remove();
         if (transfer.writeFailed)
-            Stop(partPath + QLatin1Char('\n') + writeError);
+            Stop(local + QLatin1Char('\n') + replacement.Device().errorString());
         else
             StopAfter(code, entry.download);
         return false;
     }
-    // The complete file takes its name, replacing what stood there (a link itself).
-    if (std::rename(QFile::encodeName(partPath).constData(), QFile::encodeName(local).constData()) != 0) {
-        const QString why = QString::fromLocal8Bit(std::strerror(errno));
-        part.remove();
-        Stop(local + QLatin1Char('\n') + why);
+    if (!replacement.Commit()) {
+        Stop(local + QLatin1Char('\n') + replacement.Reason());
         return false;
     }
     *done = transfer.done;

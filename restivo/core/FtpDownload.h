@@ -58,8 +58,9 @@ public:
 // logs in (active transfers, nothing but FTP), adds up the sizes in whole clusters of
 // the folder's file system, checks the free space, then copies each file in blocks of
 // 4016 bytes, reporting at each file's start and end and at most once a second in
-// between. A file is written as "<name>.part" and takes its name when complete; a
-// failure or a cancel deletes the part, so no file stands half written under its name.
+// between. A file is written where no one else can reach it and takes its name when
+// complete (FileReplacement); a failure or a cancel removes it, so no file stands half
+// written under its name.
 class FtpDownload
 {
 public:

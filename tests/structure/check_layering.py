@@ -19,7 +19,7 @@ from structure_support import report, source_files  # noqa: E402
 
 # The model: everything below the application's windows, with every model family
 # (dovizero_family_*) the graph holds.
-MODEL = ["platform", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
+MODEL = ["platform", "platform_files", "dovizero_painting", "dovizero_pictures", "dovizero_fonts", "taskel", "mervoq", "dovizero_records",
          "dovizero_panel", "dovizero_document", "dovizero_models", "vorpex32", "restivo_core", "dovizero_automation",
          "ostrel_core"]
 FAMILY_PREFIX = "dovizero_family_"

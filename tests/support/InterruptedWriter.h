@@ -41,6 +41,19 @@ inline void run(const QString &path, const char *pragmas, const char *sql, bool 
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended with " << status;
 }
 
+// Runs `write` in a child, which a step of it kills; true when the child died so.
+template <class Write>
+bool KilledWhile(Write &&write)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        write();
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 // `sql` changes the file in a transaction that never ends. The changed pages are written
 // into the file itself before the kill: only the journal left beside it can undo them.
 inline void KillMidChange(const QString &path, const char *sql)

@@ -3,11 +3,11 @@
 #include "mervoq/LayoutRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoFileReplacement.h"
 #include "taskel/BaseDbObj.h"
 #include "taskel/RecordAccess.h"
 #include "mervoq/DeviceRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/document/LayoutFileReplacement.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/SnapshotImage.h"
@@ -25,29 +25,14 @@ const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 
 // Paths a save does not replace, and why: a layout its owner made read-only is not
 // replaced behind their back; what is not a file is not turned into one; the other
-// names of a file would keep the old layout.
-QString refusal(LayoutFileReplacement::Target target, const QString &path)
+// names of a file would keep the old layout; a link another user made leads nowhere the
+// dealer chose.
+QString refusal(FileReplacement::Target target, const QString &path)
 {
-    using Target = LayoutFileReplacement::Target;
-    QString reason;
-    switch (target) {
-    case Target::Replaceable:
+    if (target == FileReplacement::Target::Replaceable)
         return QString();
-    case Target::ReadOnly:
-        reason = QStringLiteral("the file %1 is read-only");
-        break;
-    case Target::NotAFile:
-        reason = QStringLiteral("%1 is not a file");
-        break;
-    case Target::LinkToNothing:
-        reason = QStringLiteral("%1 is a link to a file that does not exist");
-        break;
-    case Target::SeveralNames:
-        reason = QStringLiteral("the file %1 has other names (hard links), which would keep the old panel");
-        break;
-    }
     return QStringLiteral("Error: The panel was not saved because %1.  Please save it under another name.")
-        .arg(reason.arg(path));
+        .arg(FileReplacement::Refusal(target, path, QStringLiteral("panel")));
 }
 
 } // namespace
@@ -131,7 +116,7 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     if (path.isEmpty() || !m_pPanel)
         return false;
     // Asked before the order is, so that no one fills in an order for a save refused anyway.
-    if (const QString refused = refusal(LayoutFileReplacement::Inspect(path), path); !refused.isEmpty()) {
+    if (const QString refused = refusal(FileReplacement::Inspect(path), path); !refused.isEmpty()) {
         WarningMessageBox(Messages(), refused, false);
         return false;
     }
@@ -143,15 +128,13 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     }
 
     LayoutFileWriter writer(*this, *m_pPanel);
-    LayoutFileReplacement replacement(path, m_replaceStepHook);
-    LayoutFileResult saved = replacement.Create(m_strProgramFolder + QStringLiteral("EngravedPanel.mdb"))
-                                 ? WriteLayoutFile(writer, replacement.TemporaryPath(), path)
-                                 : LayoutFileResult::Failed();
-    if (saved.Done() && !replacement.Commit())
-        saved.Fail();
+    QByteArray image;
+    QString error;
+    LayoutFileResult saved = WriteLayoutFile(writer, path, &image);
+    if (saved.Done() && !ReplaceDatabaseFile(path, image, m_saveHooks.replacement, &error))
+        saved.Fail(error);
     // Whatever failed, and at whichever depth, the user reads it in one box.
     if (!saved.Done()) {
-        saved.Tell(replacement.ErrorString());
         WarningMessageBox(Messages(), saved.Message(kNotSaved), false);
         return false;
     }
@@ -162,8 +145,8 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     return true;
 }
 
-LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const QString &temporaryPath,
-                                               const QString &targetPath)
+LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const QString &targetPath,
+                                               QByteArray *image)
 {
     // The stored picture is the JPEG export's: no selection. Until a view can draw the
     // panel, it is drawn offscreen as the view would.
@@ -175,17 +158,23 @@ LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const Q
             picture = CapturePanelOffscreen(*m_pPanel, *this);
     }
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
+    const QString templatePath = m_strProgramFolder + QStringLiteral("EngravedPanel.mdb");
+    if (!QFileInfo(templatePath).isFile())
+        return LayoutFileResult::Failed();
     CDaoDatabase db;
     try {
-        db.OpenWithoutFollowingLinks(temporaryPath);
+        // In memory: the engine opens nothing by a name another user can reach.
+        db.OpenInMemory(templatePath);
+        LayoutFileResult written =
+            writer.Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot, m_saveHooks.afterWriterStep);
+        if (written.Done() && !VerifySavedLayout(db))
+            written.Fail();
+        if (written.Done())
+            *image = db.Serialize();
+        return written;
     } catch (const CDaoException &e) {
         return LayoutFileResult::Failed(e.description());
     }
-    LayoutFileResult written =
-        writer.Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot, m_saveStepHook);
-    if (written.Done() && !VerifySavedLayout(db))
-        written.Fail();
-    return written;
 }
 
 bool CVirevevoDoc::VerifySavedLayout(CDaoDatabase &db)

@@ -1,12 +1,12 @@
 #include "virevevo/document/VirevevoDoc.h"
 
+#include "platform/files/FileReplacement.h"
 #include "platform/pictures/EmfFile.h"
 #include "virevevo/document/OffscreenPanelCapture.h"
 #include "virevevo/document/ShippingLabelDrawing.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScreen>
 
 bool CVirevevoDoc::DrawShippingLabel()
@@ -32,10 +32,6 @@ bool CVirevevoDoc::CreateShippingLabelMetafile(const QString &path, QString *err
         *error = tr("The shipping label has not been drawn.");
         return false;
     }
-    QSaveFile file(path);
     const QByteArray label = Emf::withDescription(m_ShippingLabel.Label, QStringLiteral("Shipping Label"));
-    if (file.open(QIODevice::WriteOnly) && file.write(label) == label.size() && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
+    return FileReplacement::Replace(path, label, error);
 }

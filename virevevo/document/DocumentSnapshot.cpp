@@ -2,6 +2,7 @@
 
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
+#include "platform/files/FileReplacement.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/SnapshotImage.h"
@@ -9,7 +10,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -28,8 +28,7 @@ bool CVirevevoDoc::ExportBitmap(const QString *baseName)
     }
     m_bExporting = false;
     const QByteArray jpeg = EncodeSnapshotJpeg(picture);
-    QSaveFile file(path);
-    if (jpeg.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit()) {
+    if (jpeg.isEmpty() || !FileReplacement::Replace(path, jpeg)) {
         ShowMessageBox(Messages(), kJpegError, true, MessageIcon::Warning);
         return false;
     }
@@ -69,6 +68,5 @@ bool CVirevevoDoc::ExtractImages(const QString &layoutPath, const QString &pictu
     }
     QString target = picturePath;
     target.replace(QStringLiteral(".jpg"), QStringLiteral("_b.jpg"));
-    QSaveFile file(target);
-    return file.open(QIODevice::WriteOnly) && file.write(jpeg) == jpeg.size() && file.commit();
+    return FileReplacement::Replace(target, jpeg);
 }

@@ -5,10 +5,10 @@
 #include "taskel/RecordList.h"
 #include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/document/LayoutFileReplacement.h"
 #include "virevevo/document/LayoutFileResult.h"
 #include "virevevo/document/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
+#include "virevevo/document/SaveHooks.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/records/BezelPartAreaImage.h"
 #include "virevevo/records/BezelDrawingImage.h"
@@ -151,8 +151,8 @@ public:
     // picture is stored.
     void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
     ILayoutFileShell *LayoutFileShell() const { return m_pLayoutShell; }
-    // Writes the layout to a new file beside `path`, checks it and only then puts it in
-    // place of `path`: a failed save leaves the old file whole and the document as it was.
+    // Writes the layout in memory, checks it and only then puts it in place of `path`
+    // (FileReplacement): a failed save leaves the old file whole and the document as it was.
     bool SaveLayout(const QString &path);
     // Writes the layout at `path` as a copy: the document keeps its own file, title and
     // modified state.
@@ -165,10 +165,8 @@ public:
     bool VerifySavedLayout(CDaoDatabase &db);
     // The button group of the finish, 0 when none.
     int GetFinishButtonGroupId(int finishGroupId, int finishId);
-    // For tests: called after each step of a save's writing.
-    LayoutFileWriter::StepHook m_saveStepHook;
-    // For tests: called between the steps of putting the written file in place.
-    LayoutFileReplacement::StepHook m_replaceStepHook;
+    // For tests: what runs between the steps of every save from now on.
+    void SetSaveHooks(SaveHooks hooks) { m_saveHooks = std::move(hooks); }
 
     // ---- Opening a layout (DocumentOpen.cpp) ----
     // The most areas a layout file may give a panel.
@@ -457,13 +455,14 @@ private:
     // The save up to the file in place, without taking it as the document's file; the
     // one place that tells the user how it went.
     bool WriteLayout(const QString &path);
-    // Writes the layout with `writer` into the file at `temporaryPath` and checks it.
-    LayoutFileResult WriteLayoutFile(LayoutFileWriter &writer, const QString &temporaryPath,
-                                     const QString &targetPath);
+    // Writes the layout with `writer` into a copy of the template in memory, checks it and
+    // gives its bytes in `image`.
+    LayoutFileResult WriteLayoutFile(LayoutFileWriter &writer, const QString &targetPath, QByteArray *image);
 
     IOrderInfoDialog *m_pOrderInfoDialog = nullptr;
     IExcludeWarningDialog *m_pExcludeWarningDialog = nullptr;
     ILayoutFileShell *m_pLayoutShell = nullptr;
+    SaveHooks m_saveHooks;
     INewPanelDialog *m_pNewPanelDialog = nullptr;
     IPanelView *m_pPanelView = nullptr;
     IFacePlateTrimDialog *m_pFacePlateTrimDialog = nullptr;

@@ -69,3 +69,34 @@ TEST_F(LayoutSaveAttributesTest, SpecialModeBitsAreDropped)
         EXPECT_EQ(nameStatus(target).st_mode & 07777, mode & 0777);
     }
 }
+
+// A first save gives the new layout what any new file made in its folder gets: the umask,
+// or the folder's default access list with its mask. A later save keeps them.
+TEST_F(LayoutSaveAttributesTest, ANewLayoutGetsTheRightsOfAnyNewFileInItsFolder)
+{
+    const mode_t umaskBefore = ::umask(077);
+    const bool saved = doc->SaveLayout(target);
+    ::umask(umaskBefore);
+    ASSERT_TRUE(saved) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(nameStatus(target).st_mode & 07777, 0600u);
+    QFile::remove(target);
+
+    const QString inherited = QStringLiteral("u::rw-,u:nobody:rw-,g::r--,m::rw-,o::---");
+    acl_t acl = acl_from_text(inherited.toLatin1().constData());
+    ASSERT_NE(acl, nullptr);
+    const bool listKept = acl_set_file(QFile::encodeName(onDisk.path()).constData(), ACL_TYPE_DEFAULT, acl) == 0;
+    acl_free(acl);
+    if (!listKept)
+        GTEST_SKIP() << "this file system keeps no access lists";
+    for (int save = 0; save < 2; ++save) {
+        SCOPED_TRACE(save == 0 ? "new" : "replaced");
+        ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+        EXPECT_EQ(accessListText(target), inherited);
+    }
+    // The dealer took the list off his layout: a save keeps it off.
+    acl_t own = acl_from_mode(0600);
+    ASSERT_EQ(acl_set_file(QFile::encodeName(target).constData(), ACL_TYPE_ACCESS, own), 0);
+    acl_free(own);
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+    EXPECT_EQ(accessListText(target), QStringLiteral("u::rw-,g::---,o::---"));
+}

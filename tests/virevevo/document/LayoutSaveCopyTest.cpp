@@ -1,4 +1,5 @@
 #include "LayoutSaveFixture.h"
+#include "OtherUser.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -19,58 +20,50 @@ int openDescriptorOf(const QString &path)
 
 } // namespace
 
-// The copy a save writes beside the layout, in a folder others may write too.
+// The copy a save writes in its private folder beside the layout, in a folder others may
+// write too.
 class LayoutSaveCopyTest : public LayoutSaveTest
 {
 protected:
-    using Step = LayoutFileReplacement::Step;
+    using Step = FileReplacement::Step;
 };
 
-// Another user who may write the folder swaps the copy for a link to a private file of the
-// dealer's at any step: the save fails, and neither that file nor the layout changes.
-TEST_F(LayoutSaveCopyTest, ACopySwappedForALinkAtAnyStepLeavesEveryFileAsItWas)
+// Another user who may write the folder (an ordinary dealer's group folder) acts at each
+// step of putting the copy in place, the moment before the rename included: he tries to
+// put a link of his into the private folder, then renames that folder away and puts in its
+// place a folder of his own holding a link, under the copy's name, to a private file of
+// the dealer's. The save goes through with the new layout under its name, and that file
+// stays as it was.
+TEST_F(LayoutSaveCopyTest, AnotherUserActingInTheFolderAtAnyStepCannotRedirectTheSave)
 {
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
     ASSERT_TRUE(doc->SaveLayout(target));
-    const QByteArray name = QFile::encodeName(target);
-    ASSERT_EQ(::chmod(name.constData(), 0664), 0);
-    if (::geteuid() == 0) {
-        ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
-    }
-    const QByteArray before = fileBytes(target);
-    const struct stat layoutBefore = nameStatus(target);
+    QTemporaryDir outside;
     ScratchCopy privateFile(layoutTemplate(), QStringLiteral("Private.mdb"));
     const QByteArray privateBefore = fileBytes(privateFile.path());
-    const struct stat privateStatus = nameStatus(privateFile.path());
-    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Changed");
+    const QByteArray privateName = QFile::encodeName(privateFile.path());
 
-    for (const Step swapped : {Step::Opened, Step::Created, Step::Written, Step::Renaming}) {
-        SCOPED_TRACE(int(swapped));
-        QString swappedCopy;
-        doc->m_replaceStepHook = [&](Step step, const QString &copy) {
-            if (step != swapped)
+    for (const Step acting : {Step::Opened, Step::Written, Step::Replacing}) {
+        SCOPED_TRACE(int(acting));
+        int other = -1;
+        SaveHooks hooks;
+        hooks.replacement.step = [&](Step step, const QString &privateFolder) {
+            if (step != acting)
                 return;
-            swappedCopy = copy;
-            ASSERT_TRUE(QFile::remove(copy));
-            ASSERT_TRUE(QFile::link(privateFile.path(), copy));
+            other = OtherUser::RedirectPrivateFolder(QFile::encodeName(privateFolder), "Hall.egr", privateName);
         };
-        messages.shown.clear();
+        doc->SetSaveHooks(hooks);
+        const QString line = QStringLiteral("Saved at %1").arg(int(acting));
+        doc->m_pPanel->Area(1)->TextLine1 = line;
 
-        EXPECT_FALSE(doc->SaveLayout(target));
+        EXPECT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
 
+        EXPECT_EQ(other, 0) << "the other user's steps";
+        EXPECT_TRUE(S_ISREG(nameStatus(target).st_mode));
+        EXPECT_EQ(firstLine(target), QStringList{line});
         EXPECT_EQ(fileBytes(privateFile.path()), privateBefore);
-        const struct stat privateAfter = nameStatus(privateFile.path());
-        EXPECT_EQ(privateAfter.st_mode, privateStatus.st_mode);
-        EXPECT_EQ(privateAfter.st_uid, privateStatus.st_uid);
-        EXPECT_EQ(privateAfter.st_gid, privateStatus.st_gid);
-        EXPECT_EQ(fileBytes(target), before);
-        const struct stat layoutAfter = nameStatus(target);
-        EXPECT_EQ(layoutAfter.st_ino, layoutBefore.st_ino);
-        EXPECT_EQ(layoutAfter.st_mode, layoutBefore.st_mode);
-        ASSERT_EQ(shownTexts().size(), 1);
-        EXPECT_TRUE(shownTexts().first().startsWith(kPanelNotSaved + QStringLiteral("\n\n")));
-        // The other user's link is theirs to remove.
-        EXPECT_TRUE(S_ISLNK(nameStatus(swappedCopy).st_mode));
-        QFile::remove(swappedCopy);
     }
 }
 
@@ -83,11 +76,13 @@ TEST_F(LayoutSaveCopyTest, AFullDiskIsNamedAsTheReason)
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     if (full < 0)
         GTEST_SKIP() << "no /dev/full";
-    doc->m_replaceStepHook = [&](Step step, const QString &copy) {
+    SaveHooks hooks;
+    hooks.replacement.step = [&](Step step, const QString &privateFolder) {
         if (step == Step::Opened) {
-            ASSERT_GE(::dup2(full, openDescriptorOf(copy)), 0);
+            ASSERT_GE(::dup2(full, openDescriptorOf(privateFolder + QStringLiteral("/Hall.egr"))), 0);
         }
     };
+    doc->SetSaveHooks(hooks);
 
     EXPECT_FALSE(doc->SaveLayout(target));
     ::close(full);

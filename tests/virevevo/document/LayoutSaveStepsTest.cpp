@@ -107,10 +107,10 @@ TEST_F(LayoutSaveStepsTest, ASaveThatFailsLeavesTheDocumentAsItWas)
         {.failure = "the writer's last step",
          .arrange =
              [&] {
-                 doc->m_saveStepHook = [](LayoutFileWriter::Step step) {
+                 doc->SetSaveHooks({.afterWriterStep = [](LayoutFileWriter::Step step) {
                      if (step == LayoutFileWriter::Step::Snapshot)
                          throw CDaoException(DaoErrorEngine, QStringLiteral("disk full"));
-                 };
+                 }});
              }},
         {.failure = "a file that does not read back",
          .arrange = [&] { doc->m_strProgramFolder = unreadable.folder() + QLatin1Char('/'); }},
@@ -120,7 +120,7 @@ TEST_F(LayoutSaveStepsTest, ASaveThatFailsLeavesTheDocumentAsItWas)
         c.arrange();
         EXPECT_FALSE(doc->SaveLayout(target));
         EXPECT_EQ(SavedStamp::Of(*doc), before);
-        doc->m_saveStepHook = {};
+        doc->SetSaveHooks({});
         doc->m_strProgramFolder = programDir() + QLatin1Char('/');
     }
 

@@ -1,4 +1,5 @@
 #include "LayoutSaveFixture.h"
+#include "OtherUser.h"
 
 #include <functional>
 
@@ -168,4 +169,52 @@ TEST_F(LayoutSaveTargetTest, ALongNameWithAJournalLeftBesideItIsSaved)
     ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
     EXPECT_EQ(firstLine(target), QStringList{QStringLiteral("Second")});
     EXPECT_EQ(folderEntries(), QStringList{name});
+}
+
+// In a folder others may write, another user puts a link under the layout's name to a
+// private file of the dealer's: the save is refused, with the reason, and that file stays
+// as it was. A link the folder's owner made, like one the dealer made, is saved through,
+// at each link of a chain.
+TEST_F(LayoutSaveTargetTest, ALinkAnotherUserMadeIsRefusedAndTheFolderOwnersIsFollowed)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    const QByteArray shared = QFile::encodeName(folder.path());
+    ASSERT_EQ(::chmod(shared.constData(), 0777), 0);
+    QTemporaryDir outside;
+    const QString notes = outside.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(writeBytes(notes, "the dealer's notes"));
+    ASSERT_EQ(::chmod(QFile::encodeName(notes).constData(), 0600), 0);
+    ASSERT_TRUE(doc->SaveLayout(real));
+    const QByteArray realName = QFile::encodeName(real);
+    const QByteArray notesName = QFile::encodeName(notes);
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray hop = QFile::encodeName(folder.filePath(QStringLiteral("hop")));
+    const auto plantedBy = [](uid_t user, const QByteArray &leadsTo, const QByteArray &link) {
+        return OtherUser::Run(user, [&] { return ::symlink(leadsTo.constData(), link.constData()) == 0; });
+    };
+
+    ASSERT_EQ(plantedBy(OtherUser::kNobody, notesName, targetName), 0);
+    EXPECT_FALSE(doc->SaveLayout(target));
+    EXPECT_EQ(shownTexts().join('\n'), QStringLiteral("Error: The panel was not saved because %1 is a link made by "
+                                                       "another user.  Please save it under another name.")
+                                           .arg(target));
+    EXPECT_EQ(fileBytes(notes), "the dealer's notes");
+    // The dealer's own link to another user's link: the chain is refused at that link.
+    QFile::remove(target);
+    ASSERT_EQ(plantedBy(OtherUser::kNobody, notesName, hop), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("hop"), target));
+    EXPECT_FALSE(doc->SaveLayout(target));
+    EXPECT_EQ(fileBytes(notes), "the dealer's notes");
+
+    // The folder is the other user's now: his links there are the folder owner's.
+    QFile::remove(target);
+    QFile::remove(QString::fromUtf8(hop));
+    ASSERT_EQ(::chown(shared.constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+    ASSERT_EQ(plantedBy(OtherUser::kNobody, realName, targetName), 0);
+    messages.shown.clear();
+    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Through the owner's link");
+    EXPECT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+    EXPECT_TRUE(S_ISLNK(nameStatus(target).st_mode));
+    EXPECT_EQ(firstLine(real), QStringList{"Through the owner's link"});
 }

@@ -144,10 +144,12 @@ TEST_F(LayoutSaveTest, ASaveCutShortAtAnyStepLeavesTheOldFileWhole)
         SCOPED_TRACE(failing);
         messages.shown.clear();
         doc->SetModifiedFlag(true);
-        doc->m_saveStepHook = [failing](LayoutFileWriter::Step step) {
+        SaveHooks hooks;
+        hooks.afterWriterStep = [failing](LayoutFileWriter::Step step) {
             if (int(step) == failing)
                 throw CDaoException(DaoErrorEngine, QStringLiteral("disk full"));
         };
+        doc->SetSaveHooks(hooks);
         EXPECT_FALSE(doc->SaveLayout(target));
         EXPECT_EQ(fileBytes(target), before);
         EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
@@ -345,38 +347,40 @@ TEST_F(LayoutSaveTest, TheNewFileKeepsTheOldFilesPermissionsAndOwner)
     }
 }
 
-// A run ended part-way through a save leaves its copy beside the layout; the next save of
-// the same layout that goes through removes such copies, and nothing else.
-TEST_F(LayoutSaveTest, ASaveThatGoesThroughRemovesTheCopiesOfSavesEndedPartWay)
+// A run ended part-way through a save leaves its private folder beside the layout; the
+// next save of the same layout that goes through removes such folders, and nothing else.
+TEST_F(LayoutSaveTest, ASaveThatGoesThroughRemovesTheFoldersOfSavesEndedPartWay)
 {
-    ASSERT_TRUE(doc->SaveLayout(target));
-    // The copies as runs ended part-way leave them: under the names a save really makes.
+    // The folders as runs ended part-way leave them: under the names a save really makes.
     QStringList leftovers;
-    for (int run = 0; run < 2; ++run) {
-        doc->m_saveStepHook = [&](LayoutFileWriter::Step step) {
-            if (step != LayoutFileWriter::Step::RequestedButtons)
-                return;
-            QStringList copies = folderEntries();
-            copies.removeOne(QStringLiteral("Hall.egr"));
-            leftovers += copies;
-            throw CDaoException(DaoErrorEngine, QStringLiteral("killed"));
-        };
-        EXPECT_FALSE(doc->SaveLayout(target));
-    }
+    SaveHooks hooks;
+    hooks.replacement.step = [&](FileReplacement::Step step, const QString &privateFolder) {
+        if (step == FileReplacement::Step::Opened)
+            leftovers << QFileInfo(privateFolder).fileName();
+    };
+    doc->SetSaveHooks(hooks);
+    for (int run = 0; run < 2; ++run)
+        ASSERT_TRUE(doc->SaveLayout(target));
     ASSERT_EQ(leftovers.size(), 2);
+    for (const QString &name : leftovers) {
+        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
+        QFile file(folder.filePath(name + QStringLiteral("/Hall.egr")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write("half a layout");
+    }
     const QStringList others{QStringLiteral(".Hall.egr.notes"), QStringLiteral(".Other.egr") + leftovers[0].mid(9),
                              leftovers[0].mid(1), leftovers[0] + QStringLiteral(".bak"), QStringLiteral("Other.egr")};
-    for (const QString &name : leftovers + others) {
+    for (const QString &name : others) {
         QFile file(folder.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
         file.write("half a layout");
     }
 
-    doc->m_saveStepHook = {};
+    doc->SetSaveHooks({});
     ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
 
     QStringList expected = others + QStringList{QStringLiteral("Hall.egr")};
-    QStringList entries = folderEntries();
+    QStringList entries = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     expected.sort();
     entries.sort();
     EXPECT_EQ(entries, expected);
@@ -405,6 +409,30 @@ TEST_F(LayoutSaveTest, ASaveOverALayoutLeftMidChangeKeepsNothingOfItsJournalOrLo
         EXPECT_EQ(column(target, "PRAGMA integrity_check"), QStringList{"ok"});
         EXPECT_EQ(column(target, "SELECT TextLine1 FROM RequestedButton WHERE PanelButtonNumber = 1"), QStringList{saved});
     }
+}
+
+// Another program holds the layout's write lock in the middle of a change: the save is
+// refused with the reason, and that program's change and its journal stay its own.
+TEST_F(LayoutSaveTest, ASaveOverALayoutAnotherProgramIsChangingIsRefused)
+{
+    ASSERT_TRUE(doc->SaveLayout(target));
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(target).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; UPDATE RequestedButton SET TextLine1 = 'Changing'", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Saved");
+    messages.shown.clear();
+
+    EXPECT_FALSE(doc->SaveLayout(target));
+
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error: The panel was not saved.  Please try saving again."
+                                                       "\n\nCannot write '%1': database is locked.")
+                                            .arg(target)});
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("-journal")));
+    EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    EXPECT_EQ(firstLine(target), QStringList{"Changing"});
 }
 
 // A save that cannot put its file in place leaves the old file's journal where it was.

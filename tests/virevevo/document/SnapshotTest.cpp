@@ -1,4 +1,5 @@
 #include "DocumentFixture.h"
+#include "OtherUser.h"
 #include "LayoutShellFake.h"
 
 #include "platform/dao/DaoDatabase.h"
@@ -48,6 +49,28 @@ TEST_F(SnapshotTest, WithoutAViewOrAWritableFileTheExportFails)
     EXPECT_FALSE(doc->ExportBitmap(&unwritable));
     EXPECT_EQ(shownTexts(), QStringList(3, "Create JPEG file error!"));
     EXPECT_FALSE(QFile::exists(base + ".jpg"));
+}
+
+// The export replaces its file as a save does: a link another user put under its name in
+// a shared folder is refused, and the file it leads to stays as it was.
+TEST_F(SnapshotTest, TheExportRefusesALinkAnotherUserMade)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    QTemporaryDir outside;
+    const QString notes = outside.filePath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(writeBytes(notes, "the dealer's notes"));
+    const QByteArray notesName = QFile::encodeName(notes);
+    const QByteArray link = QFile::encodeName(folder.filePath(QStringLiteral("Front.jpg")));
+    ASSERT_EQ(OtherUser::Run(OtherUser::kNobody, [&] { return ::symlink(notesName.constData(), link.constData()) == 0; }),
+              0);
+    const QString base = folder.filePath(QStringLiteral("Front"));
+
+    EXPECT_FALSE(doc->ExportBitmap(&base));
+
+    EXPECT_EQ(fileBytes(notes), "the dealer's notes");
+    EXPECT_EQ(shownTexts(), QStringList{"Create JPEG file error!"});
 }
 
 TEST_F(SnapshotTest, ExtractionWritesTheStoredPictureBesideUnderTheBName)

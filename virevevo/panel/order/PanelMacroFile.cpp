@@ -1,11 +1,11 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
+#include "platform/files/FileReplacement.h"
 #include "virevevo/panel/order/MacroFile.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/text/ButtonTextFit.h"
 #include "virevevo/panel/text/TextFaces.h"
 
-#include <QSaveFile>
 
 namespace {
 
@@ -46,11 +46,7 @@ bool CPanelVirevevo::WriteMacroFile(const ITextMeasure &measure, bool buttons, c
         }
     }
 
-    QSaveFile out(path);
-    if (out.open(QIODevice::WriteOnly) && out.write(file.bytes()) == file.bytes().size() && out.commit())
-        return true;
-    *error = out.errorString();
-    return false;
+    return FileReplacement::Replace(path, file.bytes(), error);
 }
 
 void CPanelVirevevo::WriteMacroHeader(MacroFile &file)

@@ -83,15 +83,15 @@ TEST_F(OrbelLayoutFilesTest, ASaveGivesEveryFontTheEngraversOneHeight)
     area(7).LogFont2.lfHeight = 150;
     const QString path = folder.filePath(QStringLiteral("heights.egr"));
 
-    doc->m_saveStepHook = [](LayoutFileWriter::Step step) {
+    doc->SetSaveHooks({.afterWriterStep = [](LayoutFileWriter::Step step) {
         if (step == LayoutFileWriter::Step::Snapshot)
             throw CDaoException(DaoErrorEngine, QStringLiteral("disk full"));
-    };
+    }});
     EXPECT_FALSE(doc->SaveLayout(path));
     EXPECT_EQ(area(7).LogFont1.lfHeight, 120);
     EXPECT_EQ(area(7).LogFont2.lfHeight, 150);
 
-    doc->m_saveStepHook = {};
+    doc->SetSaveHooks({});
     ASSERT_TRUE(doc->SaveLayout(path)) << shownTexts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM Logfont WHERE PanelButtonNumber = 7"), 2);
     EXPECT_EQ(scalar(path, "SELECT count(*) FROM Logfont WHERE lfHeight <> 80"), 0);

@@ -1,6 +1,6 @@
-#include "virevevo/document/LayoutFileAttributes.h"
+#include "platform/files/ReplacedFileRights.h"
 
-#include <QFile>
+#include <QByteArray>
 
 #include <cstring>
 
@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
 // Set-user-id, set-group-id and sticky are not carried over: a layout is neither a
 // program nor a folder, and a file just written should not start out with privileges.
 constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
@@ -42,17 +41,16 @@ void clearOwningGroupRights(acl_t acl)
 
 // False when the old file has an access list beyond its mode that the copy did not take.
 // The group bits of such a file's mode are the list's mask, not the owning group's rights.
-bool carryOverAccessList(const QByteArray &oldPath, int copy, bool groupKept)
+// An old file without one gives the copy none either: the entries the copy took from its
+// folder's default list go.
+bool carryOverAccessList(const QByteArray &old, int copy, bool groupKept)
 {
-    acl_t acl = acl_get_file(oldPath.constData(), ACL_TYPE_ACCESS);
+    acl_t acl = acl_get_file(old.constData(), ACL_TYPE_ACCESS);
     if (!acl)
         return true;
-    bool carried = true;
-    if (acl_equiv_mode(acl, nullptr) != 0) {
-        if (!groupKept)
-            clearOwningGroupRights(acl);
-        carried = acl_set_fd(copy, acl) == 0;
-    }
+    if (!groupKept)
+        clearOwningGroupRights(acl);
+    const bool carried = acl_set_fd(copy, acl) == 0 || acl_equiv_mode(acl, nullptr) == 0;
     acl_free(acl);
     return carried;
 }
@@ -65,33 +63,34 @@ int isCopiedAttribute(const char *name, struct error_context *context)
 }
 
 // As coreutils does. An old file this user may not read keeps its attributes to itself.
-void carryOverExtendedAttributes(const QByteArray &oldPath, int copy, const QByteArray &copyPath)
+void carryOverExtendedAttributes(const QByteArray &oldPath, int copy)
 {
-    const int old = ::open(oldPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int old = ::open(oldPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (old < 0)
         return;
-    (void)attr_copy_fd(oldPath.constData(), old, copyPath.constData(), copy, isCopiedAttribute, nullptr);
+    (void)attr_copy_fd("replaced file", old, "new file", copy, isCopiedAttribute, nullptr);
     ::close(old);
 }
 
 } // namespace
 
-void CarryOverFileAttributes(const QString &oldPath, int copy, const QString &copyPath)
+void CarryOverFileRights(int oldFile, int newFile)
 {
-    const QByteArray oldName = QFile::encodeName(oldPath);
     struct stat old = {};
-    if (::stat(oldName.constData(), &old) != 0) {
-        (void)::fchmod(copy, kNewFileMode);
+    // Whatever else stood under the name gives the new file nothing.
+    if (::fstat(oldFile, &old) != 0 || !S_ISREG(old.st_mode))
         return;
-    }
     // Where the group is not the old one, the rights the old group had are not handed to
     // the saver's group.
-    const bool groupKept = takeOwner(copy, old);
+    const bool groupKept = takeOwner(newFile, old);
     mode_t mode = old.st_mode & kPermissionBits;
     if (!groupKept)
         mode &= ~mode_t(S_IRWXG);
-    (void)::fchmod(copy, mode);
-    carryOverExtendedAttributes(oldName, copy, QFile::encodeName(copyPath));
-    if (!carryOverAccessList(oldName, copy, groupKept))
-        (void)::fchmod(copy, mode & ~mode_t(S_IRWXG));
+    (void)::fchmod(newFile, mode);
+    // The old file is open without the right to read it, which its rights need not give:
+    // its access list and attributes are reached through the descriptor's own name.
+    const QByteArray oldPath = "/proc/self/fd/" + QByteArray::number(oldFile);
+    carryOverExtendedAttributes(oldPath, newFile);
+    if (!carryOverAccessList(oldPath, newFile, groupKept))
+        (void)::fchmod(newFile, mode & ~mode_t(S_IRWXG));
 }

@@ -1,0 +1,55 @@
+#include "platform/dao/DaoFileReplacement.h"
+
+#include "platform/dao/DaoCompanionFiles.h"
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+bool hasChangeLeftBeside(const QString &database)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(DaoCompanionPath(database, kDaoJournalSuffix)).constData(), &status) == 0
+           || ::lstat(QFile::encodeName(DaoCompanionPath(database, kDaoLogSuffix)).constData(), &status) == 0;
+}
+
+// Empty when nothing of another program's change is left beside `database`.
+QString finishChangeLeftBeside(const QString &database)
+{
+    if (!hasChangeLeftBeside(database))
+        return QString();
+    try {
+        CDaoDatabase db;
+        // Reading rolls a hot journal back; the write lock is refused while another
+        // program holds it; the last connection's close writes a log into the file.
+        db.OpenWithoutFollowingLinks(database);
+        db.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        db.Execute(QStringLiteral("ROLLBACK"));
+    } catch (const CDaoException &e) {
+        return e.description();
+    }
+    return hasChangeLeftBeside(database) ? QStringLiteral("another program is changing it") : QString();
+}
+
+} // namespace
+
+bool ReplaceDatabaseFile(const QString &target, const QByteArray &image, const FileReplacement::Hooks &hooks,
+                         QString *error)
+{
+    FileReplacement replacement(target, hooks);
+    if (replacement.Open() && replacement.Write(image)) {
+        const QString unfinished = finishChangeLeftBeside(replacement.ReplacedPath());
+        if (!unfinished.isEmpty()) {
+            *error = QStringLiteral("Cannot write '%1': %2.").arg(target, unfinished);
+            return false;
+        }
+        if (replacement.Commit())
+            return true;
+    }
+    *error = replacement.ErrorString();
+    return false;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/files/FileReplacement.h"
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces the database file at `target` with `image`, a whole database's bytes (as
+// CDaoDatabase::Serialize gives them), through FileReplacement.
+//
+// A journal or log another program left beside the old file belongs to it; once the new
+// file holds the name, the engine would apply them to the new one. So before the rename
+// the engine finishes that change in the old file, as any program that writes the file
+// would: it rolls a hot journal back, or writes the log into the file, and removes them.
+// A kill at any moment leaves the old file whole as it was before the other program's
+// change, or the new file. Where the engine cannot (another program is changing the file
+// now), the file is not replaced. False with the reason in `error`.
+bool ReplaceDatabaseFile(const QString &target, const QByteArray &image, const FileReplacement::Hooks &hooks,
+                         QString *error);

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <QFile>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+#include <sys/types.h>
+
+class PrivateFolder;
+
+// The one way the program replaces a file: the new content is written into a folder of
+// the saving user's own, made in the target's folder, then renamed over the target in
+// one step, so that a reader sees the old file or the new, never half of either.
+//
+// The target's folder may be writable by other users, who may rename or replace any name
+// in it, the private folder's included. So every step after the private folder is made
+// goes through descriptors: the new file is made there (no other user may enter it),
+// written through its descriptor, synced, and renamed from the private folder's
+// descriptor into the target folder's descriptor. The file under the target's name is
+// then the file written, whatever anyone did in the folder meanwhile.
+//
+// Rights: a new file gets what any new file made in that folder gets (the umask, or the
+// folder's default access list with its mask); a replaced file keeps the old file's
+// permissions, access list, extended attributes, group and (where the saver may give it)
+// owner, without its set-id bits.
+class FileReplacement
+{
+public:
+    // Whether a file may be replaced at a path, and if not, why.
+    enum class Target {
+        Replaceable,
+        // No write permission for anyone in its mode, or none for this user. Decided on
+        // the mode too, because the administrator may write any file, and a file its
+        // owner made read-only stays so for a save by the administrator as for any editor.
+        ReadOnly,
+        // A folder, a FIFO, a device or a socket, itself or where its links lead.
+        NotAFile,
+        // A symbolic link to nothing.
+        LinkToNothing,
+        // One of several names of one file: a rename would part the names, leaving the
+        // others on the old content.
+        SeveralNames,
+        // A symbolic link on the way that neither the saver nor the owner of the folder
+        // holding it made: the kernel's rule for shared folders, applied everywhere.
+        LinkByAnotherUser,
+    };
+    // How the target's own name is taken. A layout the dealer keeps elsewhere through a
+    // link of his is replaced where the link leads, and one made read-only or holding
+    // other names is refused; a file unpacked or downloaded replaces whatever stands
+    // under its name (a link itself, a read-only file, keeping its permissions), never
+    // what that leads to.
+    enum class NameTaken { Followed, AsItIs };
+    // Links are followed, each one checked, down to the file they lead to.
+    static Target Inspect(const QString &path);
+    // Why `path` is refused, as a clause ("the file ... is read-only"); empty for
+    // Replaceable. `content` names what the file holds.
+    static QString Refusal(Target target, const QString &path, const QString &content = QStringLiteral("content"));
+
+    // The moments of a replacement a test may act in: the private folder and the new
+    // file made; the content written; everything done but the rename; renamed.
+    enum class Step { Opened, Written, Replacing, Replaced };
+    struct Hooks
+    {
+        std::function<void(Step, const QString &privateFolder)> step;
+        // The clean-up's passes over the target's folder, and each name in it looked at
+        // beyond its name.
+        std::function<void()> folderRead;
+        std::function<void(const QByteArray &name)> nameExamined;
+    };
+
+    // A `target` that is a link is replaced where the link leads; the link stays.
+    explicit FileReplacement(const QString &target, Hooks hooks = {}, NameTaken taken = NameTaken::Followed);
+    // Removes what was not put in place.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    // Makes the private folder and the new file; false, with the reason, when the target
+    // is refused or they cannot be made.
+    bool Open();
+    // The new file, for writers that stream: open from Open() until Commit().
+    QIODevice &Device() { return m_device; }
+    bool Write(const QByteArray &bytes);
+    // The path the target resolved to: the file that is replaced.
+    QString ReplacedPath() const { return m_replaced; }
+
+    // Puts the new file in place of the target; false when it is not in place. After
+    // that, the private folders earlier replacements of this target left behind (a run
+    // ended part-way) are removed, but not one another run is still writing.
+    bool Commit();
+
+    // Why a step failed, in words for the user: as a sentence that names the target, or
+    // the reason alone, for a caller's own sentence.
+    QString ErrorString() const;
+    QString Reason() const { return m_reason; }
+
+    // `bytes` as the whole new content of `path`; why not in `reason`.
+    static bool Replace(const QString &path, const QByteArray &bytes, QString *reason = nullptr,
+                        NameTaken taken = NameTaken::Followed);
+
+private:
+    bool failed(const QString &reason);
+    bool failedWithSystemError();
+    void step(Step reached) const;
+
+    QString m_shownTarget;
+    QString m_replaced;
+    QByteArray m_name;
+    Hooks m_hooks;
+    NameTaken m_taken;
+    int m_folder = -1;
+    std::unique_ptr<PrivateFolder> m_private;
+    int m_file = -1;
+    QFile m_device;
+    QString m_reason;
+};

@@ -1,0 +1,196 @@
+#include "InterruptedWriter.h"
+#include "OtherUser.h"
+#include "SqliteFile.h"
+#include "TestEnvironment.h"
+
+#include "platform/dao/DaoFileReplacement.h"
+#include "platform/files/FileReplacement.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using Step = FileReplacement::Step;
+
+void writeFile(const QString &path, const QByteArray &bytes, mode_t mode = 0644)
+{
+    ASSERT_TRUE(writeBytes(path, bytes)) << path.toStdString();
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+// A database of twenty rows that all hold `value`, as bytes.
+QByteArray databaseOf(const char *value)
+{
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(QStringLiteral("made.db"));
+    sqlite3 *db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    const QByteArray sql = QByteArray("CREATE TABLE t(x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 20) INSERT INTO t SELECT '")
+                           + value + "' FROM n;";
+    sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return fileBytes(path);
+}
+
+// The distinct values of the database at `path`, read as the program reads it: the
+// engine finishes a change left beside it first.
+QStringList valuesOf(const QString &path)
+{
+    sqlite3 *db = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt *stmt = nullptr;
+    QStringList values;
+    if (sqlite3_prepare_v2(db, "SELECT DISTINCT x FROM t UNION ALL SELECT * FROM pragma_integrity_check", -1, &stmt, nullptr)
+        == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            values << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    return values;
+}
+
+} // namespace
+
+// A folder other users may write (a project folder shared by a group, without the
+// sticky bit).
+class FileReplacementTest : public ::testing::Test
+{
+protected:
+    FileReplacementTest() { ::chmod(QFile::encodeName(folder.path()).constData(), 0777); }
+
+    QStringList entries() const
+    {
+        return QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir folder;
+    QTemporaryDir outside;
+    QString target = folder.filePath(QStringLiteral("Hall.egr"));
+};
+
+// Another user renames the private folder away and puts in its place a folder of his own
+// holding a link to a private file of the saver's, at the moment before the rename and
+// earlier; he cannot write into the private folder itself. The file under the target's
+// name is the file written, and the private file stays as it was.
+TEST_F(FileReplacementTest, AnotherUserActingInTheFolderCannotRedirectTheReplacement)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    const QString notes = outside.filePath(QStringLiteral("notes"));
+    ASSERT_NO_FATAL_FAILURE(writeFile(notes, "the dealer's notes", 0600));
+    const QByteArray notesName = QFile::encodeName(notes);
+
+    for (const Step acting : {Step::Opened, Step::Written, Step::Replacing}) {
+        SCOPED_TRACE(int(acting));
+        ASSERT_NO_FATAL_FAILURE(writeFile(target, "old"));
+        int other = -1;
+        FileReplacement::Hooks hooks;
+        hooks.step = [&](Step step, const QString &privateFolder) {
+            if (step != acting)
+                return;
+            other = OtherUser::RedirectPrivateFolder(QFile::encodeName(privateFolder), "Hall.egr", notesName);
+        };
+        FileReplacement replacement(target, hooks);
+        ASSERT_TRUE(replacement.Open()) << replacement.ErrorString().toStdString();
+        ASSERT_TRUE(replacement.Write("new"));
+
+        EXPECT_TRUE(replacement.Commit()) << replacement.ErrorString().toStdString();
+
+        EXPECT_EQ(other, 0) << "the other user's steps";
+        struct stat named = {};
+        ASSERT_EQ(::lstat(QFile::encodeName(target).constData(), &named), 0);
+        EXPECT_TRUE(S_ISREG(named.st_mode));
+        EXPECT_EQ(fileBytes(target), "new");
+        EXPECT_EQ(fileBytes(notes), "the dealer's notes");
+    }
+}
+
+// A kill at any step of replacing a database, also beside a journal or log another
+// program left: the old file whole as it was before that program's change, or the new
+// one. The next replacement removes what the killed run left.
+TEST_F(FileReplacementTest, AKillAtAnyStepLeavesTheOldDatabaseWholeOrTheNewOne)
+{
+    const QByteArray old = databaseOf("old");
+    const QByteArray fresh = databaseOf("new");
+    const std::function<void()> leaveBehind[] = {
+        [] {},
+        [&] { InterruptedWriter::KillMidChange(target, "UPDATE t SET x = 'changed'"); },
+        [&] { InterruptedWriter::KillAfterLogCommit(target, "UPDATE t SET x = 'logged'"); },
+    };
+    const char *left[] = {"nothing", "journal", "log"};
+    for (int kind = 0; kind < 3; ++kind) {
+        for (const Step killed : {Step::Opened, Step::Written, Step::Replacing, Step::Replaced}) {
+            SCOPED_TRACE(testing::Message() << left[kind] << " beside it, killed at step " << int(killed));
+            ASSERT_NO_FATAL_FAILURE(writeFile(target, old));
+            ASSERT_NO_FATAL_FAILURE(leaveBehind[kind]());
+            FileReplacement::Hooks hooks;
+            hooks.step = [killed](Step step, const QString &) {
+                if (step == killed)
+                    ::raise(SIGKILL);
+            };
+
+            ASSERT_TRUE(InterruptedWriter::KilledWhile([&] {
+                QString error;
+                ReplaceDatabaseFile(target, fresh, hooks, &error);
+            }));
+
+            // A change the other program committed into its log is the old file's content.
+            const QString before = kind == 2 ? QStringLiteral("logged") : QStringLiteral("old");
+            const QStringList expected{killed == Step::Replaced ? QStringLiteral("new") : before, QStringLiteral("ok")};
+            EXPECT_EQ(valuesOf(target), expected);
+            QString error;
+            ASSERT_TRUE(ReplaceDatabaseFile(target, fresh, {}, &error)) << error.toStdString();
+            EXPECT_EQ(entries(), QStringList{"Hall.egr"});
+            QFile::remove(target);
+        }
+    }
+}
+
+// Before the rename the engine finishes the old file's interrupted change in the file
+// itself: nothing is set aside, and the old file read as it lies is whole.
+TEST_F(FileReplacementTest, TheOldFilesInterruptedChangeIsFinishedInItBeforeTheRename)
+{
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, databaseOf("old")));
+    ASSERT_NO_FATAL_FAILURE(InterruptedWriter::KillMidChange(target, "UPDATE t SET x = 'changed'"));
+    QStringList atTheRename;
+    qint64 changedAtTheRename = -1;
+    FileReplacement::Hooks hooks;
+    hooks.step = [&](Step step, const QString &) {
+        if (step != Step::Replacing)
+            return;
+        atTheRename = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+        changedAtTheRename = InterruptedWriter::ScalarAsItLies(target, "SELECT count(*) FROM t WHERE x = 'changed'");
+    };
+    QString error;
+    ASSERT_TRUE(ReplaceDatabaseFile(target, databaseOf("new"), hooks, &error)) << error.toStdString();
+    EXPECT_EQ(atTheRename, QStringList{"Hall.egr"});
+    EXPECT_EQ(changedAtTheRename, 0);
+}
+
+// A live writer holds the old file's lock: its change is not the save's to finish or drop.
+TEST_F(FileReplacementTest, ADatabaseAnotherProgramIsChangingIsNotReplaced)
+{
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, databaseOf("old")));
+    sqlite3 *writer = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(target).constData(), &writer), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(writer, "BEGIN IMMEDIATE; UPDATE t SET x = 'changing'", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    QString error;
+    EXPECT_FALSE(ReplaceDatabaseFile(target, databaseOf("new"), {}, &error));
+    EXPECT_EQ(error, QStringLiteral("Cannot write '%1': database is locked.").arg(target));
+
+    EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(writer);
+    EXPECT_EQ(valuesOf(target), (QStringList{"changing", "ok"}));
+    EXPECT_EQ(entries(), QStringList{"Hall.egr"});
+}

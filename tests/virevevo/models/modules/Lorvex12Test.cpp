@@ -39,10 +39,10 @@ TEST_F(Lorvex12, TheButtonNamesTheOtherModeAndAClickSwitchesToIt)
 TEST_F(Lorvex12, SelectingATakenOutZoneActsAsAClickOnTheButton)
 {
     loadOnView(QStringLiteral("LORVEX-1"));
-    panel().OnAreaSelected(2);
+    modes().OnAreaSelected(2);
     EXPECT_EQ(mode(panel()), CTwoModePanel::AdjustMode);
     area(2).IsHidden = 1;
-    panel().OnAreaSelected(2);
+    modes().OnAreaSelected(2);
     EXPECT_EQ(mode(panel()), CTwoModePanel::PresetMode);
     EXPECT_EQ(modeButton()->text(), QStringLiteral("To Adjust Mode"));
 }

@@ -9,6 +9,7 @@
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/drawing/PanelRender.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 #include "virevevo/panel/drawing/ProgramBitmaps.h"
 
 #include <benchmark/benchmark.h>
@@ -44,8 +45,9 @@ void BM_Pellan1SwitchAndDraw(benchmark::State &state)
     PaintContext dc(painter, PaintContext::Device::Screen, 96, 96);
     const RenderTarget target =
         RenderTarget::of(RenderTarget::Kind::Picture, dc, {0, 0, image.width(), image.height()}, *layout.doc);
+    auto &pages = dynamic_cast<IModeSwitch &>(layout.panel());
     for (auto _ : state) {
-        layout.panel().ToggleMode();
+        pages.ToggleMode();
         RenderPanel(layout.panel(), *layout.doc, target);
     }
     state.counters["areas"] = layout.panel().LastAreaIndex();

@@ -4,7 +4,6 @@
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ModePanel.h"
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelContext.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +50,8 @@ public:
     void OnSetModeButton() override
     {
         ++commands;
-        if (ModelTests::HasModeButton(doc->m_PanelInfo.PanelName))
-            doc->m_pPanel->ToggleMode();
+        if (IModeSwitch *modes = As<IModeSwitch>(doc->m_pPanel.get()))
+            modes->ToggleMode();
     }
     void PressButtonAt(POINT point) override { mouse << QStringLiteral("press %1 %2").arg(point.x).arg(point.y); }
     void ReleaseButtonAt(POINT point) override

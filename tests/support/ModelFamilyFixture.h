@@ -16,6 +16,7 @@
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/models/PanelFamilies.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 #include "virevevo/panel/drawing/PanelRender.h"
 
 #include <QImage>
@@ -87,6 +88,8 @@ protected:
     }
 
     CPanelVirevevo &panel() { return *doc->m_pPanel; }
+    // The mode switch of a panel whose class has one, whatever its model.
+    IModeSwitch &modes() { return dynamic_cast<IModeSwitch &>(panel()); }
     CAreaVirevevo &area(int i) { return *doc->m_pPanel->Area(i); }
     QSize displaySize() const { return {doc->m_PanelInfo.PanelWidth / 10, doc->m_PanelInfo.PanelHeight / 10}; }
 

@@ -5,6 +5,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
 
 namespace {
@@ -88,7 +89,7 @@ void CAutomationMethods::GetSelectButtonCues(QString *inputCue, QString *outputC
     const CAreaVirevevo *area = ReadyArea(m_doc.m_nSelectedArea);
     if (!area || !area->IsButton)
         return;
-    RECT r = ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo) ? area->HitRect : area->Rect;
+    RECT r = Panel()->HitRectOf(*area);
     Panel()->ScaleRectForDisplay(&r);
     int buttonFlag = 0;
     m_events.HitTestArea(r.right - (r.right - r.left) / 2, r.bottom - (r.bottom - r.top) / 2, *inputCue, *outputCue,
@@ -101,7 +102,8 @@ void CAutomationMethods::SetSelectedArea(int area)
     if (!selected)
         return;
     RECT r = selected->Rect;
-    Panel()->OnAreaSelected(area);
+    if (IModeSwitch *modes = As<IModeSwitch>(Panel()))
+        modes->OnAreaSelected(area);
     Panel()->ScaleRectForDisplay(&r);
     // As a click at the area's centre.
     Panel()->OnButtonUp(0, (r.left + r.right) / 2, (r.top + r.bottom) / 2, nullptr);

@@ -6,6 +6,7 @@
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/ExclusionSets.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 int CAutomationMethods::IsCombinable(int area)
@@ -104,8 +105,13 @@ int CAutomationMethods::GetButtonConfigType(int area)
 
 void CAutomationMethods::GetCurrentConfiguration(QString *first, QString *second, QString *third)
 {
-    if (CPanelVirevevo *panel = Panel())
-        panel->GetCurrentConfiguration(*first, *second, *third);
+    if (CPanelVirevevo *panel = Panel()) {
+        const CPanelVirevevo::Configuration configuration = panel->GetCurrentConfiguration();
+        *first = configuration.cues;
+        *second = configuration.settings;
+        // The method's third text has never carried anything.
+        third->clear();
+    }
 }
 
 int CAutomationMethods::CombinableKeyRule(int area, bool (ICombinableButtons::*rule)(int) const) const
@@ -170,12 +176,12 @@ bool CAutomationMethods::UncombineButtonArea(int area)
 
 void CAutomationMethods::SwitchParts(const QString &side, int count)
 {
-    CPanelVirevevo *panel = Panel();
-    if (!panel)
+    ITwoColumnPanel *columns = As<ITwoColumnPanel>(Panel());
+    if (!columns)
         return;
     // The low 16 bits carry a new left column count, the high 16 bits a new right one.
     if (side.compare(QLatin1String("LEFT"), Qt::CaseInsensitive) == 0)
-        panel->OnSwitchParts(std::uint32_t(count));
+        columns->OnSwitchParts(std::uint32_t(count));
     else if (side.compare(QLatin1String("RIGHT"), Qt::CaseInsensitive) == 0)
-        panel->OnSwitchParts(std::uint32_t(count) << 16);
+        columns->OnSwitchParts(std::uint32_t(count) << 16);
 }

@@ -82,10 +82,11 @@ bool CAutomationEvents::FireOnUnCombine(const CAreaVirevevo *area)
 
 bool CAutomationEvents::FireOnConfigurationChanged()
 {
-    QString first, second, third;
+    CPanelVirevevo::Configuration configuration;
     if (m_pDoc && m_pDoc->m_pPanel)
-        m_pDoc->m_pPanel->GetCurrentConfiguration(first, second, third);
-    return Fire(PanelEvent::ConfigurationChanged, {first, second, third});
+        configuration = m_pDoc->m_pPanel->GetCurrentConfiguration();
+    // The event's third text has never carried anything.
+    return Fire(PanelEvent::ConfigurationChanged, {configuration.cues, configuration.settings, QString()});
 }
 
 bool CAutomationEvents::FireOnRemoveProgrammableCues(const std::list<const CAreaVirevevo *> &areas, int n,

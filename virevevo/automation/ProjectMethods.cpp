@@ -5,6 +5,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 
 #include <QFileInfo>
 
@@ -90,8 +91,8 @@ bool CAutomationMethods::RefreshPanel()
     GetEmbeddedItem();
     if (m_doc.m_PanelInfo.BezelColorId != 0)
         RefreshSnapshot();
-    if (CPanelVirevevo *panel = Panel())
-        panel->PositionModeButton();
+    if (IModeSwitch *modes = As<IModeSwitch>(Panel()))
+        modes->PositionModeButton();
     if (onItemChanged)
         onItemChanged();
     return true;
@@ -238,10 +239,7 @@ bool CAutomationMethods::IsProgrammablePanel()
 
 QString CAutomationMethods::GetRelatedProgrammableAreas(int area)
 {
-    QString text;
-    if (Ready() && Panel())
-        Panel()->FormatInt(area, text);
-    return text;
+    return Ready() && Panel() ? Panel()->GetRelatedProgrammableAreas(area) : QString();
 }
 
 QString CAutomationMethods::GetBOMItems()

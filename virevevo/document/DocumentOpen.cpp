@@ -16,6 +16,7 @@
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/areas/OwnAreaGeometry.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/PanelContext.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -201,7 +202,8 @@ void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile, const
     SetModifiedFlag(false);
     m_pPanel->FixLegacyFontHeights();
     m_pPanel->AddAreaToolTips();
-    m_pPanel->CreateModeButton();
+    if (IModeSwitch *modes = As<IModeSwitch>(m_pPanel.get()))
+        modes->CreateModeButton();
 
     if (m_pPanelView)
         m_pPanelView->RefreshButtonArea();

@@ -96,7 +96,7 @@ bool ExportsEngravedLabelToLaser(const SPanelInfo &info)
 bool IsDornixModelName(const QString &name) { return name.contains(QLatin1String("DORNIX")); }
 bool OpensButtonDialogSideBySide(const SPanelInfo &info) { return Holds(info, ModelTable::SideBySideDialog); }
 bool OffersHorizontalAlignment(const SPanelInfo &info) { return Holds(info, ModelTable::HorizontalAlignment); }
-bool HasModeButton(const QString &name) { return NameHas(name, ModelTable::ModeButton); }
+bool HasModeButton(const SPanelInfo &info) { return NameHas(info.PanelName, ModelTable::ModeButton); }
 bool PrintsNearLeftEdge(const SPanelInfo &info) { return Holds(info, ModelTable::PrintsNearLeftEdge); }
 bool StaysPortrait(const SPanelInfo &info) { return Holds(info, ModelTable::StaysPortrait); }
 bool IsHiddenInModelList(const QString &name) { return NameHas(name, ModelTable::HiddenInModelList); }

@@ -78,7 +78,7 @@ bool IsDornixModelName(const QString &name);
 bool OpensButtonDialogSideBySide(const SPanelInfo &info);
 bool OffersHorizontalAlignment(const SPanelInfo &info);
 // The two-mode panels, whose mode push-button switches the panel's mode.
-bool HasModeButton(const QString &name);
+bool HasModeButton(const SPanelInfo &info);
 // Printed nearer the page's left edge; never turned to landscape.
 bool PrintsNearLeftEdge(const SPanelInfo &info);
 bool StaysPortrait(const SPanelInfo &info);

@@ -56,6 +56,10 @@ struct PanelTraits
     int maxTextHeight = 80;
     // Layout units between two stacked lines.
     int lineGap = 80;
+    // Added to the height of a one-character transport symbol.
+    int singleCharOffset = 20;
+    // A button is hit within its cap (the area's HitRect), not its text's rectangle.
+    bool hitsCapRects = false;
 };
 
 // The row of a panel that is no model of a family.

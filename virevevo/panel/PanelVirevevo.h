@@ -67,6 +67,12 @@ public:
     CAreaVirevevo *Area(int index) const;
     // The entries of the area array, the spare entry 0 included.
     int AreaArraySize() const { return static_cast<int>(m_ppAreas.size()); }
+    // Where a click hits the area, layout units: a button's cap where the row says so, else
+    // the area's rectangle.
+    RECT HitRectOf(const CAreaVirevevo &area) const
+    {
+        return area.IsButton && m_row.hitsCapRects ? area.HitRect : area.Rect;
+    }
     // The button areas 1..LastAreaIndex, as the model's area class.
     template <class AreaClass = CAreaVirevevo>
     AreaRange<AreaClass> ButtonAreas() const
@@ -83,8 +89,18 @@ public:
     // The selected area, else the edited one, else the spare entry 0; never null.
     CAreaVirevevo *GetCurrentArea() const;
     virtual int CountOrderedButtons() const;
-    virtual void GetCurrentConfiguration(QString &codes, QString &second, QString &third) const;
-    virtual void FormatInt(int value, QString &text) const;
+    // What the host is told of the buttons' programming: the cue pairs, "input:output,"
+    // each, and the model's settings of its positions; the base has none.
+    struct Configuration
+    {
+        QString cues;
+        QString settings;
+    };
+    // The cue pairs of the blank buttons.
+    virtual Configuration GetCurrentConfiguration() const;
+    // The programmable areas related to the area `areaId`, as the automation reports them:
+    // the id itself in decimal (the numbered FormatInt).
+    virtual QString GetRelatedProgrammableAreas(int areaId) const;
 
     // ---- Model classification (PanelModelTests.cpp) ----
     bool IsRealSizeModel() const;
@@ -138,7 +154,8 @@ public:
     void DrawBehaviorLegend(PaintContext &dc, const CPanelDocument &doc, bool unused);
     virtual void DrawAreaFrames(PaintContext &dc, RECT update);
     virtual void DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, int areaIndex);
-    virtual void DrawPolyline(PaintContext &dc, RECT rect, const QColor &color, int width);
+    // The rectangle's outline in `color`, `width` pixels wide.
+    void DrawPolyline(PaintContext &dc, RECT rect, const QColor &color, int width);
     // One page of a print job of `pageCount` pages; PanelPageCount decides the count.
     virtual void DrawPanelPrint(PaintContext &dc, int page, int pageCount);
     // The pages a print of this panel takes on a printer `printableHeightPixels` high at `dpiY`.
@@ -196,7 +213,10 @@ public:
     CAreaVirevevo *GetAreaById(int buttonId) const;
     void SetAreasInLayout(QString idList, int value);
     void ClearGroupSelection();
-    virtual CAreaVirevevo *SetAreaState(int areaIndex, int state);
+    // Sets the button's state, excluded from the order when non-zero. The layout rectangle
+    // of the area that changed, to repaint; none when the index names no button whose
+    // state may be set.
+    virtual std::optional<RECT> SetAreaState(int areaIndex, int state);
     int GetAreaState(int areaIndex) const;
     virtual int FindAreaByCues(const QString &output, const QString &input) const;
     virtual void EditAreaText(int areaIndex);
@@ -321,10 +341,10 @@ public:
     };
     TextPassRules TextPassRulesFor(bool printing) const;
     // The copy of a live area the pass draws under those rules, its fonts as drawn.
-    CAreaVirevevo AreaAsDrawn(const CAreaVirevevo &live, int index, const TextPassRules &rules) const;
+    CAreaVirevevo AreaAsDrawn(const CAreaVirevevo &live, const TextPassRules &rules) const;
     // The fonts an area's text is drawn in: scaled to the host's extent in the laser modes,
-    // and a lone transport symbol's larger by the model's offset for the area's index.
-    void SizeFontsAsDrawn(CAreaVirevevo &area, int index) const;
+    // and a lone transport symbol's larger by the model's offset.
+    void SizeFontsAsDrawn(CAreaVirevevo &area) const;
     // One area: a single line, or one of the two-line layouts.
     void DrawArea(PaintContext &dc, CAreaVirevevo area);
     // The single-line form: line one, or on the screen a lone line two side by side.
@@ -386,8 +406,8 @@ public:
     virtual int SetInputDlgLineCount(const CAreaVirevevo &area) const;
     // Two lines or more only on a button of the second kind, as many as it takes.
     static int DefaultDialogLines(const CAreaVirevevo &area);
-    // Added to the height of a one-character transport symbol.
-    virtual int GetSingleCharOffset(int /*areaIndex*/) const { return 20; }
+    // Added to the height of a one-character transport symbol: the row's.
+    int GetSingleCharOffset() const { return m_row.singleCharOffset; }
     virtual int GetMaxCharsPerLine(int /*areaIndex*/) const { return 50; }
     virtual int GetMaxTextHeight(int /*areaIndex*/) const { return m_row.maxTextHeight; }
     int GetLineGap() const { return m_row.lineGap; }
@@ -396,16 +416,6 @@ public:
     QString GetPanelClassName() const { return RowText(m_row.className); }
     // The code of the current button configuration, for models with several.
     virtual int GetConfigurationCode() const { return 0; }
-    // Two-mode panels switch to their other mode.
-    virtual void ToggleMode() {}
-    // Two-mode panels switch the visibility of their two area sets.
-    virtual void ApplyModeVisibility() {}
-    // Two-mode panels place or remove their mode button.
-    virtual void PositionModeButton() {}
-    virtual void CreateModeButton() {}
-    virtual void OnAreaSelected(int /*areaIndex*/) {}
-    // Models with switchable parts switch them; the left and right sizes in one word.
-    virtual void OnSwitchParts(std::uint32_t /*partSizes*/) {}
     // Writes the screen picture of the document's finish into the panel information, then
     // lets the model do what else a finish asks of it (OnFinishApplied).
     void SetPanelBitmapId();

@@ -4,6 +4,7 @@
 #include "virevevo/panel/capabilities/CombinableButtons.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 
 #include <QTemporaryDir>
 
@@ -11,12 +12,14 @@
 
 namespace {
 
-// A model that records the part sizes it is switched to.
-class ScriptedPanel : public PlainPanel
+// A two-column model that records the part sizes it is switched to.
+class ColumnsPanel : public PlainPanel, public ITwoColumnPanel
 {
 public:
     using PlainPanel::PlainPanel;
 
+    int GetLeftColumnType() const override { return 6; }
+    int GetRightColumnType() const override { return 6; }
     void OnSwitchParts(std::uint32_t partSizes) override { switched.push_back(partSizes); }
 
     std::vector<std::uint32_t> switched;
@@ -24,13 +27,13 @@ public:
 
 // The same model with the capabilities of the configurable keypad and of the
 // combinable-buttons panel: it records what the automation asks of them.
-class FamilyScriptedPanel : public ScriptedPanel,
+class FamilyScriptedPanel : public PlainPanel,
                             public IConfigurablePositions,
                             public ISingleRowPositions,
                             public ICombinableButtons
 {
 public:
-    using ScriptedPanel::ScriptedPanel;
+    using PlainPanel::PlainPanel;
 
     bool IsSpacer(int) const override { return false; }
     bool IsNormalShingle(int) const override { return false; }
@@ -374,7 +377,7 @@ TEST_F(MethodsTest, AModelWithoutTheFamilysCapabilityAnswersTheFailureValue)
     serve(false);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        givePanel<ScriptedPanel>(2);
+        givePanel<PlainPanel>(2);
         doc->m_PanelInfo.ClassID = c.type;
         EXPECT_EQ(c.call(methods()), c.without);
         FamilyScriptedPanel &panel = givePanel<FamilyScriptedPanel>(2);
@@ -424,7 +427,7 @@ TEST_F(MethodsTest, TheHandheldKeypadTogglesTheSetOfAnyNumber)
 TEST_F(MethodsTest, OrdinaryPanelsHaveNoFamilyFeatures)
 {
     serve(false);
-    ScriptedPanel &panel = givePanel<ScriptedPanel>(2);
+    givePanel<PlainPanel>(2);
     CAutomationMethods &m = methods();
     QString names = QStringLiteral("x"), values = QStringLiteral("y");
     m.GetAvailableButtonConfigTypes(1, &names, &values);
@@ -435,7 +438,17 @@ TEST_F(MethodsTest, OrdinaryPanelsHaveNoFamilyFeatures)
     EXPECT_EQ(m.IsCombinable(1), 0);
     EXPECT_EQ(m.PanelHasFont(QStringLiteral("Arial")), 1);
     EXPECT_EQ(m.PanelHasFont(QStringLiteral("arial")), 0);
+    // Nothing to switch, and nothing fails.
+    m.SwitchParts(QStringLiteral("right"), 3);
+}
 
+// The side names the column, in any case; the count goes to its half of the word.
+TEST_F(MethodsTest, SwitchPartsReachesTheTwoColumnPanel)
+{
+    serve(false);
+    doc->m_PanelInfo.PanelName = QStringLiteral("BEXOL-10");
+    ColumnsPanel &panel = givePanel<ColumnsPanel>(2);
+    CAutomationMethods &m = methods();
     m.SwitchParts(QStringLiteral("right"), 3);
     m.SwitchParts(QStringLiteral("LEFT"), 2);
     m.SwitchParts(QStringLiteral("middle"), 2);

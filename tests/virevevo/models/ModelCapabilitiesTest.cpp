@@ -7,6 +7,7 @@
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/ExclusionSets.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
 #include "virevevo/panel/capabilities/TwoColumnPanel.h"
@@ -65,6 +66,23 @@ TEST_F(ModelCapabilitiesTest, EachSampleModelIsOfferedExactlyWhatItsClassCanDo)
     }
     // Each feature is offered to some sample model, so that none passes by being no one's.
     EXPECT_GE(offers, int(std::size(capabilityProbes)));
+}
+
+// The mode switch is offered to the models whose button the command switches, and each
+// such class can switch; the wall boxes of one mode share a class with it and are offered
+// nothing.
+TEST_F(ModelCapabilitiesTest, EachModelWithAModeButtonIsOfferedItsSwitch)
+{
+    const QStringList models = column(sampleDeviceDatabase(), "SELECT Panel_Name FROM \"Dovizero Definitions\"");
+    int offers = 0;
+    for (const QString &model : models) {
+        SCOPED_TRACE(model.toStdString());
+        const CPanelVirevevo &made = load(model);
+        const bool offered = ModelTests::HasModeButton(doc->m_PanelInfo);
+        EXPECT_EQ(As<IModeSwitch>(&made) != nullptr, offered);
+        offers += offered ? 1 : 0;
+    }
+    EXPECT_GE(offers, 4);
 }
 
 // The gate follows the document's model: the same class asked for another model's

@@ -23,11 +23,11 @@ public:
     void PrintLaserRasters(PaintContext &dc) override { print(dc, "RASTERS"); }
     void PrintLaserVectors(PaintContext &dc) override { print(dc, "VECTORS"); }
     void PrintLaserBoth(PaintContext &dc) override { print(dc, "BOTH"); }
-    bool CapHook83() const override { return false; }
-    void CapHook65() override {}
+    bool CanHideSelectedCaps() const override { return false; }
+    void HideSelectedCaps() override {}
     void UnhideAllButtons() override {}
     void SetSelectedCapColor(const RgbColor &) override {}
-    void CapHook81(PaintContext &, RECT) override {}
+    void DrawDivisionLines(PaintContext &, RECT) override {}
 
     std::vector<int> modesSeen;
 

@@ -127,12 +127,14 @@ TEST(ModelTests, RulesOfTheShellOutputAndDocument)
         {KeepsTextsOutOfLayout, "RENAMED", 47, true},
         {KeepsTextsOutOfLayout, "DORNIX-25", 51, false},
         {KeepsTextsOutOfLayout, "PELLAN-4", 46, false},
+        // The command's list names models: a renamed model of a two-mode class has no switch.
+        {HasModeButton, "PELLAN-1", 0, true},
+        {HasModeButton, "PELLAN-2", 0, false},
+        {HasModeButton, "RENAMED", 54, false},
     };
     for (const RuleCase &c : cases)
         EXPECT_EQ(c.rule(model(c.name, c.classId)), c.holds) << c.name << " " << c.classId;
 
-    EXPECT_TRUE(HasModeButton(QStringLiteral("PELLAN-1")));
-    EXPECT_FALSE(HasModeButton(QStringLiteral("PELLAN-2")));
     EXPECT_TRUE(IsHiddenInModelList(QStringLiteral("PELLAN-2")));
     EXPECT_FALSE(IsHiddenInModelList(QStringLiteral("PELLAN-4")));
     EXPECT_EQ(ModelListName(QStringLiteral("PELLAN-1")), QStringLiteral("PELLAN-4"));

@@ -58,11 +58,8 @@ TEST_F(PanelBaseTest, ConfigurationListsTheCuesOfBlankAreas)
     makePanel(3);
     for (int i = 1; i <= 3; ++i)
         area(i).TabOrder = i;
-    QString codes = QStringLiteral("old"), second = QStringLiteral("old"), third = QStringLiteral("old");
-    panel().GetCurrentConfiguration(codes, second, third);
-    EXPECT_TRUE(codes.isEmpty());
-    EXPECT_TRUE(second.isEmpty());
-    EXPECT_TRUE(third.isEmpty());
+    EXPECT_TRUE(panel().GetCurrentConfiguration().cues.isEmpty());
+    EXPECT_TRUE(panel().GetCurrentConfiguration().settings.isEmpty());
     EXPECT_FALSE(panel().AnyAreaBlank());
 
     area(0).IsButton = 1;
@@ -70,13 +67,10 @@ TEST_F(PanelBaseTest, ConfigurationListsTheCuesOfBlankAreas)
     area(1).InputCue = QStringLiteral("I1");
     area(1).OutputCue = QStringLiteral("O1");
     area(3).TabOrder = 0;
-    panel().GetCurrentConfiguration(codes, second, third);
-    EXPECT_EQ(codes, QStringLiteral("I1:O1,:,"));
+    EXPECT_EQ(panel().GetCurrentConfiguration().cues, QStringLiteral("I1:O1,:,"));
     EXPECT_TRUE(panel().AnyAreaBlank());
 
-    QString text;
-    panel().FormatInt(-5, text);
-    EXPECT_EQ(text, QStringLiteral("-5"));
+    EXPECT_EQ(panel().GetRelatedProgrammableAreas(-5), QStringLiteral("-5"));
 }
 
 TEST_F(PanelBaseTest, LoopsStopAtTheEndOfTheAreaArray)

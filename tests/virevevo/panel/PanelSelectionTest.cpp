@@ -193,11 +193,11 @@ TEST_F(PanelSelectionTest, AreaStatesTakeOnlyIndexesOfThePanel)
     area(2).IsButton = 1;
     area(2).IsSelected = 1;
     doc.m_nSelectedArea = 2;
-    EXPECT_EQ(panel().SetAreaState(2, 1), &area(2));
+    EXPECT_EQ(panel().SetAreaState(2, 1), area(2).Rect);
     EXPECT_EQ(area(2).IsSelected, 1) << "the selected area stays selected";
     EXPECT_EQ(panel().GetAreaState(2), 1);
     for (const int outside : {0, 5, -1, 1'000'000}) {
-        EXPECT_EQ(panel().SetAreaState(outside, 1), nullptr);
+        EXPECT_EQ(panel().SetAreaState(outside, 1), std::nullopt);
         EXPECT_EQ(panel().GetAreaState(outside), 0);
     }
 }

@@ -44,7 +44,7 @@ protected:
     // The copy the pass draws of an area at index 1, under the model's rules for the device.
     CAreaVirevevo asDrawn(const CAreaVirevevo &a, bool printing)
     {
-        return panel().AreaAsDrawn(a, 1, panel().TextPassRulesFor(printing));
+        return panel().AreaAsDrawn(a, panel().TextPassRulesFor(printing));
     }
 
     const Recorded &passOnScreen()

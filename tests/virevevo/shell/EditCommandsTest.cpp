@@ -309,8 +309,10 @@ TEST_F(EditCommandsTest, CommandsReachTheCapabilityThatHoldsThem)
         {"BEXOL-7", 5, 2, ConvertButtonToSpacer, {"SetSpacer 2 1"}},
         // Split: the combinable-buttons panel, with at most one button selected.
         {"ANY", 100, 4, SplitButtonCap, {"SplitButton 4"}},
-        {"KORVAN-1", 9, 1, SwitchPartsRight3, {"OnSwitchParts 30000"}},
-        {"KORVAN-1", 9, 1, SwitchPartsLeft2, {"OnSwitchParts 2"}},
+        {"BEXOL-10", 14, 1, SwitchPartsRight3, {"OnSwitchParts 30000"}},
+        {"BEXOL-10", 14, 1, SwitchPartsLeft2, {"OnSwitchParts 2"}},
+        // A panel of one column has no parts to switch.
+        {"KORVAN-1", 9, 1, SwitchPartsLeft2, {}},
         {"KORVAN-1", 9, 2, EditEnterText, {"EditAreaText 2"}},
     };
     for (const auto &c : cases) {

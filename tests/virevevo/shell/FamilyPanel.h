@@ -9,6 +9,7 @@
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 
 #include <QStringList>
 
@@ -22,7 +23,8 @@ class FamilyPanel : public PlainPanel,
                     public IColouredCaps,
                     public IButtonCombining,
                     public ICombinableButtons,
-                    public IGroupTitles
+                    public IGroupTitles,
+                    public ITwoColumnPanel
 {
 public:
     // Areas 1 to 4 are buttons, 5 a text area and 6 a hidden button.
@@ -37,7 +39,6 @@ public:
 
     // ---- The panel base ----
     bool CanEditAreaText(int) const override { return answers && takesText; }
-    void OnSwitchParts(std::uint32_t partSizes) override { record(QStringLiteral("OnSwitchParts %1").arg(partSizes, 0, 16)); }
     void EditAreaText(int areaIndex) override { record(QStringLiteral("EditAreaText %1").arg(areaIndex)); }
 
     // ---- Combining and splitting ----
@@ -98,16 +99,21 @@ public:
     void UnsplitButton(int areaIndex) override { record(QStringLiteral("UnsplitButton %1").arg(areaIndex)); }
 
     // ---- Coloured caps ----
-    bool CapHook83() const override { return answers; }
-    void CapHook65() override { record("HideSelectedCaps"); }
+    bool CanHideSelectedCaps() const override { return answers; }
+    void HideSelectedCaps() override { record("HideSelectedCaps"); }
     void UnhideAllButtons() override { record("UnhideAllButtons"); }
     void SetSelectedCapColor(const RgbColor &c) override
     {
         record(QStringLiteral("SetSelectedCapColor %1 %2 %3").arg(c.red).arg(c.green).arg(c.blue));
     }
-    void CapHook81(PaintContext &, RECT) override {}
+    void DrawDivisionLines(PaintContext &, RECT) override {}
     void PrintLaserVectors(PaintContext &) override {}
     void PrintLaserBoth(PaintContext &) override {}
+
+    // ---- Two columns ----
+    int GetLeftColumnType() const override { return 6; }
+    int GetRightColumnType() const override { return 6; }
+    void OnSwitchParts(std::uint32_t partSizes) override { record(QStringLiteral("OnSwitchParts %1").arg(partSizes, 0, 16)); }
 
     // ---- Group titles ----
     bool IsSelectionContiguous() const override { return answers; }

@@ -134,6 +134,20 @@ TEST_F(InPlaceCommandsTest, ARightClickOnTheEmbeddedViewOffersTheInPlaceCommands
               (QStringList{"Show Text &Area Outlines\tCtrl+A", "Set Bezels/Buttons", "Print Panel"}));
 }
 
+// Switch Part(s) is offered to the panel that can switch its parts; a class without the
+// two columns gets no entry, whatever model name the document carries.
+TEST_F(InPlaceCommandsTest, SwitchPartsIsOfferedToThePanelWithTwoColumns)
+{
+    QList<QStringList> shown;
+    frame->GetActiveView().Input().SetMenuPresenter([&](QMenu &menu, const QPoint &) { shown << menuTree(menu); });
+    QTest::mouseClick(frame->GetActiveView().viewport(), Qt::RightButton, {}, capCentre(3));
+    makeRowPanel<PlainPanel>(doc, 12, QStringLiteral("BEXOL-10"), 14);
+    QTest::mouseClick(frame->GetActiveView().viewport(), Qt::RightButton, {}, capCentre(3));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("Switch Part(s)>")));
+    EXPECT_FALSE(shown[1].contains(QStringLiteral("Switch Part(s)>")));
+}
+
 TEST_F(InPlaceCommandsTest, AreaOutlinesInPlaceFlipTheFramesOptionButNotItsMark)
 {
     CInPlaceCommands &inPlace = *frame->findChild<CInPlaceCommands *>();

@@ -36,11 +36,11 @@ void CPanelZolvar1::ToggleSelectedAreaState()
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();
     const int selected = doc.m_nSelectedArea;
-    const CAreaVirevevo *area = SetAreaState(selected, GetAreaState(selected) == 0 ? 1 : 0);
-    if (!area)
+    const std::optional<RECT> changed = SetAreaState(selected, GetAreaState(selected) == 0 ? 1 : 0);
+    if (!changed)
         return;
     if (Context().view) {
-        const RECT &a = area->Rect;
+        const RECT &a = *changed;
         RECT shown{a.left - ToggleRepaintMargin, a.top + ToggleRepaintMargin, a.right + ToggleRepaintMargin,
                    a.bottom - ToggleRepaintMargin};
         ScaleRectForDisplay(&shown);

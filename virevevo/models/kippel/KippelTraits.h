@@ -24,7 +24,6 @@ struct KippelTraits
     // The point sizes the text dialog's chooser offers.
     int smallestPoints = 8;
     int largestPoints = 12;
-    int singleCharOffset = 20;
     int maxCharsPerLine = 8;
     // Around each area: a sixth of its width to each side, a third of its height above
     // and below.
@@ -48,11 +47,11 @@ inline constexpr KippelTraits Kippel1{
               .buttonOffsetsOnly = true,
               .dialogLines = 2,
               .maxTextHeight = 100,
-              .lineGap = 170},
+              .lineGap = 170,
+              .singleCharOffset = 40},
     .defaultTextHeight = 140,
     .smallestPoints = 10,
     .largestPoints = 14,
-    .singleCharOffset = 40,
     .maxCharsPerLine = 14,
     .outline = {.shiftX = 0, .widthDivisor = 11, .shiftY = 5, .heightDivisor = 12},
 };

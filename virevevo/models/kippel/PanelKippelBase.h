@@ -33,7 +33,6 @@ public:
     // smallest keypads, one and a half elsewhere.
     float BlankFactor() const;
     int GetMaxCharsPerLine(int /*areaIndex*/) const override { return m_traits.maxCharsPerLine; }
-    int GetSingleCharOffset(int /*areaIndex*/) const override { return m_traits.singleCharOffset; }
     // Only buttons are moved onto the engraver's fixture; other areas keep their cut path.
     CAreaVirevevo *MirrorAreaRect(CAreaVirevevo *area) const override;
 

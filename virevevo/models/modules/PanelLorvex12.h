@@ -5,14 +5,18 @@
 #include "virevevo/panel/capabilities/ModePanel.h"
 
 // LORVEX-1 to LORVEX-4 and MERIN-6 to MERIN-10: a touch panel of four zones with the
-// two display modes of the lighting wall boxes and their push-button below the screen.
-// Its picture and its zones are the same in both modes; the picture is lines that
-// stand out from the bezel, dark on a light bezel and light on a black one.
+// push-button of the lighting wall boxes below the screen. It has one set of zones and
+// one picture, so it stays in adjust mode: a click on the button repaints and promises
+// no second mode. The picture is lines that stand out from the bezel, dark on a light
+// bezel and light on a black one.
 class CPanelLorvex12 : public CTwoModePanel
 {
 public:
     static constexpr const ModuleTraits &Traits = ModuleTable::Lorvex12;
     explicit CPanelLorvex12(const PanelContext &context);
+
+    // Repaints; the mode and the button's caption stay.
+    void ToggleMode() override { RefreshModeDisplay(); }
 
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
 };

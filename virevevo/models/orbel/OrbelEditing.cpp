@@ -33,7 +33,6 @@ void CPanelOrbelBase::SelectIfHidden(int selected, int position, bool front)
     if (!IsButtonIndex(selected) || Area(selected)->IsVisible)
         return;
     doc.m_nSelectedArea = GetPositionAreaId(position, front, !front);
-    OnAreaSelected(doc.m_nSelectedArea);
 }
 
 void CPanelOrbel::SetSpacer(int areaId, bool spacer)

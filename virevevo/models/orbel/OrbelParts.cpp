@@ -27,41 +27,40 @@ void chopCommas(QString &text)
 } // namespace
 
 // The cues of the programming areas shown, and each position's rocker modes and whether
-// it is merged into the button above; the third text stays empty.
-void CPanelOrbelBase::GetCurrentConfiguration(QString &codes, QString &second, QString &third) const
+// it is merged into the button above.
+CPanelVirevevo::Configuration CPanelOrbelBase::GetCurrentConfiguration() const
 {
-    codes.clear();
-    second.clear();
-    third.clear();
+    Configuration configuration;
     for (int p = 1; p <= Positions; ++p) {
         std::array<CAreaOrbel *, 3> shown{};
         GetPositionAreas(p, shown, false, true);
         for (const CAreaOrbel *area : shown) {
             if (area)
-                codes += area->InputCue + QLatin1Char(':') + area->OutputCue + QLatin1Char(',');
+                configuration.cues += area->InputCue + QLatin1Char(':') + area->OutputCue + QLatin1Char(',');
         }
-        second += rockerPart(p, Position(p).ProgramConfigType);
+        QString &settings = configuration.settings;
+        settings += rockerPart(p, Position(p).ProgramConfigType);
         if (p > 1)
-            second += QStringLiteral("Btn%1-MergeWBtn%2=%3,").arg(p).arg(p - 1).arg(Position(p).Height == 0 ? 1 : 0);
+            settings += QStringLiteral("Btn%1-MergeWBtn%2=%3,").arg(p).arg(p - 1).arg(Position(p).Height == 0 ? 1 : 0);
     }
-    chopCommas(codes);
-    chopCommas(second);
+    chopCommas(configuration.cues);
+    chopCommas(configuration.settings);
+    return configuration;
 }
 
 // The programming areas of the area's position: one, two or three, by its type.
-void CPanelOrbelBase::FormatInt(int value, QString &text) const
+QString CPanelOrbelBase::GetRelatedProgrammableAreas(int areaId) const
 {
-    text.clear();
-    if (value <= FaceAreas || value > AreaCount)
-        return;
-    const int p = GetPositionOfArea(value);
+    if (areaId <= FaceAreas || areaId > AreaCount)
+        return {};
+    const int p = GetPositionOfArea(areaId);
     const int first = GetPositionAreaId(p, false, true);
     if (first == 0)
-        return;
+        return {};
     QStringList ids;
     for (int i = 0; i <= Position(p).ProgramConfigType; ++i)
         ids << QString::number(first + i);
-    text = ids.join(QLatin1Char(','));
+    return ids.join(QLatin1Char(','));
 }
 
 bool CPanelOrbelBase::ReadBezelExtraData(int finishId)

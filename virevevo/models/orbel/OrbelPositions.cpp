@@ -219,16 +219,16 @@ void CPanelOrbelBase::ResetToInitialPositions()
     UpdateButtonConfigurations();
 }
 
-CAreaVirevevo *CPanelOrbelBase::SetAreaState(int areaId, int state)
+std::optional<RECT> CPanelOrbelBase::SetAreaState(int areaId, int state)
 {
     std::array<CAreaOrbel *, 3> shown{};
     if (GetPositionAreas(GetPositionOfArea(areaId), shown, true, false) == 0)
-        return nullptr;
+        return std::nullopt;
     for (CAreaOrbel *area : shown) {
         if (area)
             area->IsHidden = state;
     }
-    return shown[0];
+    return shown[0]->Rect;
 }
 
 void CPanelOrbelBase::SetMode(int /*mode*/)

@@ -153,7 +153,8 @@ public:
     void GetSelectedPair(int *first, int *second) const;
     int GetConfigurationCode() const override;
     void UpdateButtonConfigurations() override;
-    CAreaVirevevo *SetAreaState(int areaId, int state) override;
+    // Every area the position shows; the rectangle of its first.
+    std::optional<RECT> SetAreaState(int areaId, int state) override;
     void SetMode(int mode) override;
     int CountOrderedButtons() const override;
     int FindAreaByCues(const QString &output, const QString &input) const override;
@@ -174,9 +175,9 @@ public:
 
     // ---- Configuration strings and parts (OrbelParts.cpp) ----
     // The programming areas' cues, then each position's rocker and merge settings.
-    void GetCurrentConfiguration(QString &codes, QString &second, QString &third) const override;
+    Configuration GetCurrentConfiguration() const override;
     // The programming areas related to a programming area id, as "130,131,132".
-    void FormatInt(int value, QString &text) const override;
+    QString GetRelatedProgrammableAreas(int areaId) const override;
     // The finish's six part numbers into the part fields; false without them.
     bool ReadBezelExtraData(int finishId);
     QString BuildLayoutParts(int quantity) override;

@@ -117,7 +117,7 @@ void CPanelPrintableBase::DrawLabelTexts(PaintContext &dc, RECT update, int last
         RECT shown = area.Rect;
         ScaleRectForDisplay(&shown);
         if ((printing || shown.intersects(update)) && hasText(area)) {
-            SizeFontsAsDrawn(area, i);
+            SizeFontsAsDrawn(area);
             DrawArea(dc, area);
         }
         // The cross marks the panel's own area, never the label's.

@@ -71,11 +71,10 @@ public:
     void DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
     void DrawAreaFrames(PaintContext &dc, RECT update) override;
     void DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, int areaIndex) override;
-    // Dotted, whatever colour and width are asked: black on paper, the text colour on
-    // the screen.
-    void DrawPolyline(PaintContext &dc, RECT rect, const QColor &color, int width) override;
+    // A text area's frame, dotted: black on paper, the text colour on the screen.
+    void DrawDottedFrame(PaintContext &dc, RECT rect);
     // The division lines around the text areas and their caps.
-    void CapHook81(PaintContext &dc, RECT update) override;
+    void DrawDivisionLines(PaintContext &dc, RECT update) override;
     void ScalePointForDisplay(POINT *p) const override;
     // Schedules the repaint of an area: its cap, or its text area.
     void InvalidateArea(const CAreaVirevevo &area) const;
@@ -132,10 +131,10 @@ public:
 
     // ---- Hiding and colouring caps (Vistrel1Hiding.cpp) ----
     // The selection is not empty and holds caps only.
-    bool CapHook83() const override;
+    bool CanHideSelectedCaps() const override;
     // Hides the selected caps; a text area takes the place of each that is not one above
     // the other.
-    void CapHook65() override;
+    void HideSelectedCaps() override;
     void UnhideAllButtons() override;
     void SetSelectedCapColor(const RgbColor &color) override;
 

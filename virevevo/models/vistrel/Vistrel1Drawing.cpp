@@ -119,7 +119,7 @@ void CPanelVistrel1::DrawAreaFrames(PaintContext &dc, RECT update)
         if (area.IsSelected)
             DrawAreaPen(dc, doc, index);
         else if (doc.GetShowAreas())
-            DrawPolyline(dc, r, doc.m_rgbText.toQColor(), 1);
+            DrawDottedFrame(dc, r);
     }
 }
 
@@ -130,10 +130,10 @@ void CPanelVistrel1::DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, in
         return;
     RECT r = area->Rect;
     ScaleRectForDisplay(&r);
-    CPanelVirevevo::DrawPolyline(dc, r, doc.m_rgbText.toQColor(), SelectedFrameWidth);
+    DrawPolyline(dc, r, doc.m_rgbText.toQColor(), SelectedFrameWidth);
 }
 
-void CPanelVistrel1::DrawPolyline(PaintContext &dc, RECT rect, const QColor & /*color*/, int /*width*/)
+void CPanelVistrel1::DrawDottedFrame(PaintContext &dc, RECT rect)
 {
     const QColor colour = dc.isPrinting() ? QColor(Qt::black) : GetActiveVirevevoDoc()->m_rgbText.toQColor();
     QPainter &painter = dc.painter();
@@ -170,7 +170,7 @@ std::vector<CPanelVistrel1::DivisionLine> CPanelVistrel1::DivisionLines(int inde
     return lines;
 }
 
-void CPanelVistrel1::CapHook81(PaintContext &dc, RECT /*update*/)
+void CPanelVistrel1::DrawDivisionLines(PaintContext &dc, RECT /*update*/)
 {
     const CPanelDocument &doc = *GetActiveVirevevoDoc();
     const MappingScope scope(dc, PaintContext::Mapping::Text);
@@ -207,7 +207,6 @@ RECT CPanelVistrel1::RepaintRect(int areaIndex) const
 
 RECT CPanelVistrel1::RepaintRect(const CAreaVirevevo &area) const
 {
-    RECT r = area.IsButton ? area.HitRect : area.Rect;
-    ScaleRectForDisplay(&r);
+    const RECT r = HitRect(area);
     return {r.left - RepaintMargin, r.top - RepaintMargin, r.right + RepaintMargin, r.bottom + RepaintMargin};
 }

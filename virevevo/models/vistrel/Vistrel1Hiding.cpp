@@ -10,7 +10,7 @@ CAreaVirevevo *CPanelVistrel1::StandInTextArea(const CAreaVistrel1 &cap) const
     return index != 0 ? Area(index) : nullptr;
 }
 
-bool CPanelVistrel1::CapHook83() const
+bool CPanelVistrel1::CanHideSelectedCaps() const
 {
     if (m_picks.Count() <= 0)
         return false;
@@ -21,7 +21,7 @@ bool CPanelVistrel1::CapHook83() const
     return true;
 }
 
-void CPanelVistrel1::CapHook65()
+void CPanelVistrel1::HideSelectedCaps()
 {
     for (CAreaVistrel1 &area : ButtonAreas<CAreaVistrel1>()) {
         if (!area.IsSelected || !area.IsVisible)

@@ -52,7 +52,7 @@ void CPanelVistrel1::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
             const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
             for (const CAreaVirevevo &area : ButtonAreas()) {
                 if (area.IsVisible && !area.IsButton)
-                    DrawPolyline(dc, area.Rect, Qt::black, 1);
+                    DrawDottedFrame(dc, area.Rect);
             }
         }
         if (doc.GetShowLines())

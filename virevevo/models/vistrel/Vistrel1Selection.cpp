@@ -15,7 +15,7 @@ constexpr int TabSearchSpan = 100;
 
 RECT CPanelVistrel1::HitRect(const CAreaVirevevo &area) const
 {
-    RECT r = area.IsButton ? area.HitRect : area.Rect;
+    RECT r = HitRectOf(area);
     ScaleRectForDisplay(&r);
     return r;
 }

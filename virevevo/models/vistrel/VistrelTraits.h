@@ -31,7 +31,8 @@ namespace VistrelTable {
 
 inline constexpr VistrelTraits Vistrel1{
     .model = {.panelClass = PanelClass::Vistrel1, .className = u"CPanelVistrel1",
-              .lastIndex = 239, .screenPicture = VistrelBitmaps::Keypad, .lineGap = 30},
+              .lastIndex = 239, .screenPicture = VistrelBitmaps::Keypad, .lineGap = 30,
+              .hitsCapRects = true},
 };
 
 } // namespace VistrelTable

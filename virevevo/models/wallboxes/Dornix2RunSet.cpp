@@ -1,74 +1,54 @@
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 
-#include "virevevo/panel/capabilities/ModePanel.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
 
 namespace {
 
-// Arial at 14 points, whatever the view's scale.
-constexpr int ButtonPointTenths = 140;
+// Arial at 14 points, whatever the view's scale; embedded only.
+constexpr SModeButtonLook RunSetButtonLook{
+    .createdTenths = 140, .placedTenths = 140, .scalesPlacedText = false, .standalone = false};
 
 const QString ToSetCaption = QStringLiteral("To Set Mode");
 const QString ToRunCaption = QStringLiteral("To Run Mode");
 const QString RunWord = QStringLiteral("RUN");
 const QString SetWord = QStringLiteral("SET");
 
+QString runSetCaption(int mode)
+{
+    return mode == RunSetMode::Set ? ToRunCaption : ToSetCaption;
+}
 
 } // namespace
 
 CPanelDornix2::CPanelDornix2(const PanelContext &context)
     : CPanelDornixFaceplate(context, Traits)
+    , m_modeButton(*this, RunSetButtonLook)
 {
 }
 
-CPanelDornix2::~CPanelDornix2() = default;
-
 void CPanelDornix2::CreateModeButton()
 {
-    const CPanelDocument &doc = *GetActiveVirevevoDoc();
-    IModeButtonView *view = ModeButtonView(*this);
-    if (!m_pModeButton && view) {
-        if (doc.IsEmbedded()) {
-            RECT r = ModeButtonRect;
-            ScaleRectForDisplay(&r);
-            m_pModeButton = view->CreateModeButton(ToSetCaption, r, ButtonPointTenths);
-            // Placed at once where the view shows it, with the caption of run mode, in which
-            // every layout starts.
-            m_nMode = RunSetMode::Run;
-            PositionModeButton();
-        } else {
-            // Standalone there is no button: the view takes the plate's width.
-            SIZE size{doc.m_PanelInfo.PanelWidth, doc.m_PanelInfo.PanelWidth};
-            ScaleSizeForDisplay(&size);
-            view->SetWidth(size.cx, true);
-        }
-    }
+    // Placed at once where the view shows it, with the caption of run mode, in which
+    // every layout starts.
+    m_nMode = RunSetMode::Run;
+    if (m_modeButton.Create(ToSetCaption, ModeButtonRect))
+        PositionModeButton();
     // The cues are the database's again, which name the run mode.
     m_runCues.clear();
-    m_nMode = RunSetMode::Run;
     RefreshModeDisplay();
 }
 
 void CPanelDornix2::PositionModeButton()
 {
-    IModeButtonView *view = ModeButtonView(*this);
-    if (!m_pModeButton || !view)
-        return;
-    RECT r = ModeButtonRect;
-    ScaleRectForDisplay(&r);
-    // The old window goes before the new one is made: the view shows one button.
-    m_pModeButton.reset();
-    m_pModeButton = view->CreateModeButton(m_nMode == RunSetMode::Set ? ToRunCaption : ToSetCaption,
-                                           view->PanelRectToDevice(r), ButtonPointTenths);
+    m_modeButton.Position(runSetCaption(m_nMode), ModeButtonRect);
 }
 
 void CPanelDornix2::ToggleMode()
 {
     const CPanelDocument &doc = *GetActiveVirevevoDoc();
     m_nMode = m_nMode == RunSetMode::Run ? RunSetMode::Set : RunSetMode::Run;
-    if (m_pModeButton)
-        m_pModeButton->SetCaption(m_nMode == RunSetMode::Set ? ToRunCaption : ToSetCaption);
+    m_modeButton.SetCaption(runSetCaption(m_nMode));
     if (ModelTests::CuesNameTheMode(doc.m_PanelInfo))
         RewriteCues();
     RefreshModeDisplay();
@@ -109,7 +89,5 @@ void CPanelDornix2::OnAreaSelected(int areaIndex)
 
 void CPanelDornix2::RefreshModeDisplay()
 {
-    SetPanelBitmapId();
-    ApplyModeVisibility();
-    ModeDisplay::RepaintWholeView(*this);
+    ModeDisplay::Refresh(*this, *this);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "virevevo/models/kippel/PanelKippelBase.h"
+#include "virevevo/panel/capabilities/ModePanel.h"
 
 #include <QColor>
 #include <QString>
 
-#include <memory>
 #include <vector>
-
-class IModeButton;
 
 // The two wall boxes that draw their faceplate themselves, on the Kippel base: a body with
 // rounded corners in the inlay colour, a small grey window, a three-position slider with
@@ -25,11 +23,11 @@ inline constexpr KippelTraits Dornix2{
               .buttonOffsetsOnly = true,
               .dialogLines = 2,
               .maxTextHeight = 70,
-              .lineGap = 170},
+              .lineGap = 170,
+              .singleCharOffset = 40},
     .defaultTextHeight = 120,
     .smallestPoints = 10,
     .largestPoints = 14,
-    .singleCharOffset = 40,
     .maxCharsPerLine = 14,
     .outline = KippelTable::Kippel1.outline,
     .paperOutlines = false,
@@ -99,7 +97,7 @@ protected:
 // picture, the slider's indicator showing the run or set mode. Embedded, a push button on
 // the view switches the mode and the output cues name it (Dornix2RunSet.cpp); standalone
 // a layout stays in run mode.
-class CPanelDornix2 : public CPanelDornixFaceplate
+class CPanelDornix2 : public CPanelDornixFaceplate, public IModeSwitch
 {
 public:
     static constexpr const KippelTraits &Traits = DornixTable::Dornix2;
@@ -107,7 +105,6 @@ public:
     static constexpr RECT ModeButtonRect{500, -4230, 2100, -4470};
 
     explicit CPanelDornix2(const PanelContext &context);
-    ~CPanelDornix2() override;
 
     void DrawBezelAndInlay(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
     void DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
@@ -122,7 +119,9 @@ public:
     // The other mode: the caption, the cues, the slider, and a click at the selection.
     void ToggleMode() override;
     void OnAreaSelected(int areaIndex) override;
-    void RefreshModeDisplay();
+    void RefreshModeDisplay() override;
+    // Both modes show the same caps.
+    void ApplyModeVisibility() override {}
 
 protected:
     bool ExportsAsPaper() const override { return true; }
@@ -133,7 +132,7 @@ private:
     void RewriteCues();
 
     int m_nMode = RunSetMode::Set;
-    std::unique_ptr<IModeButton> m_pModeButton;
+    CModePushButton m_modeButton;
     std::vector<QString> m_runCues;
 };
 

@@ -59,20 +59,19 @@ int CPanelVirevevo::CountOrderedButtons() const
     return static_cast<int>(std::count_if(areas.begin(), areas.end(), OrderText::IsCountedButton));
 }
 
-void CPanelVirevevo::GetCurrentConfiguration(QString &codes, QString &second, QString &third) const
+CPanelVirevevo::Configuration CPanelVirevevo::GetCurrentConfiguration() const
 {
-    codes.clear();
-    second.clear();
-    third.clear();
+    Configuration configuration;
     for (const CAreaVirevevo &area : ButtonAreas()) {
         if (area.IsBlank())
-            codes += area.InputCue + QLatin1Char(':') + area.OutputCue + QLatin1Char(',');
+            configuration.cues += area.InputCue + QLatin1Char(':') + area.OutputCue + QLatin1Char(',');
     }
+    return configuration;
 }
 
-void CPanelVirevevo::FormatInt(int value, QString &text) const
+QString CPanelVirevevo::GetRelatedProgrammableAreas(int areaId) const
 {
-    text = QString::number(value);
+    return QString::number(areaId);
 }
 
 bool CPanelVirevevo::AnyAreaBlank() const

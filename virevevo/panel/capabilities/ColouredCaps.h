@@ -17,19 +17,19 @@ public:
     virtual ~IColouredCaps() = default;
 
     // ---- The multi-selected caps ----
-    // Whether they may be hidden and coloured: the selection is not empty and holds caps only.
-    virtual bool CapHook83() const = 0;
-    bool CanHideSelectedCaps() const { return CapHook83(); }
-    virtual void CapHook65() = 0;
-    void HideSelectedCaps() { CapHook65(); }
+    // Whether they may be hidden and coloured: the selection is not empty and holds caps
+    // only (the numbered CapHook83).
+    virtual bool CanHideSelectedCaps() const = 0;
+    // Hides them, a text area standing in for each (the numbered CapHook65).
+    virtual void HideSelectedCaps() = 0;
     // Shows every hidden cap again.
     virtual void UnhideAllButtons() = 0;
     virtual void SetSelectedCapColor(const RgbColor &color) = 0;
 
     // ---- Drawing and laser output ----
-    // Drawn after the panel and before its texts while the lines are shown.
-    virtual void CapHook81(PaintContext &dc, RECT update) = 0;
-    void DrawDivisionLines(PaintContext &dc, RECT update) { CapHook81(dc, update); }
+    // Drawn after the panel and before its texts while the lines are shown (the numbered
+    // CapHook81).
+    virtual void DrawDivisionLines(PaintContext &dc, RECT update) = 0;
     // The caps' cut paths and the faceplate's outline; both: the rasters, then the vectors.
     virtual void PrintLaserVectors(PaintContext &dc) = 0;
     virtual void PrintLaserBoth(PaintContext &dc) = 0;

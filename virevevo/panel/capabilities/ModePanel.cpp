@@ -1,14 +1,6 @@
 #include "virevevo/panel/capabilities/ModePanel.h"
 
-#include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelDocument.h"
-
-namespace {
-
-constexpr int kCreatedFontTenths = 200;
-constexpr int kPlacedFontTenths = 120;
-
-} // namespace
 
 IModeButtonView *ModeButtonView(const CPanelVirevevo &panel)
 {
@@ -39,9 +31,11 @@ bool CModePushButton::Create(const QString &caption, RECT layoutRect)
         SIZE width{doc.m_PanelInfo.PanelWidth, doc.m_PanelInfo.PanelWidth};
         m_panel.ScaleSizeForDisplay(&width);
         view->SetWidth(width.cx, true);
+        if (!m_look.standalone)
+            return true;
     }
     m_panel.ScaleRectForDisplay(&layoutRect);
-    m_button = view->CreateModeButton(caption, layoutRect, FontTenths(kCreatedFontTenths, false));
+    m_button = view->CreateModeButton(caption, layoutRect, FontTenths(m_look.createdTenths, false));
     return true;
 }
 
@@ -54,7 +48,7 @@ void CModePushButton::Position(const QString &caption, RECT layoutRect)
     const RECT device = view->PanelRectToDevice(layoutRect);
     // The old window goes before the new one is made: the view shows one button.
     m_button.reset();
-    m_button = view->CreateModeButton(caption, device, FontTenths(kPlacedFontTenths, true));
+    m_button = view->CreateModeButton(caption, device, FontTenths(m_look.placedTenths, m_look.scalesPlacedText));
 }
 
 void CModePushButton::SetCaption(const QString &caption)
@@ -90,8 +84,15 @@ void RunModeCommand(CPanelVirevevo &panel)
 {
     if (IModeButtonView *view = ModeButtonView(panel))
         view->OnSetModeButton();
-    else if (ModelTests::HasModeButton(panel.GetActiveVirevevoDoc()->m_PanelInfo.PanelName))
-        panel.ToggleMode();
+    else if (IModeSwitch *modes = As<IModeSwitch>(&panel))
+        modes->ToggleMode();
+}
+
+void Refresh(CPanelVirevevo &panel, IModeSwitch &modes)
+{
+    panel.SetPanelBitmapId();
+    modes.ApplyModeVisibility();
+    RepaintWholeView(panel);
 }
 
 } // namespace ModeDisplay
@@ -153,9 +154,7 @@ void CTwoModePanel::ToggleMode()
 
 void CTwoModePanel::RefreshModeDisplay()
 {
-    SetPanelBitmapId();
-    ApplyModeVisibility();
-    ModeDisplay::RepaintWholeView(*this);
+    ModeDisplay::Refresh(*this, *this);
 }
 
 void CTwoModePanel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 
 #include <QString>
 
@@ -45,23 +46,36 @@ public:
 // The panel's view as a mode-button view; null without one.
 IModeButtonView *ModeButtonView(const CPanelVirevevo &panel);
 
+// How a panel's push-button looks, and when it has one.
+struct SModeButtonLook
+{
+    // The text's height in tenths of a point: when the button is made, and when it is
+    // placed anew at the view's scale.
+    int createdTenths = 200;
+    int placedTenths = 120;
+    // The placed button's text is scaled to the document's extent; else it keeps its size.
+    bool scalesPlacedText = true;
+    // Standalone as well as embedded; else standalone has no button, only the view's width.
+    bool standalone = true;
+};
+
 // The push-button with which a panel switches its display mode or page.
 class CModePushButton
 {
 public:
-    explicit CModePushButton(CPanelVirevevo &panel)
+    explicit CModePushButton(CPanelVirevevo &panel, SModeButtonLook look = {})
         : m_panel(panel)
+        , m_look(look)
     {
     }
 
     bool Exists() const { return m_button != nullptr; }
     // Unless the button exists: the extent becomes the panel's width (unless embedded)
-    // and the button is made with `caption` over `layoutRect`, its text at 20 points.
+    // and the button is made, where the look has one, with `caption` over `layoutRect`.
     // False when it existed already.
     bool Create(const QString &caption, RECT layoutRect);
     // The button made anew at the view's current scale: `caption` over `layoutRect` in
-    // the view's pixels, its text at 12 points scaled to the document's extent. Nothing
-    // while there is no button.
+    // the view's pixels. Nothing while there is no button.
     void Position(const QString &caption, RECT layoutRect);
     void SetCaption(const QString &caption);
 
@@ -71,6 +85,7 @@ private:
     int FontTenths(int tenths, bool scaled) const;
 
     CPanelVirevevo &m_panel;
+    SModeButtonLook m_look;
     std::unique_ptr<IModeButton> m_button;
 };
 
@@ -86,22 +101,23 @@ void ReleaseSelectionIfTakenOut(const CPanelVirevevo &panel);
 // Command 301 as a click on the push-button runs it: the view's handler; without a view
 // the panel switches itself as that handler would, with no button to caption.
 void RunModeCommand(CPanelVirevevo &panel);
+// The picture of the current mode, the model's area sets, the whole view repainted.
+void Refresh(CPanelVirevevo &panel, IModeSwitch &modes);
 
 } // namespace ModeDisplay
 
 // The panels that switch what they show with the view's push-button (command 301):
 // the two display modes of the two-mode panels, the two pages of the two-page panel.
-class CModeSwitchPanel : public CPanelVirevevo
+class CModeSwitchPanel : public CPanelVirevevo, public IModeSwitch
 {
 public:
     CModeSwitchPanel(const PanelContext &context, const PanelTraits &row);
 
-    // Shows the picture and the areas of the current mode or page and repaints the
-    // whole view.
-    virtual void RefreshModeDisplay() = 0;
     // Selecting an area that is taken out (a non-zero area state: a cap of the other
     // mode or page) runs the view's command 301, as a click on the push-button does.
     void OnAreaSelected(int areaIndex) override;
+    // Both modes or pages show the same areas, but where a model says otherwise.
+    void ApplyModeVisibility() override {}
 
 protected:
     CModePushButton m_modeButton;

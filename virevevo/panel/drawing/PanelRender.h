@@ -37,6 +37,6 @@ struct RenderTarget
     bool showSelection = true;
 };
 
-// The panel, the coloured caps' division lines (CapHook81), its text and the selection
-// marks, in that order.
+// The panel, the coloured caps' division lines (DrawDivisionLines), its text and the
+// selection marks, in that order.
 void RenderPanel(CPanelVirevevo &panel, const CPanelDocument &doc, const RenderTarget &target);

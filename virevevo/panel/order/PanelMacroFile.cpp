@@ -34,7 +34,7 @@ bool CPanelVirevevo::WriteMacroFile(const ITextMeasure &measure, bool buttons, c
             if (area.TextLine1.isEmpty())
                 continue;
             if (area.TextLine1.size() == 1 && TextFaces::IsTransport(area.LogFont1.lfFaceName))
-                area.LogFont1.lfHeight += GetSingleCharOffset(i);
+                area.LogFont1.lfHeight += GetSingleCharOffset();
             EngraveSingleLine(measure, file, area);
         } else if (area.NumTextLines == 2) {
             if (area.IsVertical)

@@ -59,15 +59,15 @@ int CPanelVirevevo::FindAreaByCues(const QString &output, const QString &input) 
     return 0;
 }
 
-CAreaVirevevo *CPanelVirevevo::SetAreaState(int areaIndex, int state)
+std::optional<RECT> CPanelVirevevo::SetAreaState(int areaIndex, int state)
 {
     if (!HasAreaStates() || !IsButtonIndex(areaIndex))
-        return nullptr;
+        return std::nullopt;
     CAreaVirevevo *area = Area(areaIndex);
     area->IsHidden = state;
     if (areaIndex != Doc().m_nSelectedArea)
         area->IsSelected = 0;
-    return area;
+    return area->Rect;
 }
 
 int CPanelVirevevo::GetAreaState(int areaIndex) const

@@ -5,6 +5,7 @@
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/text/TextFaces.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ bool CPanelVirevevo::InitNewLayout()
     AddAreaToolTips();
     if (m_context.view)
         m_context.view->ResetToolTipArea();
-    CreateModeButton();
+    if (IModeSwitch *modes = As<IModeSwitch>(this))
+        modes->CreateModeButton();
     return true;
 }
 
@@ -91,7 +93,8 @@ bool CPanelVirevevo::LoadButtonGroups()
             ApplyButtonRow(*Area(row.m_PanelButtonNumber), row);
     }
     LoadProgrammableButtons();
-    ApplyModeVisibility();
+    if (IModeSwitch *modes = As<IModeSwitch>(this))
+        modes->ApplyModeVisibility();
     return true;
 }
 

@@ -88,7 +88,7 @@ CPanelVirevevo::TextPassRules CPanelVirevevo::TextPassRulesFor(bool printing) co
             .shrinksTo055 = printing && doc.GetPrintMode() != PrintMode::LaserRasters && IsRealSizeModel()};
 }
 
-CAreaVirevevo CPanelVirevevo::AreaAsDrawn(const CAreaVirevevo &live, int index, const TextPassRules &rules) const
+CAreaVirevevo CPanelVirevevo::AreaAsDrawn(const CAreaVirevevo &live, const TextPassRules &rules) const
 {
     CAreaVirevevo area = live;
     if (rules.alignsByTabOrder)
@@ -105,16 +105,16 @@ CAreaVirevevo CPanelVirevevo::AreaAsDrawn(const CAreaVirevevo &live, int index, 
         area.TalvorinFontHeightMM = scale * TextPlacement::TextHeightMM(area.TalvorinFontHeightMM);
         area.LineHeightIN *= scale;
     }
-    SizeFontsAsDrawn(area, index);
+    SizeFontsAsDrawn(area);
     return area;
 }
 
-void CPanelVirevevo::SizeFontsAsDrawn(CAreaVirevevo &area, int index) const
+void CPanelVirevevo::SizeFontsAsDrawn(CAreaVirevevo &area) const
 {
     if (isLaserMode(Doc().m_nMode))
         Doc().ScaleFontsToExtent(&area);
     if (isSingleTransportSymbol(area))
-        area.LogFont1.lfHeight += GetSingleCharOffset(index);
+        area.LogFont1.lfHeight += GetSingleCharOffset();
 }
 
 void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
@@ -123,15 +123,13 @@ void CPanelVirevevo::DrawAreasText(PaintContext &dc, RECT update)
     const QColor previousText = dc.setTextColor(FamilyTextColor(printing));
     const bool rasters = Doc().GetPrintMode() == PrintMode::LaserRasters;
     const TextPassRules rules = TextPassRulesFor(printing);
-    int index = 0;
     for (const CAreaVirevevo &live : ButtonAreas()) {
-        ++index;
         if (!live.IsCountedInMode() && !live.IsVisible)
             continue;
         RECT shown = live.Rect;
         ScaleRectForDisplay(&shown);
         if ((printing || shown.intersects(update)) && hasText(live))
-            DrawArea(dc, AreaAsDrawn(live, index, rules));
+            DrawArea(dc, AreaAsDrawn(live, rules));
         const bool excluded = (live.IsObsolete && hasText(live)) || (live.IsHidden && live.IsVisible);
         if (excluded && !rasters)
             DrawExcludedMark(dc, inflatedForMark(live.Rect));

@@ -4,7 +4,7 @@
 #include "taskel/RecordAccess.h"
 #include "virevevo/document/RegistryPaths.h"
 #include "virevevo/document/VirevevoDoc.h"
-#include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/FrameHost.h"
 #include "virevevo/shell/frame/KeyIndicatorPanes.h"
@@ -143,7 +143,7 @@ void CMainFrame::CreateCommands()
          .handler = [this] { OnViewShowTextAreaOutlines(); }},
         {.id = CommandId::ViewShowLines, .text = QStringLiteral("Show &Lines"),
          .statusTip = QStringLiteral("Show or hide the guide lines"), .checkable = true,
-         .update = [this](QAction &action) { action.setEnabled(ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo)); },
+         .update = [this](QAction &action) { action.setEnabled(As<IColouredCaps>(m_doc.CurrentPanel()) != nullptr); },
          .handler = [this] { OnViewShowLines(); }},
         {.id = CommandId::OptionsFaceplateColor, .text = QStringLiteral("&Faceplate/Trim Color"),
          .statusTip = QStringLiteral("Change the faceplate and trim color"),

@@ -11,6 +11,7 @@
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 #include "virevevo/shell/commands/CommandIds.h"
 #include "virevevo/shell/frame/EditCommandRules.h"
 #include "virevevo/shell/frame/FrameHost.h"
@@ -280,7 +281,8 @@ void CMainFrame::OnReviewSavedImage()
 
 void CMainFrame::OnSwitchParts(std::uint32_t partSizes)
 {
-    m_doc.m_pPanel->OnSwitchParts(partSizes);
+    if (ITwoColumnPanel *columns = As<ITwoColumnPanel>(m_doc.m_pPanel.get()))
+        columns->OnSwitchParts(partSizes);
     update();
     m_pView->viewport()->update();
 }

@@ -87,10 +87,10 @@ bool CExcludeButtons::HostConsents(int index) const
 bool CExcludeButtons::Toggle(int index)
 {
     const int state = m_panel.GetAreaState(index);
-    CAreaVirevevo *area = m_panel.SetAreaState(index, state == 0 ? 1 : 0);
-    if (!area)
+    const std::optional<RECT> changed = m_panel.SetAreaState(index, state == 0 ? 1 : 0);
+    if (!changed)
         return false;
-    RECT r = area->Rect;
+    RECT r = *changed;
     // Layout units grow upwards: the top moves up, the bottom down.
     r = {r.left - RepaintMargin, r.top + RepaintMargin, r.right + RepaintMargin, r.bottom - RepaintMargin};
     m_panel.ScaleRectForDisplay(&r);

@@ -5,6 +5,8 @@
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
+#include "virevevo/panel/capabilities/TwoColumnPanel.h"
 #include "virevevo/panel/PanelEvents.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/text/AreaTextAnswer.h"
@@ -36,12 +38,10 @@ bool KeepsMultiSelection(const CPanelVirevevo &panel)
     return As<IButtonCombining>(&panel) != nullptr;
 }
 
-// The coloured-cap keypad hits a combined cap in its second rectangle. The model test is
-// the caller's, taken once for a pass over the areas: the pointer's moves run these
-// passes.
-RECT HitRect(const CPanelVirevevo &panel, const CAreaVirevevo &area, bool capKeypad)
+// Display units.
+RECT HitRect(const CPanelVirevevo &panel, const CAreaVirevevo &area)
 {
-    RECT r = area.IsButton && capKeypad ? area.HitRect : area.Rect;
+    RECT r = panel.HitRectOf(area);
     panel.ScaleRectForDisplay(&r);
     return r;
 }
@@ -117,10 +117,9 @@ int CViewInput::FindAreaAtPoint(unsigned /*flags*/, POINT p) const
     const CPanelVirevevo *panel = Panel();
     if (!panel)
         return 0;
-    const bool capKeypad = ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo);
     for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
         const CAreaVirevevo &area = *panel->Area(i);
-        if (area.IsVisible && HitRect(*panel, area, capKeypad).contains(p))
+        if (area.IsVisible && HitRect(*panel, area).contains(p))
             return i;
     }
     return 0;
@@ -137,10 +136,9 @@ void CViewInput::ReleaseStrayButtons(unsigned flags, POINT p)
     CPanelVirevevo *panel = Panel();
     if (!panel)
         return;
-    const bool capKeypad = ModelTests::IsColouredCapKeypad(m_doc.m_PanelInfo);
     for (int i = 1; i <= panel->LastAreaIndex(); ++i) {
         const CAreaVirevevo &area = *panel->Area(i);
-        const RECT r = HitRect(*panel, area, capKeypad);
+        const RECT r = HitRect(*panel, area);
         if (area.IsVisible && area.DigitalFeedback && !r.contains(p))
             ReleaseButtonAt(flags, {r.right - (r.right - r.left) / 2, r.bottom - (r.bottom - r.top) / 2});
     }
@@ -280,7 +278,7 @@ void CViewInput::ShowContextMenu(QPoint global)
 {
     ViewContextMenu::SOptions options;
     options.embedded = m_bEmbedded;
-    options.switchParts = ModelTests::IsTwoColumnKeypad(m_doc.m_PanelInfo);
+    options.switchParts = As<ITwoColumnPanel>(Panel()) != nullptr;
     std::unique_ptr<QMenu> menu =
         ViewContextMenu::Build(options, {&m_commands, m_pInPlaceCommands, m_pFrameCommands}, &m_view);
     if (menu->isEmpty())
@@ -353,10 +351,10 @@ void CViewInput::OnUpdateExcludeButtonFromOrder(QAction &action) const
 
 void CViewInput::OnSetModeButton()
 {
-    CPanelVirevevo *panel = Panel();
-    if (!panel || !ModelTests::HasModeButton(m_doc.m_PanelInfo.PanelName))
+    IModeSwitch *modes = As<IModeSwitch>(Panel());
+    if (!modes)
         return;
-    panel->ToggleMode();
+    modes->ToggleMode();
     m_view.setFocus();
 }
 

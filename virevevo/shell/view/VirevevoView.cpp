@@ -3,6 +3,7 @@
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -82,8 +83,8 @@ void CVirevevoView::RefreshButtonArea()
     }
     UpdateScrollBars();
     PlaceLayoutView();
-    if (CPanelVirevevo *panel = Panel())
-        panel->PositionModeButton();
+    if (IModeSwitch *modes = As<IModeSwitch>(Panel()))
+        modes->PositionModeButton();
     viewport()->update();
 }
 

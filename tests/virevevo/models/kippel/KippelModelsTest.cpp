@@ -125,7 +125,7 @@ TEST_F(KippelModelsTest, TextLimitsPerModel)
         EXPECT_EQ(panel().GetMaxCharsPerLine(1), l.chars);
         EXPECT_EQ(panel().GetMaxTextHeight(1), l.maxHeight);
         EXPECT_EQ(panel().GetLineGap(), l.gap);
-        EXPECT_EQ(panel().GetSingleCharOffset(1), l.singleChar);
+        EXPECT_EQ(panel().GetSingleCharOffset(), l.singleChar);
         EXPECT_EQ(panel().SetInputDlgLineCount(area(1)), l.dialogLines); // a one-line cap
     }
 }

@@ -14,7 +14,9 @@ int mode(CPanelVirevevo &panel)
     return dynamic_cast<CTwoModePanel &>(panel).Mode();
 }
 
-TEST_F(Lorvex12, TheButtonNamesTheOtherModeAndAClickSwitchesToIt)
+// Its zones and its picture are the same in both modes, so the button switches nothing:
+// a click repaints, and the mode and the caption stay.
+TEST_F(Lorvex12, AClickOnTheButtonKeepsTheModeAndTheCaption)
 {
     loadOnView(QStringLiteral("LORVEX-1"));
     ASSERT_TRUE(modeButton());
@@ -22,29 +24,32 @@ TEST_F(Lorvex12, TheButtonNamesTheOtherModeAndAClickSwitchesToIt)
     expectAbout(modeButton()->geometry(), QRect(70, 355, 130, 25));
     EXPECT_EQ(mode(panel()), CTwoModePanel::AdjustMode);
 
-    modeButton()->click();
-    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Adjust Mode"));
-    EXPECT_EQ(mode(panel()), CTwoModePanel::PresetMode);
-    // Placed anew at the view's scale, it keeps the mode's caption.
-    window->RefreshButtonArea();
-    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Adjust Mode"));
-    modeButton()->click();
-    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Preset Mode"));
-    // Its zones and its picture are the same in both modes.
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE(click);
+        modeButton()->click();
+        EXPECT_EQ(modeButton()->text(), QStringLiteral("To Preset Mode"));
+        EXPECT_EQ(mode(panel()), CTwoModePanel::AdjustMode);
+        // Placed anew at the view's scale, it keeps its caption.
+        window->RefreshButtonArea();
+        EXPECT_EQ(modeButton()->text(), QStringLiteral("To Preset Mode"));
+    }
     EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, 448);
     for (int i = 1; i <= 4; ++i)
         EXPECT_EQ(area(i).IsVisible, 1) << i;
 }
 
+// Selecting a zone that is taken out acts as a click on the button: a repaint of the
+// whole view, in the same mode; selecting one that is not does nothing.
 TEST_F(Lorvex12, SelectingATakenOutZoneActsAsAClickOnTheButton)
 {
-    loadOnView(QStringLiteral("LORVEX-1"));
-    panel().OnAreaSelected(2);
-    EXPECT_EQ(mode(panel()), CTwoModePanel::AdjustMode);
+    load(QStringLiteral("LORVEX-1"));
+    const int before = view.count(QStringLiteral("UpdateAllViews"));
+    modes().OnAreaSelected(2);
+    EXPECT_EQ(view.count(QStringLiteral("UpdateAllViews")), before);
     area(2).IsHidden = 1;
-    panel().OnAreaSelected(2);
-    EXPECT_EQ(mode(panel()), CTwoModePanel::PresetMode);
-    EXPECT_EQ(modeButton()->text(), QStringLiteral("To Adjust Mode"));
+    modes().OnAreaSelected(2);
+    EXPECT_EQ(view.count(QStringLiteral("UpdateAllViews")), before + 1);
+    EXPECT_EQ(mode(panel()), CTwoModePanel::AdjustMode);
 }
 
 TEST_F(Lorvex12, ACapClickOrAKeyRepaintsTheWholeView)

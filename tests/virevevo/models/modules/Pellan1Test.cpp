@@ -84,9 +84,9 @@ TEST_F(Pellan1, ASelectedCapGoesWithItsPage)
 TEST_F(Pellan1, SelectingACapOfTheHiddenPageTurnsToIt)
 {
     loadOnView(QStringLiteral("PELLAN-1"));
-    panel().OnAreaSelected(kFirstPageCap);
+    modes().OnAreaSelected(kFirstPageCap);
     expectPageShown(panel(), CPanelPellan1::FirstPage);
-    panel().OnAreaSelected(kSecondPageCap);
+    modes().OnAreaSelected(kSecondPageCap);
     expectPageShown(panel(), CPanelPellan1::SecondPage);
     EXPECT_EQ(modeButton()->text(), QStringLiteral("1"));
 }
@@ -137,7 +137,7 @@ TEST_F(Pellan1, WithoutAViewThePagesStillSwitch)
 {
     load(QStringLiteral("PELLAN-1"));
     expectPageShown(panel(), CPanelPellan1::FirstPage);
-    panel().ToggleMode();
+    modes().ToggleMode();
     expectPageShown(panel(), CPanelPellan1::SecondPage);
 }
 

@@ -33,9 +33,8 @@ protected:
 
     QString configurationOf()
     {
-        QString cues, configuration, third;
-        orbel().GetCurrentConfiguration(cues, configuration, third);
-        return cues + QLatin1Char('|') + configuration;
+        const CPanelVirevevo::Configuration configuration = orbel().GetCurrentConfiguration();
+        return configuration.cues + QLatin1Char('|') + configuration.settings;
     }
 
     std::vector<std::array<int, 5>> positions()

@@ -130,12 +130,12 @@ TEST_F(OrbelModelTest, ExcludingAPositionExcludesItsFrontAreas)
     k.Position(3).EngraveConfigType = 2;
     k.RebuildLayout();
     EXPECT_EQ(k.CountOrderedButtons(), 5);
-    EXPECT_EQ(k.SetAreaState(130, 1), &area(46));
+    EXPECT_EQ(k.SetAreaState(130, 1), area(46).Rect);
     for (const int id : {46, 47, 48})
         EXPECT_EQ(area(id).IsHidden, 1) << id;
     EXPECT_EQ(k.CountOrderedButtons(), 4);
-    EXPECT_EQ(k.SetAreaState(0, 1), nullptr);
-    EXPECT_EQ(k.SetAreaState(181, 1), nullptr);
+    EXPECT_EQ(k.SetAreaState(0, 1), std::nullopt);
+    EXPECT_EQ(k.SetAreaState(181, 1), std::nullopt);
 }
 
 // The host sets six indicator values, none at first; they are neither drawn nor saved.

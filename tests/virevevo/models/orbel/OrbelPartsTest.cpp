@@ -6,12 +6,10 @@ using OrbelPartsTest = OrbelFixture;
 
 QString configuration(CPanelOrbelBase &k, QString *cues = nullptr)
 {
-    QString codes, second, third = QStringLiteral("stale");
-    k.GetCurrentConfiguration(codes, second, third);
-    EXPECT_TRUE(third.isEmpty());
+    const CPanelVirevevo::Configuration configuration = k.GetCurrentConfiguration();
     if (cues)
-        *cues = codes;
-    return second;
+        *cues = configuration.cues;
+    return configuration.settings;
 }
 
 // The cues of the programming areas shown, and per position its rocker modes and
@@ -47,11 +45,8 @@ TEST_F(OrbelPartsTest, RelatedProgrammingAreasFollowTheType)
     k.Position(4).ProgramConfigType = 1;
     const std::pair<int, const char *> cases[] = {{127, "130,131,132"}, {144, "130,131,132"}, {145, "146,147"},
                                                   {109, "109"},         {37, ""},            {181, ""}};
-    for (const auto &[id, text] : cases) {
-        QString related = QStringLiteral("stale");
-        k.FormatInt(id, related);
-        EXPECT_EQ(related, QLatin1String(text)) << id;
-    }
+    for (const auto &[id, text] : cases)
+        EXPECT_EQ(k.GetRelatedProgrammableAreas(id), QLatin1String(text)) << id;
 }
 
 // Only active programming areas answer to their cues.

@@ -112,7 +112,7 @@ TEST_F(PrintableBaseDrawingTest, ALoneTransportSymbolIsDrawnHigher)
         live.LogFont1.lfFaceName = face;
         live.LogFont1.lfHeight = 60;
         CAreaVirevevo a = live;
-        panel().SizeFontsAsDrawn(a, i);
+        panel().SizeFontsAsDrawn(a);
         EXPECT_EQ(a.LogFont1.lfHeight, height) << face.toStdString() << " " << text.toStdString();
     }
     RecordingPaintDevice screen;

@@ -118,19 +118,19 @@ TEST_F(Vistrel1Combining, UncombiningNeedsBothComponentsAndDuplicatesWarn)
 TEST_F(Vistrel1Combining, HidingAndUnhidingCaps)
 {
     CPanelVistrel1 &p = loadVistrel();
-    EXPECT_FALSE(p.CapHook83());
+    EXPECT_FALSE(p.CanHideSelectedCaps());
     // The long cap over 93 and 96, selected alone, then two short caps.
     p.CombineButtons(93, 96);
     click(91, true);
     click(94, true);
-    EXPECT_TRUE(p.CapHook83());
+    EXPECT_TRUE(p.CanHideSelectedCaps());
     click(1, true);
-    EXPECT_FALSE(p.CapHook83());
+    EXPECT_FALSE(p.CanHideSelectedCaps());
     click(1, true);
     const int current = doc->m_nSelectedArea;
     doc->SetModifiedFlag(false);
 
-    p.CapHook65();
+    p.HideSelectedCaps();
     EXPECT_EQ(p.SelectCount(), 0);
     EXPECT_EQ(doc->m_nSelectedArea, current);
     EXPECT_TRUE(doc->IsModified());

@@ -206,7 +206,7 @@ TEST_F(DornixFaceplateTest, LimitsOffsetsAndScale)
         EXPECT_EQ(reset.LogFont1.lfHeight, height);
         EXPECT_EQ(panel().GetMaxTextHeight(1), maxHeight);
         EXPECT_EQ(panel().GetMaxCharsPerLine(1), 14);
-        EXPECT_EQ(panel().GetSingleCharOffset(1), 40);
+        EXPECT_EQ(panel().GetSingleCharOffset(), 40);
         EXPECT_EQ(panel().GetLineGap(), 170);
         EXPECT_EQ(panel().SetInputDlgLineCount(area(1)), 2);
         panel().LoadFixtureOffsets();

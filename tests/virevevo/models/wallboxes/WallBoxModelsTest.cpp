@@ -60,10 +60,16 @@ TEST_F(WallBoxModelsTest, EachClassIsMadeWithItsButtonsAndPicturesPerModeAndForP
         for (const int picture : {m.adjustPicture, m.toggledPicture, m.printPicture})
             EXPECT_EQ(ProgramBitmaps::byId(picture).isNull(), picture == 176) << picture;
 
-        panel().ToggleMode();
+        // A box without modes has nothing to switch.
+        IModeSwitch *modes = dynamic_cast<IModeSwitch *>(&panel());
+        const auto toggle = [modes] {
+            if (modes)
+                modes->ToggleMode();
+        };
+        toggle();
         EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, m.toggledPicture);
         EXPECT_EQ(panel().GetPanelImageId(), m.printPicture == 219 ? m.toggledPicture : m.printPicture);
-        panel().ToggleMode();
+        toggle();
         EXPECT_EQ(doc->m_PanelInfo.PanelImageResId, m.adjustPicture);
 
         if (m.classId != 0) {

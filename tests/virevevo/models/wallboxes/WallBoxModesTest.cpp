@@ -102,9 +102,9 @@ TEST_F(Dornix1Test, StandaloneTheViewTakesThePlatesWidth)
 TEST_F(Dornix1Test, SelectingACapOfTheOtherModeSwitches)
 {
     newLayout("DORNIX-1", true);
-    panel().OnAreaSelected(5);
+    modes().OnAreaSelected(5);
     EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
-    panel().OnAreaSelected(3);
+    modes().OnAreaSelected(3);
     EXPECT_EQ(mode(), CTwoModePanel::PresetMode);
     EXPECT_EQ(modeView->commands, 1);
 }
@@ -162,7 +162,7 @@ TEST_F(Dornix2RunSetTest, EmbeddedTheButtonSwitchesCaptionIndicatorAndCuesAndBac
 
     // The button follows the view as it moves, with the caption of the mode.
     modeView->offset = {35, 47};
-    panel().PositionModeButton();
+    modes().PositionModeButton();
     EXPECT_EQ(modeView->place, (RECT{85, 470, 245, 494}));
     EXPECT_EQ(modeView->caption, "To Run Mode");
     EXPECT_EQ(modeView->buttons, 1);

@@ -32,8 +32,10 @@ T *named(QWidget &parent, const char *name)
     return found;
 }
 
-// The models whose push-button on the view switches a mode or a page when the program
-// runs on its own; the run/set wall box shows its button only in a host.
+// The models with a push-button on the view when the program runs on its own; the
+// run/set wall box shows its button only in a host. Each switches a mode or a page, but
+// the touch panel of one set of zones, whose button only repaints.
+const QString OneModeTouchPanel = QStringLiteral("LORVEX-1 Two Mode");
 const QStringList ModeButtonModels{
     QStringLiteral("LORVEX-1 Two Mode"),  QStringLiteral("PELLAN-1 Two Page"),  QStringLiteral("DORNIX-1 Wall Box"),
     QStringLiteral("DORNIX-21 Wall Box"), QStringLiteral("DORNIX-22 Wall Box"), QStringLiteral("DORNIX-23 Wall Box"),
@@ -314,7 +316,7 @@ TEST_P(MainRoad, TheModelIsChosenTypedOnSavedAndComesBackThroughEveryOpen)
         button->click();
         ASSERT_TRUE(modeButton());
         savedCaption = modeButton()->text();
-        EXPECT_NE(savedCaption, first);
+        EXPECT_EQ(savedCaption == first, model == OneModeTouchPanel);
     }
     familyStep(model);
     typeOn();

@@ -87,7 +87,7 @@ using ModePushButtonEmbedded = ModePushButtonTest<true>;
 
 TEST_F(ModePushButton, CreatedOnTheViewInAdjustModeAndSizesTheExtentToThePanel)
 {
-    panel().CreateModeButton();
+    modes().CreateModeButton();
     ASSERT_TRUE(button());
     EXPECT_EQ(button()->text(), QStringLiteral("To Preset Mode"));
     // The layout rectangle at display scale: the extent is the panel's own width.
@@ -100,15 +100,15 @@ TEST_F(ModePushButton, CreatedOnTheViewInAdjustModeAndSizesTheExtentToThePanel)
     EXPECT_EQ(area(1).IsHidden, 1);
 
     // A second creation keeps the button and only starts the mode again.
-    panel().ToggleMode();
-    panel().CreateModeButton();
+    modes().ToggleMode();
+    modes().CreateModeButton();
     EXPECT_EQ(widths.size(), 1);
     EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
 }
 
 TEST_F(ModePushButton, ClicksSwitchModeCaptionPictureAndAreaSets)
 {
-    panel().CreateModeButton();
+    modes().CreateModeButton();
     button()->click();
     EXPECT_EQ(mode(), CTwoModePanel::PresetMode);
     EXPECT_EQ(button()->text(), QStringLiteral("To Adjust Mode"));
@@ -125,7 +125,7 @@ TEST_F(ModePushButton, ClicksSwitchModeCaptionPictureAndAreaSets)
 
 TEST_F(ModePushButton, ASelectedCapOfTheModeLeftHandsTheSelectionToTheCapInItsPlace)
 {
-    panel().CreateModeButton();
+    modes().CreateModeButton();
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, capCentre(1));
     ASSERT_EQ(doc.m_nSelectedArea, 3);
     button()->click();
@@ -139,10 +139,10 @@ TEST_F(ModePushButton, ASelectedCapOfTheModeLeftHandsTheSelectionToTheCapInItsPl
 
 TEST_F(ModePushButton, SelectingACapOfTheOtherModeSwitchesToIt)
 {
-    panel().CreateModeButton();
-    panel().OnAreaSelected(3);
+    modes().CreateModeButton();
+    modes().OnAreaSelected(3);
     EXPECT_EQ(mode(), CTwoModePanel::AdjustMode);
-    panel().OnAreaSelected(1);
+    modes().OnAreaSelected(1);
     EXPECT_EQ(mode(), CTwoModePanel::PresetMode);
     EXPECT_EQ(button()->text(), QStringLiteral("To Adjust Mode"));
 }
@@ -151,7 +151,7 @@ TEST_F(ModePushButton, SelectingACapOfTheOtherModeSwitchesToIt)
 // first and marks it pressed, the release then selects it, as the mouse's own would.
 TEST_F(ModePushButton, ASimulatedPressAndReleaseReachThePanelInOrder)
 {
-    panel().CreateModeButton();
+    modes().CreateModeButton();
     RECT r = area(3).Rect;
     panel().ScaleRectForDisplay(&r);
     const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
@@ -164,7 +164,7 @@ TEST_F(ModePushButton, ASimulatedPressAndReleaseReachThePanelInOrder)
 
 TEST_F(ModePushButton, FollowsTheScrolledCanvasAndGoesWithItsPanel)
 {
-    panel().CreateModeButton();
+    modes().CreateModeButton();
     view.resize(200, 120);
     view.RefreshButtonArea();
     view.horizontalScrollBar()->setValue(30);
@@ -179,15 +179,16 @@ TEST_F(ModePushButton, WithoutAViewThereIsNoButtonAndTheModesStillSwitch)
 {
     CVirevevoDoc bare;
     makeTwoModePanel(bare);
-    bare.m_pPanel->CreateModeButton();
-    bare.m_pPanel->ToggleMode();
-    EXPECT_EQ(static_cast<CTwoModePanel &>(*bare.m_pPanel).Mode(), CTwoModePanel::PresetMode);
+    auto &twoModes = static_cast<CTwoModePanel &>(*bare.m_pPanel);
+    twoModes.CreateModeButton();
+    twoModes.ToggleMode();
+    EXPECT_EQ(twoModes.Mode(), CTwoModePanel::PresetMode);
     EXPECT_EQ(bare.m_pPanel->Area(1)->IsVisible, 1);
 }
 
 TEST_F(ModePushButtonEmbedded, AHostKeepsItsExtent)
 {
-    panel().CreateModeButton();
+    modes().CreateModeButton();
     EXPECT_TRUE(button());
     EXPECT_TRUE(widths.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "virevevo/document/ShellViewOptions.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/PanelEvents.h"
+#include "virevevo/panel/capabilities/ModeSwitch.h"
 #include "virevevo/panel/capabilities/TwoColumnPanel.h"
 #include "virevevo/shell/view/VirevevoView.h"
 
@@ -81,6 +82,7 @@ public:
     using PlainPanel::PlainPanel;
     int GetLeftColumnType() const override { return left; }
     int GetRightColumnType() const override { return right; }
+    void OnSwitchParts(std::uint32_t) override {}
     int left = 6;
     int right = 6;
 };
@@ -126,6 +128,7 @@ protected:
     }
 
     CPanelVirevevo &panel() { return *doc.m_pPanel; }
+    IModeSwitch &modes() { return dynamic_cast<IModeSwitch &>(panel()); }
     CAreaVirevevo &area(int i) { return *doc.m_pPanel->Area(i); }
     std::vector<int> excluded()
     {

@@ -12,12 +12,34 @@
 namespace {
 
 // A panel that counts the switches of its mode.
-class TwoModePanel : public PlainPanel
+class TwoModePanel : public PlainPanel, public IModeSwitch
 {
 public:
     using PlainPanel::PlainPanel;
+    void CreateModeButton() override {}
+    void PositionModeButton() override {}
     void ToggleMode() override { ++toggles; }
+    void OnAreaSelected(int) override {}
+    void RefreshModeDisplay() override {}
+    void ApplyModeVisibility() override {}
     int toggles = 0;
+};
+
+// Plain areas hit, where they are buttons, in their caps' rectangles.
+constexpr PanelTraits CapsRow = [] {
+    PanelTraits row = PanelBaseTraits;
+    row.hitsCapRects = true;
+    return row;
+}();
+
+class CapsPanel : public CPanelVirevevo
+{
+public:
+    explicit CapsPanel(const PanelContext &context)
+        : CPanelVirevevo(context, CapsRow)
+    {
+        CreateAreas<CAreaVirevevo>(context.document->m_PanelInfo.NumButtons);
+    }
 };
 
 class StandAloneViewTest : public ViewInputTest
@@ -196,28 +218,29 @@ TEST_F(ViewInputTest, InModeFourteenThePointerPressesAndReleasesTheCapsItCrosses
     EXPECT_EQ(area(4).DigitalFeedback, 0);
 }
 
-TEST_F(ViewInputTest, TheColouredCapKeypadHitsACapInItsSecondRectangle)
+// A panel whose row hits its buttons in their caps' rectangles, as the coloured-cap keypad's.
+TEST_F(ViewInputTest, APanelOfCapsHitsAButtonInItsCapsRectangle)
 {
     struct
     {
-        const char *model;
-        int type;
+        const char *what;
+        void (*make)(CVirevevoDoc &);
         int isButton;
-        int hitBeyondSecondRect;
+        int hitBeyondCap;
     } const cases[] = {
-        {"VISTREL-1", 0, 1, 0},
-        {"OTHER", 20, 1, 0},
-        {"VISTREL-1", 0, 0, 1},
-        {"TEST-1", 0, 1, 1},
+        {"a cap", [](CVirevevoDoc &d) { makeRowPanel<CapsPanel>(d, 2, QStringLiteral("RENAMED")); }, 1, 0},
+        {"a text area", [](CVirevevoDoc &d) { makeRowPanel<CapsPanel>(d, 2, QStringLiteral("RENAMED")); }, 0, 1},
+        // The model's name alone gives a panel no caps.
+        {"a plain button", [](CVirevevoDoc &d) { makeRowPanel(d, 2, QStringLiteral("VISTREL-1")); }, 1, 1},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.model);
-        makeRowPanel(doc, 2, QString::fromLatin1(c.model), c.type);
+        SCOPED_TRACE(c.what);
+        c.make(doc);
         area(1).IsButton = c.isButton;
         // The left 40 of cap 1's 90 display units.
         area(1).HitRect = {0, -100, 400, -1000};
         EXPECT_EQ(view.Input().FindAreaAtPoint(0, {20, 55}), 1);
-        EXPECT_EQ(view.Input().FindAreaAtPoint(0, {60, 55}), c.hitBeyondSecondRect);
+        EXPECT_EQ(view.Input().FindAreaAtPoint(0, {60, 55}), c.hitBeyondCap);
     }
 }
 

@@ -12,18 +12,12 @@
 // not a number is 0.
 namespace WholeUnits {
 
-// Toward zero, as a cast.
+// Toward zero, as a cast would.
 inline std::int32_t truncated(double value)
 {
     constexpr double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr double highest = std::numeric_limits<std::int32_t>::max();
     return std::isnan(value) ? 0 : static_cast<std::int32_t>(std::clamp(value, lowest, highest));
-}
-
-// To the nearest, halves away from zero.
-inline std::int32_t rounded(double value)
-{
-    return truncated(std::round(value));
 }
 
 } // namespace WholeUnits

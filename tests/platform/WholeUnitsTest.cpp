@@ -18,24 +18,21 @@ TEST(WholeUnits, HostileValuesAreHeldToTheRangeOfInt)
     {
         double value;
         std::int32_t truncated;
-        std::int32_t rounded;
     } cases[] = {
-        {std::numeric_limits<double>::quiet_NaN(), 0, 0},
-        {kInfinity, kHighest, kHighest},
-        {-kInfinity, kLowest, kLowest},
-        {1e300, kHighest, kHighest},
-        {-1e300, kLowest, kLowest},
-        {2147483647.6, kHighest, kHighest},
-        {-2147483648.6, kLowest, kLowest},
-        {12760490000.0, kHighest, kHighest},
-        {2.5, 2, 3},
-        {-2.5, -2, -3},
-        {-0.4, 0, 0},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {kInfinity, kHighest},
+        {-kInfinity, kLowest},
+        {1e300, kHighest},
+        {-1e300, kLowest},
+        {2147483647.6, kHighest},
+        {-2147483648.6, kLowest},
+        {12760490000.0, kHighest},
+        {2.5, 2},
+        {-2.5, -2},
+        {-0.4, 0},
     };
-    for (const auto &c : cases) {
+    for (const auto &c : cases)
         EXPECT_EQ(WholeUnits::truncated(c.value), c.truncated) << c.value;
-        EXPECT_EQ(WholeUnits::rounded(c.value), c.rounded) << c.value;
-    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DibFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -19,6 +20,12 @@ constexpr quint32 kRle8 = 1;
 constexpr quint32 kRle4 = 2;
 constexpr quint32 kBitFields = 3;
 constexpr quint16 kBmpType = 0x4D42; // "BM"
+// The widest or tallest bitmap read. Pictures are shown at one pixel a hundredth of an
+// inch, as the panel pictures are: the largest panel's is 750 pixels tall (7.5 inches),
+// and a screen is a few thousand pixels wide. Run-length coded pixels need no bytes a
+// row, so without this bound a file of a few hundred bytes could have the decoder make
+// a picture of hundreds of megabytes.
+constexpr qint64 kMaxSide = 4096;
 
 quint16 word(const QByteArray &bytes, qint64 at)
 {
@@ -160,5 +167,13 @@ QImage ReadDibFile(const QString &path)
     const QByteArray bytes = readStated(path);
     if (bytes.isEmpty() || !plausible(bytes))
         return {};
+    const qint64 width = signedDword(bytes, 18);
+    const qint64 height = std::abs(qint64(signedDword(bytes, 22)));
+    if (width > kMaxSide || height > kMaxSide) {
+        qWarning("The bitmap %s is not read: it states %lld x %lld pixels, more than the %lld a side of any "
+                 "picture shown",
+                 qUtf8Printable(QDir::toNativeSeparators(path)), width, height, kMaxSide);
+        return {};
+    }
     return withFullColourTable(QImage::fromData(bytes, "BMP"));
 }

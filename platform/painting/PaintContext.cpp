@@ -3,6 +3,7 @@
 #include "platform/painting/DrawTextFlags.h"
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/TextBlock.h"
+#include "platform/painting/WholeUnits.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -200,7 +201,7 @@ int PaintContext::textExtent(const QString &text, const LOGFONT &pointFont) cons
 {
     const TextBlock block(text, GdiFont(pointFont), pointFontEm(pointFont.lfHeight), TextBlockOption(Qt::AlignLeft),
                           QRectF());
-    return static_cast<int>(block.bounds().width());
+    return WholeUnits::truncated(block.bounds().width());
 }
 
 void PaintContext::drawTextIn(const QRectF &textSpaceRect, const QString &text, const QFont &font, double em,

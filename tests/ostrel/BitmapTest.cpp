@@ -390,4 +390,51 @@ TEST(ZqBitmap, HostileFilesAreNoBitmaps)
     }
 }
 
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        warnings << message;
+}
+
+// Run-length coding states a picture's size in a few bytes: a file of 167 bytes stating
+// 8,000 x 4,000 pixels once cost 335 MB and a second to load. No side beyond 4096
+// pixels is read, whatever the coding, and the log gives the reason.
+TEST(ZqBitmap, AStatedSizeBeyondAnyPictureShownIsRefusedWithTheReason)
+{
+    ScratchFolder folder;
+    const QByteArray endOfPicture = QByteArray::fromHex("0001");
+    const struct
+    {
+        int width;
+        int height;
+        quint32 compression;
+        bool read;
+    } cases[] = {
+        {8000, 4000, 1, false}, {4097, 1, 1, false}, {1, 4097, 1, false},
+        {4096, 2, 1, true},     {4097, 1, 0, false}, {4096, 1, 0, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2, compression %3").arg(c.width).arg(c.height).arg(c.compression).toStdString());
+        const QByteArray pixels = c.compression == 0 ? QByteArray((c.width + 3) / 4 * 4 * c.height, '\0') : endOfPicture;
+        const QString path = folder.write(QStringLiteral("stated.bmp"), bmpFile(8, c.width, c.height, c.compression,
+                                                                                 kRleColours, pixels));
+        warnings.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+        const ZqBitmap bitmap(path);
+        CZqBitmapObj object;
+        const int loaded = object.LoadBmpFile(&path, 0);
+        qInstallMessageHandler(previous);
+        EXPECT_EQ(QSize(bitmap.Width(), bitmap.Height()), c.read ? QSize(c.width, c.height) : QSize(0, 0));
+        EXPECT_EQ(loaded, c.read ? 1 : 0);
+        const QString reason = QStringLiteral("The bitmap %1 is not read: it states %2 x %3 pixels, more than the 4096 a "
+                                              "side of any picture shown")
+                                   .arg(path)
+                                   .arg(c.width)
+                                   .arg(c.height);
+        EXPECT_EQ(warnings, c.read ? QStringList() : QStringList(2, reason));
+    }
+}
+
 } // namespace

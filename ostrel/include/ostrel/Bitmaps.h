@@ -18,8 +18,9 @@ class QRect;
 // Bitmaps in the published BMP layout, from files and from Qt resources (paths beginning
 // with ":"). Every header field is checked against the file's length before anything
 // of the stated sizes is allocated or read, and only regular files are opened: a file
-// that fails a check is no bitmap (size 0, draws nothing). Uncompressed and bit-field
-// pixel data are read; run-length coded bitmaps are refused.
+// that fails a check is no bitmap (size 0, draws nothing). Uncompressed, bit-field and
+// run-length coded pixel data are read, up to 4096 pixels a side: beyond any picture the
+// program shows, a size that only a hostile header states (the log gives the reason).
 //
 // The system has no palettes: where a palette was, the bitmap's colour table is kept.
 using ZqColourTable = QList<QRgb>;

@@ -2,6 +2,7 @@
 #include "PanelFixture.h"
 #include "TestPictures.h"
 
+#include "virevevo/shell/textdialogs/AreaTextFont.h"
 #include "virevevo/shell/textdialogs/MultiLineAreaTextDlg.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
 #include "virevevo/shell/textdialogs/PaperAreaTextDlg.h"
@@ -9,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <limits>
 
 namespace {
 
@@ -177,4 +180,17 @@ TEST_F(AreaTextDialogsTest, PaperTextOfAGroupTitleRetitlesIt)
     EXPECT_EQ(title.TextLine1, "GUEST ROOMS");
     EXPECT_EQ(static_cast<TitledPanel &>(*doc.m_pPanel).titles,
               (std::vector<std::pair<CAreaVirevevo *, QString>>{{&title, QStringLiteral("GUEST ROOMS")}}));
+}
+
+// The text heights of a device database are millimetres of any size: one beyond what an
+// int holds in thousandths of an inch gives the dialogs' font the largest height, not a
+// cast of a value out of range (a negative height here).
+TEST_F(AreaTextDialogsTest, AHostileTextHeightGivesTheLargestFontHeight)
+{
+    for (const double millimetres : {1e300, 1e12}) {
+        area(1).ArialFontHeightMM = millimetres;
+        CAreaVirevevo edited = area(1);
+        AreaTextFont::ApplyTextHeight(panel(), area(1), &edited);
+        EXPECT_EQ(edited.LogFont1.lfHeight, std::numeric_limits<std::int32_t>::max()) << millimetres;
+    }
 }

@@ -3,6 +3,7 @@
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
 #include "platform/painting/TextBlock.h"
+#include "platform/painting/WholeUnits.h"
 #include "virevevo/panel/drawing/FrameColours.h"
 #include "virevevo/panel/PanelDocument.h"
 
@@ -160,5 +161,5 @@ SIZE CPanelPrintableBase::MeasureAreaTextExtent(const QString &text, const LOGFO
     const TextBlock block(text, GdiFont(font), target.pointFontEm(font.lfHeight), TextBlockOption(Qt::AlignLeft),
                           QRectF());
     const QRectF box = block.bounds();
-    return {static_cast<std::int32_t>(box.width()), static_cast<std::int32_t>(box.height())};
+    return {WholeUnits::truncated(box.width()), WholeUnits::truncated(box.height())};
 }

@@ -1,6 +1,7 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include "platform/painting/PaintContext.h"
+#include "platform/painting/WholeUnits.h"
 #include "platform/pictures/PictureCache.h"
 #include "platform/pictures/PlainFileName.h"
 #include "virevevo/panel/PanelDocument.h"
@@ -108,8 +109,8 @@ void CPanelVirevevo::PaintPanelBitmap(PaintContext &dc, const QImage &bitmap, co
     const SPanelInfo &info = Doc().m_PanelInfo;
     RECT target;
     if (dc.isPrinting()) {
-        target = {0, 0, static_cast<int>(dc.dpiX() * info.PanelWidth / 1000.0),
-                  static_cast<int>(dc.dpiY() * info.PanelHeight / 1000.0)};
+        target = {0, 0, WholeUnits::truncated(dc.dpiX() * info.PanelWidth / 1000.0),
+                  WholeUnits::truncated(dc.dpiY() * info.PanelHeight / 1000.0)};
         if (!transparent.isValid() && IsRealSizeModel())
             target = TextPlacement::ScaleRectBy055(target);
     } else {

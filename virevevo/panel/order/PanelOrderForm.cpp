@@ -2,6 +2,7 @@
 
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
+#include "platform/painting/WholeUnits.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/order/OrderFormPage.h"
 #include "virevevo/panel/order/OrderText.h"
@@ -67,7 +68,7 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
         double height = panel.bottom;
         if (IsRealSizeModel())
             height *= 0.55;
-        top = static_cast<int>(std::abs(height * dc.dpiY() / 1000.0)) + lineHeight;
+        top = WholeUnits::truncated(std::abs(height * dc.dpiY() / 1000.0)) + lineHeight;
     }
     OrderFormPage form(painter, font, top, right);
 

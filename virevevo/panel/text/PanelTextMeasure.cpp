@@ -3,6 +3,7 @@
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
 #include "platform/painting/TextBlock.h"
+#include "platform/painting/WholeUnits.h"
 #include "virevevo/panel/text/TextFaces.h"
 
 #include <QFontMetricsF>
@@ -113,7 +114,7 @@ SIZE CPanelVirevevo::MeasureAreaTextExtent(const QString &text, const LOGFONT &f
         screen.emplace();
     const PaintContext &target = dc ? *dc : screen->dc();
     const auto extent = static_cast<float>(target.textExtent(text, font));
-    return {static_cast<std::int32_t>(extent / static_cast<float>(target.dpiX()) * 1000.0f), font.lfHeight};
+    return {WholeUnits::truncated(extent / static_cast<float>(target.dpiX()) * 1000.0f), font.lfHeight};
 }
 
 int CPanelVirevevo::GetSpaceAllowance(const CAreaVirevevo &area, PaintContext *dc) const

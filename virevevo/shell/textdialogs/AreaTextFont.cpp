@@ -1,5 +1,6 @@
 #include "virevevo/shell/textdialogs/AreaTextFont.h"
 
+#include "platform/painting/WholeUnits.h"
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
@@ -8,7 +9,7 @@ namespace AreaTextFont {
 void ApplyTextHeight(const CPanelVirevevo &panel, const CAreaVirevevo &current, CAreaVirevevo *area)
 {
     const bool arial = area->LogFont1.lfFaceName == QLatin1String("Arial");
-    area->LogFont1.lfHeight = static_cast<int>(panel.GetTextHeightMils(arial, &current));
+    area->LogFont1.lfHeight = WholeUnits::truncated(panel.GetTextHeightMils(arial, &current));
 }
 
 void ApplyPlainStyle(CAreaVirevevo *area)

@@ -32,6 +32,11 @@ INCLUDE_PROBES = [
      "virevevo/models/paper/PrintableLabelRaster.cpp includes"),
     ("virevevo/automation/ButtonMethods.cpp", '#include "virevevo/models/combinable/CombinableButtonsPanel.h"',
      "virevevo/automation/ButtonMethods.cpp includes"),
+    # The panel core's rooms: one that includes a later room, and the top that includes a room.
+    ("virevevo/panel/text/PanelTextLine.cpp", '#include "virevevo/panel/order/OrderText.h"',
+     "virevevo/panel/text/PanelTextLine.cpp includes"),
+    ("virevevo/panel/PanelEvents.cpp", '#include "virevevo/panel/drawing/PanelPixels.h"',
+     "virevevo/panel/PanelEvents.cpp includes"),
 ]
 # Checked on the link graph of the probed copy.
 LINK_PROBES = [

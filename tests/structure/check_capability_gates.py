@@ -2,44 +2,92 @@
 """Fails when a function outside the model families asks both a model test and a capability
 of the panel: `As<ICapability>(panel)` is the one gate of a feature, which answers null where
 the model does not offer it, so a model test beside it asks the same question a second way
-and the two can come to disagree. A family's own code, and the model table with its tests,
-may ask what they like."""
+and the two can come to disagree. A function is read whole, a one-line one too; a model test
+moved into a helper of the same file is seen in the statement that calls the helper beside
+the gate. A family's own code, and the model table with its tests, may ask what they like.
+
+What cannot move yet is listed below; the list may only shrink, and a listed function that
+no longer asks both fails, so that its entry is taken off."""
 import re
 import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # the checked tree gets no cache folder
-from structure_support import report, source_files  # noqa: E402
+from structure_support import NOISE, body_at, report, source_files  # noqa: E402
 
+# Functions that still ask a model test in a statement beside a capability through a helper,
+# by file and name; the list may only shrink.
+ALLOWED = {
+    # Show Lines draws the coloured caps' division lines on screen for the model's name.
+    ("virevevo/panel/drawing/PanelRender.cpp", "RenderPanel"),
+}
 FOLDERS = ["virevevo/shell", "virevevo/document", "virevevo/output", "virevevo/automation", "virevevo/panel"]
 MODEL_TEST = re.compile(r"\bModelTests::\w+\s*\(")
 CAPABILITY = re.compile(r"\bAs<\s*I\w+\s*>\s*\(")
-# A function's body in this tree's style: its braces alone on lines of their own at the
-# left margin.
-BODY_START = re.compile(r"^\{\s*$")
-BODY_END = re.compile(r"^\}\s*;?\s*$")
+# A function's head up to the brace that opens its body, on one line or several.
+FUNCTION_HEAD = re.compile(r"(?<![\w.>])(~?\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*|final\s*)*"
+                           r"(?:->\s*[\w:<>,\s*&]+?\s*)?(?::[^;{}]*)?\{")
+STATEMENTS = {"if", "for", "while", "switch", "catch"}
 
 
 def functions(text):
-    """Each function body of `text` with the line its header ends on."""
-    lines = text.splitlines()
-    start = None
-    for number, line in enumerate(lines, 1):
-        if start is None and BODY_START.match(line):
-            start = number
-        elif start is not None and BODY_END.match(line):
-            yield start - 1, "\n".join(code for code in lines[start:number - 1])
-            start = None
+    """Each function of `text`, a one-liner among them: its name, the line its head ends
+    on and its body."""
+    code = NOISE.sub(lambda match: "\n" * match.group(0).count("\n"), text)
+    for head in FUNCTION_HEAD.finditer(code):
+        if head.group(1) not in STATEMENTS:
+            yield head.group(1), code.count("\n", 0, head.end()) + 1, body_at(code, head.end() - 1)
+
+
+def statements(body):
+    """The statements and conditions of `body`: its text between braces and semicolons, but
+    for the semicolons within parentheses (an if's initialiser, a for's clauses)."""
+    depth = 0
+    start = 0
+    for at, char in enumerate(body):
+        if char == "(":
+            depth += 1
+        elif char == ")":
+            depth -= 1
+        elif char in "{}" or (char == ";" and depth == 0):
+            yield body[start:at]
+            start = at + 1
+    yield body[start:]
+
+
+def asks(text):
+    """The name and line of each function of `text` that asks a model test beside a
+    capability: both in its body, or one of them in a statement that asks the other through
+    a helper of the same file, so that a model test moved into a helper is still seen beside
+    the gate."""
+    found = list(functions(text))
+    direct = {}
+    for name, _, body in found:
+        model, capability = direct.get(name, (False, False))
+        direct[name] = (model or bool(MODEL_TEST.search(body)), capability or bool(CAPABILITY.search(body)))
+
+    def asked(code):
+        helpers = [direct[other] for other in direct if re.search(r"\b" + other + r"\s*\(", code)]
+        return (bool(MODEL_TEST.search(code)) or any(model for model, _ in helpers),
+                bool(CAPABILITY.search(code)) or any(capability for _, capability in helpers))
+
+    for name, line, body in found:
+        both = MODEL_TEST.search(body) and CAPABILITY.search(body)
+        if both or any(all(asked(code)) for code in statements(body)):
+            yield name, line
 
 
 def failures(source):
     found = []
+    seen = set()
     for folder in FOLDERS:
         for path, relative in source_files(source, folder):
-            for header, body in functions(path.read_text()):
-                code = "\n".join(line.split("//", 1)[0] for line in body.splitlines())
-                if MODEL_TEST.search(code) and CAPABILITY.search(code):
-                    found.append(f"{relative}:{header}: a function asks a model test beside As<>")
+            for name, line in asks(path.read_text(errors="replace")):
+                seen.add((relative, name))
+                if (relative, name) not in ALLOWED:
+                    found.append(f"{relative}:{line}: {name} asks a model test beside As<>")
+    found += [f"{relative}: {name} is listed but asks no model test beside As<>: take it off the list"
+              for relative, name in sorted(ALLOWED - seen)]
     return found
 
 

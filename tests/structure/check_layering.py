@@ -37,6 +37,25 @@ KNOWN_FAMILIES = ["dovizero_family_Bexol10", "dovizero_family_Combinable", "dovi
 _BASE = {"platform"}
 _STORE = _BASE | {"taskel", "mervoq"}
 _MODEL_CORE = _STORE | {"virevevo/records", "virevevo/panel"}
+
+
+def _rooms(parent, below, rooms):
+    """The table's entries of `parent`'s rooms, in order: each room includes the rooms
+    before it, the parent's own files the first of them, and `below`."""
+    table = {}
+    seen = set(below)
+    for room in rooms:
+        folder = f"{parent}/{room}" if room else parent
+        table[folder] = set(seen)
+        seen.add(folder)
+    return table
+
+
+# The panel core's rooms: the base class, the factory and the model table at its top, which
+# every room builds on, then the area records, the texts, the capabilities, the device rows,
+# the drawing passes, the selection, and the order forms with what they read of all of them.
+_PANEL_ROOMS = _rooms("virevevo/panel", _STORE | {"virevevo/records"},
+                      ["", "areas", "text", "capabilities", "rows", "drawing", "picking", "order"])
 INCLUDE_TABLE = {
     "platform": set(),
     "taskel": _BASE,
@@ -49,7 +68,7 @@ INCLUDE_TABLE = {
     "vorpex32": _BASE,
     "zunkib32": _BASE | {"vorpex32"},
     "virevevo/records": _BASE,
-    "virevevo/panel": _STORE | {"virevevo/records"},
+    **_PANEL_ROOMS,
     "virevevo/document": _MODEL_CORE,
     # A family sees its document as CPanelDocument and reads device rows through the
     # reader the document hands it, never the document itself.
@@ -70,6 +89,13 @@ INCLUDE_TABLE = {
     "virevevo/shell/app": _MODEL_CORE | {"virevevo/document", "virevevo/output", "virevevo/automation",
                                          "virevevo/models", "virevevo/shell/dialogs", "virevevo/shell/frame",
                                          "virevevo/shell/view", "restivo"},
+}
+# Includes against the table between two rooms of one folder, which then include each
+# other; the list may only shrink: an entry no include makes any more fails, so that it is
+# taken off.
+MUTUAL_INCLUDES = {
+    # The panel base holds its areas and hands out their ranges.
+    ("virevevo/panel", "virevevo/panel/areas"),
 }
 # The libraries that publish headers from an include folder of their own, and the folder a
 # published header belongs to when no source file bears its name.
@@ -160,11 +186,22 @@ def family_of(path):
     return FAMILY_FOLDER + parts[0] if len(parts) > 1 else None
 
 
+def permits(own, allowed, target):
+    """Whether a file of `own` may include one of `target`: a folder allowed takes in its
+    rooms, except for the rooms of that folder itself, which include only the rooms the
+    table gives them."""
+    def takes(folder):
+        inside = (own + "/").startswith(folder + "/")
+        return target == folder or (target.startswith(folder + "/") and not inside)
+    return target == own or any(takes(folder) for folder in allowed)
+
+
 def include_failures(source, links):
     """Every include of the tree at `source` that its folder may not make; `links` gives
     each family's folder the family folders it may include."""
     root = Path(source)
     failures = []
+    mutual = set()
     for folder in INCLUDE_TABLE:
         for path, relative in source_files(root, folder):
             own = folder_of(relative, INCLUDE_TABLE)
@@ -180,8 +217,12 @@ def include_failures(source, links):
                 widget = WIDGET_HEADERS.match(included) and folder_of(relative, MODEL_FOLDERS)
                 other_family = family_of(file)
                 unlinked = family and other_family and other_family not in links.get(family, {family})
-                if widget or unlinked or (target != own and folder_of(target, allowed) is None):
+                if (own, target) in MUTUAL_INCLUDES:
+                    mutual.add((own, target))
+                elif widget or unlinked or not permits(own, allowed, target):
                     failures.append(f"{relative} includes {included}")
+    failures += [f"{own} is listed as including {target}, which it no longer does: take it off the list"
+                 for own, target in sorted(MUTUAL_INCLUDES - mutual)]
     return failures
 
 

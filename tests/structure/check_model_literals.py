@@ -25,33 +25,48 @@ TRAITS = re.compile(r"^virevevo/models/[^/]+/[^/]*Traits\.h$")
 # Files that may still hold model literals, with how many; the list may only shrink.
 ALLOWED: dict[str, int] = {}
 
-CLASS_ID = re.compile(r"\bClassID\s*(==|!=|<=|>=|<|>)\s*[1-9]\d*|\bClassID\s*,\s*\{")
-# A class id compared with a named constant is a model literal under another name; another
-# document's class id or a call's answer is not.
-NAMED_CLASS_ID = re.compile(r"\bClassID\s*(==|!=|<=|>=|<|>)\s*(?!\d)[A-Za-z_][\w:]*\b(?![.(]|->)")
-# The device database's panel id names a panel type as the class id names a class: compared
-# with a number or a named constant, it is a model literal too.
-PANEL_TYPE_ID = re.compile(r"\b[Pp]anelTypeId\s*(==|!=|<=|>=|<|>)\s*([1-9]\d*|(?!\d)[A-Za-z_][\w:]*\b(?![.(]|->))")
-ID_NAME = r"\b(ClassID|classId|[Pp]anelTypeId)\b"
-# A switch on either id whose cases are numbers, and ids listed in a set or a list literal
-# that is asked whether it holds the document's.
-ID_SWITCH = re.compile(r"\bswitch\s*\([^)]*" + ID_NAME)
-ID_IN_LIST = re.compile(r"\.(contains|count)\(\s*[^()]*" + ID_NAME)
+ID_NAMES = r"ClassID|classId|[Pp]anelTypeId"
+COMPARED = r"\s*(==|!=|<=|>=|<|>)\s*"
+# A named constant, not another document's id, a member or a call's answer.
+NAMED = r"(?!\d)[A-Za-z_][\w:]*\b(?![.(]|->)"
+NAMED_BEFORE = r"(?<![\w.>:])(?!\d)[A-Za-z_][\w:]*"
+# A local, a parameter or a member that holds a copy of an id: `const int id = info.ClassID;`.
+ID_COPY = re.compile(r"\b(?:const\s+)?(?:auto|int|long|unsigned|qint\d+|std::u?int\d+_t)\s+(\w+)\s*(?:=|\{)\s*"
+                     rf"(?:static_cast<\w+>\s*\(|int\s*\()?\s*[\w.>\-]*?\b({ID_NAMES})\s*\)?\s*[;}}]")
 PANEL_CLASS_CASE = re.compile(r"\bcase\s+PanelClass::\w+")
 PANEL_CLASS = re.compile(r"(==|!=)\s*(int\s*\(|static_cast<int>\s*\()?\s*PanelClass::\w+|PanelClass::\w+\s*\)?\s*(==|!=)")
 NAME_TEST = re.compile(r"\.(contains|startsWith|endsWith)\(\s*(QLatin1String\(|QStringLiteral\(|u)?\"[A-Z]{4,}")
 NAME_SHAPE = re.compile(r'"([A-Z]{4,}(?:-\d+)?)"')
 MIXED_CASE_NAME = re.compile(r'"([A-Za-z]{4,}(?:-\d+)?)"')
-# What a line may not do, with what the check says of it.
-LINE_SHAPES = [
-    (re.compile(CLASS_ID.pattern + "|" + NAMED_CLASS_ID.pattern), "class id compared"),
-    (PANEL_TYPE_ID, "panel type id compared"),
-    (ID_SWITCH, "switch on a class or panel type id"),
-    (ID_IN_LIST, "class or panel type id looked up in a list"),
-    (PANEL_CLASS_CASE, "switch on the panel class"),
-    (PANEL_CLASS, "panel class compared"),
-    (NAME_TEST, "model name tested by its text"),
-]
+
+
+def line_shapes(copies):
+    """What a line may not do, with what the check says of it; `copies` names the locals
+    of the file that hold a class or panel type id."""
+    class_id = "|".join(["ClassID"] + [name for name, kind in copies if kind.lower() != "paneltypeid"])
+    type_id = "|".join(["[Pp]anelTypeId"] + [name for name, kind in copies if kind.lower() == "paneltypeid"])
+    any_id = "|".join([ID_NAMES] + [name for name, _ in copies])
+    # A class id compared with a number or a named constant, on either side; a named constant
+    # is a model literal under another name.
+    class_compared = (rf"\b({class_id})\b{COMPARED}([1-9]\d*|{NAMED})|\bClassID\s*,\s*\{{"
+                      rf"|\b[1-9]\d*{COMPARED}[\w.>\-]*\b({class_id})\b|{NAMED_BEFORE}{COMPARED}[\w.>\-]*\b({class_id})\b")
+    # The device database's panel id names a panel type as the class id names a class.
+    type_compared = (rf"\b({type_id})\b{COMPARED}([1-9]\d*|{NAMED})"
+                     rf"|\b[1-9]\d*{COMPARED}[\w.>\-]*\b({type_id})\b|{NAMED_BEFORE}{COMPARED}[\w.>\-]*\b({type_id})\b")
+    ids = rf"\b({any_id})\b"
+    return [
+        (re.compile(class_compared), "class id compared"),
+        (re.compile(type_compared), "panel type id compared"),
+        # A switch on either id whose cases are numbers.
+        (re.compile(r"\bswitch\s*\([^)]*" + ids), "switch on a class or panel type id"),
+        # Ids listed in a set, a list or an array that is asked whether it holds the document's.
+        (re.compile(r"\.(contains|count)\(\s*[^()]*" + ids
+                    + r"|\bstd::(ranges::)?(find|count|binary_search|any_of|none_of|all_of)\s*\([^;]*" + ids),
+         "class or panel type id looked up in a list"),
+        (PANEL_CLASS_CASE, "switch on the panel class"),
+        (PANEL_CLASS, "panel class compared"),
+        (NAME_TEST, "model name tested by its text"),
+    ]
 
 
 def table_names(source, row, least, what):
@@ -89,9 +104,10 @@ def class_name_failures(source):
 
 
 def hits(text, names):
+    codes = [line.split("//", 1)[0] for line in text.splitlines()]
+    shapes = line_shapes(set(ID_COPY.findall("\n".join(codes))))
     found = []
-    for number, line in enumerate(text.splitlines(), 1):
-        code = line.split("//", 1)[0]
+    for number, code in enumerate(codes, 1):
         for match in NAME_SHAPE.finditer(code):
             name = match.group(1)
             if name in names or re.fullmatch(r"[A-Z]+-\d+", name):
@@ -100,7 +116,11 @@ def hits(text, names):
             name = match.group(1)
             if name != name.upper() and (name.upper() in names or re.fullmatch(r"[A-Za-z]+-\d+", name)):
                 found.append(f"{number}: model name {name} in mixed case")
-        found += [f"{number}: {what}" for pattern, what in LINE_SHAPES if pattern.search(code)]
+        # A shape split over this line and the next counts once, on this line.
+        after = codes[number] if number < len(codes) else ""
+        joined = code.rstrip() + " " + after.strip()
+        found += [f"{number}: {what}" for pattern, what in shapes
+                  if pattern.search(code) or (pattern.search(joined) and not pattern.search(after))]
     return found
 
 

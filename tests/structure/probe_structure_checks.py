@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Shows that the structure checks catch what they are for: on a copy of the tree, each
 probe below (an include a folder may not make, a library a family may not link, a model
-named or a class id compared where the model table should be asked, a class name a test
-spells, a virtual no model overrides or one family alone overrides, a feature asked by a model
-test beside its capability) must make its check fail, while the tree itself passes."""
+named or a class id compared where the model table should be asked, in any of the shapes
+such a comparison takes, a class name a test spells, a virtual no model overrides, one family
+alone overrides or whose base body is empty, a feature asked by a model test beside its
+capability, in one function or through a helper) must make its check fail, while the tree
+itself passes."""
 import shutil
 import sys
 import tempfile
@@ -30,6 +32,11 @@ INCLUDE_PROBES = [
      "virevevo/models/paper/PrintableLabelRaster.cpp includes"),
     ("virevevo/automation/ButtonMethods.cpp", '#include "virevevo/models/combinable/CombinableButtonsPanel.h"',
      "virevevo/automation/ButtonMethods.cpp includes"),
+    # The panel core's rooms: one that includes a later room, and the top that includes a room.
+    ("virevevo/panel/text/PanelTextLine.cpp", '#include "virevevo/panel/order/OrderText.h"',
+     "virevevo/panel/text/PanelTextLine.cpp includes"),
+    ("virevevo/panel/PanelEvents.cpp", '#include "virevevo/panel/drawing/PanelPixels.h"',
+     "virevevo/panel/PanelEvents.cpp includes"),
 ]
 # Checked on the link graph of the probed copy.
 LINK_PROBES = [
@@ -71,20 +78,47 @@ LITERAL_PROBES = [
     ("virevevo/shell/frame/EditCommandRules.cpp",
      "static bool probe(const SPanelInfo &info) { return std::set<int>{5, 6}.count(info.ClassID) > 0; }",
      "virevevo/shell/frame/EditCommandRules.cpp:"),
+    ("virevevo/output/QueueResolution.cpp", "static bool probe(const SPanelInfo &info) { return 100 == info.ClassID; }",
+     "virevevo/output/QueueResolution.cpp:"),
+    ("virevevo/automation/ExtentRules.cpp",
+     "static bool probe(const SPanelInfo &info)\n{\n    return info.ClassID\n        == 6;\n}",
+     "virevevo/automation/ExtentRules.cpp:"),
+    ("virevevo/shell/frame/HelpCommand.cpp",
+     "static bool probe(const SPanelInfo &info)\n{\n    const int id = info.ClassID;\n    return id == 6;\n}",
+     "virevevo/shell/frame/HelpCommand.cpp:"),
+    ("virevevo/panel/areas/PanelIdLists.cpp",
+     "static bool probe(const SPanelInfo &info)\n{\n    static constexpr int ids[] = {12, 20};\n"
+     "    return std::find(std::begin(ids), std::end(ids), info.PanelTypeId) != std::end(ids);\n}",
+     "virevevo/panel/areas/PanelIdLists.cpp:"),
 ]
-# A function outside the families that asks a model test beside the capability's gate.
+# A function outside the families that asks a model test beside the capability's gate: in
+# its body, on one line, or through a helper.
 GATE_PROBES = [
     ("virevevo/shell/frame/OutputMenuRules.cpp",
      "static bool probe(const CPanelDocument &doc)\n{\n    return ModelTests::IsColouredCapKeypad(doc.m_PanelInfo)"
      " && As<IColouredCapCombining>(doc.CurrentPanel());\n}",
-     "virevevo/shell/frame/OutputMenuRules.cpp:"),
+     ": probe asks a model test"),
+    ("virevevo/shell/frame/OutputMenuRules.cpp",
+     "static bool probeOneLine(const CPanelDocument &doc) { return ModelTests::IsColouredCapKeypad(doc.m_PanelInfo)"
+     " && As<IColouredCapCombining>(doc.CurrentPanel()); }",
+     ": probeOneLine asks a model test"),
+    ("virevevo/shell/frame/OutputMenuRules.cpp",
+     "static bool probeIsColoured(const SPanelInfo &info)\n{\n    return ModelTests::IsColouredCapKeypad(info);\n}\n"
+     "static bool probeSplit(const CPanelDocument &doc)\n{\n"
+     "    return probeIsColoured(doc.m_PanelInfo) && As<IColouredCapCombining>(doc.CurrentPanel());\n}",
+     ": probeSplit asks a model test"),
 ]
 
 # Members added inside the first public part of their files' classes: a virtual no model
-# overrides; one the coloured-cap keypad alone overrides, and one it overrides beside a
-# helper that is no panel; a listed virtual that a second family now overrides.
+# overrides; one the coloured-cap keypad alone overrides, one it overrides beside a helper
+# that is no panel, and one beside a panel of the core that no family is built on; a listed
+# virtual that a second family now overrides; virtuals that two families override over an
+# empty base body, in the header or in the base's own file.
 ONE_FAMILY = "virtual ProbeOneFamily is overridden by one family only"
 NOT_A_PANEL = "virtual ProbeNotAPanel is overridden by one family only"
+CORE_PANEL = "virtual ProbeCorePanel is overridden by one family only"
+EMPTY_HOOK = "virtual ProbeEmptyHook has an empty body"
+EMPTY_DEFINED = "virtual ProbeEmptyDefined has an empty body"
 VIRTUAL_PROBES = [
     ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeVirtual() const { return 0; }",
      "virtual ProbeVirtual is overridden by no model class"),
@@ -93,8 +127,24 @@ VIRTUAL_PROBES = [
     ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeNotAPanel() const { return 0; }", NOT_A_PANEL),
     ("virevevo/models/vistrel/PanelVistrel1.h", "    int ProbeNotAPanel() const override { return 1; }", NOT_A_PANEL),
     ("virevevo/panel/text/ButtonTextFit.h", "    int ProbeNotAPanel() const override { return 1; }", NOT_A_PANEL),
-    ("virevevo/models/vistrel/PanelVistrel1.h", "    void OnSwitchParts(std::uint32_t) override {}",
-     "virtual OnSwitchParts is overridden by 2 families: take it off the list"),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    int GetMaxTextHeight(int) const override { return 1; }",
+     "virtual GetMaxTextHeight is overridden by 2 families: take it off the list"),
+    ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeCorePanel() const { return 0; }", CORE_PANEL),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    int ProbeCorePanel() const override { return 1; }", CORE_PANEL),
+    ("virevevo/panel/PanelVirevevo.h", "    virtual void ProbeEmptyHook() {}", EMPTY_HOOK),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    void ProbeEmptyHook() override { ++m_probe; }", EMPTY_HOOK),
+    ("virevevo/models/bexol10/PanelBexol10.h", "    void ProbeEmptyHook() override { ++m_probe; }", EMPTY_HOOK),
+    ("virevevo/panel/PanelVirevevo.h", "    virtual void ProbeEmptyDefined();", EMPTY_DEFINED),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    void ProbeEmptyDefined() override { ++m_probe; }", EMPTY_DEFINED),
+    ("virevevo/models/bexol10/PanelBexol10.h", "    void ProbeEmptyDefined() override { ++m_probe; }", EMPTY_DEFINED),
+]
+# Added at the end of their files: a panel class of the core that forwards the call, on
+# which no family is built, and the base's empty definition.
+VIRTUAL_FILE_PROBES = [
+    ("virevevo/panel/capabilities/ModePanel.h",
+     "class CProbeForwardingPanel : public CPanelVirevevo\n{\npublic:\n"
+     "    int ProbeCorePanel() const override { return CPanelVirevevo::ProbeCorePanel(); }\n};", CORE_PANEL),
+    ("virevevo/panel/PanelVirevevo.cpp", "void CPanelVirevevo::ProbeEmptyDefined()\n{\n}", EMPTY_DEFINED),
 ]
 
 
@@ -127,16 +177,18 @@ def main():
     problems += [f"the tree fails: {failure}" for failure in check_capability_gates.failures(source)]
     with tempfile.TemporaryDirectory() as scratch:
         probed = Path(scratch) / "tree"
-        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES + GATE_PROBES, VIRTUAL_PROBES)
+        copy_with_probes(source, probed, INCLUDE_PROBES + LINK_PROBES + LITERAL_PROBES + GATE_PROBES
+                         + VIRTUAL_FILE_PROBES, VIRTUAL_PROBES)
         problems += missed(check_layering.include_failures(probed, links), INCLUDE_PROBES)
         probed_edges, _ = check_layering.link_graph(str(probed), generator)
         problems += missed(check_layering.family_link_failures(probed_edges, families), LINK_PROBES)
         problems += missed(check_model_literals.failures(probed), LITERAL_PROBES)
-        problems += missed(check_panel_virtuals.failures(probed), VIRTUAL_PROBES)
+        problems += missed(check_panel_virtuals.failures(probed), VIRTUAL_PROBES + VIRTUAL_FILE_PROBES)
         problems += missed(check_capability_gates.failures(probed), GATE_PROBES)
     return report(problems, f"{len(INCLUDE_PROBES)} include probes, {len(LINK_PROBES)} link probe, "
-                  f"{len(LITERAL_PROBES)} literal probes, {len(VIRTUAL_PROBES)} virtual probe lines and "
-                  f"{len(GATE_PROBES)} gate probe caught; the tree passes")
+                  f"{len(LITERAL_PROBES)} literal probes, "
+                  f"{len(VIRTUAL_PROBES) + len(VIRTUAL_FILE_PROBES)} virtual probe lines and "
+                  f"{len(GATE_PROBES)} gate probes caught; the tree passes")
 
 
 if __name__ == "__main__":

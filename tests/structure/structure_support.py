@@ -1,5 +1,10 @@
-"""What the structure checks share: the C++ files they read and how a check ends."""
+"""What the structure checks share: the C++ files they read, how they read code, and how a
+check ends."""
+import re
 from pathlib import Path
+
+# Comments, and literals whose braces or slashes would mislead the matching of bodies.
+NOISE = re.compile(r'R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?\*/', re.S)
 
 
 def source_files(root, folder):
@@ -8,6 +13,19 @@ def source_files(root, folder):
     for path in sorted((Path(root) / folder).rglob("*")):
         if path.suffix in (".h", ".cpp") and path.is_file():
             yield path, path.relative_to(root).as_posix()
+
+
+def body_at(text, start):
+    """The text between the brace at `start` and the brace that closes it."""
+    depth = 0
+    for at in range(start, len(text)):
+        if text[at] == "{":
+            depth += 1
+        elif text[at] == "}":
+            depth -= 1
+            if depth == 0:
+                return text[start + 1:at]
+    return text[start + 1:]
 
 
 def report(failures, summary):

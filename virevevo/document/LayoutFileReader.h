@@ -3,7 +3,7 @@
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/SavedAreaRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
-#include "virevevo/panel/rows/SavedFontRow.h"
+#include "virevevo/records/SavedFontRow.h"
 #include "virevevo/panel/capabilities/SavedCapColumns.h"
 #include "virevevo/panel/capabilities/SavedPhysicalButtons.h"
 

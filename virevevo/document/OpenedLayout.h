@@ -1,7 +1,7 @@
 #pragma once
 
 #include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
-#include "virevevo/panel/rows/SavedFontRow.h"
+#include "virevevo/records/SavedFontRow.h"
 #include "virevevo/records/DeviceButtonRows.h"
 #include "virevevo/records/PaperGroupTitle.h"
 #include "virevevo/records/PanelInfo.h"

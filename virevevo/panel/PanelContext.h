@@ -2,7 +2,7 @@
 
 #include "platform/Event.h"
 #include "platform/painting/RectTypes.h"
-#include "virevevo/panel/drawing/BehaviorLegendRects.h"
+#include "virevevo/panel/BehaviorLegendRects.h"
 
 #include <optional>
 

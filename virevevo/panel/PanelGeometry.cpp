@@ -2,7 +2,6 @@
 
 #include "platform/painting/DisplayUnits.h"
 #include "virevevo/panel/PanelDocument.h"
-#include "virevevo/panel/text/TextPlacement.h"
 
 #include <cmath>
 
@@ -34,14 +33,6 @@ float CPanelVirevevo::GetLineGapForHeight(float height, const CAreaVirevevo *are
     if (area->LineHeightIN > 0)
         return static_cast<float>(static_cast<float>(area->LineHeightIN * 1000) - height);
     return DefaultLineGap;
-}
-
-float CPanelVirevevo::GetTextHeightMils(bool isArial, const CAreaVirevevo *area) const
-{
-    const auto height =
-        static_cast<float>(TextPlacement::TextHeightMM(isArial ? area->ArialFontHeightMM : area->TalvorinFontHeightMM));
-    const float inches = static_cast<float>(height / 25.4);
-    return static_cast<float>(inches * 1000);
 }
 
 void CPanelVirevevo::ScaleRectForDisplay(RECT *r) const

@@ -1,6 +1,5 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>
@@ -21,12 +20,6 @@ CPanelVirevevo::CPanelVirevevo(const PanelContext &context, const PanelTraits &r
 }
 
 CPanelVirevevo::~CPanelVirevevo() = default;
-
-IDeviceRows &CPanelVirevevo::DeviceRows() const
-{
-    static CNoDeviceRows none;
-    return m_context.deviceRows ? *m_context.deviceRows : none;
-}
 
 void CPanelVirevevo::SetPanelBitmapId()
 {

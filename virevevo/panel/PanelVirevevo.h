@@ -8,7 +8,7 @@
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelTraits.h"
 #include "virevevo/panel/PanelContext.h"
-#include "virevevo/panel/rows/SavedFontRow.h"
+#include "virevevo/records/SavedFontRow.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,6 +1,5 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
-#include "virevevo/panel/order/OrderText.h"
 #include "virevevo/panel/PanelDocument.h"
 
 #include <algorithm>
@@ -51,12 +50,6 @@ CAreaVirevevo *CPanelVirevevo::GetCurrentArea() const
             return area;
     }
     return Area(0);
-}
-
-int CPanelVirevevo::CountOrderedButtons() const
-{
-    const auto &areas = ButtonAreas();
-    return static_cast<int>(std::count_if(areas.begin(), areas.end(), OrderText::IsCountedButton));
 }
 
 CPanelVirevevo::Configuration CPanelVirevevo::GetCurrentConfiguration() const

@@ -2,7 +2,8 @@
 
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
-#include "virevevo/panel/picking/AreaPicks.h"
+
+class CAreaPicks;
 
 // A panel whose user merges picked buttons into one and splits a merged button again:
 // the rows-of-three keypads, the configurable keypads, the coloured-cap keypad and the
@@ -55,12 +56,9 @@ public:
 class CPickedCombining : public IButtonCombining
 {
 public:
-    bool CanUncombineSelection() const final
-    {
-        return Picks().Count() == 1 && CanUncombineButton(Picks().Current());
-    }
+    bool CanUncombineSelection() const final;
     // The current area, as UncombineButton takes it.
-    void UncombineSelectedButtons() override { UncombineButton(Picks().Current()); }
+    void UncombineSelectedButtons() override;
 
 protected:
     virtual const CAreaPicks &Picks() const = 0;

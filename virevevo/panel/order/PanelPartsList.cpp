@@ -7,6 +7,12 @@
 #include <algorithm>
 #include <vector>
 
+int CPanelVirevevo::CountOrderedButtons() const
+{
+    const auto &areas = ButtonAreas();
+    return static_cast<int>(std::count_if(areas.begin(), areas.end(), OrderText::IsCountedButton));
+}
+
 QString CPanelVirevevo::BuildLayoutParts(int quantity)
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();

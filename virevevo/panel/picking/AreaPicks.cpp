@@ -1,5 +1,6 @@
 #include "virevevo/panel/picking/AreaPicks.h"
 
+#include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/picking/MouseFlags.h"
 #include "virevevo/panel/PanelDocument.h"
 #include "virevevo/panel/PanelVirevevo.h"
@@ -85,4 +86,14 @@ void CAreaPicks::Click(int index, int room, unsigned flags, PaintContext *dc)
         Toggle(index, room, dc);
     else
         PickOnly(index, room, dc);
+}
+
+bool CPickedCombining::CanUncombineSelection() const
+{
+    return Picks().Count() == 1 && CanUncombineButton(Picks().Current());
+}
+
+void CPickedCombining::UncombineSelectedButtons()
+{
+    UncombineButton(Picks().Current());
 }

@@ -36,6 +36,12 @@ void resetGroupLabels(SPanelInfo &info)
 
 } // namespace
 
+IDeviceRows &CPanelVirevevo::DeviceRows() const
+{
+    static CNoDeviceRows none;
+    return m_context.deviceRows ? *m_context.deviceRows : none;
+}
+
 bool CPanelVirevevo::InitNewLayout()
 {
     CPanelDocument &doc = *GetActiveVirevevoDoc();

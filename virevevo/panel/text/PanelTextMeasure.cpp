@@ -5,6 +5,7 @@
 #include "platform/painting/TextBlock.h"
 #include "platform/painting/WholeUnits.h"
 #include "virevevo/panel/text/TextFaces.h"
+#include "virevevo/panel/text/TextPlacement.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -144,4 +145,12 @@ int CPanelVirevevo::GetFontScale(const LOGFONT &font) const
     if (TextFaces::IsTransport(face))
         return TransportFontScale / q;
     return 0;
+}
+
+float CPanelVirevevo::GetTextHeightMils(bool isArial, const CAreaVirevevo *area) const
+{
+    const auto height =
+        static_cast<float>(TextPlacement::TextHeightMM(isArial ? area->ArialFontHeightMM : area->TalvorinFontHeightMM));
+    const float inches = static_cast<float>(height / 25.4);
+    return static_cast<float>(inches * 1000);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/painting/RectTypes.h"
-#include "virevevo/panel/drawing/BehaviorLegendRects.h"
+#include "virevevo/panel/BehaviorLegendRects.h"
 
 class CPanelDocument;
 class CPanelVirevevo;

@@ -8,8 +8,8 @@
 #include "SqliteRows.h"
 
 #include "platform/painting/PaintContext.h"
-#include "virevevo/document/OffscreenPanelCapture.h"
-#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/models/PanelFamilies.h"
 #include "virevevo/panel/drawing/PanelRender.h"

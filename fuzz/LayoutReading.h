@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/dao/DaoException.h"
-#include "virevevo/document/LayoutFileReader.h"
-#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/layoutfile/LayoutFileReader.h"
+#include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 #include "virevevo/records/PanelInfo.h"
 #include "virevevo/records/PaperGroupTitle.h"
 

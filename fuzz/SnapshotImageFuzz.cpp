@@ -12,7 +12,7 @@
 // (as older versions stored pictures); integers and reals have no picture to compare.
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
-#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/document/snapshot/SnapshotImage.h"
 
 #include <QFile>
 #include <QTemporaryDir>

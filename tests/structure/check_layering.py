@@ -56,6 +56,10 @@ def _rooms(parent, below, rooms):
 # the drawing passes, the selection, and the order forms with what they read of all of them.
 _PANEL_ROOMS = _rooms("virevevo/panel", _STORE | {"virevevo/records"},
                       ["", "areas", "text", "capabilities", "rows", "drawing", "picking", "order"])
+# The document's rooms: the document itself, its messages and the file replacement at its
+# top, then the snapshot of the panel, the layout file's reading and writing, the device
+# database's queries, and the order with its form and shipping label.
+_DOCUMENT_ROOMS = _rooms("virevevo/document", _MODEL_CORE, ["", "snapshot", "layoutfile", "devicedb", "order"])
 INCLUDE_TABLE = {
     "platform": set(),
     "taskel": _BASE,
@@ -69,7 +73,7 @@ INCLUDE_TABLE = {
     "zunkib32": _BASE | {"vorpex32"},
     "virevevo/records": _BASE,
     **_PANEL_ROOMS,
-    "virevevo/document": _MODEL_CORE,
+    **_DOCUMENT_ROOMS,
     # A family sees its document as CPanelDocument and reads device rows through the
     # reader the document hands it, never the document itself.
     "virevevo/models": _MODEL_CORE,
@@ -96,6 +100,8 @@ INCLUDE_TABLE = {
 MUTUAL_INCLUDES = {
     # The panel base holds its areas and hands out their ranges.
     ("virevevo/panel", "virevevo/panel/areas"),
+    # The document keeps the save's step hook, which the layout file's writer declares.
+    ("virevevo/document", "virevevo/document/layoutfile"),
 }
 # The libraries that publish headers from an include folder of their own, and the folder a
 # published header belongs to when no source file bears its name.

@@ -3,7 +3,7 @@
 #include "virevevo/automation/AutomationEvents.h"
 #include "virevevo/automation/AutomationShell.h"
 #include "virevevo/automation/ExtentRules.h"
-#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"

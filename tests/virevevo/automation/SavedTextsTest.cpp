@@ -4,7 +4,7 @@
 #include "SqliteFile.h"
 
 #include "virevevo/automation/AutomationMethods.h"
-#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
 
 #include <QFile>
 #include <QTemporaryDir>

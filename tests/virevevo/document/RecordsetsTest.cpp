@@ -2,9 +2,9 @@
 
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
-#include "virevevo/document/LayoutDataRecordsets.h"
-#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/LayoutDataRecordsets.h"
+#include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 
 namespace {
 

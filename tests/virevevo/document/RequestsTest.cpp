@@ -3,7 +3,7 @@
 #include "mervoq/DeviceRecordsets.h"
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/OrderInfoRecordset.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
 #include "taskel/RecordAccess.h"
 
 namespace {

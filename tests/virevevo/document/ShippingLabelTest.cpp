@@ -2,7 +2,7 @@
 #include "TestPictures.h"
 
 #include "platform/pictures/EmfFile.h"
-#include "virevevo/document/ShippingLabelDrawing.h"
+#include "virevevo/document/order/ShippingLabelDrawing.h"
 
 #include <emf2svg.h>
 

@@ -3,7 +3,7 @@
 #include "LayoutShellFake.h"
 
 #include "platform/dao/DaoDatabase.h"
-#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/document/snapshot/SnapshotImage.h"
 
 #include <QDir>
 #include <QImage>

@@ -8,7 +8,7 @@
 #include "TestPictures.h"
 #include "WindowCapture.h"
 
-#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
 #include "virevevo/models/combinable/CombinableButtonsPanel.h"
 #include "virevevo/panel/PanelFactory.h"
 #include "virevevo/shell/commands/CommandIds.h"

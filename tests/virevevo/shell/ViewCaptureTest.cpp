@@ -6,8 +6,8 @@
 
 #include "platform/painting/PaintContext.h"
 #include "platform/dao/DaoDatabase.h"
-#include "virevevo/document/OffscreenPanelCapture.h"
-#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/SnapshotImage.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/PanelVirevevo.h"

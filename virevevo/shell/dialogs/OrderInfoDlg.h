@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/document/OrderInfoDialog.h"
+#include "virevevo/document/order/OrderInfoDialog.h"
 #include "virevevo/records/PanelInfo.h"
 
 #include <QDialog>

@@ -1,5 +1,5 @@
 #include "platform/painting/ColorRef.h"
-#include "virevevo/document/LayoutFileWriter.h"
+#include "virevevo/document/layoutfile/LayoutFileWriter.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"

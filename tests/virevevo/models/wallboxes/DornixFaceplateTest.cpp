@@ -1,7 +1,7 @@
 #include "ModelFamilyFixture.h"
 
 #include "platform/Registry.h"
-#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
 #include "virevevo/models/wallboxes/DornixFaceplate.h"
 #include "virevevo/panel/SnapshotState.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virevevo/document/LayoutFileResult.h"
+#include "virevevo/document/layoutfile/LayoutFileResult.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "platform/files/FileReplacement.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileShell.h"
-#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/document/snapshot/SnapshotImage.h"
 #include "virevevo/panel/SnapshotState.h"
 
 #include <QFile>

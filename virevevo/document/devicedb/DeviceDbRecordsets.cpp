@@ -1,4 +1,4 @@
-#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
 
 #include "mervoq/ButtonRowColumnList.h"
 #include "mervoq/PanelColumnList.h"

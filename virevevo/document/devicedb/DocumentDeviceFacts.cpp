@@ -1,7 +1,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 
 #include "platform/dao/DaoDatabase.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
 
 const SFinishFacts &CVirevevoDoc::FinishFacts() const

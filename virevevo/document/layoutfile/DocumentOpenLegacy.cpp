@@ -4,10 +4,10 @@
 #include "taskel/RecordAccess.h"
 #include "mervoq/DeviceRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/document/LayoutFileReader.h"
-#include "virevevo/document/LayoutFileRecordsets.h"
-#include "virevevo/document/OpenedLayout.h"
-#include "virevevo/document/PanelInfoColumns.h"
+#include "virevevo/document/layoutfile/LayoutFileReader.h"
+#include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
+#include "virevevo/document/layoutfile/OpenedLayout.h"
+#include "virevevo/document/layoutfile/PanelInfoColumns.h"
 #include "virevevo/panel/LegacyNames.h"
 
 // Files of the oldest format keep no version rows and name the finish in other columns;

@@ -9,9 +9,9 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 #include "taskel/BaseDbObj.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 

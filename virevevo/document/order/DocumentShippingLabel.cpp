@@ -2,8 +2,8 @@
 
 #include "platform/files/FileReplacement.h"
 #include "platform/pictures/EmfFile.h"
-#include "virevevo/document/OffscreenPanelCapture.h"
-#include "virevevo/document/ShippingLabelDrawing.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
+#include "virevevo/document/order/ShippingLabelDrawing.h"
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "virevevo/document/PanelInfoColumns.h"
+#include "virevevo/document/layoutfile/PanelInfoColumns.h"
 
-#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "mervoq/PanelColumnList.h"
 #include "platform/dao/DaoDatabase.h"
 #include "taskel/RecordAccess.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/document/PanelInfoColumns.h"
+#include "virevevo/document/layoutfile/PanelInfoColumns.h"
 
 #include <cstdint>
 #include <memory>

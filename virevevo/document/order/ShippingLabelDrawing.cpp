@@ -1,4 +1,4 @@
-#include "virevevo/document/ShippingLabelDrawing.h"
+#include "virevevo/document/order/ShippingLabelDrawing.h"
 
 #include "platform/pictures/EmfWriter.h"
 #include "virevevo/records/ShippingLabelLayout.h"

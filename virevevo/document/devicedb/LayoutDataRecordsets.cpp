@@ -1,4 +1,4 @@
-#include "virevevo/document/LayoutDataRecordsets.h"
+#include "virevevo/document/devicedb/LayoutDataRecordsets.h"
 
 #include "platform/dao/DaoColumnTable.h"
 

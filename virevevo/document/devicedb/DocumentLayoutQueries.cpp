@@ -3,7 +3,7 @@
 #include "platform/dao/DaoDatabase.h"
 #include "taskel/BaseDbObj.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/document/LayoutDataRecordsets.h"
+#include "virevevo/document/devicedb/LayoutDataRecordsets.h"
 #include "virevevo/panel/ModelTests.h"
 #include "virevevo/panel/PanelVirevevo.h"
 

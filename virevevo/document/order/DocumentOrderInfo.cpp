@@ -3,7 +3,7 @@
 #include "platform/MessageService.h"
 #include "platform/Registry.h"
 #include "virevevo/document/DocumentHelpers.h"
-#include "virevevo/document/OrderInfoDialog.h"
+#include "virevevo/document/order/OrderInfoDialog.h"
 #include "virevevo/document/RegistryPaths.h"
 
 #include <array>

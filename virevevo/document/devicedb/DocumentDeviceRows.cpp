@@ -4,7 +4,7 @@
 #include "platform/dao/DaoException.h"
 #include "taskel/BaseDbObj.h"
 #include "taskel/RecordAccess.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
 
 #include <limits>
 

@@ -1,4 +1,4 @@
-#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 
 #include "mervoq/PanelColumnList.h"
 #include "platform/dao/DaoColumnTable.h"

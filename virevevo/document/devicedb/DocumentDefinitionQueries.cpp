@@ -2,7 +2,7 @@
 
 #include "mervoq/DeviceRecordsets.h"
 #include "platform/dao/DaoDatabase.h"
-#include "virevevo/document/DeviceDbRecordsets.h"
+#include "virevevo/document/devicedb/DeviceDbRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/panel/areas/IdList.h"
 #include "virevevo/panel/PanelVirevevo.h"

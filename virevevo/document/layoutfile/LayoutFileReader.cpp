@@ -1,9 +1,9 @@
-#include "virevevo/document/LayoutFileReader.h"
+#include "virevevo/document/layoutfile/LayoutFileReader.h"
 
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/OrderInfoRecordset.h"
 #include "platform/dao/DaoException.h"
-#include "virevevo/document/LayoutFileRecordsets.h"
+#include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 #include "virevevo/records/PaperGroupTitle.h"
 #include "virevevo/records/PanelInfo.h"
 

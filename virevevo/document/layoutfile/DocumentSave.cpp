@@ -9,8 +9,8 @@
 #include "mervoq/DeviceRecordsets.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileShell.h"
-#include "virevevo/document/OffscreenPanelCapture.h"
-#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/SnapshotImage.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/SnapshotState.h"
 

@@ -1,4 +1,4 @@
-#include "virevevo/document/SnapshotImage.h"
+#include "virevevo/document/snapshot/SnapshotImage.h"
 
 #include "platform/dao/DaoCell.h"
 #include "platform/dao/DaoColumnTable.h"

@@ -1,4 +1,4 @@
-#include "virevevo/document/OffscreenPanelCapture.h"
+#include "virevevo/document/snapshot/OffscreenPanelCapture.h"
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"

@@ -23,7 +23,7 @@ CPanelVirevevo::~CPanelVirevevo() = default;
 
 void CPanelVirevevo::SetPanelBitmapId()
 {
-    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
+    SPanelInfo &info = MutableDoc().m_PanelInfo;
     if (const std::optional<int> picture = ScreenPictureFor(info))
         info.PanelImageResId = *picture;
     OnFinishApplied();

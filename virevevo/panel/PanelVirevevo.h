@@ -53,7 +53,9 @@ public:
     CPanelVirevevo(const CPanelVirevevo &) = delete;
     CPanelVirevevo &operator=(const CPanelVirevevo &) = delete;
 
-    CPanelDocument *GetActiveVirevevoDoc() const { return m_context.document; }
+    // The document the panel draws and edits: Doc() to read it, MutableDoc() to change it.
+    const CPanelDocument &Doc() const { return *m_context.document; }
+    CPanelDocument &MutableDoc() const { return *m_context.document; }
     const PanelContext &Context() const { return m_context; }
     // The only way a panel reads rows of the device database: the context's reader, or
     // one that reads nothing.
@@ -519,8 +521,6 @@ protected:
     // follow. No area is made or destroyed.
     void PutAreasFirst(const std::vector<CAreaVirevevo *> &order);
     std::vector<int> &MutableSelectionList() { return m_vecSelection; }
-
-    const CPanelDocument &Doc() const { return *m_context.document; }
 
 private:
     void DrawPanelBitmap(PaintContext &dc, const QColor &transparent, bool inverted);

@@ -142,7 +142,7 @@ bool CPanelBexol10::SwitchParts(std::uint32_t partSizes)
     std::vector<CAreaVirevevo *> arriving;
     for (int i = 0; i < newCount; ++i)
         arriving.push_back(Master(firstMaster(newCount, column) + i));
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (!PanelEvents::FireRemoveProgrammableCues(doc, entryIndexes(*this, leaving), oldCount, SwitchingCaption))
         return false;
     PanelEvents::FireAreaListChanged(doc, entryIndexes(*this, arriving), newCount, SwitchingCaption);
@@ -162,7 +162,7 @@ void CPanelBexol10::ClearColumn(int first, int last)
 
 void CPanelBexol10::OnSwitchParts(std::uint32_t partSizes)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (doc.IsEmbedded() && !SwitchParts(partSizes) &&
         !PanelEvents::FireConfigurationLayoutChanged(doc, QStringLiteral("SwitchParts")))
         return;
@@ -206,7 +206,7 @@ void CPanelBexol10::RebuildColumnAreas()
             order.push_back(master);
     }
     PutAreasFirst(order);
-    GetActiveVirevevoDoc()->m_PanelInfo.NumButtons = m_nLeftColumnType + m_nRightColumnType;
+    MutableDoc().m_PanelInfo.NumButtons = m_nLeftColumnType + m_nRightColumnType;
 }
 
 void CPanelBexol10::DeriveColumnTypes()

@@ -16,12 +16,12 @@ CPanelBexol10::CPanelBexol10(const PanelContext &context)
 void CPanelBexol10::UseMasterOrder(int count)
 {
     PutAreasFirst({m_pMasterAreas.begin(), m_pMasterAreas.end()});
-    GetActiveVirevevoDoc()->m_PanelInfo.NumButtons = count;
+    MutableDoc().m_PanelInfo.NumButtons = count;
 }
 
 bool CPanelBexol10::InitNewLayout()
 {
-    SPanelInfo &info = GetActiveVirevevoDoc()->m_PanelInfo;
+    SPanelInfo &info = MutableDoc().m_PanelInfo;
     // Every master is reset and loaded, whichever parts were shown before.
     UseMasterOrder(info.NumButtons > 0 ? MasterCount : 0);
     const bool loaded = CPanelBexolBase::InitNewLayout();

@@ -50,7 +50,7 @@ QString CPanelBexol10::BuildLayoutParts(int quantity)
 {
     // A list of nothing has no total: the order form must not print the last list's.
     if (!ReadPartIds() || quantity < 1) {
-        GetActiveVirevevoDoc()->m_nTotalParts = 0;
+        MutableDoc().m_nTotalParts = 0;
         return {};
     }
     const std::array<int, 3> counts = CountParts();
@@ -59,7 +59,7 @@ QString CPanelBexol10::BuildLayoutParts(int quantity)
         if (counts[part] != 0)
             lines << QStringLiteral("%1 : %2").arg(counts[part] * quantity).arg(m_PartIds[part]);
     }
-    GetActiveVirevevoDoc()->m_nTotalParts = (counts[Single] + counts[Double] + counts[Triple]) * quantity;
+    MutableDoc().m_nTotalParts = (counts[Single] + counts[Double] + counts[Triple]) * quantity;
     return lines.join(QStringLiteral("\r\n"));
 }
 

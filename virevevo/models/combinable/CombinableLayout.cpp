@@ -8,7 +8,7 @@
 
 void CCombinableButtonsPanel::ReadButtonLists()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const int finishId = doc.m_PanelInfo.BezelFinishId;
     QList<int> buttonIds;
     for (const CAreaVirevevo &area : ButtonAreas())
@@ -63,7 +63,7 @@ void CCombinableButtonsPanel::LoadInLayoutFlags(const std::vector<SSavedInLayout
 
 QString CCombinableButtonsPanel::BuildLayoutParts(int quantity)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     doc.m_nTotalParts = 0;
     if (quantity <= 0)
         return {};

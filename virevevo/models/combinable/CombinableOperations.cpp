@@ -20,7 +20,7 @@ void CCombinableButtonsPanel::SelectAlone(CAreaVirevevo &area)
 {
     area.IsVisible = 1;
     area.IsSelected = 1;
-    GetActiveVirevevoDoc()->m_nSelectedArea = IndexOf(&area);
+    MutableDoc().m_nSelectedArea = IndexOf(&area);
     m_picks.Set(1, m_picks.Room());
 }
 
@@ -44,7 +44,7 @@ QVariantList CCombinableButtonsPanel::IndexesOf(const std::vector<CAreaVirevevo 
 
 bool CCombinableButtonsPanel::OfferCombine(const std::vector<CAreaVirevevo *> &areas)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     bool ok = PanelEvents::FireCombine(doc, IndexOf(areas.at(0)), IndexOf(areas.at(1)));
     if (ok)
         PanelEvents::FireConfigurationLayoutChanged(doc, QStringLiteral("CombineButtons"));
@@ -58,14 +58,14 @@ bool CCombinableButtonsPanel::OfferCombine(const std::vector<CAreaVirevevo *> &a
 void CCombinableButtonsPanel::CombineSelectedButtons()
 {
     const std::vector<CAreaVirevevo *> selected = SelectedAreas();
-    CombineAreas(selected, GetActiveVirevevoDoc()->IsEmbedded() && selected.size() >= 2, true);
+    CombineAreas(selected, MutableDoc().IsEmbedded() && selected.size() >= 2, true);
 }
 
 void CCombinableButtonsPanel::CombineButtons(int first, int second)
 {
     if (!IsButtonIndex(first) || !IsButtonIndex(second) || first == second)
         return;
-    CombineAreas({Area(first), Area(second)}, GetActiveVirevevoDoc()->IsEmbedded(), true);
+    CombineAreas({Area(first), Area(second)}, MutableDoc().IsEmbedded(), true);
 }
 
 bool CCombinableButtonsPanel::CombineEngravableAreas()
@@ -101,7 +101,7 @@ void CCombinableButtonsPanel::CombineAreas(const std::vector<CAreaVirevevo *> &a
         Hide(*area);
     SelectAlone(*covering);
 
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (announced && doc.IsEmbedded()) {
         PanelEvents::FireAreaListChanged(doc, {IndexOf(covering)}, 1, CombiningCaption);
         PanelEvents::FireConfigurationChanged(doc);
@@ -120,7 +120,7 @@ void CCombinableButtonsPanel::UncombineButton(int areaIndex)
     if (record.CanSplit && !SplitsIntoAreas(record))
         return;
 
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const bool embedded = doc.IsEmbedded();
     if (embedded) {
         bool ok = PanelEvents::FireUnCombine(doc, areaIndex);
@@ -173,7 +173,7 @@ void CCombinableButtonsPanel::SplitKey(CAreaVirevevo &whole, const SCombinableBu
         piece->IsVisible = 1;
         pieces.push_back(piece);
     }
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     pieces.back()->IsSelected = 1;
     doc.m_nSelectedArea = IndexOf(pieces.back());
     if (doc.IsEmbedded())
@@ -194,7 +194,7 @@ void CCombinableButtonsPanel::UnsplitButton(int areaIndex)
         if (CAreaVirevevo *other = AreaOfId(id))
             Hide(*other);
     }
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (doc.IsEmbedded()) {
         PanelEvents::FireAreaListChanged(doc, {IndexOf(whole)}, 1, CombiningCaption);
         PanelEvents::FireConfigurationChanged(doc);

@@ -12,7 +12,7 @@ const QString UncombiningCaption = QStringLiteral("Uncombining buttons");
 
 bool CPanelMirlet::HostAgrees(bool combining, const QVariantList &leaving)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const bool offered = combining ? PanelEvents::FireCombine(doc, leaving.at(0).toInt(), leaving.at(1).toInt())
                                    : PanelEvents::FireUnCombine(doc, leaving.at(0).toInt());
     if (!offered && !PanelEvents::FireConfigurationLayoutChanged(
@@ -37,7 +37,7 @@ void CPanelMirlet::ShowPosition(int longCap, bool longCapShown)
 
 void CPanelMirlet::AfterChange(int picks, const QVariantList &arriving, const QString &caption)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     doc.m_nSelectedArea = 0;
     m_picks.Set(picks);
     doc.SetModifiedFlag(true);
@@ -71,7 +71,7 @@ void CPanelMirlet::CombineSelectedButtons()
         return;
     int first = 0, second = 0;
     GetPickedPair(&first, &second);
-    Combine(first, second, LongCapOf(GetActiveVirevevoDoc()->m_nSelectedArea), true);
+    Combine(first, second, LongCapOf(MutableDoc().m_nSelectedArea), true);
 }
 
 bool CPanelMirlet::CombineEngravableAreas()
@@ -80,7 +80,7 @@ bool CPanelMirlet::CombineEngravableAreas()
         return true;
     int first = 0, second = 0;
     GetPickedPair(&first, &second);
-    Combine(first, second, LongCapOf(GetActiveVirevevoDoc()->m_nSelectedArea), false);
+    Combine(first, second, LongCapOf(MutableDoc().m_nSelectedArea), false);
     return true;
 }
 
@@ -95,7 +95,7 @@ void CPanelMirlet::CombineButtons(int first, int second)
 void CPanelMirlet::UncombineSelectedButtons()
 {
     if (CanUncombineSelection())
-        Uncombine(GetActiveVirevevoDoc()->m_nSelectedArea);
+        Uncombine(MutableDoc().m_nSelectedArea);
 }
 
 void CPanelMirlet::UncombineButton(int areaIndex)

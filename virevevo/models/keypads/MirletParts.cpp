@@ -24,14 +24,14 @@ CPanelMirlet::Parts CPanelMirlet::CountParts(int quantity) const
     // No quantity orders no part; two small caps are one part.
     parts.longCaps *= std::max(quantity, 0);
     parts.smallCaps = parts.smallCaps * std::max(quantity, 0) / 2;
-    parts.names = TwoPartOrder::NamesOf(GetActiveVirevevoDoc()->m_PanelInfo.ModelId);
+    parts.names = TwoPartOrder::NamesOf(MutableDoc().m_PanelInfo.ModelId);
     return parts;
 }
 
 QString CPanelMirlet::BuildLayoutParts(int quantity)
 {
     const Parts parts = CountParts(quantity);
-    GetActiveVirevevoDoc()->m_nTotalParts = parts.longCaps + parts.smallCaps;
+    MutableDoc().m_nTotalParts = parts.longCaps + parts.smallCaps;
     return TwoPartOrder::PartList(parts.longCaps, parts.smallCaps, parts.names);
 }
 

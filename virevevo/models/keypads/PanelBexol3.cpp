@@ -23,7 +23,7 @@ int CPanelBexol3::SetInputDlgLineCount(const CAreaVirevevo &area) const
 
 QString CPanelBexol3::BuildLayoutParts(int quantity)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     int longCaps = 0;
     int smallCaps = 0;
     for (const auto &[index, area] : ModelAreas(LastAreaIndex())) {

@@ -12,7 +12,7 @@ constexpr int ToggleRepaintMargin = 500;
 
 QString CPanelZolvar1::BuildLayoutParts(int quantity)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (quantity <= 0) {
         doc.m_nTotalParts = 0;
         return {};
@@ -34,7 +34,7 @@ QString CPanelZolvar1::GetPartsSummary()
 
 void CPanelZolvar1::ToggleSelectedAreaState()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const int selected = doc.m_nSelectedArea;
     const std::optional<RECT> changed = SetAreaState(selected, GetAreaState(selected) == 0 ? 1 : 0);
     if (!changed)

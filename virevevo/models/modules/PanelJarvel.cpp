@@ -11,7 +11,7 @@ bool CPanelJarvel::CanEditAreaText(int areaIndex) const
     if (!HoldsArea(areaIndex))
         return false;
     const CAreaVirevevo &area = *Area(areaIndex);
-    if (m_pDoc->m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))
+    if (MutableDoc().m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))
         return false;
     return IsEngravableTextAllowed(areaIndex);
 }
@@ -21,7 +21,7 @@ void CPanelJarvel::EditAreaText(int areaIndex)
     if (!CanEditAreaText(areaIndex))
         return;
     CAreaVirevevo &area = *Area(areaIndex);
-    CPanelDocument &doc = *m_pDoc;
+    CPanelDocument &doc = MutableDoc();
 
     // The view marks the area whose text is being edited while its dialog is open.
     doc.m_nEditedArea = areaIndex;

@@ -37,7 +37,7 @@ void CPanelOrbelBase::Combine(int first, int second, bool tellHost)
 {
     if (!CanCombinePositions(first, second))
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const int a = GetPositionOfArea(first);
     const int b = GetPositionOfArea(second);
     const bool told = tellHost && doc.IsEmbedded();
@@ -88,7 +88,7 @@ void CPanelOrbelBase::UncombineButton(int areaId)
     const int p = GetPositionOfArea(areaId);
     if (p == 0)
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     int cue = 0;
     if (doc.IsEmbedded()) {
         cue = GetPositionAreaId(p, false, true);

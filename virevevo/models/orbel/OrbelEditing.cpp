@@ -29,7 +29,7 @@ void CPanelOrbelBase::Redraw() const
 
 void CPanelOrbelBase::SelectIfHidden(int selected, int position, bool front)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (!IsButtonIndex(selected) || Area(selected)->IsVisible)
         return;
     doc.m_nSelectedArea = GetPositionAreaId(position, front, !front);
@@ -40,7 +40,7 @@ void CPanelOrbel::SetSpacer(int areaId, bool spacer)
     const int p = GetPositionOfArea(areaId);
     if (p == 0 || (Position(p).IsSpacer != 0) == spacer)
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (!spacer && !PanelEvents::FireConfigurationLayoutChanged(doc, QStringLiteral("SpacerToButton")))
         return;
     if (spacer) {
@@ -73,7 +73,7 @@ void CPanelOrbelBase::SetProgramConfigType(int areaId, int type)
     const int p = GetPositionOfArea(areaId);
     if (p == 0 || !IsConfigType(type) || Position(p).ProgramConfigType == type)
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (!PanelEvents::FireConfigurationLayoutChanged(doc, LeftCenterRightChange))
         return;
     // The programming areas whose cues the new type drops, as bits of their place in the
@@ -104,7 +104,7 @@ void CPanelOrbel::SetEngraveConfigType(int areaId, int type)
 {
     if (!IsConfigType(type))
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     // The host hears of the request before the area is looked at.
     if (!PanelEvents::FireConfigurationLayoutChanged(doc, LeftCenterRightChange))
         return;
@@ -126,7 +126,7 @@ void CPanelOrbel::SetNormalShingle(int areaId, bool normal)
     const int p = GetPositionOfArea(areaId);
     if (p == 0)
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (!PanelEvents::FireConfigurationLayoutChanged(doc, QStringLiteral("ShinglePosition")))
         return;
     if (Position(p).IsSpacer)

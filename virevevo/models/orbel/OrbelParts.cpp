@@ -96,7 +96,7 @@ QString CPanelOrbelBase::BuildLayoutParts(int quantity)
 {
     // A list of nothing has no total: the order form must not print the last list's.
     if (quantity <= 0 || !CountParts(quantity)) {
-        GetActiveVirevevoDoc()->m_nTotalParts = 0;
+        MutableDoc().m_nTotalParts = 0;
         return {};
     }
     QStringList buttons;
@@ -108,7 +108,7 @@ QString CPanelOrbelBase::BuildLayoutParts(int quantity)
         if (count != 0)
             (part < 3 ? buttons : spacers) << QStringLiteral("%1 : %2").arg(count).arg(m_PartIds[part]);
     }
-    GetActiveVirevevoDoc()->m_nTotalParts = total;
+    MutableDoc().m_nTotalParts = total;
     QStringList lists;
     for (const QStringList *list : {&buttons, &spacers}) {
         if (!list->isEmpty())

@@ -15,7 +15,7 @@ constexpr int FreedButtonLines = 2;
 
 void CPaperGroupTitlePanelBase::CreateGroupTitleFromSelection()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     SPaperGroupTitle &working = doc.m_CurrentGroupTitle;
     std::vector<const CAreaVirevevo *> members;
     for (int index : SelectionList()) {
@@ -41,7 +41,7 @@ void CPaperGroupTitlePanelBase::CreateGroupTitleFromSelection()
 
 void CPaperGroupTitlePanelBase::DeleteGroupTitle(CAreaVirevevo *titleArea)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (SPaperGroupTitle *title = FindTitle(titleArea)) {
         for (int id : title->m_areaIds) {
             if (CAreaVirevevo *member = FindAreaByButtonId(id)) {
@@ -69,7 +69,7 @@ void CPaperGroupTitlePanelBase::SetGroupTitleText(CAreaVirevevo *titleArea, cons
 // under the pointer: so the dialog of that title or button opens.
 void CPaperGroupTitlePanelBase::OnDoubleClick(unsigned /*flags*/, int x, int y)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (doc.m_PanelInfo.BezelColorId == 0)
         return;
     const POINT p{x, y};
@@ -106,7 +106,7 @@ void CPaperGroupTitlePanelBase::EditAreaText(CAreaVirevevo *area)
 {
     if (!area || (!area->IsEngravable() && !area->IsHidden))
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     IPanelView *view = Context().view;
     if (view)
         view->UpdateAllViews();

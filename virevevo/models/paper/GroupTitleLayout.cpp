@@ -65,7 +65,7 @@ CPaperGroupTitlePanelBase::CPaperGroupTitlePanelBase(const PanelContext &context
 
 CPaperGroupTitlePanelBase::~CPaperGroupTitlePanelBase()
 {
-    if (CPanelDocument *doc = GetActiveVirevevoDoc()) {
+    if (CPanelDocument *doc = Context().document) {
         doc->m_lstGroupTitles.remove_if([this](const SPaperGroupTitle &t) { return OwnsTitleArea(t.m_pArea); });
         if (OwnsTitleArea(doc->m_CurrentGroupTitle.m_pArea))
             CPanelVirevevo::ClearGroupSelection();
@@ -105,7 +105,7 @@ SPaperGroupTitle *CPaperGroupTitlePanelBase::FindTitle(const CAreaVirevevo *titl
 {
     if (!titleArea)
         return nullptr;
-    auto &titles = GetActiveVirevevoDoc()->m_lstGroupTitles;
+    auto &titles = MutableDoc().m_lstGroupTitles;
     const auto found = std::find_if(titles.begin(), titles.end(),
                                     [&](const SPaperGroupTitle &t) { return t.m_pArea == titleArea; });
     return found == titles.end() ? nullptr : &*found;
@@ -183,7 +183,7 @@ void CPaperGroupTitlePanelBase::ShrinkTitleMembers(const SPaperGroupTitle &title
 
 void CPaperGroupTitlePanelBase::LayoutGroupTitles()
 {
-    auto &titles = GetActiveVirevevoDoc()->m_lstGroupTitles;
+    auto &titles = MutableDoc().m_lstGroupTitles;
     for (SPaperGroupTitle &title : titles)
         BuildTitleArea(title);
     // A title none of whose members is a button of this panel cannot be shown or edited.
@@ -192,7 +192,7 @@ void CPaperGroupTitlePanelBase::LayoutGroupTitles()
 
 void CPaperGroupTitlePanelBase::PlaceOpenedGroupTitles(bool fileHasTitleTable)
 {
-    const CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const CPanelDocument &doc = MutableDoc();
     if (!doc.m_lstGroupTitles.empty())
         LayoutGroupTitles();
     if (ModelTests::BuildsGroupTitlesOnOpen(doc.m_PanelInfo) && !fileHasTitleTable)
@@ -201,7 +201,7 @@ void CPaperGroupTitlePanelBase::PlaceOpenedGroupTitles(bool fileHasTitleTable)
 
 void CPaperGroupTitlePanelBase::BuildGroupTitles()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const int lastButton = LastButtonIndex();
     const bool runsOfEight = ModelTests::TitlesInRunsOfEight(doc.m_PanelInfo);
     int b = 1;

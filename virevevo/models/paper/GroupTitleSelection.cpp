@@ -19,7 +19,7 @@ RECT CPaperGroupTitlePanelBase::DeviceRect(const RECT &layout, PaintContext *dc)
 
 void CPaperGroupTitlePanelBase::OnButtonUp(unsigned /*flags*/, int x, int y, PaintContext *dc)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const POINT p = dc ? dc->toDevice(POINT{x, y}) : POINT{x, y};
     if (!DeviceRect({0, 0, doc.m_PanelInfo.PanelWidth, -doc.m_PanelInfo.PanelHeight}, dc).contains(p))
         return;
@@ -32,7 +32,7 @@ void CPaperGroupTitlePanelBase::OnButtonUp(unsigned /*flags*/, int x, int y, Pai
 // Of overlapping titles the last one stays selected.
 bool CPaperGroupTitlePanelBase::ClickTitle(PaintContext *dc, POINT device)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     bool hit = false;
     for (const SPaperGroupTitle &title : doc.m_lstGroupTitles) {
         CAreaVirevevo *area = title.m_pArea;
@@ -53,7 +53,7 @@ bool CPaperGroupTitlePanelBase::ClickTitle(PaintContext *dc, POINT device)
 // never listed, so that no button joins two titles.
 bool CPaperGroupTitlePanelBase::HitTestButtonAreas(PaintContext *dc, POINT device)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     bool hit = false;
     for (int i = 1; i <= LastButtonIndex(); ++i) {
         CAreaVirevevo &area = *Area(i);
@@ -88,7 +88,7 @@ bool CPaperGroupTitlePanelBase::HitTestButtonAreas(PaintContext *dc, POINT devic
 
 void CPaperGroupTitlePanelBase::DeselectAll(PaintContext *dc)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     for (int index : SelectionList()) {
         if (CAreaVirevevo *area = Area(index)) {
             area->IsSelected = 0;

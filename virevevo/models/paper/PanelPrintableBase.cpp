@@ -19,14 +19,14 @@ CPanelPrintableBase::CPanelPrintableBase(const PanelContext &context, const Pape
 
 CPanelPrintableBase::~CPanelPrintableBase()
 {
-    CPanelDocument *doc = GetActiveVirevevoDoc();
+    CPanelDocument *doc = Context().document;
     if (doc && doc->CurrentPanel() == this)
         doc->m_strPanelKind.clear();
 }
 
 void CPanelPrintableBase::EnterPrintableMode()
 {
-    GetActiveVirevevoDoc()->m_strPanelKind = PrintableKind;
+    MutableDoc().m_strPanelKind = PrintableKind;
 }
 
 CAreaVirevevo *CPanelPrintableBase::LabelArea(int index) const

@@ -35,12 +35,12 @@ bool engraveableFinish(CPanelDocument &doc)
 
 bool CPanelPrintableBase::AcceptsLaserRasters()
 {
-    return engraveableFinish(*GetActiveVirevevoDoc()) && LoadEngraveableLabel();
+    return engraveableFinish(MutableDoc()) && LoadEngraveableLabel();
 }
 
 void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (!engraveableFinish(doc))
         return;
     if (!doc.GetShowText() || !LoadLabelButtons()) {
@@ -61,7 +61,7 @@ void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
 
 bool CPanelPrintableBase::LoadEngraveableLabel()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     // Nothing of an earlier output's label may stand in for this finish's.
     m_label = {};
     switch (DeviceRows().GetEngraveableLabel(doc.m_PanelInfo.BezelFinishId, &m_label)) {

@@ -24,17 +24,17 @@ struct CPanelVirevevoPlus::Hooks
 };
 
 CPanelVirevevoPlus::CPanelVirevevoPlus(const PanelContext &context, const PanelTraits &row)
-    : CPanelVirevevo(context, row), m_pDoc(context.document), m_pView(context.view), m_screenSize(CurrentScreenSize()),
+    : CPanelVirevevo(context, row), m_pView(context.view), m_screenSize(CurrentScreenSize()),
       m_hooks(std::make_unique<Hooks>())
 {
     Hooks &h = *m_hooks;
-    h.changePanelLayout = m_pDoc->ChangePanelLayoutEvent.hook([this] { OnChangePanelLayout(); });
-    h.changeBezel = m_pDoc->ChangeBezelEvent.hook([this] { OnPanelContentChanged(); });
-    h.setMode = m_pDoc->SetModeEvent.hook([this](int value) { OnSetMode(value); });
+    h.changePanelLayout = MutableDoc().ChangePanelLayoutEvent.hook([this] { OnChangePanelLayout(); });
+    h.changeBezel = MutableDoc().ChangeBezelEvent.hook([this] { OnPanelContentChanged(); });
+    h.setMode = MutableDoc().SetModeEvent.hook([this](int value) { OnSetMode(value); });
     h.leftButtonUp = LeftButtonUpEvent.hook([this] { OnSelectionChanged(); });
     h.setText = SetTextEvent.hook([this] { OnPanelContentChanged(); });
-    h.showAreas = m_pDoc->ShowAreasEvent.hook([this](bool show) { OnShowAreas(show); });
-    h.showText = m_pDoc->ShowTextEvent.hook([this](bool show) { OnShowText(show); });
+    h.showAreas = MutableDoc().ShowAreasEvent.hook([this](bool show) { OnShowAreas(show); });
+    h.showText = MutableDoc().ShowTextEvent.hook([this](bool show) { OnShowText(show); });
     h.tabKey = TabKeyEvent.hook([this] { OnSelectionChanged(); });
     if (m_pView)
         h.excludeButton = m_pView->ExcludeButtonEvent.hook([this](int id, int hidden) { OnExcludeButton(id, hidden); });
@@ -44,8 +44,8 @@ CPanelVirevevoPlus::CPanelVirevevoPlus(const PanelContext &context, const PanelT
     h.unsplit = UnsplitButtonsEvent.hook([this] { OnPanelContentChanged(); });
 
     // A layout opened from a file may not name its button count in the panel information.
-    const int numButtons = m_pDoc->m_PanelInfo.NumButtons;
-    m_nAreaCount = (numButtons != 0 ? numButtons : m_pDoc->LoadedButtonCount()) + 1;
+    const int numButtons = MutableDoc().m_PanelInfo.NumButtons;
+    m_nAreaCount = (numButtons != 0 ? numButtons : MutableDoc().LoadedButtonCount()) + 1;
     CreateAreas<CAreaVirevevo>(m_nAreaCount - 1);
 }
 
@@ -53,13 +53,13 @@ CPanelVirevevoPlus::~CPanelVirevevoPlus()
 {
     // The panel's own events die with it; the others outlive it and must forget it.
     const Hooks &h = *m_hooks;
-    m_pDoc->ShowAreasEvent.unhook(h.showAreas);
-    m_pDoc->ShowTextEvent.unhook(h.showText);
+    MutableDoc().ShowAreasEvent.unhook(h.showAreas);
+    MutableDoc().ShowTextEvent.unhook(h.showText);
     if (m_pView)
         m_pView->ExcludeButtonEvent.unhook(h.excludeButton);
-    m_pDoc->ChangePanelLayoutEvent.unhook(h.changePanelLayout);
-    m_pDoc->ChangeBezelEvent.unhook(h.changeBezel);
-    m_pDoc->SetModeEvent.unhook(h.setMode);
+    MutableDoc().ChangePanelLayoutEvent.unhook(h.changePanelLayout);
+    MutableDoc().ChangeBezelEvent.unhook(h.changeBezel);
+    MutableDoc().SetModeEvent.unhook(h.setMode);
 }
 
 void CPanelVirevevoPlus::OnSelectionChanged()
@@ -70,7 +70,7 @@ void CPanelVirevevoPlus::OnSelectionChanged()
 void CPanelVirevevoPlus::OnPanelContentChanged()
 {
     RebuildScreenPicture();
-    m_pDoc->SetModifiedFlag(true);
+    MutableDoc().SetModifiedFlag(true);
 }
 
 void CPanelVirevevoPlus::OnShowAreas(bool show)
@@ -95,15 +95,15 @@ void CPanelVirevevoPlus::OnExcludeButton(int buttonId, int hidden)
 {
     ExcludeGroupedButtons(buttonId, hidden);
     RebuildScreenPicture();
-    m_pDoc->SetModifiedFlag(true);
+    MutableDoc().SetModifiedFlag(true);
 }
 
 // The new layout's picture shows on the next rebuild; the layout change itself does not
 // record one.
 void CPanelVirevevoPlus::OnChangePanelLayout()
 {
-    m_pDoc->MarkAreasFromIdList(m_pDoc->m_LayoutInfo.LayoutButtonIdVisible);
+    MutableDoc().MarkAreasFromIdList(MutableDoc().m_LayoutInfo.LayoutButtonIdVisible);
     LoadScreenLayoutImage();
     LoadPrintLayoutImage();
-    m_pDoc->SetModifiedFlag(true);
+    MutableDoc().SetModifiedFlag(true);
 }

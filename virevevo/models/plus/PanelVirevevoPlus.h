@@ -120,7 +120,6 @@ public:
     void DrawTwoLinesStacked(QPainter &g, const QColor &color, const CAreaVirevevo *area);
     float GetLineGapMils(bool isArial, const CAreaVirevevo *area) const;
 
-    CPanelDocument *m_pDoc;
     IPanelView *m_pView;
     bool m_bScreenImageLoaded = false;
     bool m_bScreenImageMissing = false;

@@ -9,7 +9,7 @@
 void CPanelVirevevoPlus::ExcludeGroupedButtons(int buttonId, int hidden)
 {
     std::vector<SPanelLayoutPartData> parts;
-    DeviceRows().GetPanelLayoutPartData(&parts, m_pDoc->m_LayoutInfo.LayoutId, m_pDoc->m_PanelInfo.BezelFinishId);
+    DeviceRows().GetPanelLayoutPartData(&parts, MutableDoc().m_LayoutInfo.LayoutId, MutableDoc().m_PanelInfo.BezelFinishId);
     for (const SPanelLayoutPartData &part : parts) {
         if (IsIdInList(buttonId, part.AreaIds) && part.IsAreaGrouped) {
             SetHiddenForIdList(part.AreaIds, hidden);

@@ -124,7 +124,7 @@ void CPanelVistrel1::CombineButtons(int first, int second)
 {
     if (!CanCombineButtons(first, second))
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const std::vector<int> found = LongAreasOf(first, second);
     if (found.size() > 1)
         doc.ShowWarning(QStringLiteral("Multiple matches"));
@@ -161,7 +161,7 @@ void CPanelVistrel1::UncombineButton(int areaIndex)
     int second = 0;
     if (!IsButtonIndex(areaIndex) || !Components(areaIndex, &first, &second))
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     CAreaVistrel1 &l = *CapArea(areaIndex);
     if (l.IsButton && IsVertical(l)) {
         for (CAreaVirevevo *companion : {Companion(first), Companion(second)}) {
@@ -186,5 +186,5 @@ void CPanelVistrel1::RepaintAfterCombining(std::initializer_list<int> areas)
         InvalidateArea(*Area(index));
     if (IPanelView *view = Context().view)
         view->InvalidateDeviceRect(PanelRect());
-    GetActiveVirevevoDoc()->SetModifiedFlag(true);
+    MutableDoc().SetModifiedFlag(true);
 }

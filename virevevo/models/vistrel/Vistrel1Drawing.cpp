@@ -108,7 +108,7 @@ void CPanelVistrel1::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc,
 
 void CPanelVistrel1::DrawAreaFrames(PaintContext &dc, RECT update)
 {
-    const CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const CPanelDocument &doc = MutableDoc();
     const RECT bounds{update.left - FrameSearchMargin, update.top - FrameSearchMargin,
                       update.right + FrameSearchMargin, update.bottom + FrameSearchMargin};
     for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
@@ -135,7 +135,7 @@ void CPanelVistrel1::DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, in
 
 void CPanelVistrel1::DrawDottedFrame(PaintContext &dc, RECT rect)
 {
-    const QColor colour = dc.isPrinting() ? QColor(Qt::black) : GetActiveVirevevoDoc()->m_rgbText.toQColor();
+    const QColor colour = dc.isPrinting() ? QColor(Qt::black) : MutableDoc().m_rgbText.toQColor();
     QPainter &painter = dc.painter();
     painter.save();
     painter.setPen(QPen(colour, 1, Qt::DotLine));
@@ -172,7 +172,7 @@ std::vector<CPanelVistrel1::DivisionLine> CPanelVistrel1::DivisionLines(int inde
 
 void CPanelVistrel1::DrawDivisionLines(PaintContext &dc, RECT /*update*/)
 {
-    const CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const CPanelDocument &doc = MutableDoc();
     const MappingScope scope(dc, PaintContext::Mapping::Text);
     const DevicePixels pixels(dc);
     QPainter &painter = pixels.painter();

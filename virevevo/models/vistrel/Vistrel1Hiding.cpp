@@ -32,7 +32,7 @@ void CPanelVistrel1::HideSelectedCaps()
             text->IsVisible = 1;
         InvalidateArea(area);
     }
-    GetActiveVirevevoDoc()->SetModifiedFlag(true);
+    MutableDoc().SetModifiedFlag(true);
     m_picks.Set(0);
 }
 
@@ -48,7 +48,7 @@ void CPanelVistrel1::UnhideAllButtons()
             area.IsVisible = 1;
         }
     }
-    GetActiveVirevevoDoc()->SetModifiedFlag(true);
+    MutableDoc().SetModifiedFlag(true);
     if (IPanelView *view = Context().view)
         view->InvalidateDeviceRect(PanelRect());
 }
@@ -61,5 +61,5 @@ void CPanelVistrel1::SetSelectedCapColor(const RgbColor &color)
         area.CapColor = color;
         InvalidateArea(area);
     }
-    GetActiveVirevevoDoc()->SetModifiedFlag(true);
+    MutableDoc().SetModifiedFlag(true);
 }

@@ -99,7 +99,7 @@ int CPanelVistrel1::SecondCapValue(const CAreaVirevevo &area) const
 
 bool CPanelVistrel1::InitNewLayout()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     doc.ReloadPanelColors();
     for (int i = 0; i < AreaArraySize(); ++i)
         Area(i)->ResetToDefaults();

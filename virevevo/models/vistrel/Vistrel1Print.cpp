@@ -44,7 +44,7 @@ constexpr double LineSpacing = 1.15;
 
 void CPanelVistrel1::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 {
-    const CPanelDocument &doc = *GetActiveVirevevoDoc();
+    const CPanelDocument &doc = MutableDoc();
     if (page == 1) {
         if (doc.GetShowPanel())
             DrawFaceplateMetafile(dc);
@@ -109,7 +109,7 @@ void CPanelVistrel1::PrintCapColorReport(PaintContext &dc)
 {
     const MappingScope scope(dc, PaintContext::Mapping::Text);
     const QPaintDevice &device = *dc.painter().device();
-    QFont font(GetActiveVirevevoDoc()->m_PanelInfo.DefaultLogFont1.lfFaceName);
+    QFont font(MutableDoc().m_PanelInfo.DefaultLogFont1.lfFaceName);
     const double em = dc.pointFontEm(ReportTenthsOfPoint);
     const int column = static_cast<int>(dc.dpiX() * ReportColumnInches);
     // A line of the report: the type's height with its leading.

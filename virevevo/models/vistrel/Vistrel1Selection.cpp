@@ -75,7 +75,7 @@ int CPanelVistrel1::FindNextByTabOrder(int tabOrder) const
 
 void CPanelVistrel1::OnKeyDown(int key, int /*repeat*/, unsigned /*flags*/, PaintContext *dc)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (doc.m_PanelInfo.BezelColorId == 0)
         return;
     if (key == EnterKey) {
@@ -126,7 +126,7 @@ void CPanelVistrel1::EditAreaText(int areaIndex)
 {
     if (!CanEditAreaText(areaIndex))
         return;
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     CAreaVirevevo *area = Area(areaIndex);
     IPanelView *view = Context().view;
     doc.m_nEditedArea = areaIndex;

@@ -15,7 +15,7 @@ int CModePushButton::FontTenths(int tenths, bool scaled) const
     CAreaVirevevo copy = first ? *first : CAreaVirevevo(&m_panel);
     copy.LogFont1.lfHeight = tenths;
     if (scaled)
-        m_panel.GetActiveVirevevoDoc()->ScaleFontsToExtent(&copy);
+        m_panel.MutableDoc().ScaleFontsToExtent(&copy);
     return copy.LogFont1.lfHeight;
 }
 
@@ -26,7 +26,7 @@ bool CModePushButton::Create(const QString &caption, RECT layoutRect)
     IModeButtonView *view = ModeButtonView(m_panel);
     if (!view)
         return true;
-    const CPanelDocument &doc = *m_panel.GetActiveVirevevoDoc();
+    const CPanelDocument &doc = m_panel.MutableDoc();
     if (!doc.IsEmbedded()) {
         SIZE width{doc.m_PanelInfo.PanelWidth, doc.m_PanelInfo.PanelWidth};
         m_panel.ScaleSizeForDisplay(&width);
@@ -71,7 +71,7 @@ void RepaintWholeView(const CPanelVirevevo &panel)
 void ReleaseSelectionIfTakenOut(const CPanelVirevevo &panel)
 {
     // Nothing selected is entry 0, which is never taken out.
-    const CAreaVirevevo *selected = panel.Area(panel.GetActiveVirevevoDoc()->m_nSelectedArea);
+    const CAreaVirevevo *selected = panel.Area(panel.MutableDoc().m_nSelectedArea);
     IModeButtonView *view = ModeButtonView(panel);
     if (!selected || selected->IsHidden == 0 || !view)
         return;

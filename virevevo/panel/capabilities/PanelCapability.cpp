@@ -5,6 +5,6 @@
 
 bool ModelPasses(const CPanelVirevevo &panel, ModelTest test)
 {
-    const CPanelDocument *doc = panel.GetActiveVirevevoDoc();
+    const CPanelDocument *doc = &panel.MutableDoc();
     return doc && test(doc->m_PanelInfo);
 }

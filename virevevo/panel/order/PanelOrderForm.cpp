@@ -50,7 +50,7 @@ bool CPanelVirevevo::IsDeviceDbNewerThan(int major, int minor, int build) const
 
 void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page)
 {
-    CPanelDocument &document = *GetActiveVirevevoDoc();
+    CPanelDocument &document = MutableDoc();
     const SPanelInfo &info = doc.m_PanelInfo;
     const SOrderInfo &order = doc.m_OrderInfo;
     const MappingScope scope(dc, PaintContext::Mapping::Text);

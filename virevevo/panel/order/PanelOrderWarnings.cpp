@@ -19,7 +19,7 @@ QString withoutBlanks(QString text)
 
 void CPanelVirevevo::GetOrderWarnings()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     if (doc.IsOrderedAsWholePanel())
         return;
 

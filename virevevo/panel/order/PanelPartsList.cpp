@@ -15,7 +15,7 @@ int CPanelVirevevo::CountOrderedButtons() const
 
 QString CPanelVirevevo::BuildLayoutParts(int quantity)
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     doc.m_nTotalParts = 0;
     if (quantity <= 0)
         return {};
@@ -49,7 +49,7 @@ QString CPanelVirevevo::GetPartsSummary()
     if (!IsEngravableModel())
         return {};
     // A summary is a question: the order and its part total stay as they are.
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const int total = doc.m_nTotalParts;
     const QString parts = BuildLayoutParts(1);
     doc.m_nTotalParts = total;

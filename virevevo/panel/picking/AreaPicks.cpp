@@ -7,7 +7,7 @@
 
 int CAreaPicks::Current() const
 {
-    return m_panel.GetActiveVirevevoDoc()->m_nSelectedArea;
+    return m_panel.MutableDoc().m_nSelectedArea;
 }
 
 void CAreaPicks::PickOnly(int index, int room, PaintContext *dc)
@@ -39,7 +39,7 @@ bool CAreaPicks::Toggle(int index, int room, PaintContext *dc)
 
 void CAreaPicks::MakeCurrent(int index, PaintContext *dc)
 {
-    int &current = m_panel.GetActiveVirevevoDoc()->m_nSelectedArea;
+    int &current = m_panel.MutableDoc().m_nSelectedArea;
     if (current == index)
         return;
     m_panel.InvalidateArea(current, dc);
@@ -68,7 +68,7 @@ void CAreaPicks::ClearFlags(PaintContext *dc)
 
 void CAreaPicks::DrawFrames(PaintContext &dc, RECT update) const
 {
-    const CPanelDocument &doc = *m_panel.GetActiveVirevevoDoc();
+    const CPanelDocument &doc = m_panel.MutableDoc();
     for (int i = 1; i <= m_panel.LastAreaIndex(); ++i) {
         const CAreaVirevevo *area = m_panel.Area(i);
         if (!area || !area->IsSelected || !area->IsVisible || i == doc.m_nSelectedArea)

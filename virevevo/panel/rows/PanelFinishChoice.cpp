@@ -38,7 +38,7 @@ private:
 
 bool CPanelVirevevo::ChooseFacePlateTrim()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     IPanelView *view = m_context.view;
     const QString panelKind = doc.m_strPanelKind;
     const std::int32_t hasPanelLayout = doc.m_PanelInfo.HasPanelLayout;

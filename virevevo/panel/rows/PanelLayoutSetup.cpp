@@ -44,7 +44,7 @@ IDeviceRows &CPanelVirevevo::DeviceRows() const
 
 bool CPanelVirevevo::InitNewLayout()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     SPanelInfo &info = doc.m_PanelInfo;
     doc.ReloadDeviceFacts();
     resetGroupLabels(info);
@@ -76,7 +76,7 @@ bool CPanelVirevevo::InitNewLayout()
 
 bool CPanelVirevevo::LoadButtonGroups()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const int groupId = doc.m_PanelInfo.ButtonGroupId;
     std::vector<SButtonRow> rows;
     if (!DeviceRows().GetButtonRows(&rows, groupId)) {
@@ -149,7 +149,7 @@ void CPanelVirevevo::ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) 
 
 void CPanelVirevevo::LoadProgrammableButtons()
 {
-    CPanelDocument &doc = *GetActiveVirevevoDoc();
+    CPanelDocument &doc = MutableDoc();
     const SPanelInfo &info = doc.m_PanelInfo;
     if (info.BezelColorId == 0)
         return;

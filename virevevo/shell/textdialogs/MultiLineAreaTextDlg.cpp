@@ -31,7 +31,7 @@ CMultiLineAreaTextDialog::CMultiLineAreaTextDialog(CPanelVirevevo &panel, int ar
                                                    QWidget *parent)
     : QDialog(parent)
     , m_panel(panel)
-    , m_doc(*panel.GetActiveVirevevoDoc())
+    , m_doc(panel.MutableDoc())
     , m_errorSound(errorSound)
     , m_area(*panel.GetCurrentArea())
     , m_nAreaIndex(areaIndex)

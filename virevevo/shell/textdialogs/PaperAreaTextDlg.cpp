@@ -27,7 +27,7 @@ CPaperAreaTextDialog::CPaperAreaTextDialog(CPanelVirevevo &panel, CAreaVirevevo 
                                            IErrorSound &errorSound, QWidget *parent)
     : QDialog(parent)
     , m_panel(panel)
-    , m_doc(*panel.GetActiveVirevevoDoc())
+    , m_doc(panel.MutableDoc())
     , m_errorSound(errorSound)
     , m_area(area)
     , m_copy(area)

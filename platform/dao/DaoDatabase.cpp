@@ -1,6 +1,7 @@
 #include "platform/dao/DaoDatabase.h"
 
 #include "platform/dao/DaoCompanionFiles.h"
+#include "platform/dao/DaoEngineOpens.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoPrivateCopy.h"
 
@@ -119,6 +120,7 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags)
 
 void CDaoDatabase::openConnection(const QString &file, int extraFlags)
 {
+    DaoRefusePipesTheEngineOpens();
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);

@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -80,6 +83,11 @@ const std::pair<const char *, std::function<void(CDaoDatabase &, const QString &
     {"without following links", [](CDaoDatabase &db, const QString &path) { db.OpenWithoutFollowingLinks(path); }},
 };
 
+void plantPipe(const QString &database)
+{
+    ASSERT_EQ(::mkfifo(QFile::encodeName(database + QStringLiteral("-journal")).constData(), 0644), 0);
+}
+
 } // namespace
 
 // Whatever lies under a journal's or a log's name beside a database is looked at before the
@@ -115,5 +123,58 @@ TEST(DaoCompanionRefusalTest, AnythingButAFileBesideADatabaseRefusesTheOpen)
                 EXPECT_EQ(pipes.opened(), 0);
             }
         }
+    }
+}
+
+// A pipe planted once the database is open, where the engine looks for a journal again at
+// each read or write it begins: the engine answers, with an error where it takes the pipe
+// for a journal it cannot read, and leaves the pipe where it is. The reads run in a child,
+// so that one that waits on the pipe fails the test at its deadline.
+TEST(DaoCompanionRefusalTest, APipePlantedAfterTheOpenHoldsNoRead)
+{
+    const std::pair<const char *, std::function<void(CDaoDatabase &, const QString &)>> cases[] = {
+        {"reading", [](CDaoDatabase &db, const QString &path) {
+             db.Open(path, false, true);
+             plantPipe(path);
+             db.Execute(QStringLiteral("SELECT count(*) FROM t"));
+         }},
+        {"writing", [](CDaoDatabase &db, const QString &path) {
+             db.Open(path);
+             plantPipe(path);
+             db.Execute(QStringLiteral("INSERT INTO t VALUES (2)"));
+         }},
+    };
+    for (const auto &[name, use] : cases) {
+        SCOPED_TRACE(name);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Dealer.egr"));
+        execute(path, "CREATE TABLE t(x); INSERT INTO t VALUES (1)");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            CDaoDatabase db;
+            try {
+                use(db, path);
+            } catch (const CDaoException &) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (::waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ::kill(child, SIGKILL);
+                ::waitpid(child, &status, 0);
+                FAIL() << "the engine waited on the pipe";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QByteArray journal = QFile::encodeName(path + QStringLiteral("-journal"));
+        struct stat pipe = {};
+        ASSERT_EQ(::lstat(journal.constData(), &pipe), 0);
+        EXPECT_TRUE(S_ISFIFO(pipe.st_mode));
+        ASSERT_EQ(::unlink(journal.constData()), 0);
+        EXPECT_EQ(scalar(path, "SELECT count(*) FROM t"), 1) << "the file is as it was";
     }
 }

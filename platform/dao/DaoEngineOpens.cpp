@@ -1,0 +1,44 @@
+#include "platform/dao/DaoEngineOpens.h"
+
+#include <cerrno>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <sqlite3.h>
+
+namespace {
+
+// The engine's own open(2), as its system-call table names it. Opened without waiting,
+// a pipe or a socket is then seen for what it is and refused as a file that cannot be
+// opened: the engine takes a journal it cannot open for no journal, and a database it
+// cannot open for an error. Every other file keeps the blocking mode it was asked for.
+int openWithoutWaiting(const char *path, int flags, int mode)
+{
+    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
+    if (fd < 0)
+        return fd;
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
+        ::close(fd);
+        errno = ENXIO;
+        return -1;
+    }
+    if (!(flags & O_NONBLOCK))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+} // namespace
+
+void DaoRefusePipesTheEngineOpens()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+        if (vfs && vfs->iVersion >= 3 && vfs->xSetSystemCall)
+            vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openWithoutWaiting));
+    });
+}

@@ -35,3 +35,10 @@ QString DaoCompanionRefusal(const QString &database)
     }
     return {};
 }
+
+bool DaoCompanionHolds(const QString &database, const char *suffix)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(DaoCompanionPath(database, suffix)).constData(), &status) == 0
+           && !(S_ISREG(status.st_mode) && status.st_size == 0);
+}

@@ -17,6 +17,10 @@ inline QString DaoCompanionPath(const QString &database, const char *suffix)
     return database + QLatin1String(suffix);
 }
 
+// Whether a journal or a log lies beside `database` for the engine to apply: anything under
+// its name but an empty regular file, which the engine takes for none. Nothing is followed.
+bool DaoCompanionHolds(const QString &database, const char *suffix);
+
 // Why the engine must not be let at the database `database` (the engine's own name of it,
 // links resolved), or an empty text: each companion that lies beside it must be a regular
 // file. The engine opens a journal it finds without O_NONBLOCK, so a named pipe there

@@ -84,8 +84,7 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
     // A reader writes nothing into the file nor beside it, where the engine would have to:
     // it reads a private copy instead (DaoPrivateCopy). The engine finds a journal to roll
     // back only as it first reads.
-    // The engine takes an empty log for none.
-    if (readOnly && (inLogMode() || QFileInfo(DaoCompanionPath(path, kDaoLogSuffix)).size() > 0))
+    if (readOnly && (inLogMode() || DaoCompanionHolds(path, kDaoLogSuffix)))
         connectToPrivateCopy();
     bool read = readSchema(oneTransaction);
     if (!read && readOnly && !m_privateCopy && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_ROLLBACK) {

@@ -4,17 +4,11 @@
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
-
 namespace {
 
 bool hasChangeLeftBeside(const QString &database)
 {
-    struct stat status = {};
-    return ::lstat(QFile::encodeName(DaoCompanionPath(database, kDaoJournalSuffix)).constData(), &status) == 0
-           || ::lstat(QFile::encodeName(DaoCompanionPath(database, kDaoLogSuffix)).constData(), &status) == 0;
+    return DaoCompanionHolds(database, kDaoJournalSuffix) || DaoCompanionHolds(database, kDaoLogSuffix);
 }
 
 // Empty when nothing of another program's change is left beside `database`.

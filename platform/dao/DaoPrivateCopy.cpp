@@ -53,8 +53,13 @@ bool copyByReading(int source, int target, off_t from, off_t to)
         const ssize_t read = ::pread(source, chunk.data(), size_t(qMin<off_t>(kCopyChunk, to - from)), from);
         if (read <= 0)
             return read == 0;
-        if (::pwrite(target, chunk.constData(), size_t(read), from) != read)
+        const ssize_t written = ::pwrite(target, chunk.constData(), size_t(read), from);
+        if (written != read) {
+            // A short write tells no error of its own.
+            if (written >= 0)
+                errno = EIO;
             return false;
+        }
         from += read;
     }
     return true;
@@ -131,13 +136,8 @@ DaoPrivateCopy::DaoPrivateCopy(const QString &path)
 
 void DaoPrivateCopy::copyCompanion(const char *suffix) const
 {
-    const QString companion = DaoCompanionPath(m_original, suffix);
-    struct stat status = {};
-    // The engine takes an empty journal or log for none.
-    if (::lstat(QFile::encodeName(companion).constData(), &status) != 0
-        || (S_ISREG(status.st_mode) && status.st_size == 0))
-        return;
-    copyFile(m_original, companion, O_NOFOLLOW, DaoCompanionPath(path(), suffix));
+    if (DaoCompanionHolds(m_original, suffix))
+        copyFile(m_original, DaoCompanionPath(m_original, suffix), O_NOFOLLOW, DaoCompanionPath(path(), suffix));
 }
 
 void DaoPrivateCopy::recover() const

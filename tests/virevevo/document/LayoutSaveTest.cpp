@@ -411,6 +411,25 @@ TEST_F(LayoutSaveTest, ASaveOverALayoutLeftMidChangeKeepsNothingOfItsJournalOrLo
     }
 }
 
+// An empty journal or log beside a layout (left by a program that keeps its journal, or
+// truncated) is none to the engine: the save goes through and the file holds the new texts.
+TEST_F(LayoutSaveTest, AnEmptyJournalOrLogBesideALayoutDoesNotStopTheSave)
+{
+    for (const char *suffix : {"-journal", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        ASSERT_TRUE(doc->SaveLayout(target));
+        QFile empty(target + QLatin1String(suffix));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const QString saved = QStringLiteral("Saved beside an empty %1").arg(QLatin1String(suffix));
+        doc->m_pPanel->Area(1)->TextLine1 = saved;
+
+        ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+        EXPECT_EQ(column(target, "SELECT TextLine1 FROM RequestedButton WHERE PanelButtonNumber = 1"), QStringList{saved});
+        QFile::remove(target + QLatin1String(suffix));
+    }
+}
+
 // Another program holds the layout's write lock in the middle of a change: the save is
 // refused with the reason, and that program's change and its journal stay its own.
 TEST_F(LayoutSaveTest, ASaveOverALayoutAnotherProgramIsChangingIsRefused)

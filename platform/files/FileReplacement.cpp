@@ -25,8 +25,13 @@ bool writeAll(int descriptor, const QByteArray &bytes)
         const ssize_t written = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written < 0)
             return false;
+        if (written == 0) {
+            // Nothing written and no error told: the reason shown must not be an older one.
+            errno = EIO;
+            return false;
+        }
         done += written;
     }
     return true;

@@ -129,6 +129,10 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Make(int folder, const QString &ta
             return nullptr;
         }
         const int descriptor = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        // Only a name taken or swapped since the mkdir is worth another attempt; any other
+        // failure (no descriptors left) would fail every attempt and leave a folder each.
+        if (descriptor < 0 && errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
+            return nullptr;
         struct stat made = {};
         // Another user may have put a folder of theirs in its place meanwhile, and another
         // run's clean-up may have taken it before the lock.

@@ -39,9 +39,8 @@ protected:
     QString real;
 };
 
-// The file a link names takes the new layout; the link stays a link, and no copy is left
-// in either folder. The copy is opened without following links, so a folder reached
-// through one is named by its own path.
+// The file a link names takes the new layout; the link stays a link, and nothing of the
+// save is left in either folder, also where the folder is reached through a link.
 TEST_F(LayoutSaveTargetTest, ALayoutSavedThroughASymbolicLinkGoesWhereTheLinkLeads)
 {
     const struct { const char *link; QString leadsTo; const char *savedAs; } cases[] = {
@@ -153,8 +152,8 @@ TEST_F(LayoutSaveTargetTest, ANameUpToTheLongestTheFileSystemTakesIsSaved)
     }
 }
 
-// A name so long that the names its journal is set aside under would pass the file
-// system's longest: the save still goes through, and leaves the layout alone in its folder.
+// A name near the file system's longest, with a journal of no change beside it: the save
+// still goes through, and leaves the layout alone in its folder.
 TEST_F(LayoutSaveTargetTest, ALongNameWithAJournalLeftBesideItIsSaved)
 {
     const QString name = QString(236, QLatin1Char('L')) + QStringLiteral(".egr");

@@ -66,9 +66,6 @@ void CPanelKippelBase::SplitTextLines(const QString &text, QString *firstLine, Q
 
 CAreaVirevevo *CPanelKippelBase::MirrorAreaRect(CAreaVirevevo *area) const
 {
-    if (!area->IsButton)
-        return area;
-    const RECT r = area->CutPath;
-    area->CutPath = {r.left + LaserOffsets().buttonX, LaserOffsets().buttonY - r.top, r.right + LaserOffsets().buttonX, LaserOffsets().buttonY - r.bottom};
-    return area;
+    // Faceplate texts are engraved where they stand; buttons as on every panel.
+    return area->IsButton ? CPanelVirevevo::MirrorAreaRect(area) : area;
 }

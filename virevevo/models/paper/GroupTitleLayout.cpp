@@ -192,7 +192,7 @@ void CPaperGroupTitlePanelBase::LayoutGroupTitles()
 
 void CPaperGroupTitlePanelBase::PlaceOpenedGroupTitles(bool fileHasTitleTable)
 {
-    const CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     if (!doc.m_lstGroupTitles.empty())
         LayoutGroupTitles();
     if (ModelTests::BuildsGroupTitlesOnOpen(doc.m_PanelInfo) && !fileHasTitleTable)

@@ -107,7 +107,7 @@ void CPanelVirevevoPlus::DrawPartAreaImages(QPainter &g, bool print)
 
 void CPanelVirevevoPlus::DrawSelectionFrames(QPainter &g)
 {
-    const CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     // Device databases up to 3.000.000 have no area colour of their own.
     QColor color = doc.m_rgbArea.toQColor();
     if (doc.CompareDeviceDbVersion(AreaColourAfterVersion) <= 0) {

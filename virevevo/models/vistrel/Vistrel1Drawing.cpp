@@ -108,7 +108,7 @@ void CPanelVistrel1::DrawButtonCaps(PaintContext &dc, const CPanelDocument &doc,
 
 void CPanelVistrel1::DrawAreaFrames(PaintContext &dc, RECT update)
 {
-    const CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     const RECT bounds{update.left - FrameSearchMargin, update.top - FrameSearchMargin,
                       update.right + FrameSearchMargin, update.bottom + FrameSearchMargin};
     for (const auto &[index, area] : ModelAreas(Traits.model.lastIndex)) {
@@ -172,7 +172,7 @@ std::vector<CPanelVistrel1::DivisionLine> CPanelVistrel1::DivisionLines(int inde
 
 void CPanelVistrel1::DrawDivisionLines(PaintContext &dc, RECT /*update*/)
 {
-    const CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     const MappingScope scope(dc, PaintContext::Mapping::Text);
     const DevicePixels pixels(dc);
     QPainter &painter = pixels.painter();

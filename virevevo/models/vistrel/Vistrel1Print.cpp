@@ -44,7 +44,7 @@ constexpr double LineSpacing = 1.15;
 
 void CPanelVistrel1::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
 {
-    const CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     if (page == 1) {
         if (doc.GetShowPanel())
             DrawFaceplateMetafile(dc);

@@ -46,7 +46,7 @@ void CPanelDornix2::PositionModeButton()
 
 void CPanelDornix2::ToggleMode()
 {
-    const CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     m_nMode = m_nMode == RunSetMode::Run ? RunSetMode::Set : RunSetMode::Run;
     m_modeButton.SetCaption(runSetCaption(m_nMode));
     if (ModelTests::CuesNameTheMode(doc.m_PanelInfo))

@@ -11,7 +11,7 @@ CAreaVirevevo::CAreaVirevevo(CPanelVirevevo *panel)
 
 CPanelDocument *CAreaVirevevo::Document() const
 {
-    return m_pPanel ? &m_pPanel->MutableDoc() : nullptr;
+    return m_pPanel ? m_pPanel->Context().document : nullptr;
 }
 
 CAreaVirevevo &CAreaVirevevo::operator=(const CAreaVirevevo &other)

@@ -11,11 +11,12 @@ IModeButtonView *ModeButtonView(const CPanelVirevevo &panel)
 
 int CModePushButton::FontTenths(int tenths, bool scaled) const
 {
+    if (!scaled)
+        return tenths;
     const CAreaVirevevo *first = m_panel.Area(1);
     CAreaVirevevo copy = first ? *first : CAreaVirevevo(&m_panel);
     copy.LogFont1.lfHeight = tenths;
-    if (scaled)
-        m_panel.MutableDoc().ScaleFontsToExtent(&copy);
+    m_panel.MutableDoc().ScaleFontsToExtent(&copy);
     return copy.LogFont1.lfHeight;
 }
 
@@ -26,7 +27,7 @@ bool CModePushButton::Create(const QString &caption, RECT layoutRect)
     IModeButtonView *view = ModeButtonView(m_panel);
     if (!view)
         return true;
-    const CPanelDocument &doc = m_panel.MutableDoc();
+    const CPanelDocument &doc = m_panel.Doc();
     if (!doc.IsEmbedded()) {
         SIZE width{doc.m_PanelInfo.PanelWidth, doc.m_PanelInfo.PanelWidth};
         m_panel.ScaleSizeForDisplay(&width);

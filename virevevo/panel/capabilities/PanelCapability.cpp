@@ -5,6 +5,6 @@
 
 bool ModelPasses(const CPanelVirevevo &panel, ModelTest test)
 {
-    const CPanelDocument *doc = &panel.MutableDoc();
+    const CPanelDocument *doc = panel.Context().document;
     return doc && test(doc->m_PanelInfo);
 }

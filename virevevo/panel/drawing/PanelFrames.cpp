@@ -28,7 +28,7 @@ void CPanelVirevevo::DrawAreaFrames(PaintContext &dc, RECT update)
 
 void AreaReach::DrawFrames(CPanelVirevevo &panel, PaintContext &dc, RECT update, int lastIndex)
 {
-    const CPanelDocument &doc = panel.MutableDoc();
+    const CPanelDocument &doc = panel.Doc();
     QColor colour = ContrastFrameColour(doc);
     if (panel.IsRealSizeModel())
         colour = RealSizeFrameGrey;

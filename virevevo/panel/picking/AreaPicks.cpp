@@ -68,7 +68,7 @@ void CAreaPicks::ClearFlags(PaintContext *dc)
 
 void CAreaPicks::DrawFrames(PaintContext &dc, RECT update) const
 {
-    const CPanelDocument &doc = m_panel.MutableDoc();
+    const CPanelDocument &doc = m_panel.Doc();
     for (int i = 1; i <= m_panel.LastAreaIndex(); ++i) {
         const CAreaVirevevo *area = m_panel.Area(i);
         if (!area || !area->IsSelected || !area->IsVisible || i == doc.m_nSelectedArea)

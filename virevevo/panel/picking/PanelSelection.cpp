@@ -81,7 +81,7 @@ void CPanelVirevevo::OnDoubleClick(unsigned /*flags*/, int x, int y)
 
 void AreaReach::OpenAt(CPanelVirevevo &panel, int x, int y, int lastIndex)
 {
-    const CPanelDocument &doc = panel.MutableDoc();
+    const CPanelDocument &doc = panel.Doc();
     POINT p{x, y};
     if (y < 0) {
         p.x = static_cast<int>(std::lround(x * 1000 / ScreenDpi)) / 100;

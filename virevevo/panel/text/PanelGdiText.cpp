@@ -3,6 +3,7 @@
 #include "platform/painting/DrawTextFlags.h"
 #include "platform/painting/GdiFont.h"
 #include "platform/painting/PaintContext.h"
+#include "platform/painting/WholeUnits.h"
 #include "virevevo/panel/text/TextFaces.h"
 #include "virevevo/panel/text/TextPlacement.h"
 
@@ -25,7 +26,7 @@ void drawPointFontText(PaintContext &dc, const RECT &rc, const QString &text, co
 LOGFONT CPanelVirevevo::AreaHeightPointFont(const LOGFONT &font, const CAreaVirevevo &area) const
 {
     LOGFONT sized = font;
-    sized.lfHeight = static_cast<std::int32_t>(GetTextHeightMils(TextFaces::IsArial(font.lfFaceName), &area));
+    sized.lfHeight = WholeUnits::truncated(GetTextHeightMils(TextFaces::IsArial(font.lfFaceName), &area));
     return sized;
 }
 

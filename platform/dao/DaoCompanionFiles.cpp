@@ -1,8 +1,10 @@
 #include "platform/dao/DaoCompanionFiles.h"
 
+#include "platform/files/FileWriters.h"
+
 #include <QFile>
 
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,14 +23,39 @@ QString kindOf(mode_t mode)
 
 } // namespace
 
+bool DaoCompanionIsOwn(const QByteArray &database, const struct stat *databaseStatus, uid_t owner)
+{
+    // Nothing of this process's own user is turned against him.
+    if (owner == ::geteuid())
+        return true;
+    return databaseStatus ? MayWriteFile(owner, database, *databaseStatus) : owner == 0;
+}
+
+QString DaoForeignCompanion(const QString &database, const QString &companion, const struct stat &status)
+{
+    const QByteArray name = QFile::encodeName(database);
+    struct stat file = {};
+    const bool exists = ::stat(name.constData(), &file) == 0;
+    if (DaoCompanionIsOwn(name, exists ? &file : nullptr, status.st_uid))
+        return {};
+    return QStringLiteral("'%1' lies beside it and belongs to %2, who may not write the file, so the database "
+                          "engine may not apply it as its journal or log")
+        .arg(companion, DescribeUser(status.st_uid));
+}
+
 QString DaoCompanionRefusal(const QString &database)
 {
     for (const char *suffix : kDaoCompanionSuffixes) {
         const QString companion = DaoCompanionPath(database, suffix);
         struct stat status = {};
         // What cannot be looked at, the engine cannot find either.
-        if (::lstat(QFile::encodeName(companion).constData(), &status) != 0 || S_ISREG(status.st_mode))
+        if (::lstat(QFile::encodeName(companion).constData(), &status) != 0)
             continue;
+        if (S_ISREG(status.st_mode)) {
+            if (const QString foreign = DaoForeignCompanion(database, companion, status); !foreign.isEmpty())
+                return foreign;
+            continue;
+        }
         return QStringLiteral("'%1' lies beside it and is %2, not a file the database engine may read as its "
                               "journal or log")
             .arg(companion, kindOf(status.st_mode));

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include <sys/stat.h>
+
 // The files the database engine keeps beside a database file, named after it: the rollback
 // journal of a change that has not ended, and the write-ahead log with its index. They are
 // found by name only, so they belong to whichever file holds that name: beside another file
@@ -23,7 +25,23 @@ bool DaoCompanionHolds(const QString &database, const char *suffix);
 
 // Why the engine must not be let at the database `database` (the engine's own name of it,
 // links resolved), or an empty text: each companion that lies beside it must be a regular
-// file. The engine opens a journal it finds without O_NONBLOCK, so a named pipe there
-// would hold the program for ever; a socket, a folder, a device or a link (another user's
-// pointer into any file) is no journal either. Nothing is followed or opened to tell.
+// file, and the database's own. The engine opens a journal it finds without O_NONBLOCK, so
+// a named pipe there would hold the program for ever; a socket, a folder, a device or a
+// link (another user's pointer into any file) is no journal either. Nothing is followed or
+// opened to tell. Where no database lies yet, its companions are judged for the file this
+// process would make.
 QString DaoCompanionRefusal(const QString &database);
+
+// Why the regular file `companion`, whose status is `status`, cannot be the journal, log
+// or index of the database `database`, or an empty text. Only a user who could have
+// written the database can have made its own (DaoCompanionIsOwn): in a folder where
+// everyone may make files (a sticky one), another user may lay beside a layout he cannot
+// change a journal crafted to hold pages of his choosing, which the engine would write
+// into the layout, or show, as its own.
+QString DaoForeignCompanion(const QString &database, const QString &companion, const struct stat &status);
+
+// Whether a companion of `database` owned by `owner` can be the database's own: the user
+// may write the database (its owner, the administrator, or one its mode or access list
+// lets write it), or is this process's own. `databaseStatus` is the database's, or null
+// where none lies there yet, which makes this process the owner to be.
+bool DaoCompanionIsOwn(const QByteArray &database, const struct stat *databaseStatus, uid_t owner);

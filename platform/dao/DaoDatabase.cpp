@@ -119,7 +119,7 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags)
 
 void CDaoDatabase::openConnection(const QString &file, int extraFlags)
 {
-    DaoRefusePipesTheEngineOpens();
+    DaoGuardTheEngineOpens();
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);

@@ -1,8 +1,10 @@
 #pragma once
 
-// Makes every file the database engine of this process opens refuse a named pipe or a
-// socket at once. Our look beside a database (DaoCompanionRefusal) comes before the
-// engine's first read, but the engine looks for a journal again at each read it begins,
-// and another user may plant a pipe in between: its open(2) of a pipe would wait for a
-// writer for ever. Called before the first connection is made; later calls do nothing.
-void DaoRefusePipesTheEngineOpens();
+// Makes every file the database engine of this process opens refuse at once a named pipe,
+// a socket, or a journal, log or index another user laid beside a database he may not
+// write (DaoCompanionIsOwn). Our look beside a database (DaoCompanionRefusal) comes before
+// the engine's first read, but the engine looks for a journal again at each read it
+// begins, and another user may plant one in between: its open(2) of a pipe would wait for
+// a writer for ever, and another user's journal it would apply. Called before the first
+// connection is made; later calls do nothing.
+void DaoGuardTheEngineOpens();

@@ -14,6 +14,10 @@ bool hasChangeLeftBeside(const QString &database)
 // Empty when nothing of another program's change is left beside `database`.
 QString finishChangeLeftBeside(const QString &database)
 {
+    // Nothing but the database's own journal or log is let at the old file, and the new
+    // one is not put beside another user's.
+    if (const QString refusal = DaoCompanionRefusal(database); !refusal.isEmpty())
+        return refusal;
     if (!hasChangeLeftBeside(database))
         return QString();
     try {

@@ -14,6 +14,8 @@
 // would: it rolls a hot journal back, or writes the log into the file, and removes them.
 // A kill at any moment leaves the old file whole as it was before the other program's
 // change, or the new file. Where the engine cannot (another program is changing the file
-// now), the file is not replaced. False with the reason in `error`.
+// now), the file is not replaced. Nor is it where anything lies beside it that is not the
+// old file's own journal or log (DaoCompanionRefusal): another user's would be written
+// into the old file, and stay beside the new one. False with the reason in `error`.
 bool ReplaceDatabaseFile(const QString &target, const QByteArray &image, const FileReplacement::Hooks &hooks,
                          QString *error);

@@ -99,8 +99,9 @@ bool copyData(int source, int target, off_t size)
 }
 
 // Copies the regular file `name` into the new file `target`, or throws why not for the
-// database `database`. A pipe or a device would block the copy or never end it.
-void copyFile(const QString &database, const QString &name, int flags, const QString &target)
+// database `database`. A pipe or a device would block the copy or never end it, and a
+// `companion` of the database another user laid beside it is none of its own.
+void copyFile(const QString &database, const QString &name, int flags, const QString &target, bool companion = false)
 {
     const Descriptor source(::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
     struct stat status = {};
@@ -108,6 +109,8 @@ void copyFile(const QString &database, const QString &name, int flags, const QSt
         throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(name, systemError()));
     if (!S_ISREG(status.st_mode))
         throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(name));
+    if (const QString foreign = companion ? DaoForeignCompanion(database, name, status) : QString(); !foreign.isEmpty())
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(database, foreign));
     if (status.st_size > DaoPrivateCopy::kLargestFile)
         throw cannotRecover(database, QStringLiteral("'%1' holds %2 bytes, more than any layout or device database "
                                                      "can (%3)")
@@ -137,7 +140,7 @@ DaoPrivateCopy::DaoPrivateCopy(const QString &path)
 void DaoPrivateCopy::copyCompanion(const char *suffix) const
 {
     if (DaoCompanionHolds(m_original, suffix))
-        copyFile(m_original, DaoCompanionPath(m_original, suffix), O_NOFOLLOW, DaoCompanionPath(path(), suffix));
+        copyFile(m_original, DaoCompanionPath(m_original, suffix), O_NOFOLLOW, DaoCompanionPath(path(), suffix), true);
 }
 
 void DaoPrivateCopy::recover() const

@@ -1,3 +1,4 @@
+#include "ForeignCompanion.h"
 #include "InterruptedWriter.h"
 #include "OtherUser.h"
 #include "SqliteFile.h"
@@ -193,4 +194,41 @@ TEST_F(FileReplacementTest, ADatabaseAnotherProgramIsChangingIsNotReplaced)
     sqlite3_close(writer);
     EXPECT_EQ(valuesOf(target), (QStringList{"changing", "ok"}));
     EXPECT_EQ(entries(), QStringList{"Hall.egr"});
+}
+
+// In a folder where everyone may make files (sticky), user nobody lays beside a dealer's
+// database a journal or log crafted to put his rows in it. The dealer's replacement, which
+// first lets the engine finish a change left beside the old file, is refused naming the
+// file and its owner: the old file never holds his rows, and his file stays as he left it.
+TEST_F(FileReplacementTest, AJournalOrLogAnotherUserLaidBesideTheOldFileIsNotRolledIntoIt)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    // The dealer is no administrator: he may not remove another user's file in the folder.
+    constexpr uid_t kDealer = 4242;
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    const QByteArray fresh = databaseOf("new");
+    for (const char *suffix : {"-journal", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        ASSERT_NO_FATAL_FAILURE(writeFile(target, databaseOf("old")));
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), kDealer, kDealer), 0);
+        const QString companion = target + QLatin1String(suffix);
+        ASSERT_EQ(ForeignCompanion::Plant(OtherUser::kNobody, companion,
+                                          ForeignCompanion::Crafted(target, suffix, "t", "x", "planted")),
+                  0);
+        const ForeignCompanion::Left his = ForeignCompanion::LeftAt(companion);
+        const QString refusal =
+            QStringLiteral("Cannot write '%1': %2.").arg(target, ForeignCompanion::Refusal(companion));
+
+        EXPECT_EQ(OtherUser::Run(kDealer, [&] {
+                      QString error;
+                      return !ReplaceDatabaseFile(target, fresh, {}, &error) && error == refusal;
+                  }),
+                  0);
+
+        EXPECT_EQ(InterruptedWriter::ScalarAsItLies(target, "SELECT count(*) FROM t WHERE x <> 'old'"), 0);
+        EXPECT_EQ(ForeignCompanion::LeftAt(companion), his);
+        EXPECT_EQ(entries(), (QStringList{QStringLiteral("Hall.egr"), QFileInfo(companion).fileName()}));
+        QFile::remove(companion);
+    }
 }

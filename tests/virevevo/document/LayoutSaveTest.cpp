@@ -1,3 +1,4 @@
+#include "ForeignCompanion.h"
 #include "InterruptedWriter.h"
 #include "LayoutSaveFixture.h"
 
@@ -468,4 +469,39 @@ TEST_F(LayoutSaveTest, ASaveThatCannotTakeTheNameLeavesTheOldFilesJournalBesideI
     EXPECT_FALSE(doc->SaveLayout(target));
     EXPECT_EQ(folderEntries(), QStringList{"Hall.egr-journal"});
     EXPECT_EQ(fileBytes(journal), "the old file's journal");
+}
+
+// In a folder where everyone may make files (sticky), user nobody, who may not write the
+// layout, lays beside it a journal or log of his own crafted to hold his texts. The save is
+// refused, naming his file and him: the layout keeps the dealer's texts, never his, and his
+// file stays his as he left it.
+TEST_F(LayoutSaveTest, ASaveBesideAnotherUsersJournalOrLogIsRefusedNamingThem)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 01777), 0);
+    ASSERT_TRUE(doc->SaveLayout(target));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0644), 0);
+    const QByteArray saved = fileBytes(target);
+    for (const char *suffix : {"-journal", "-wal"}) {
+        SCOPED_TRACE(suffix);
+        const QString companion = target + QLatin1String(suffix);
+        ASSERT_EQ(ForeignCompanion::Plant(OtherUser::kNobody, companion,
+                                          ForeignCompanion::Crafted(target, suffix, "RequestedButton",
+                                                                    "TextLine1", "Planted")),
+                  0);
+        const ForeignCompanion::Left his = ForeignCompanion::LeftAt(companion);
+        doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Changed");
+        messages.shown.clear();
+
+        EXPECT_FALSE(doc->SaveLayout(target));
+
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error: The panel was not saved.  Please try saving again."
+                                                           "\n\nCannot write '%1': %2.")
+                                                .arg(target, ForeignCompanion::Refusal(companion))});
+        EXPECT_EQ(fileBytes(target), saved);
+        EXPECT_EQ(ForeignCompanion::LeftAt(companion), his);
+        EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("Hall.egr"), QFileInfo(companion).fileName()}));
+        QFile::remove(companion);
+    }
 }

@@ -11,7 +11,8 @@ bool hasChangeLeftBeside(const QString &database)
     return DaoCompanionHolds(database, kDaoJournalSuffix) || DaoCompanionHolds(database, kDaoLogSuffix);
 }
 
-// Empty when nothing of another program's change is left beside `database`.
+// Empty when nothing of another program's change is left beside `database`; else why not,
+// as a clause.
 QString finishChangeLeftBeside(const QString &database)
 {
     // Nothing but the database's own journal or log is let at the old file, and the new
@@ -21,6 +22,11 @@ QString finishChangeLeftBeside(const QString &database)
     if (!hasChangeLeftBeside(database))
         return QString();
     try {
+        // The engine takes a journal it cannot read for none and removes it, even where
+        // it then finds the file is no database. A file that cannot be read whole with
+        // what lies beside it is refused before the engine is let at either: it is read
+        // first as a reader reads it, through a private copy of both.
+        CDaoDatabase().Open(database, false, true);
         CDaoDatabase db;
         // Reading rolls a hot journal back; the write lock is refused while another
         // program holds it; the last connection's close writes a log into the file.
@@ -28,7 +34,11 @@ QString finishChangeLeftBeside(const QString &database)
         db.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         db.Execute(QStringLiteral("ROLLBACK"));
     } catch (const CDaoException &e) {
-        return e.description();
+        // The layer's own messages are sentences, the engine's are not.
+        QString reason = e.description();
+        if (reason.endsWith(QLatin1Char('.')))
+            reason.chop(1);
+        return reason;
     }
     return hasChangeLeftBeside(database) ? QStringLiteral("another program is changing it") : QString();
 }

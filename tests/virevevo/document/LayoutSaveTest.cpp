@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRandomGenerator>
 
 #include <functional>
 #include <vector>
@@ -503,5 +504,48 @@ TEST_F(LayoutSaveTest, ASaveBesideAnotherUsersJournalOrLogIsRefusedNamingThem)
         EXPECT_EQ(ForeignCompanion::LeftAt(companion), his);
         EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("Hall.egr"), QFileInfo(companion).fileName()}));
         QFile::remove(companion);
+    }
+}
+
+// A save over a file that is no database, with a journal of random bytes beside it: no
+// change can be finished in such a file, so the save is refused with the engine's reason,
+// and both files stay as they were.
+TEST_F(LayoutSaveTest, ASaveOverAFileThatIsNoDatabaseLeavesItAndTheJournalBesideIt)
+{
+    QRandomGenerator random(81);
+    const auto noise = [&random](qsizetype size) {
+        QByteArray bytes(size, Qt::Uninitialized);
+        random.fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+        return bytes;
+    };
+    const struct
+    {
+        const char *kind;
+        QByteArray bytes;
+        const char *reason;
+    } files[] = {
+        {"notes", "the dealer's notes, no layout", "Unrecognized database format '%1'"},
+        {"random bytes", noise(8192), "Unrecognized database format '%1'"},
+        // The engine, let at these, would take the journal for none and remove it.
+        {"a database's first bytes over random ones", QByteArray("SQLite format 3", 16) + noise(8192 - 16),
+         "Cannot open '%1': another program left it in the middle of a change or in write-ahead-log mode, and no "
+         "copy of it could be made whole to read (file is not a database)"},
+    };
+    const QString journal = target + QStringLiteral("-journal");
+    for (const auto &file : files) {
+        SCOPED_TRACE(file.kind);
+        const QByteArray journalBytes = noise(4096);
+        ASSERT_TRUE(writeBytes(target, file.bytes) && writeBytes(journal, journalBytes));
+        messages.shown.clear();
+
+        EXPECT_FALSE(doc->SaveLayout(target));
+
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error: The panel was not saved.  Please try saving again."
+                                                           "\n\nCannot write '%1': %2.")
+                                                .arg(target, QString::fromLatin1(file.reason).arg(target))})
+            << shownTexts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(fileBytes(target), file.bytes);
+        EXPECT_EQ(fileBytes(journal), journalBytes);
+        EXPECT_EQ(folderEntries(), (QStringList{QStringLiteral("Hall.egr"), QStringLiteral("Hall.egr-journal")}));
     }
 }

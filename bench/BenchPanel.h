@@ -14,7 +14,7 @@ public:
     const SFinishFacts &FinishFacts() const override { return m_finish; }
     const SDeviceDbVersion &DeviceDbVersion() const override { return m_version; }
     bool CanExcludeAreas(int) const override { return false; }
-    int GetSavedRequestedButtons(CRecordList *) override { return 0; }
+    int GetSavedRequestedButtons(CRecordList *) const override { return 0; }
 
 private:
     SFinishFacts m_finish;

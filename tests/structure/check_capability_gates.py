@@ -3,8 +3,9 @@
 of the panel: `As<ICapability>(panel)` is the one gate of a feature, which answers null where
 the model does not offer it, so a model test beside it asks the same question a second way
 and the two can come to disagree. A function is read whole, a one-line one too; a model test
-moved into a helper of the same file is seen in the statement that calls the helper beside
-the gate. A family's own code, and the model table with its tests, may ask what they like.
+moved into a helper, in the same file or another, is seen in the statement that calls the
+helper beside the gate. A family's own code, and the model table with its tests, may ask
+what they like.
 
 What cannot move yet is listed below; the list may only shrink, and a listed function that
 no longer asks both fails, so that its entry is taken off."""
@@ -28,14 +29,18 @@ CAPABILITY = re.compile(r"\bAs<\s*I\w+\s*>\s*\(")
 FUNCTION_HEAD = re.compile(r"(?<![\w.>])(~?\w+)\s*\([^;{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*|final\s*)*"
                            r"(?:->\s*[\w:<>,\s*&]+?\s*)?(?::[^;{}]*)?\{")
 STATEMENTS = {"if", "for", "while", "switch", "catch"}
+# What stands before a definition's name on its line: its type, its class, or both. A call at
+# the end of a condition, which the head above also takes for a function, has none of these.
+DEFINED_AFTER = re.compile(r"\s*(?:[\w:<>,*&~]+\s+)*[\w:<>,*&~]*[\s*&:]")
 
 
-def functions(text):
+def functions(text, defined_only=False):
     """Each function of `text`, a one-liner among them: its name, the line its head ends
-    on and its body."""
+    on and its body; with `defined_only`, those alone whose heads read as definitions."""
     code = NOISE.sub(lambda match: "\n" * match.group(0).count("\n"), text)
     for head in FUNCTION_HEAD.finditer(code):
-        if head.group(1) not in STATEMENTS:
+        before = code[code.rfind("\n", 0, head.start()) + 1:head.start()]
+        if head.group(1) not in STATEMENTS and (not defined_only or DEFINED_AFTER.fullmatch(before)):
             yield head.group(1), code.count("\n", 0, head.end()) + 1, body_at(code, head.end() - 1)
 
 
@@ -55,16 +60,25 @@ def statements(body):
     yield body[start:]
 
 
-def asks(text):
+def direct_asks(texts, defined_only=False, direct=None):
+    """The functions of `texts` that ask a model test or a capability in their own bodies,
+    added to `direct`: for each name, whether a function of that name asks the one, and
+    whether it asks the other."""
+    direct = dict(direct or {})
+    for text in texts:
+        for name, _, body in functions(text, defined_only):
+            model, capability = direct.get(name, (False, False))
+            direct[name] = (model or bool(MODEL_TEST.search(body)), capability or bool(CAPABILITY.search(body)))
+    return {name: asked for name, asked in direct.items() if any(asked)}
+
+
+def asks(text, elsewhere):
     """The name and line of each function of `text` that asks a model test beside a
     capability: both in its body, or one of them in a statement that asks the other through
-    a helper of the same file, so that a model test moved into a helper is still seen beside
-    the gate."""
+    a helper of the same file or one of `elsewhere` (direct_asks of every file), so that a
+    model test moved into a helper is still seen beside the gate."""
     found = list(functions(text))
-    direct = {}
-    for name, _, body in found:
-        model, capability = direct.get(name, (False, False))
-        direct[name] = (model or bool(MODEL_TEST.search(body)), capability or bool(CAPABILITY.search(body)))
+    direct = direct_asks([text], direct=elsewhere)
 
     def asked(code):
         helpers = [direct[other] for other in direct if re.search(r"\b" + other + r"\s*\(", code)]
@@ -78,14 +92,16 @@ def asks(text):
 
 
 def failures(source):
+    files = [(relative, path.read_text(errors="replace"))
+             for folder in FOLDERS for path, relative in source_files(source, folder)]
+    elsewhere = direct_asks((text for _, text in files), defined_only=True)
     found = []
     seen = set()
-    for folder in FOLDERS:
-        for path, relative in source_files(source, folder):
-            for name, line in asks(path.read_text(errors="replace")):
-                seen.add((relative, name))
-                if (relative, name) not in ALLOWED:
-                    found.append(f"{relative}:{line}: {name} asks a model test beside As<>")
+    for relative, text in files:
+        for name, line in asks(text, elsewhere):
+            seen.add((relative, name))
+            if (relative, name) not in ALLOWED:
+                found.append(f"{relative}:{line}: {name} asks a model test beside As<>")
     found += [f"{relative}: {name} is listed but asks no model test beside As<>: take it off the list"
               for relative, name in sorted(ALLOWED - seen)]
     return found

@@ -35,9 +35,18 @@ ID_COPY = re.compile(r"\b(?:const\s+)?(?:auto|int|long|unsigned|qint\d+|std::u?i
                      rf"(?:static_cast<\w+>\s*\(|int\s*\()?\s*[\w.>\-]*?\b({ID_NAMES})\s*\)?\s*[;}}]")
 PANEL_CLASS_CASE = re.compile(r"\bcase\s+PanelClass::\w+")
 PANEL_CLASS = re.compile(r"(==|!=)\s*(int\s*\(|static_cast<int>\s*\()?\s*PanelClass::\w+|PanelClass::\w+\s*\)?\s*(==|!=)")
-NAME_TEST = re.compile(r"\.(contains|startsWith|endsWith)\(\s*(QLatin1String\(|QStringLiteral\(|u)?\"[A-Z]{4,}")
+# A literal that starts with a model's or a family's capitals.
+NAME_LITERAL = r'(?:QLatin1String\(|QStringLiteral\(|QString\(|u)?"[A-Z]{4,}'
+# A part of a name: its first letters, its last, or those in between.
+NAME_PART = r"\.(?:left|right|mid|first|last|sliced)\([^()]*\)"
+NAME_TEST = re.compile(rf"\.(contains|startsWith|endsWith|indexOf|lastIndexOf)\(\s*{NAME_LITERAL}"
+                       rf"|{NAME_PART}\s*(==|!=)\s*{NAME_LITERAL}|{NAME_LITERAL}[^\"]*\"\)?\s*(==|!=)\s*[\w.>\-]*{NAME_PART}")
+# A regular expression whose pattern spells a model's or a family's capitals anywhere.
+NAME_PATTERN = re.compile(r'\b(QRegularExpression|QRegExp|std::w?regex)\b[^;"]*"[^"]*[A-Z]{4,}')
 NAME_SHAPE = re.compile(r'"([A-Z]{4,}(?:-\d+)?)"')
 MIXED_CASE_NAME = re.compile(r'"([A-Za-z]{4,}(?:-\d+)?)"')
+# The most lines a statement is read over for a shape spread across them.
+STATEMENT_LINES = 8
 
 
 def line_shapes(copies):
@@ -66,6 +75,7 @@ def line_shapes(copies):
         (PANEL_CLASS_CASE, "switch on the panel class"),
         (PANEL_CLASS, "panel class compared"),
         (NAME_TEST, "model name tested by its text"),
+        (NAME_PATTERN, "model name matched by a pattern"),
     ]
 
 
@@ -103,9 +113,24 @@ def class_name_failures(source):
     return found
 
 
+def statement_tails(codes):
+    """For each line, the line, the next and those after them up to the end of their
+    statement (a semicolon or a brace), at most STATEMENT_LINES, joined on one line."""
+    tails = []
+    for number in range(len(codes)):
+        parts = []
+        for code in codes[number:number + STATEMENT_LINES]:
+            parts.append(code.strip())
+            if len(parts) > 1 and re.search(r"[;{}]", code):
+                break
+        tails.append(" ".join(parts))
+    return tails
+
+
 def hits(text, names):
     codes = [line.split("//", 1)[0] for line in text.splitlines()]
     shapes = line_shapes(set(ID_COPY.findall("\n".join(codes))))
+    tails = statement_tails(codes)
     found = []
     for number, code in enumerate(codes, 1):
         for match in NAME_SHAPE.finditer(code):
@@ -116,11 +141,12 @@ def hits(text, names):
             name = match.group(1)
             if name != name.upper() and (name.upper() in names or re.fullmatch(r"[A-Za-z]+-\d+", name)):
                 found.append(f"{number}: model name {name} in mixed case")
-        # A shape split over this line and the next counts once, on this line.
-        after = codes[number] if number < len(codes) else ""
-        joined = code.rstrip() + " " + after.strip()
+        # A shape spread over this line and the next ones of its statement counts once, on
+        # the first line it takes.
+        tail = tails[number - 1]
+        after = tails[number] if number < len(codes) else ""
         found += [f"{number}: {what}" for pattern, what in shapes
-                  if pattern.search(code) or (pattern.search(joined) and not pattern.search(after))]
+                  if pattern.search(code) or (pattern.search(tail) and not pattern.search(after))]
     return found
 
 

@@ -21,7 +21,7 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # the checked tree gets no cache folder
-from structure_support import NOISE, body_at, report, source_files  # noqa: E402
+from structure_support import NOISE, body_at, report, source_files, without_comments  # noqa: E402
 
 BASE_CLASS = "CPanelVirevevo"
 BASE = "virevevo/panel/PanelVirevevo.h"
@@ -53,6 +53,8 @@ EMPTY_ALLOWED = {
 VIRTUAL = re.compile(r"\bvirtual\s+[^;{(]*?\b(\w+)\s*\(")
 CLASS_HEAD = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?:([^;{}()]*)\{")
 TEMPLATE_ARGUMENTS = re.compile(r"<[^<>]*>")
+# A body that does nothing: empty, or a bare return, once its comments are blanked.
+DOES_NOTHING = r"\{\s*(?:return\s*;\s*)?\}"
 
 
 def base_virtuals(source):
@@ -126,12 +128,12 @@ def overriding_families(source, names):
 def empty_bodied(source, names):
     """The base virtuals of `names` whose body in the base does nothing, declared in its
     header or defined in the panel core's files."""
-    header = NOISE.sub('""', (source / BASE).read_text())
+    header = without_comments((source / BASE).read_text())
     empty = {name for name in names
-             if re.search(r"\bvirtual\s+[^;{(]*?\b" + name + r"\s*\([^;{]*?\)\s*(const\s*)?\{\s*\}", header)}
+             if re.search(r"\bvirtual\s+[^;{(]*?\b" + name + r"\s*\([^;{]*?\)\s*(const\s*)?" + DOES_NOTHING, header)}
     for path, _ in source_files(source, CORE):
-        text = NOISE.sub('""', path.read_text(errors="ignore"))
-        empty.update(re.findall(BASE_CLASS + r"::(\w+)\s*\([^;{]*?\)\s*(?:const\s*)?\{\s*\}", text))
+        text = without_comments(path.read_text(errors="ignore"))
+        empty.update(re.findall(BASE_CLASS + r"::(\w+)\s*\([^;{]*?\)\s*(?:const\s*)?" + DOES_NOTHING, text))
     return sorted(empty & set(names))
 
 

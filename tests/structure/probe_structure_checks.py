@@ -3,9 +3,9 @@
 probe below (an include a folder may not make, a library a family may not link, a model
 named or a class id compared where the model table should be asked, in any of the shapes
 such a comparison takes, a class name a test spells, a virtual no model overrides, one family
-alone overrides or whose base body is empty, a feature asked by a model test beside its
-capability, in one function or through a helper) must make its check fail, while the tree
-itself passes."""
+alone overrides or whose base body does nothing, a feature asked by a model test beside its
+capability, in one function or through a helper of its file or another) must make its check
+fail, while the tree itself passes."""
 import shutil
 import sys
 import tempfile
@@ -90,9 +90,24 @@ LITERAL_PROBES = [
      "static bool probe(const SPanelInfo &info)\n{\n    static constexpr int ids[] = {12, 20};\n"
      "    return std::find(std::begin(ids), std::end(ids), info.PanelTypeId) != std::end(ids);\n}",
      "virevevo/panel/areas/PanelIdLists.cpp:"),
+    # A family's name found in the text, compared with the text's first letters, or matched by
+    # a pattern; a comparison spread over three lines.
+    ("virevevo/automation/FinishMethods.cpp",
+     'static bool probe(const QString &name) { return name.indexOf(QLatin1String("DORNIX")) == 0; }',
+     "virevevo/automation/FinishMethods.cpp:"),
+    ("virevevo/output/PrintLayoutRules.cpp",
+     'static bool probe(const QString &name) { return name.left(6) == QLatin1String("DORNIX"); }',
+     "virevevo/output/PrintLayoutRules.cpp:"),
+    ("virevevo/shell/frame/AppOutputs.cpp",
+     "static bool probe(const QString &name)\n{\n    static const QRegularExpression pattern(\n"
+     '        QStringLiteral("^(DORNIX|VOSKAR)-\\\\d+$"));\n    return pattern.match(name).hasMatch();\n}',
+     "virevevo/shell/frame/AppOutputs.cpp:"),
+    ("virevevo/automation/AreaTextMethods.cpp",
+     "static bool probe(const SPanelInfo &info)\n{\n    return info.ClassID\n        ==\n        6;\n}",
+     "virevevo/automation/AreaTextMethods.cpp:"),
 ]
 # A function outside the families that asks a model test beside the capability's gate: in
-# its body, on one line, or through a helper.
+# its body, on one line, or through a helper of its file or of another.
 GATE_PROBES = [
     ("virevevo/shell/frame/OutputMenuRules.cpp",
      "static bool probe(const CPanelDocument &doc)\n{\n    return ModelTests::IsColouredCapKeypad(doc.m_PanelInfo)"
@@ -107,18 +122,29 @@ GATE_PROBES = [
      "static bool probeSplit(const CPanelDocument &doc)\n{\n"
      "    return probeIsColoured(doc.m_PanelInfo) && As<IColouredCapCombining>(doc.CurrentPanel());\n}",
      ": probeSplit asks a model test"),
+    ("virevevo/shell/frame/EditCommandRules.cpp",
+     "bool probeColouredElsewhere(const SPanelInfo &info)\n{\n    return ModelTests::IsColouredCapKeypad(info);\n}",
+     ": probeAcross asks a model test"),
+    ("virevevo/shell/frame/OutputMenuRules.cpp",
+     "bool probeColouredElsewhere(const SPanelInfo &info);\n"
+     "static bool probeAcross(const CPanelDocument &doc)\n{\n"
+     "    return probeColouredElsewhere(doc.m_PanelInfo) && As<IColouredCapCombining>(doc.CurrentPanel());\n}",
+     ": probeAcross asks a model test"),
 ]
 
 # Members added inside the first public part of their files' classes: a virtual no model
 # overrides; one the coloured-cap keypad alone overrides, one it overrides beside a helper
 # that is no panel, and one beside a panel of the core that no family is built on; a listed
-# virtual that a second family now overrides; virtuals that two families override over an
-# empty base body, in the header or in the base's own file.
+# virtual that a second family now overrides; virtuals that two families override over a
+# base body that does nothing: empty, in the header or in the base's own file, holding a
+# comment alone, or a bare return.
 ONE_FAMILY = "virtual ProbeOneFamily is overridden by one family only"
 NOT_A_PANEL = "virtual ProbeNotAPanel is overridden by one family only"
 CORE_PANEL = "virtual ProbeCorePanel is overridden by one family only"
 EMPTY_HOOK = "virtual ProbeEmptyHook has an empty body"
 EMPTY_DEFINED = "virtual ProbeEmptyDefined has an empty body"
+EMPTY_COMMENT = "virtual ProbeEmptyComment has an empty body"
+EMPTY_RETURN = "virtual ProbeEmptyReturn has an empty body"
 VIRTUAL_PROBES = [
     ("virevevo/panel/PanelVirevevo.h", "    virtual int ProbeVirtual() const { return 0; }",
      "virtual ProbeVirtual is overridden by no model class"),
@@ -137,6 +163,12 @@ VIRTUAL_PROBES = [
     ("virevevo/panel/PanelVirevevo.h", "    virtual void ProbeEmptyDefined();", EMPTY_DEFINED),
     ("virevevo/models/vistrel/PanelVistrel1.h", "    void ProbeEmptyDefined() override { ++m_probe; }", EMPTY_DEFINED),
     ("virevevo/models/bexol10/PanelBexol10.h", "    void ProbeEmptyDefined() override { ++m_probe; }", EMPTY_DEFINED),
+    ("virevevo/panel/PanelVirevevo.h", "    virtual void ProbeEmptyComment();", EMPTY_COMMENT),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    void ProbeEmptyComment() override { ++m_probe; }", EMPTY_COMMENT),
+    ("virevevo/models/bexol10/PanelBexol10.h", "    void ProbeEmptyComment() override { ++m_probe; }", EMPTY_COMMENT),
+    ("virevevo/panel/PanelVirevevo.h", "    virtual void ProbeEmptyReturn() { return; }", EMPTY_RETURN),
+    ("virevevo/models/vistrel/PanelVistrel1.h", "    void ProbeEmptyReturn() override { ++m_probe; }", EMPTY_RETURN),
+    ("virevevo/models/bexol10/PanelBexol10.h", "    void ProbeEmptyReturn() override { ++m_probe; }", EMPTY_RETURN),
 ]
 # Added at the end of their files: a panel class of the core that forwards the call, on
 # which no family is built, and the base's empty definition.
@@ -145,6 +177,8 @@ VIRTUAL_FILE_PROBES = [
      "class CProbeForwardingPanel : public CPanelVirevevo\n{\npublic:\n"
      "    int ProbeCorePanel() const override { return CPanelVirevevo::ProbeCorePanel(); }\n};", CORE_PANEL),
     ("virevevo/panel/PanelVirevevo.cpp", "void CPanelVirevevo::ProbeEmptyDefined()\n{\n}", EMPTY_DEFINED),
+    ("virevevo/panel/PanelVirevevo.cpp",
+     "void CPanelVirevevo::ProbeEmptyComment()\n{\n    // Nothing here: the models that need it do it.\n}", EMPTY_COMMENT),
 ]
 
 

@@ -7,6 +7,12 @@ from pathlib import Path
 NOISE = re.compile(r'R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?\*/', re.S)
 
 
+def without_comments(text):
+    """`text` with its comments blanked and its literals emptied, on the same lines."""
+    return NOISE.sub(lambda match: " " + "\n" * match.group(0).count("\n") if match.group(0).startswith("/")
+                     else '""', text)
+
+
 def source_files(root, folder):
     """The C++ files below `folder` of the tree at `root`, in order, each with its path from
     the root."""

@@ -59,7 +59,7 @@ inline std::string testName(const QString &listed)
 inline QStringList keptAreas(const CPanelVirevevo &p)
 {
     const bool caps = As<ISavedCapColumns>(&p) != nullptr;
-    const bool textsOutOfLayout = ModelTests::KeepsTextsOutOfLayout(p.MutableDoc().m_PanelInfo);
+    const bool textsOutOfLayout = ModelTests::KeepsTextsOutOfLayout(p.Doc().m_PanelInfo);
     QStringList areas;
     for (int i = 1; i <= p.LastAreaIndex(); ++i) {
         const CAreaVirevevo &a = *p.Area(i);

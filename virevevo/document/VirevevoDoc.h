@@ -276,7 +276,7 @@ public:
     bool GetPanelNameFromNewName(QString *name);
     // The model a name stands for, whether it is the model's name or its newer one.
     bool GetModelNameOfAnyName(QString *name);
-    void GetNewPanelNameAndId(QString *name, int *panelId) override;
+    void GetNewPanelNameAndId(QString *name, int *panelId) const override;
     int GetBezelFinishById(QString *finishName, QString *modelId, int finishId, bool raiseChangeEvent,
                            bool plainColumns);
     bool HasIndividualPhysicalButtons(int panelId) const;
@@ -311,7 +311,7 @@ public:
     // one recordset class each, with the query library's error message; opening a layout
     // reads its rows through LayoutFileReader instead, in one pass over one connection.
     int GetSavedPanelInfo(CRecordList *list);
-    int GetSavedRequestedButtons(CRecordList *list) override;
+    int GetSavedRequestedButtons(CRecordList *list) const override;
     // The order information rows (OrderInfo).
     int GetSavedOrderInfo(CRecordList *list);
     int GetSavedLogfont(CRecordList *list);

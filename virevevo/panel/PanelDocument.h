@@ -58,7 +58,7 @@ public:
     virtual const SDeviceDbVersion &DeviceDbVersion() const = 0;
     virtual bool CanExcludeAreas(int panelId) const = 0;
     // Appends one record per button saved in the open layout file.
-    virtual int GetSavedRequestedButtons(CRecordList *list) = 0;
+    virtual int GetSavedRequestedButtons(CRecordList *list) const = 0;
 
     // ---- What the shell shows and prints; the document answers for its view and frame ----
     // The view's print mode (PrintMode); plain print where no view prints.
@@ -116,7 +116,7 @@ public:
     virtual bool IsOrderedAsWholePanel() const { return false; }
     // The newer name and id the device database lists for the model `*name`; both
     // unchanged when it lists none.
-    virtual void GetNewPanelNameAndId(QString * /*name*/, int * /*panelId*/) {}
+    virtual void GetNewPanelNameAndId(QString * /*name*/, int * /*panelId*/) const {}
     // The installed device database's version text, as its installer registered it.
     virtual QString InstalledDeviceDbVersion() const { return {}; }
     // The program's version text, as the layout files record it.

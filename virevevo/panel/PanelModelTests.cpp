@@ -39,7 +39,7 @@ bool CPanelVirevevo::HasAreaStates() const
 bool CPanelVirevevo::HasSavedButtonText() const
 {
     CRecordList buttons;
-    m_context.document->GetSavedRequestedButtons(&buttons);
+    Doc().GetSavedRequestedButtons(&buttons);
     return std::any_of(buttons.begin(), buttons.end(), [](const std::unique_ptr<CDaoRecordset> &record) {
         return !recordAs<CRecset_RequestedButton>(record).m_TextLine1.isEmpty();
     });

@@ -12,7 +12,7 @@ CPanelVirevevo::CPanelVirevevo(const PanelContext &context, const PanelTraits &r
     // current area always exists.
     CreateAreas<CAreaVirevevo>(0);
 
-    CPanelDocument &doc = *m_context.document;
+    CPanelDocument &doc = MutableDoc();
     doc.m_strPanelKind.clear();
     doc.m_PanelInfo.LocalMode = 1;
     if (m_context.view)

@@ -55,7 +55,7 @@ public:
 
     // The document the panel draws and edits: Doc() to read it, MutableDoc() to change it.
     const CPanelDocument &Doc() const { return *m_context.document; }
-    CPanelDocument &MutableDoc() const { return *m_context.document; }
+    CPanelDocument &MutableDoc() { return *m_context.document; }
     const PanelContext &Context() const { return m_context; }
     // The only way a panel reads rows of the device database: the context's reader, or
     // one that reads nothing.

@@ -34,7 +34,7 @@ public:
 private:
     void print(PaintContext &dc, const char *what)
     {
-        modesSeen.push_back(MutableDoc().GetPrintMode());
+        modesSeen.push_back(Doc().GetPrintMode());
         dc.painter().setFont(QFont(QStringLiteral("Arial"), 24));
         dc.painter().drawText(QPointF(300, 600), QString::fromLatin1(what));
     }

@@ -23,7 +23,7 @@ public:
     const SFinishFacts &FinishFacts() const override { return finish; }
     const SDeviceDbVersion &DeviceDbVersion() const override { return version; }
     bool CanExcludeAreas(int) const override { return true; }
-    int GetSavedRequestedButtons(CRecordList *) override { return 0; }
+    int GetSavedRequestedButtons(CRecordList *) const override { return 0; }
     int GetPrintMode() const override { return printMode; }
     bool GetShowLines() const override { return showLines; }
     // Stands for the embedded extent: multiplies both heights.
@@ -52,7 +52,7 @@ public:
     bool GetShowText() const override { return showText; }
 
     bool IsOrderedAsWholePanel() const override { return wholePanel; }
-    void GetNewPanelNameAndId(QString *name, int *panelId) override
+    void GetNewPanelNameAndId(QString *name, int *panelId) const override
     {
         if (!newPanelName.isEmpty()) {
             *name = newPanelName;

@@ -1,7 +1,16 @@
 #include "PanelFixture.h"
 #include "ScriptedPanelView.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace {
+
+// A panel or an area reached as const reads the document and cannot change it.
+template <class Panel>
+concept ChangesItsDocument = requires(Panel &panel) { panel.MutableDoc(); };
+static_assert(ChangesItsDocument<CPanelVirevevo> && !ChangesItsDocument<const CPanelVirevevo>);
+static_assert(std::is_const_v<std::remove_pointer_t<decltype(std::declval<const CAreaVirevevo &>().Document())>>);
 
 using PanelBaseTest = PanelFixture;
 

@@ -225,7 +225,7 @@ bool CVirevevoDoc::GetModelNameOfAnyName(QString *name)
                                                            [](const ZizadiviRedinitionsRecordSet &) {});
 }
 
-void CVirevevoDoc::GetNewPanelNameAndId(QString *name, int *panelId)
+void CVirevevoDoc::GetNewPanelNameAndId(QString *name, int *panelId) const
 {
     CDaoDatabase *db = DeviceDb();
     if (!db)

@@ -137,7 +137,7 @@ int CVirevevoDoc::GetSavedPanelInfo(CRecordList *list)
                       QStringLiteral("Get Saved Panel Information Error! \n"));
 }
 
-int CVirevevoDoc::GetSavedRequestedButtons(CRecordList *list)
+int CVirevevoDoc::GetSavedRequestedButtons(CRecordList *list) const
 {
     return runRequest(m_pLayoutDb.get(), recordset<CRecset_RequestedButton>(),
                       &CVirevevoQueryHolder::GetSavedRequestedButtons, list, Messages(),

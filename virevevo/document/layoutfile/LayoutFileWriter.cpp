@@ -162,10 +162,9 @@ void LayoutFileWriter::WriteSteps(CDaoDatabase &database, const QString &reportI
                                   const StepHook &afterStep, LayoutFileResult *result)
 {
     database.SetTextLimit(kLayoutTextLength);
-    // The copy is this save's own file, put in place only once written and checked, so a
-    // write cut short, even by a crash, leaves the old layout whole. Its undo journal is
-    // kept in memory, which still rolls a failed step back, rather than in a file beside
-    // it that each save would make, sync and delete.
+    // The layout is built in memory and reaches the disk only once written and checked,
+    // so a write cut short, even by a crash, leaves the old layout whole. Its undo journal,
+    // which rolls a failed step back, is kept in memory with it.
     database.Execute(QStringLiteral("PRAGMA journal_mode = MEMORY"));
     CDaoTransaction transaction(database);
     const auto step = [&](Step done) {

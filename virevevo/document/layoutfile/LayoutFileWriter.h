@@ -20,9 +20,12 @@ struct SSavedPhysicalButton;
 // rows are not worth the layout: each runs in a savepoint of its own, so that one that
 // fails part-way leaves none of its rows, and the rest is saved.
 //
-// The writer only reads the document. What a save changes in it (the date saved, the
-// format version, the newer model name, the template version, a fixed font height) it
-// takes in Adopt, once the file is in place: a failed save leaves the document as it was.
+// The writer changes nothing of the document while it writes: it reads the layout, and
+// through the document it asks the device database for the newer model name, the finish's
+// button group and the database's version, and the template for its versions. What a save
+// changes in the document (the date saved, the format version, the newer model name, the
+// template version, a fixed font height) it takes in Adopt, once the file is in place: a
+// failed save leaves the document as it was.
 class LayoutFileWriter
 {
 public:

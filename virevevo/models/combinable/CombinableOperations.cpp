@@ -58,14 +58,14 @@ bool CCombinableButtonsPanel::OfferCombine(const std::vector<CAreaVirevevo *> &a
 void CCombinableButtonsPanel::CombineSelectedButtons()
 {
     const std::vector<CAreaVirevevo *> selected = SelectedAreas();
-    CombineAreas(selected, MutableDoc().IsEmbedded() && selected.size() >= 2, true);
+    CombineAreas(selected, Doc().IsEmbedded() && selected.size() >= 2, true);
 }
 
 void CCombinableButtonsPanel::CombineButtons(int first, int second)
 {
     if (!IsButtonIndex(first) || !IsButtonIndex(second) || first == second)
         return;
-    CombineAreas({Area(first), Area(second)}, MutableDoc().IsEmbedded(), true);
+    CombineAreas({Area(first), Area(second)}, Doc().IsEmbedded(), true);
 }
 
 bool CCombinableButtonsPanel::CombineEngravableAreas()

@@ -25,7 +25,7 @@ SCombinableButtonInfo CCombinableButtonsPanel::GetButtonRecord(int buttonId) con
 
 void CCombinableButtonsPanel::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
 {
-    CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     const int most = MaxOfList(ParseAllowedSpaces(doc.m_PanelInfo.CombinableSpacesAllowed));
     POINT p{x, y};
     if (y < 0 && dc)

@@ -71,7 +71,7 @@ void CPanelMirlet::CombineSelectedButtons()
         return;
     int first = 0, second = 0;
     GetPickedPair(&first, &second);
-    Combine(first, second, LongCapOf(MutableDoc().m_nSelectedArea), true);
+    Combine(first, second, LongCapOf(Doc().m_nSelectedArea), true);
 }
 
 bool CPanelMirlet::CombineEngravableAreas()
@@ -80,7 +80,7 @@ bool CPanelMirlet::CombineEngravableAreas()
         return true;
     int first = 0, second = 0;
     GetPickedPair(&first, &second);
-    Combine(first, second, LongCapOf(MutableDoc().m_nSelectedArea), false);
+    Combine(first, second, LongCapOf(Doc().m_nSelectedArea), false);
     return true;
 }
 
@@ -95,7 +95,7 @@ void CPanelMirlet::CombineButtons(int first, int second)
 void CPanelMirlet::UncombineSelectedButtons()
 {
     if (CanUncombineSelection())
-        Uncombine(MutableDoc().m_nSelectedArea);
+        Uncombine(Doc().m_nSelectedArea);
 }
 
 void CPanelMirlet::UncombineButton(int areaIndex)

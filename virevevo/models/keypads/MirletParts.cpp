@@ -24,7 +24,7 @@ CPanelMirlet::Parts CPanelMirlet::CountParts(int quantity) const
     // No quantity orders no part; two small caps are one part.
     parts.longCaps *= std::max(quantity, 0);
     parts.smallCaps = parts.smallCaps * std::max(quantity, 0) / 2;
-    parts.names = TwoPartOrder::NamesOf(MutableDoc().m_PanelInfo.ModelId);
+    parts.names = TwoPartOrder::NamesOf(Doc().m_PanelInfo.ModelId);
     return parts;
 }
 

@@ -14,7 +14,7 @@ CPanelMirlet::CPanelMirlet(const PanelContext &context)
 
 void CPanelMirlet::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
 {
-    CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     const POINT p{x, y};
     RECT panel{0, 0, doc.m_PanelInfo.PanelWidth, -doc.m_PanelInfo.PanelHeight};
     ScaleRectForDisplay(&panel);
@@ -53,7 +53,7 @@ bool CPanelMirlet::IsRowNeighbourPair(int first, int second) const
 
 bool CPanelMirlet::CanCombineSelection() const
 {
-    const int selected = MutableDoc().m_nSelectedArea;
+    const int selected = Doc().m_nSelectedArea;
     if (m_picks.Count() == 2) {
         int first = 0, second = 0;
         GetPickedPair(&first, &second);

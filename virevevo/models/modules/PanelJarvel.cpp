@@ -11,7 +11,7 @@ bool CPanelJarvel::CanEditAreaText(int areaIndex) const
     if (!HoldsArea(areaIndex))
         return false;
     const CAreaVirevevo &area = *Area(areaIndex);
-    if (MutableDoc().m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))
+    if (Doc().m_PanelInfo.IsReadOnly || (!area.IsEngravable() && area.IsHidden == 0))
         return false;
     return IsEngravableTextAllowed(areaIndex);
 }

@@ -37,7 +37,7 @@ void CPanelOrbelBase::OnKeyDown(int key, int repeat, unsigned flags, PaintContex
 // is hit.
 void CPanelOrbelBase::OnButtonUp(unsigned flags, int x, int y, PaintContext *dc)
 {
-    CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     const POINT p{x, y};
     RECT panel{0, 0, doc.m_PanelInfo.PanelWidth, -doc.m_PanelInfo.PanelHeight};
     ScaleRectForDisplay(&panel);

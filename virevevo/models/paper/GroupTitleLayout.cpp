@@ -101,7 +101,7 @@ CAreaVirevevo *CPaperGroupTitlePanelBase::FindAreaByButtonId(int buttonId) const
     return nullptr;
 }
 
-SPaperGroupTitle *CPaperGroupTitlePanelBase::FindTitle(const CAreaVirevevo *titleArea) const
+SPaperGroupTitle *CPaperGroupTitlePanelBase::FindTitle(const CAreaVirevevo *titleArea)
 {
     if (!titleArea)
         return nullptr;

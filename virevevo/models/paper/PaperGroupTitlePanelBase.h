@@ -44,7 +44,7 @@ public:
     // The button 1..N - R with that id; null when none.
     CAreaVirevevo *FindAreaByButtonId(int buttonId) const;
     // The title whose area is `titleArea`; null when none.
-    SPaperGroupTitle *FindTitle(const CAreaVirevevo *titleArea) const;
+    SPaperGroupTitle *FindTitle(const CAreaVirevevo *titleArea);
     // Repaints a button or title with the titles' wider margin.
     void InvalidateTitleArea(const CAreaVirevevo &area, PaintContext *dc) const;
 

@@ -23,7 +23,7 @@ RECT clipBox(const PaintContext &dc)
 }
 
 // False, having said so, when the finish carries no engraved label.
-bool engraveableFinish(CPanelDocument &doc)
+bool engraveableFinish(const CPanelDocument &doc)
 {
     if (doc.m_PanelInfo.IsEngraveLabel)
         return true;
@@ -35,12 +35,12 @@ bool engraveableFinish(CPanelDocument &doc)
 
 bool CPanelPrintableBase::AcceptsLaserRasters()
 {
-    return engraveableFinish(MutableDoc()) && LoadEngraveableLabel();
+    return engraveableFinish(Doc()) && LoadEngraveableLabel();
 }
 
 void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
 {
-    CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     if (!engraveableFinish(doc))
         return;
     if (!doc.GetShowText() || !LoadLabelButtons()) {
@@ -61,7 +61,7 @@ void CPanelPrintableBase::PrintLaserRasters(PaintContext &dc)
 
 bool CPanelPrintableBase::LoadEngraveableLabel()
 {
-    CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     // Nothing of an earlier output's label may stand in for this finish's.
     m_label = {};
     switch (DeviceRows().GetEngraveableLabel(doc.m_PanelInfo.BezelFinishId, &m_label)) {

@@ -111,7 +111,7 @@ void CPanelPrintableBase::PrintOrderForm(PaintContext &dc, const CPanelDocument 
     ++row;
     QString name = info.PanelName;
     int panelId = 0;
-    MutableDoc().GetNewPanelNameAndId(&name, &panelId);
+    doc.GetNewPanelNameAndId(&name, &panelId);
     const QString title = name + QStringLiteral(" - ") + info.BezelFinishName + QStringLiteral(" (") + info.ModelId
                           + QLatin1Char(')');
     if (!title.trimmed().isEmpty())

@@ -44,8 +44,8 @@ CPanelVirevevoPlus::CPanelVirevevoPlus(const PanelContext &context, const PanelT
     h.unsplit = UnsplitButtonsEvent.hook([this] { OnPanelContentChanged(); });
 
     // A layout opened from a file may not name its button count in the panel information.
-    const int numButtons = MutableDoc().m_PanelInfo.NumButtons;
-    m_nAreaCount = (numButtons != 0 ? numButtons : MutableDoc().LoadedButtonCount()) + 1;
+    const int numButtons = Doc().m_PanelInfo.NumButtons;
+    m_nAreaCount = (numButtons != 0 ? numButtons : Doc().LoadedButtonCount()) + 1;
     CreateAreas<CAreaVirevevo>(m_nAreaCount - 1);
 }
 
@@ -102,7 +102,7 @@ void CPanelVirevevoPlus::OnExcludeButton(int buttonId, int hidden)
 // record one.
 void CPanelVirevevoPlus::OnChangePanelLayout()
 {
-    MutableDoc().MarkAreasFromIdList(MutableDoc().m_LayoutInfo.LayoutButtonIdVisible);
+    MutableDoc().MarkAreasFromIdList(Doc().m_LayoutInfo.LayoutButtonIdVisible);
     LoadScreenLayoutImage();
     LoadPrintLayoutImage();
     MutableDoc().SetModifiedFlag(true);

@@ -9,7 +9,7 @@
 void CPanelVirevevoPlus::ExcludeGroupedButtons(int buttonId, int hidden)
 {
     std::vector<SPanelLayoutPartData> parts;
-    DeviceRows().GetPanelLayoutPartData(&parts, MutableDoc().m_LayoutInfo.LayoutId, MutableDoc().m_PanelInfo.BezelFinishId);
+    DeviceRows().GetPanelLayoutPartData(&parts, Doc().m_LayoutInfo.LayoutId, Doc().m_PanelInfo.BezelFinishId);
     for (const SPanelLayoutPartData &part : parts) {
         if (IsIdInList(buttonId, part.AreaIds) && part.IsAreaGrouped) {
             SetHiddenForIdList(part.AreaIds, hidden);

@@ -10,7 +10,7 @@
 QString CPanelVirevevoPlus::ImagePath(const QString &name) const
 {
     // A name that is no plain file name in the images folder names no file there.
-    return plainFileInFolder(MutableDoc().m_strImagesFolder, name).value_or(QString());
+    return plainFileInFolder(Doc().m_strImagesFolder, name).value_or(QString());
 }
 
 bool CPanelVirevevoPlus::FileExists(const QString &path)
@@ -23,7 +23,7 @@ bool CPanelVirevevoPlus::FileExists(const QString &path)
 
 void CPanelVirevevoPlus::ShowImageMessage(const QString &text)
 {
-    MutableDoc().ShowImageMessage(text);
+    Doc().ShowImageMessage(text);
 }
 
 void CPanelVirevevoPlus::ReportMissingImage(const QString &name, const QString &text)
@@ -47,7 +47,7 @@ bool CPanelVirevevoPlus::LoadHeldImage(const QString &name, Picture &image, bool
 
 void CPanelVirevevoPlus::LoadPanelMetafile()
 {
-    const QString &name = MutableDoc().m_PanelInfo.BezelImageFileName;
+    const QString &name = Doc().m_PanelInfo.BezelImageFileName;
     m_bScreenImageMissing = !LoadHeldImage(name, m_ScreenImage, m_bScreenImageLoaded);
     if (m_bScreenImageMissing)
         ReportMissingImage(name, ImageMessages::PanelImage);
@@ -55,7 +55,7 @@ void CPanelVirevevoPlus::LoadPanelMetafile()
 
 void CPanelVirevevoPlus::LoadPrintMetafile()
 {
-    m_bPrintImageMissing = !LoadHeldImage(MutableDoc().m_PanelInfo.BezelPrintImageFileName, m_PrintImage,
+    m_bPrintImageMissing = !LoadHeldImage(Doc().m_PanelInfo.BezelPrintImageFileName, m_PrintImage,
                                           m_bPrintImageLoaded);
 }
 
@@ -63,7 +63,7 @@ void CPanelVirevevoPlus::LoadPrintMetafile()
 // finish before, and none is missing.
 void CPanelVirevevoPlus::LoadScreenLayoutImage()
 {
-    const QString &name = MutableDoc().m_LayoutInfo.LayoutImageFileName;
+    const QString &name = Doc().m_LayoutInfo.LayoutImageFileName;
     if (name.isEmpty())
         m_bScreenLayoutImageLoaded = false;
     else if (!LoadHeldImage(name, m_ScreenLayoutImage, m_bScreenLayoutImageLoaded))
@@ -72,7 +72,7 @@ void CPanelVirevevoPlus::LoadScreenLayoutImage()
 
 void CPanelVirevevoPlus::LoadPrintLayoutImage()
 {
-    const QString &name = MutableDoc().m_LayoutInfo.LayoutPrintImageFileName;
+    const QString &name = Doc().m_LayoutInfo.LayoutPrintImageFileName;
     if (name.isEmpty())
         m_bPrintLayoutImageLoaded = false;
     else if (!LoadHeldImage(name, m_PrintLayoutImage, m_bPrintLayoutImageLoaded))
@@ -83,12 +83,12 @@ void CPanelVirevevoPlus::OnFinishApplied()
 {
     LoadPrintMetafile();
     LoadPanelMetafile();
-    if (MutableDoc().m_PanelInfo.HasPanelLayout != 0) {
+    if (Doc().m_PanelInfo.HasPanelLayout != 0) {
         LoadScreenLayoutImage();
         LoadPrintLayoutImage();
     }
     if (m_bScreenImageLoaded) {
-        OnShowAreas(MutableDoc().GetShowAreas());
-        OnShowText(MutableDoc().GetShowText());
+        OnShowAreas(Doc().GetShowAreas());
+        OnShowText(Doc().GetShowText());
     }
 }

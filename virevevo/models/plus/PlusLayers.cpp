@@ -48,7 +48,7 @@ void CPanelVirevevoPlus::DrawLayerImage(QPainter &g, const Picture &image, const
 
 void CPanelVirevevoPlus::DrawScreenLayoutImage(QPainter &g)
 {
-    const SPanelLayoutInfo &l = MutableDoc().m_LayoutInfo;
+    const SPanelLayoutInfo &l = Doc().m_LayoutInfo;
     if (m_bScreenLayoutImageLoaded)
         DrawLayerImage(g, m_ScreenLayoutImage,
                        QRectF(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth, l.LayoutImageHeight));
@@ -56,7 +56,7 @@ void CPanelVirevevoPlus::DrawScreenLayoutImage(QPainter &g)
 
 void CPanelVirevevoPlus::DrawPrintLayoutImage(QPainter &g) const
 {
-    const SPanelLayoutInfo &l = MutableDoc().m_LayoutInfo;
+    const SPanelLayoutInfo &l = Doc().m_LayoutInfo;
     if (m_bPrintLayoutImageLoaded)
         m_PrintLayoutImage.draw(g, QRectF(l.LayoutImageLeft, l.LayoutImageTop, l.LayoutImageWidth,
                                              l.LayoutImageHeight));
@@ -75,7 +75,7 @@ bool CPanelVirevevoPlus::DrawPassingImage(QPainter &g, const QString &name, cons
 
 void CPanelVirevevoPlus::DrawBezelDrawingImages(QPainter &g, bool print)
 {
-    for (const SBezelDrawingImage &image : MutableDoc().m_lstBezelDrawingImages) {
+    for (const SBezelDrawingImage &image : Doc().m_lstBezelDrawingImages) {
         if (!(print ? image.DrawOnPrint : image.DrawOnScreen))
             continue;
         // A missing image ends the layer.
@@ -87,7 +87,7 @@ void CPanelVirevevoPlus::DrawBezelDrawingImages(QPainter &g, bool print)
 
 void CPanelVirevevoPlus::DrawPartAreaImages(QPainter &g, bool print)
 {
-    for (const SBezelPartAreaImage &part : MutableDoc().m_lstPartAreaImages) {
+    for (const SBezelPartAreaImage &part : Doc().m_lstPartAreaImages) {
         const CAreaVirevevo *area = nullptr;
         if (part.IsAreaGrouped) {
             const std::list<int> ids = CollectIdsFromLists({part.GroupedAreaid});

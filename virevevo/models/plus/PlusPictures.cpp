@@ -59,7 +59,7 @@ QImage playedOver(QImage under, const std::vector<CPanelVirevevoPlus::HeldImage>
 
 void CPanelVirevevoPlus::DrawContentLayers(QPainter &g, bool print)
 {
-    const SPanelInfo &info = MutableDoc().m_PanelInfo;
+    const SPanelInfo &info = Doc().m_PanelInfo;
     DrawLayerImage(g, print ? m_PrintImage : m_ScreenImage, QRectF(0, 0, info.PanelWidth, info.PanelHeight));
     if (info.HasPanelLayout != 0) {
         if (print)
@@ -88,7 +88,7 @@ void CPanelVirevevoPlus::RebuildScreenPicture()
     // What the old picture drew may lie anywhere on the panel, a key gone out of the
     // layout with its text and frame too: the whole panel is repainted.
     if (m_pView) {
-        RECT panel{0, 0, MutableDoc().m_PanelInfo.PanelWidth, -MutableDoc().m_PanelInfo.PanelHeight};
+        RECT panel{0, 0, Doc().m_PanelInfo.PanelWidth, -Doc().m_PanelInfo.PanelHeight};
         ScaleRectForDisplay(&panel);
         m_pView->InvalidateDeviceRect(panel);
     }
@@ -158,7 +158,7 @@ QImage CPanelVirevevoPlus::UnframedScreenImage()
 {
     QPicture marks;
     recordPicture(marks, [this](QPainter &g) { DrawSelectionFrames(g); });
-    return playedOver(m_contentCache, {}, marks, MutableDoc().m_PanelInfo);
+    return playedOver(m_contentCache, {}, marks, Doc().m_PanelInfo);
 }
 
 void CPanelVirevevoPlus::DrawPanelPrint(PaintContext &dc, int page, int pageCount)
@@ -175,7 +175,7 @@ void CPanelVirevevoPlus::DrawPanelPrint(PaintContext &dc, int page, int pageCoun
     if (page == 1)
         PlayPrintPicture(dc);
     if (page == pageCount)
-        PrintOrderForm(dc, MutableDoc(), page);
+        PrintOrderForm(dc, Doc(), page);
     m_bPrinting = false;
 }
 
@@ -185,7 +185,7 @@ void CPanelVirevevoPlus::PlayPrintPicture(PaintContext &dc)
         return;
     RebuildPrintPicture();
     const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
-    const SPanelInfo &info = MutableDoc().m_PanelInfo;
+    const SPanelInfo &info = Doc().m_PanelInfo;
     RECT r{0, 0, info.PanelWidth, info.PanelHeight};
     FitRectWidth(&r);
     const DevicePixels pixels(dc);

@@ -135,7 +135,7 @@ void CPanelVistrel1::DrawAreaPen(PaintContext &dc, const CPanelDocument &doc, in
 
 void CPanelVistrel1::DrawDottedFrame(PaintContext &dc, RECT rect)
 {
-    const QColor colour = dc.isPrinting() ? QColor(Qt::black) : MutableDoc().m_rgbText.toQColor();
+    const QColor colour = dc.isPrinting() ? QColor(Qt::black) : Doc().m_rgbText.toQColor();
     QPainter &painter = dc.painter();
     painter.save();
     painter.setPen(QPen(colour, 1, Qt::DotLine));

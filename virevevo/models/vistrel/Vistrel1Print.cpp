@@ -109,7 +109,7 @@ void CPanelVistrel1::PrintCapColorReport(PaintContext &dc)
 {
     const MappingScope scope(dc, PaintContext::Mapping::Text);
     const QPaintDevice &device = *dc.painter().device();
-    QFont font(MutableDoc().m_PanelInfo.DefaultLogFont1.lfFaceName);
+    QFont font(Doc().m_PanelInfo.DefaultLogFont1.lfFaceName);
     const double em = dc.pointFontEm(ReportTenthsOfPoint);
     const int column = static_cast<int>(dc.dpiX() * ReportColumnInches);
     // A line of the report: the type's height with its leading.

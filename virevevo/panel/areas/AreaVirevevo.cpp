@@ -9,7 +9,7 @@ CAreaVirevevo::CAreaVirevevo(CPanelVirevevo *panel)
 {
 }
 
-CPanelDocument *CAreaVirevevo::Document() const
+const CPanelDocument *CAreaVirevevo::Document() const
 {
     return m_pPanel ? m_pPanel->Context().document : nullptr;
 }

@@ -47,7 +47,7 @@ public:
     // The panel whose area array holds the area; a copy keeps its source's panel, an
     // assignment keeps the target's.
     CPanelVirevevo *Panel() const { return m_pPanel; }
-    CPanelDocument *Document() const;
+    const CPanelDocument *Document() const;
 
 private:
     CPanelVirevevo *m_pPanel;

@@ -16,7 +16,7 @@ int CModePushButton::FontTenths(int tenths, bool scaled) const
     const CAreaVirevevo *first = m_panel.Area(1);
     CAreaVirevevo copy = first ? *first : CAreaVirevevo(&m_panel);
     copy.LogFont1.lfHeight = tenths;
-    m_panel.MutableDoc().ScaleFontsToExtent(&copy);
+    m_panel.Doc().ScaleFontsToExtent(&copy);
     return copy.LogFont1.lfHeight;
 }
 
@@ -72,7 +72,7 @@ void RepaintWholeView(const CPanelVirevevo &panel)
 void ReleaseSelectionIfTakenOut(const CPanelVirevevo &panel)
 {
     // Nothing selected is entry 0, which is never taken out.
-    const CAreaVirevevo *selected = panel.Area(panel.MutableDoc().m_nSelectedArea);
+    const CAreaVirevevo *selected = panel.Area(panel.Doc().m_nSelectedArea);
     IModeButtonView *view = ModeButtonView(panel);
     if (!selected || selected->IsHidden == 0 || !view)
         return;

@@ -50,7 +50,6 @@ bool CPanelVirevevo::IsDeviceDbNewerThan(int major, int minor, int build) const
 
 void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page)
 {
-    CPanelDocument &document = MutableDoc();
     const SPanelInfo &info = doc.m_PanelInfo;
     const SOrderInfo &order = doc.m_OrderInfo;
     const MappingScope scope(dc, PaintContext::Mapping::Text);
@@ -82,7 +81,7 @@ void CPanelVirevevo::PrintOrderForm(PaintContext &dc, const CPanelDocument &doc,
     }
     QString name = info.PanelName;
     int panelId = 0;
-    document.GetNewPanelNameAndId(&name, &panelId);
+    doc.GetNewPanelNameAndId(&name, &panelId);
 
     form.advance();
     form.draw(withoutLeadingBlanks(QStringLiteral("%1 - %2 (%3)").arg(name, info.BezelFinishName, modelId)));

@@ -7,7 +7,7 @@
 
 int CAreaPicks::Current() const
 {
-    return m_panel.MutableDoc().m_nSelectedArea;
+    return m_panel.Doc().m_nSelectedArea;
 }
 
 void CAreaPicks::PickOnly(int index, int room, PaintContext *dc)

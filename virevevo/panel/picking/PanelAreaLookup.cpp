@@ -77,7 +77,7 @@ int CPanelVirevevo::GetAreaState(int areaIndex) const
 
 void CPanelVirevevo::ClearGroupSelection()
 {
-    SPaperGroupTitle &title = m_context.document->m_CurrentGroupTitle;
+    SPaperGroupTitle &title = MutableDoc().m_CurrentGroupTitle;
     title.m_areaIds.clear();
     title.m_nId = -1;
     title.m_pArea = nullptr;

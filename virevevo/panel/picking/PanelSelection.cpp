@@ -45,7 +45,7 @@ void CPanelVirevevo::InvalidateArea(const CAreaVirevevo &area, PaintContext *dc,
 
 void CPanelVirevevo::OnButtonUp(unsigned /*flags*/, int x, int y, PaintContext *dc)
 {
-    CPanelDocument &doc = *m_context.document;
+    CPanelDocument &doc = MutableDoc();
     POINT p{x, y};
     if (y < 0 && dc)
         p = dc->toDevice(p);
@@ -100,7 +100,7 @@ void AreaReach::OpenAt(CPanelVirevevo &panel, int x, int y, int lastIndex)
 
 void CPanelVirevevo::OnKeyDown(int key, int /*repeat*/, unsigned /*flags*/, PaintContext *dc)
 {
-    CPanelDocument &doc = *m_context.document;
+    CPanelDocument &doc = MutableDoc();
     if (doc.m_PanelInfo.BezelColorId == 0)
         return;
     m_bKeyDown = true;
@@ -175,7 +175,7 @@ int CPanelVirevevo::FindNextArea(int tabOrder, int direction) const
 
 void CPanelVirevevo::FireAreaSelected()
 {
-    CPanelDocument &doc = *m_context.document;
+    CPanelDocument &doc = MutableDoc();
     if (!doc.IsEmbedded() || !IsButtonIndex(doc.m_nSelectedArea))
         return;
     RECT r = Area(doc.m_nSelectedArea)->Rect;

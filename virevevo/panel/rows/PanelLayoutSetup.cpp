@@ -76,7 +76,7 @@ bool CPanelVirevevo::InitNewLayout()
 
 bool CPanelVirevevo::LoadButtonGroups()
 {
-    CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     const int groupId = doc.m_PanelInfo.ButtonGroupId;
     std::vector<SButtonRow> rows;
     if (!DeviceRows().GetButtonRows(&rows, groupId)) {
@@ -149,7 +149,7 @@ void CPanelVirevevo::ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) 
 
 void CPanelVirevevo::LoadProgrammableButtons()
 {
-    CPanelDocument &doc = MutableDoc();
+    const CPanelDocument &doc = Doc();
     const SPanelInfo &info = doc.m_PanelInfo;
     if (info.BezelColorId == 0)
         return;

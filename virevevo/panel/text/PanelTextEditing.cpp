@@ -44,7 +44,7 @@ void CPanelVirevevo::ShowInputDialog(int areaIndex)
 // and the modified flag stay as they were.
 void CPanelVirevevo::RunTextDialog(int areaIndex, bool lookUpCounterpart)
 {
-    CPanelDocument &doc = *m_context.document;
+    CPanelDocument &doc = MutableDoc();
     IPanelView *view = m_context.view;
     doc.m_nEditedArea = areaIndex;
     if (view)

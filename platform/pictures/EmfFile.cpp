@@ -4,7 +4,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
-#include <climits>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace Emf {
@@ -24,6 +25,9 @@ constexpr qsizetype kFullHeaderSize = 108;
 // format's size in bytes and its offset.
 constexpr qsizetype kDescriptionOffset = 60;
 constexpr qsizetype kPixelFormatOffset = 88;
+// No picture comes near it: half a billion pixels, or five kilometres in hundredths of
+// a millimetre. Within it every size and far edge reckoned from two edges fits an int.
+constexpr qint32 kLargestCoordinate = 1 << 29;
 
 quint32 wordAt(QByteArrayView data, qsizetype offset)
 {
@@ -165,11 +169,11 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error)
             text.chop(1);
         header.description = text;
     }
-    // Sizes of the rectangles must fit where they go.
-    const auto fits = [](const Edges &e) {
-        return std::abs(qint64(e.right) - e.left) <= INT_MAX && std::abs(qint64(e.bottom) - e.top) <= INT_MAX;
+    const auto inRange = [](const Edges &e) {
+        return std::ranges::all_of(std::array{e.left, e.top, e.right, e.bottom},
+                                   [](qint32 v) { return std::abs(qint64(v)) <= kLargestCoordinate; });
     };
-    if (!fits(header.bounds) || !fits(header.frame)) {
+    if (!inRange(header.bounds) || !inRange(header.frame)) {
         *error = QStringLiteral("the header's rectangles are out of range");
         return std::nullopt;
     }

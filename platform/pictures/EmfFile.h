@@ -82,8 +82,9 @@ QByteArray headerRecord(const Header &header);
 
 // The header of the file in `data`, once every record up to the end record has been
 // seen to lie whole inside `data`, so that a player walking the records cannot run past
-// them. Otherwise nothing, with the reason in `error`. The description is taken only
-// where it lies inside the header; a player is to be given forPlayer()'s copy.
+// them, and the header's rectangles to be of a size a picture can have. Otherwise
+// nothing, with the reason in `error`. The description is taken only where it lies
+// inside the header; a player is to be given forPlayer()'s copy.
 std::optional<Header> readHeader(QByteArrayView data, QString *error);
 
 // A file that readHeader() accepted as a player is to be given it: `bounds` for the

@@ -1,10 +1,11 @@
 // Bitmaps come from files anyone may hand over: any bytes given as one must be drawn or
 // refused without a crash, a hang or an allocation of the sizes its header states. Each
 // input is written to a file, loaded by ZqBitmap and CZqBitmapObj and drawn small.
+#include "OffscreenApp.h"
+
 #include "ostrel/Bitmaps.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -13,12 +14,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static int argc = 1;
-    static char name[] = "bmp_file_fuzz";
-    static char *argv[] = {name, nullptr};
-    static const bool offscreen = qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(argc, argv);
-    (void)offscreen;
+    UseOffscreenApp();
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("input.bmp"));
     {

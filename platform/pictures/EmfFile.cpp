@@ -4,7 +4,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
-#include <climits>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 
 namespace Emf {
@@ -15,9 +16,18 @@ constexpr quint32 kSignature = 0x464D4520; // " EMF" as the file stores it
 constexpr quint32 kVersion = 0x10000;
 constexpr qsizetype kBoundsOffset = 8;
 constexpr qsizetype kSignatureOffset = 40;
-// The header without extensions, and with the pixel-format and micrometre extensions.
+// The header without extensions, with the pixel-format one, and with the micrometre
+// one too.
 constexpr qsizetype kBaseHeaderSize = 88;
+constexpr qsizetype kPixelFormatHeaderSize = 100;
 constexpr qsizetype kFullHeaderSize = 108;
+// Where the description's length in characters and its offset sit, and the pixel
+// format's size in bytes and its offset.
+constexpr qsizetype kDescriptionOffset = 60;
+constexpr qsizetype kPixelFormatOffset = 88;
+// No picture comes near it: half a billion pixels, or five kilometres in hundredths of
+// a millimetre. Within it every size and far edge reckoned from two edges fits an int.
+constexpr qint32 kLargestCoordinate = 1 << 29;
 
 quint32 wordAt(QByteArrayView data, qsizetype offset)
 {
@@ -62,7 +72,8 @@ bool hasMicrometres(QByteArrayView data, quint32 headerSize)
     const auto clear = [&](qsizetype countOffset, qsizetype placeOffset) {
         return wordAt(data, countOffset) == 0 || wordAt(data, placeOffset) >= kFullHeaderSize;
     };
-    return headerSize >= kFullHeaderSize && clear(60, 64) && clear(88, 92);
+    return headerSize >= kFullHeaderSize && clear(kDescriptionOffset, kDescriptionOffset + 4)
+           && clear(kPixelFormatOffset, kPixelFormatOffset + 4);
 }
 
 // The record chain from the header to the end record, each record whole.
@@ -147,8 +158,8 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error)
     header.deviceMillimetres = sizeAt(data, 80);
     if (hasMicrometres(data, headerSize))
         header.deviceMicrometres = sizeAt(data, 100);
-    const quint32 characters = wordAt(data, 60);
-    const quint32 place = wordAt(data, 64);
+    const quint32 characters = wordAt(data, kDescriptionOffset);
+    const quint32 place = wordAt(data, kDescriptionOffset + 4);
     if (characters > 0 && place >= kBaseHeaderSize && place <= headerSize && characters <= (headerSize - place) / 2) {
         const auto *units = reinterpret_cast<const char16_t *>(data.data() + place);
         QString text;
@@ -158,11 +169,11 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error)
             text.chop(1);
         header.description = text;
     }
-    // Sizes of the rectangles must fit where they go.
-    const auto fits = [](const Edges &e) {
-        return std::abs(qint64(e.right) - e.left) <= INT_MAX && std::abs(qint64(e.bottom) - e.top) <= INT_MAX;
+    const auto inRange = [](const Edges &e) {
+        return std::ranges::all_of(std::array{e.left, e.top, e.right, e.bottom},
+                                   [](qint32 v) { return std::abs(qint64(v)) <= kLargestCoordinate; });
     };
-    if (!fits(header.bounds) || !fits(header.frame)) {
+    if (!inRange(header.bounds) || !inRange(header.frame)) {
         *error = QStringLiteral("the header's rectangles are out of range");
         return std::nullopt;
     }
@@ -173,13 +184,18 @@ std::optional<Header> readHeader(QByteArrayView data, QString *error)
     return header;
 }
 
-void setBounds(QByteArray &file, const Edges &bounds)
+QByteArray forPlayer(QByteArrayView file, const Edges &bounds)
 {
+    QByteArray played = file.toByteArray();
     QByteArray edges;
     QDataStream out(&edges, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out << bounds;
-    file.replace(kBoundsOffset, edges.size(), edges);
+    played.replace(kBoundsOffset, edges.size(), edges);
+    if (wordAt(file, 4) >= kPixelFormatHeaderSize)
+        played.replace(kPixelFormatOffset, 8, QByteArray(8, '\0'));
+    played.replace(kDescriptionOffset, 8, QByteArray(8, '\0'));
+    return played;
 }
 
 QByteArray withDescription(QByteArrayView file, const QString &description)

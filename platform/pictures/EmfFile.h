@@ -82,11 +82,15 @@ QByteArray headerRecord(const Header &header);
 
 // The header of the file in `data`, once every record up to the end record has been
 // seen to lie whole inside `data`, so that a player walking the records cannot run past
-// them. Otherwise nothing, with the reason in `error`.
+// them, and the header's rectangles to be of a size a picture can have. Otherwise
+// nothing, with the reason in `error`. The description is taken only where it lies
+// inside the header; a player is to be given forPlayer()'s copy.
 std::optional<Header> readHeader(QByteArrayView data, QString *error);
 
-// Replaces the header's bounds in a file that readHeader() accepted.
-void setBounds(QByteArray &file, const Edges &bounds);
+// A file that readHeader() accepted as a player is to be given it: `bounds` for the
+// ink, and no description or pixel format. No player draws either, and a player
+// follows their offsets wherever the header points, past the file's end too.
+QByteArray forPlayer(QByteArrayView file, const Edges &bounds);
 
 // The file that readHeader() accepted with `description` in its header; the records
 // stay as they are.

@@ -50,12 +50,13 @@ void halveRoundedCorners(QByteArray &emf)
 
 // libemf2svg's drawing of `emf` on `canvas` (reference-device pixels), one SVG unit to
 // the pixel, the canvas's corner at the SVG's origin.
-std::optional<QByteArray> toSvg(QByteArray emf, const QRect &canvas)
+std::optional<QByteArray> toSvg(const QByteArray &file, const QRect &canvas)
 {
     // The library makes its drawing the size of the header's bounds, which are the ink
     // only: a picture with nothing drawn, or just one straight line, would have no size
     // and the frame's margins would be lost. Bounds set to the canvas avoid both.
-    Emf::setBounds(emf, {canvas.left(), canvas.top(), canvas.left() + canvas.width(), canvas.top() + canvas.height()});
+    QByteArray emf = Emf::forPlayer(
+        file, {canvas.left(), canvas.top(), canvas.left() + canvas.width(), canvas.top() + canvas.height()});
     halveRoundedCorners(emf);
     generatorOptions options{};
     options.svgDelimiter = true;

@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{.name = "shortheader.emf", .content = withWord(kEmf, 4, 80), .reason = "header is cut short"},
         BadFile{.name = "nodevice.emf", .content = withoutReferenceDevice(kEmf), .reason = "no reference device"},
         BadFile{.name = "wideframe.emf", .content = withWord(withWord(kEmf, 24, 0x80000000), 32, 0x7fffffff), .reason = "out of range"},
+        // No frame, so the ink is measured, and its right edge has no pixel beyond it.
+        BadFile{.name = "inkedge.emf", .content = withWord(withWord(withWord(kEmf, 32, 0), 36, 0), 16, 0x7fffffff), .reason = "out of range"},
+        // A frame turned inside out from the far end of the numbers.
+        BadFile{.name = "turnedframe.emf", .content = withWord(withWord(kEmf, 24, 0xffffffff), 32, 0x80000000), .reason = "out of range"},
         // A billion pixels to the millimetre.
         BadFile{.name = "finedevice.emf", .content = withWord(withWord(withWord(kEmf, 72, 1000000000), 80, 1), 100, 1000), .reason = "out of range"},
         BadFile{.name = "noframe.emf", .content = withWord(withWord(withWord(kEmf, 8, 10), 16, 9), 32, 0), .reason = "no size"}),

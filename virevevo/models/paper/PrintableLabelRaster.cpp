@@ -103,7 +103,11 @@ bool CPanelPrintableBase::LoadLabelButtons()
 
 QImage CPanelPrintableBase::RenderLabelRaster(const PaintContext &printer, int width)
 {
-    const int height = static_cast<int>(static_cast<double>(m_label.Height) * printer.dpiY() / 1000.0);
+    // The strip is printed at the page's top: a label taller than the page has no rows
+    // that could be printed below it, and at a printer's resolution such a height in the
+    // device database may be more pixels than an int holds.
+    const double page = printer.painter().device()->height();
+    const int height = static_cast<int>(std::clamp(m_label.Height * printer.dpiY() / 1000.0, 0.0, page));
     if (width <= 0 || height <= 0)
         return {};
     QImage strip(width, height, QImage::Format_RGB32);

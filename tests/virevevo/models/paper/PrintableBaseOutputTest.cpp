@@ -160,6 +160,34 @@ TEST_F(PrintableBaseOutputTest, TheRasterIsTheLabelStrip)
     paper().ReleaseLabelButtons();
 }
 
+// The strip is printed at the page's top: a label the device database makes taller
+// than the page is printed as far as the page goes, at any resolution, and one of no
+// height not at all.
+TEST_F(PrintableBaseOutputTest, TheLabelStripIsNoTallerThanThePage)
+{
+    // A page of 80 by 60 pixels at 1200 DPI: a label of 0.05 inch is 60 rows there.
+    QImage small(80, 60, QImage::Format_RGB32);
+    QPainter painter(&small);
+    const PaintContext dc(painter, PaintContext::Device::Printer, 1200, 1200);
+    const auto database = deviceCopy();
+    const struct
+    {
+        const char *height; // thousandths of an inch
+        int rows;
+    } cases[] = {{"40", 48}, {"50", 60}, {"51", 60}, {"2e9", 60}, {"-2e9", 0}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.height);
+        execute(database->path(), (QByteArray("UPDATE \"Engraveable Label\" SET \"LabelHeight\" = ") + c.height).constData());
+        orderedInsert(3303, database->folder());
+        ASSERT_TRUE(paper().LoadLabelButtons());
+        const QImage strip = paper().RenderLabelRaster(dc, 80);
+        EXPECT_EQ(strip.height(), c.rows);
+        EXPECT_EQ(strip.isNull(), c.rows == 0);
+        paper().ReleaseLabelButtons();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 // The engraver's raster is laid out at the resolution of the queue it goes to, the
 // queue's default or the one chosen in Print Setup: as many rows as the label is high
 // there, as many columns as the page is wide, and in the same place on paper.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The benchmarks that open layouts read the sample device database, named in a registry
-// of their own so that a run never touches the user's settings.
+// The benchmarks and fuzz targets that open layouts read the sample device database,
+// named in a registry of their own so that a run never touches the user's settings.
 #include "BuildFolders.h"
 #include "platform/Registry.h"
 #include "virevevo/document/RegistryPaths.h"

@@ -33,6 +33,11 @@ bool engraveableFinish(CPanelDocument &doc)
 
 } // namespace
 
+bool CPanelPrintableBase::EngravesOnFinish() const
+{
+    return Doc().m_PanelInfo.IsEngraveLabel != 0;
+}
+
 bool CPanelPrintableBase::AcceptsLaserRasters()
 {
     return engraveableFinish(MutableDoc()) && LoadEngraveableLabel();

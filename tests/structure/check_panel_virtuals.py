@@ -46,8 +46,8 @@ ALLOWED = {
 
 # Base virtuals whose base body is empty; the list may only shrink.
 EMPTY_ALLOWED = {
-    # A finish applied to the layout, and the engraver's raster pass.
-    "OnFinishApplied", "PrintLaserRasters",
+    # A finish applied to the layout.
+    "OnFinishApplied",
 }
 
 VIRTUAL = re.compile(r"\bvirtual\s+[^;{(]*?\b(\w+)\s*\(")

@@ -8,6 +8,7 @@
 #include "virevevo/output/QueueResolution.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/capabilities/ColouredCaps.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 
 #include <QPainter>
 
@@ -134,7 +135,8 @@ void PanelPrintController::PrintPage(QPainter &painter, const QPrinter &printer,
     PaintContext dc(painter, PaintContext::Device::Printer, printer.resolution(), printer.resolution());
     switch (GetPrintMode()) {
     case PrintMode::LaserRasters:
-        panel.PrintLaserRasters(dc);
+        if (auto *rasters = As<ILaserRasters>(&panel))
+            rasters->PrintLaserRasters(dc);
         return;
     case PrintMode::LaserVectors:
         if (auto *caps = As<IColouredCaps>(&panel))
@@ -161,7 +163,7 @@ bool PanelPrintController::RunJob()
     if (!m_doc.m_pPanel)
         return false;
     // A refusal is said before the job begins, so that no blank page reaches the engraver.
-    if (GetPrintMode() == PrintMode::LaserRasters && !m_doc.m_pPanel->AcceptsLaserRasters())
+    if (GetPrintMode() == PrintMode::LaserRasters && !AcceptsRasters())
         return false;
     if (!m_printer.isValid()) {
         ReportFailure(QObject::tr("No printer is installed. Add a printer to the system, then choose it in Print "
@@ -176,6 +178,17 @@ bool PanelPrintController::RunJob()
         return false;
     }
     return true;
+}
+
+bool PanelPrintController::AcceptsRasters()
+{
+    ILaserRasters *rasters = As<ILaserRasters>(m_doc.m_pPanel.get());
+    if (!rasters) {
+        ReportFailure(QObject::tr("The %1 panel sends no rasters to the laser engraver: nothing was sent.")
+                          .arg(m_doc.m_PanelInfo.PanelName));
+        return false;
+    }
+    return rasters->AcceptsLaserRasters();
 }
 
 bool PanelPrintController::PaintJob(QPrinter &printer)

@@ -30,7 +30,7 @@ public:
     // has been told why).
     bool PrintPanel();
     // The laser engraver's job in its mode, on the application's printer; false when the
-    // job failed or the panel refused its rasters (nothing is then sent). The rasters are
+    // job failed, or the panel has no rasters or refused them (nothing is then sent). The rasters are
     // preceded by Print Setup, whose answer changes nothing but the printer chosen.
     bool SendRastersToLaser();
     bool SendVectorsToLaser();
@@ -55,6 +55,9 @@ private:
     bool SendToLaser(int mode);
     // Prints the current mode's job on the application's printer and reports a failure.
     bool RunJob();
+    // Whether the panel sends its rasters as it stands; a panel without any, or one that
+    // refuses them, has told the user why.
+    bool AcceptsRasters();
     // False when the job could not be started (the user has been told).
     bool PaintJob(QPrinter &printer);
     void ReportFailure(const QString &text) const;

@@ -42,8 +42,9 @@ enum Flag : std::uint64_t {
     SwapsProgrammableFiveSix = std::uint64_t(1) << 16,
     ProgrammableAreasAreButtons = std::uint64_t(1) << 17,
     FinishKeepsButtons = std::uint64_t(1) << 18,
-    LaserExport = std::uint64_t(1) << 19,
-    EngravedLabelLaserExport = std::uint64_t(1) << 20,
+    // Sends its texts to the laser engraver as rasters (LaserRasters.h), on the finishes its
+    // class engraves them on.
+    LaserRasters = std::uint64_t(1) << 19,
     SideBySideDialog = std::uint64_t(1) << 21,
     HorizontalAlignment = std::uint64_t(1) << 22,
     ModeButton = std::uint64_t(1) << 23,

@@ -88,12 +88,7 @@ bool KeepsButtonsOnFinishChange(const SPanelInfo &info)
     return Holds(info, ModelTable::FinishKeepsButtons) || info.HasPanelLayout != 0;
 }
 
-bool ExportsToLaser(const SPanelInfo &info) { return Holds(info, ModelTable::LaserExport); }
-bool ExportsEngravedLabelToLaser(const SPanelInfo &info)
-{
-    return Holds(info, ModelTable::EngravedLabelLaserExport);
-}
-bool IsDornixModelName(const QString &name) { return name.contains(QLatin1String("DORNIX")); }
+bool SendsLaserRasters(const SPanelInfo &info) { return Holds(info, ModelTable::LaserRasters); }
 bool OpensButtonDialogSideBySide(const SPanelInfo &info) { return Holds(info, ModelTable::SideBySideDialog); }
 bool OffersHorizontalAlignment(const SPanelInfo &info) { return Holds(info, ModelTable::HorizontalAlignment); }
 bool HasModeButton(const SPanelInfo &info) { return NameHas(info.PanelName, ModelTable::ModeButton); }

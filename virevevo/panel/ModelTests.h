@@ -67,12 +67,9 @@ bool PrintsTextInBezelColour(const SPanelInfo &info);
 bool PrintsTextInTextColour(const SPanelInfo &info);
 
 // ---- Output and the shell's rules ----
-// Export to the laser engraver is offered for these models, and for these when the
-// layout's label is engraved.
-bool ExportsToLaser(const SPanelInfo &info);
-bool ExportsEngravedLabelToLaser(const SPanelInfo &info);
-// Any name of the lighting wall boxes' line, listed or not.
-bool IsDornixModelName(const QString &name);
+// The model sends its texts to the laser engraver as rasters, on the finishes its class
+// engraves them on.
+bool SendsLaserRasters(const SPanelInfo &info);
 // The button-text dialog of these models always opens with its lines side by side, and
 // offers horizontal alignment.
 bool OpensButtonDialogSideBySide(const SPanelInfo &info);

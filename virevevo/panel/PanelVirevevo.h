@@ -435,13 +435,6 @@ public:
     // The face the engraver's macro file names for text.
     QString GetMacroFontName() const { return QStringLiteral("RomanD"); }
 
-    // ---- Output to the laser engraver ----
-    // Asked before a raster job begins: false when the model refuses its rasters as it
-    // stands, the user having been told why, so that nothing reaches the engraver's queue.
-    virtual bool AcceptsLaserRasters() { return true; }
-    // The rasters; the coloured-cap keypad's vectors are its own (ColouredCaps.h).
-    virtual void PrintLaserRasters(PaintContext & /*dc*/) {}
-
     // ---- State the view, the printing and the layout file hand the panel ----
     // The text height a new area's fonts take.
     int DefaultTextHeight() const { return m_nDefaultTextHeight; }

@@ -7,6 +7,7 @@
 #include "virevevo/panel/capabilities/ConfigurablePositions.h"
 #include "virevevo/panel/capabilities/ExclusionSets.h"
 #include "virevevo/panel/capabilities/GroupTitles.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 #include "virevevo/panel/capabilities/ModeSwitch.h"
 #include "virevevo/panel/capabilities/PanelCapability.h"
 #include "virevevo/panel/capabilities/SingleRowPositions.h"
@@ -40,6 +41,7 @@ const CapabilityProbe capabilityProbes[] = {
     probe<ICombinableButtons>("ICombinableButtons"),
     probe<IGroupTitles>("IGroupTitles"),
     probe<IExclusionSets>("IExclusionSets"),
+    probe<ILaserRasters>("ILaserRasters"),
     probe<ITwoColumnPanel>("ITwoColumnPanel"),
 };
 

@@ -5,21 +5,25 @@
 #include "virevevo/document/ProgramVersion.h"
 #include "virevevo/output/PanelPrintController.h"
 #include "virevevo/panel/capabilities/ColouredCaps.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QRegularExpression>
 
 namespace {
 
 // A model with output for the laser engraver: each mode prints its name and notes the
-// mode the document answered while it printed. Its vectors are those of a coloured-cap
-// keypad, which a job sends only while the document's model is one.
-class LaserPanel : public PlainPanel, public IColouredCaps
+// mode the document answered while it printed. Its rasters and vectors are those of a
+// coloured-cap keypad, which a job sends only while the document's model is one.
+class LaserPanel : public PlainPanel, public ILaserRasters, public IColouredCaps
 {
 public:
     using PlainPanel::PlainPanel;
 
+    bool EngravesOnFinish() const override { return true; }
+    bool AcceptsLaserRasters() override { return true; }
     void PrintLaserRasters(PaintContext &dc) override { print(dc, "RASTERS"); }
     void PrintLaserVectors(PaintContext &dc) override { print(dc, "VECTORS"); }
     void PrintLaserBoth(PaintContext &dc) override { print(dc, "BOTH"); }
@@ -61,6 +65,7 @@ protected:
 
     LaserPanel &useLaserPanel()
     {
+        doc->m_PanelInfo.PanelName = QStringLiteral("VISTREL-1");
         auto panel = std::make_unique<LaserPanel>(doc->MakePanelContext());
         LaserPanel &laser = *panel;
         doc->m_pPanel = std::move(panel);
@@ -110,7 +115,6 @@ TEST_F(PanelPrintControllerTest, ThePageOriginFollowsTheModelInPixelsOfA300DpiPr
 TEST_F(PanelPrintControllerTest, LaserJobsPrintTheirModeAndLeavePlainPrintBehind)
 {
     LaserPanel &panel = useLaserPanel();
-    doc->m_PanelInfo.PanelName = QStringLiteral("VISTREL-1");
     const QString pdf = printToPdf(controller.Printer(), QStringLiteral("laser.pdf"));
     const std::tuple<bool (PanelPrintController::*)(), const char *, int> cases[] = {
         {&PanelPrintController::SendRastersToLaser, "RASTERS", PrintMode::LaserRasters},
@@ -145,10 +149,18 @@ TEST_F(PanelPrintControllerTest, RastersArePrintedAfterPrintSetupWhateverTheUser
     EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain) << "the screen must not draw for the engraver";
 }
 
-TEST_F(PanelPrintControllerTest, AModelWithoutLaserOutputSendsAnEmptyJob)
+// The sample's model draws nothing for the engraver: its rasters are refused with the
+// reason and print no page; its vectors are an empty job.
+TEST_F(PanelPrintControllerTest, AModelWithoutLaserOutputSendsNoRasters)
 {
-    // The sample's model draws nothing for the engraver.
     const QString pdf = printToPdf(controller.Printer(), QStringLiteral("empty.pdf"));
+    EXPECT_FALSE(controller.SendRastersToLaser());
+    EXPECT_FALSE(QFile::exists(pdf));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, QStringLiteral("The %1 panel sends no rasters to the laser engraver: nothing "
+                                                     "was sent.").arg(doc->m_PanelInfo.PanelName));
+    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+
     ASSERT_TRUE(controller.SendVectorsToLaser());
     EXPECT_EQ(pdfPages(pdf), 1);
     EXPECT_EQ(pdfText(pdf).trimmed(), QString());

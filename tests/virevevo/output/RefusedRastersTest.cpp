@@ -9,11 +9,13 @@ namespace {
 
 using RefusedRastersTest = ModelFamilyFixture;
 
-// Send Rasters on a finish the model refuses says why before the job begins: the
-// engraver's queue receives no blank page. The finishes it takes are sent to the same queue.
+// Send Rasters on a finish the model refuses, or on a model that draws none, says why
+// before the job begins: the engraver's queue receives no blank page. The finishes it
+// takes are sent to the same queue.
 TEST_F(RefusedRastersTest, ARefusedRasterReachesNoQueue)
 {
     const QString notEngraveable = QStringLiteral("This is not an engraveable bezel!");
+    const QString noRasters = QStringLiteral("The %1 panel sends no rasters to the laser engraver: nothing was sent.");
     const struct
     {
         const char *model;
@@ -24,6 +26,8 @@ TEST_F(RefusedRastersTest, ARefusedRasterReachesNoQueue)
         {"HULVAN-4", 3301, false, notEngraveable},
         {"HULVAN-4", 3301, true, notEngraveable}, // marked engraveable with no label row
         {"DORNIX-2", 6452, false, CPanelDornixFaceplate::BlackOnlyMessage},
+        // The plus family carries no engraved label, whatever the finish says.
+        {"MERIN-13", 554, true, noRasters.arg(QStringLiteral("MERIN-13"))},
         {"HULVAN-4", 3303, true, {}},
         {"DORNIX-2", 6451, false, {}},
     };

@@ -97,12 +97,13 @@ TEST(ModelTests, RulesOfTheShellOutputAndDocument)
 {
     using namespace ModelTests;
     const RuleCase cases[] = {
-        {ExportsToLaser, "VOSKAR-3", 0, true},
-        {ExportsToLaser, "RENAMED", 37, true},
-        {ExportsToLaser, "MERIN-2", 0, false},
-        {ExportsEngravedLabelToLaser, "DURMEL", 0, true},
-        {ExportsEngravedLabelToLaser, "RENAMED", 99, true},
-        {ExportsEngravedLabelToLaser, "MERIN-11", 43, false},
+        {SendsLaserRasters, "VOSKAR-3", 0, true},
+        {SendsLaserRasters, "RENAMED", 37, true},
+        {SendsLaserRasters, "MERIN-2", 0, false},
+        {SendsLaserRasters, "DURMEL", 0, true},
+        {SendsLaserRasters, "RENAMED", 19, true},
+        {SendsLaserRasters, "RENAMED", 99, false},
+        {SendsLaserRasters, "MERIN-13", 45, false},
         {OpensButtonDialogSideBySide, "KIPPEL-5", 0, true},
         {OpensButtonDialogSideBySide, "RENAMED", 10, true},
         {OpensButtonDialogSideBySide, "BEXOL-2", 8, false},

@@ -68,14 +68,14 @@ TEST(TextPlacement, StackedLines)
     }
 }
 
-TEST(TextPlacement, PlatformDrawnPairsArePushedApartByASpace)
+TEST(TextPlacement, PlatformDrawnPairsStandSideBySideByTheAlignment)
 {
-    // 1000 to 2000, texts 300 and 200 wide, a space of 10.
-    EXPECT_EQ(PlaceSpans(0, 1000, 2000, 300, 200, 10), (Spans{990, 1290, 1310, 1510}));
-    EXPECT_EQ(PlaceSpans(2, 1000, 2000, 300, 200, 10), (Spans{1490, 1790, 1810, 2010}));
-    EXPECT_EQ(PlaceSpans(1, 1000, 2000, 300, 200, 0), (Spans{1250, 1550, 1550, 1750}));
+    // 1000 to 2000, texts 300 and 200 wide.
+    EXPECT_EQ(PlaceSpans(0, 1000, 2000, 300, 200), (Spans{1000, 1300, 1300, 1500}));
+    EXPECT_EQ(PlaceSpans(2, 1000, 2000, 300, 200), (Spans{1500, 1800, 1800, 2000}));
+    EXPECT_EQ(PlaceSpans(1, 1000, 2000, 300, 200), (Spans{1250, 1550, 1550, 1750}));
     // Wider than the area: the pair overflows both edges alike.
-    EXPECT_EQ(PlaceSpans(1, 1000, 2000, 800, 400, 0), (Spans{900, 1700, 1700, 2100}));
+    EXPECT_EQ(PlaceSpans(1, 1000, 2000, 800, 400), (Spans{900, 1700, 1700, 2100}));
 }
 
 TEST(TextPlacement, WidePanelRuleStartsAt7400OnPaperThatIsNotPaperCut)

@@ -106,9 +106,14 @@ TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
         {FilePrint, "Ctrl+P", [&] { return printerDialogs.prints == 2 && printed(pdf()); }},
         {FilePrintPreview, "Print Preview", [&] { return printerDialogs.previews == 1 && printed(printerDialogs.previewFile); }},
         {FilePrintSetup, "Print Setup", [&] { return printerDialogs.setups == 1; }},
-        // The sample's model draws nothing for the engraver: one empty page, after Print
-        // Setup for the rasters only.
-        {FileSendRastersToLaser, "rasters", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
+        // The sample's model draws nothing for the engraver: its rasters are refused, after
+        // Print Setup, with the reason; its vectors and both are one empty page.
+        {FileSendRastersToLaser, "rasters",
+         [&] {
+             const bool refused = printerDialogs.setups == 2 && !QFile::exists(pdf()) && shownTexts().size() == 1;
+             messages.shown.clear();
+             return refused;
+         }},
         {FileSendVectorsToLaser, "vectors", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
         {FileSendBothToLaser, "both", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
         {FileRofinButtonText, "marking buttons", [&] { return marking.sent.value(0) == "1 " + layout; }},
@@ -168,6 +173,10 @@ TEST_F(OutputCommandsTest, ACancelledPrintDialogPrintsNothing)
     EXPECT_FALSE(QFile::exists(pdf()));
 }
 
+// The laser popup is offered to a panel that sends rasters, on a finish they are engraved
+// on (an engraved label for the paper and real-size panels, a black inlay for the drawn
+// wall-box faceplates, any for VISTREL-1 and VOSKAR-1) or on a laser-engraved finish; a
+// panel that sends none is offered it on no finish. Each model is made as File New makes it.
 TEST_F(OutputCommandsTest, TheExportPopupsFollowTheModel)
 {
     startOnLayout();
@@ -178,37 +187,40 @@ TEST_F(OutputCommandsTest, TheExportPopupsFollowTheModel)
     QAction *rofin = popupIn(file, QStringLiteral("Export to &Rofin Dovizero"));
     ASSERT_TRUE(laser && macro && rofin);
 
-    const SPanelInfo sample = doc().m_PanelInfo;
-    const RgbColor sampleInlay = doc().m_rgbInlay;
+    const RgbColor white{255, 255, 255};
+    const RgbColor black{0, 0, 0};
     const struct
     {
         const char *model;
-        int type;
         bool engraveLabel;
         RgbColor inlay;
         int bezelFinish;
         bool laserOffered;
         bool macroOffered;
     } cases[] = {
-        {"KORVAN-1", 9, false, {255, 255, 255}, 0, false, true},
-        {"VISTREL-1", 9, false, {255, 255, 255}, 0, true, false},
-        {"ANY", 20, false, {255, 255, 255}, 0, true, false},
-        {"VOSKAR-3", 9, false, {255, 255, 255}, 0, true, true},
-        {"ANY", 37, false, {255, 255, 255}, 0, true, true},
-        {"IVREL-3", 9, true, {255, 255, 255}, 0, true, true},
-        {"IVREL-3", 9, false, {255, 255, 255}, 0, false, true},
-        {"ANY", 44, true, {255, 255, 255}, 0, true, true},
-        {"DORNIX-3", 9, false, {0, 0, 0}, 0, true, true},
-        {"DORNIX-3", 9, false, {0, 0, 1}, 0, false, true},
-        {"KORVAN-1", 9, false, {0, 0, 0}, 0, false, true},
-        {"KORVAN-1", 9, false, {255, 255, 255}, 213, true, true},
-        {"KORVAN-1", 9, false, {255, 255, 255}, 214, true, true},
-        {"KORVAN-1", 9, false, {255, 255, 255}, 215, false, true},
+        {"VISTREL-1 Caps", false, white, 0, true, false},
+        {"VOSKAR-1 Bezel", false, white, 0, true, true},
+        {"HULVAN-4 Insert", true, white, 0, true, true},
+        {"HULVAN-4 Insert", false, white, 0, false, true},
+        {"HULVAN-4 Insert", false, white, 213, true, true},
+        {"NISKEL-1 Insert", true, white, 0, true, true},
+        {"LORVEX-6 Remote", true, white, 0, true, true},
+        {"LORVEX-6 Remote", false, white, 0, false, true},
+        {"LORVEX-6 Remote", false, white, 214, true, true},
+        {"LORVEX-6 Remote", false, white, 215, false, true},
+        {"DORNIX-2 Wall Box", false, black, 0, true, true},
+        {"DORNIX-2 Wall Box", false, {0, 0, 1}, 0, false, true},
+        // No rasters: the plus family and the lighting wall boxes draw none.
+        {"KORVAN-1 Touch", true, white, 0, false, true},
+        {"MERIN-13 Touch", true, white, 0, false, true},
+        {"KORVAN-1 Touch", false, white, 213, false, true},
+        {"DORNIX-1 Wall Box", false, black, 0, false, true},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.model << " type " << c.type << " finish " << c.bezelFinish);
-        doc().m_PanelInfo.PanelName = QString::fromLatin1(c.model);
-        doc().m_PanelInfo.ClassID = c.type;
+        SCOPED_TRACE(::testing::Message() << c.model << " label " << c.engraveLabel << " finish " << c.bezelFinish);
+        dialog.model = QString::fromLatin1(c.model);
+        app.OnFileNew();
+        ASSERT_TRUE(dialog.model.startsWith(doc().m_PanelInfo.PanelName + QLatin1Char(' ')));
         doc().m_PanelInfo.IsEngraveLabel = c.engraveLabel;
         doc().m_PanelInfo.BezelFinishId = c.bezelFinish;
         doc().m_rgbInlay = c.inlay;
@@ -221,8 +233,6 @@ TEST_F(OutputCommandsTest, TheExportPopupsFollowTheModel)
         for (QAction *item : laser->menu()->actions() + macro->menu()->actions())
             EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
     }
-    doc().m_PanelInfo = sample;
-    doc().m_rgbInlay = sampleInlay;
 }
 
 TEST_F(OutputCommandsTest, TheShippingLabelIsOfferedOnlyWhereItsKeyExists)

@@ -2,6 +2,7 @@
 
 #include "virevevo/models/paper/PaperTraits.h"
 #include "virevevo/panel/PanelVirevevo.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 #include "virevevo/records/EngraveableLabel.h"
 
 #include <memory>
@@ -13,7 +14,7 @@
 // at its real size and the order form; the laser rasters carry only the engraved label.
 // While such a panel is current the document's panel kind is "PRINTABLE". What the models
 // differ in (areas, pictures, line gap, offsets) is their row of the paper table.
-class CPanelPrintableBase : public CPanelVirevevo
+class CPanelPrintableBase : public CPanelVirevevo, public ILaserRasters
 {
 public:
     CPanelPrintableBase(const PanelContext &context, const PaperTraits &traits);
@@ -50,6 +51,8 @@ public:
     void PrintOrderForm(PaintContext &dc, const CPanelDocument &doc, int page) override;
 
     // ---- The engraved label's raster (PrintableLabelRaster.cpp) ----
+    // Only a finish with an engraved label has a label to engrave.
+    bool EngravesOnFinish() const override;
     // A finish with an engraved label and its label's row; otherwise the user is told why.
     bool AcceptsLaserRasters() override;
     // The label strip of the finish, or a message saying why nothing is sent.

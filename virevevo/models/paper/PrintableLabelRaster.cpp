@@ -33,6 +33,11 @@ bool engraveableFinish(const CPanelDocument &doc)
 
 } // namespace
 
+bool CPanelPrintableBase::EngravesOnFinish() const
+{
+    return Doc().m_PanelInfo.IsEngraveLabel != 0;
+}
+
 bool CPanelPrintableBase::AcceptsLaserRasters()
 {
     return engraveableFinish(Doc()) && LoadEngraveableLabel();

@@ -34,11 +34,6 @@ public:
     void OnDoubleClick(unsigned flags, int x, int y) override;
     int LastReachableAreaIndex() const;
 
-    // ---- Laser rasters (TouchRasters.cpp) ----
-    // The texts alone at layout size, bold, a height of 80 raised to 90; the areas' fonts
-    // are as before afterwards.
-    void PrintLaserRasters(PaintContext &dc) override;
-
 protected:
     CPanelTouchBase(const PanelContext &context, const TouchTraits &traits);
 

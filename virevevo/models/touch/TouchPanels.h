@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/models/touch/PanelTouchBase.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 #include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 
 // The touch-panel models: each is its row of the touch panels' table, and overrides only
@@ -71,12 +72,30 @@ public:
     explicit CPanelMerin5(const PanelContext &context) : CPanelTouchBase(context, Traits) {}
 };
 
-// The real-size panels with as many areas as their layout: the document's button count
-// plus the spare entry, or the saved layout's count when the document names none.
-class CPanelRealSizeBase : public CPanelTouchBase
+// The touch panels that send their texts to the laser engraver as rasters
+// (TouchRasters.cpp): the texts alone at layout size, bold, a height of 80 raised to 90;
+// the areas' fonts are as before afterwards.
+class CPanelTouchRasters : public CPanelTouchBase, public ILaserRasters
 {
+public:
+    // No finish refuses them.
+    bool AcceptsLaserRasters() override { return true; }
+    void PrintLaserRasters(PaintContext &dc) override;
+
 protected:
-    CPanelRealSizeBase(const PanelContext &context, const TouchTraits &traits) : CPanelTouchBase(context, traits) {}
+    CPanelTouchRasters(const PanelContext &context, const TouchTraits &traits) : CPanelTouchBase(context, traits) {}
+};
+
+// The real-size panels with as many areas as their layout: the document's button count
+// plus the spare entry, or the saved layout's count when the document names none. Their
+// texts go to the engraver on a finish with an engraved label.
+class CPanelRealSizeBase : public CPanelTouchRasters
+{
+public:
+    bool EngravesOnFinish() const override;
+
+protected:
+    CPanelRealSizeBase(const PanelContext &context, const TouchTraits &traits) : CPanelTouchRasters(context, traits) {}
 };
 
 class CPanelMerin12 : public CPanelRealSizeBase
@@ -107,15 +126,18 @@ public:
     using CAreaVirevevo::CAreaVirevevo;
 };
 
-// VOSKAR-1, VOSKAR-2, VOSKAR-3 and MERIN-2: ten buttons beside a screen. In the laser
-// modes it draws its bezel, screen and buttons itself instead of its picture.
-class CPanelVoskar1 : public CPanelTouchBase
+// VOSKAR-1, VOSKAR-2, VOSKAR-3 and MERIN-2: ten buttons beside a screen, their texts
+// engraved on any finish. In the laser modes it draws its bezel, screen and buttons itself
+// instead of its picture.
+class CPanelVoskar1 : public CPanelTouchRasters
 {
 public:
     static constexpr const TouchTraits &Traits = TouchTable::Voskar1;
     // The screen, in layout units.
     static constexpr RECT Screen{2000, -1000, 6750, -4500};
-    explicit CPanelVoskar1(const PanelContext &context) : CPanelTouchBase(context, Traits) {}
+    explicit CPanelVoskar1(const PanelContext &context) : CPanelTouchRasters(context, Traits) {}
+
+    bool EngravesOnFinish() const override { return true; }
 
     void DrawPanel(PaintContext &dc, const CPanelDocument &doc, RECT update) override;
     // The bezel's shape in the inlay colour; there is no hatched inlay.

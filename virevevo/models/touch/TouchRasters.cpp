@@ -1,4 +1,4 @@
-#include "virevevo/models/touch/PanelTouchBase.h"
+#include "virevevo/models/touch/TouchPanels.h"
 
 #include "platform/painting/PaintContext.h"
 #include "virevevo/panel/PanelDocument.h"
@@ -27,9 +27,14 @@ void embolden(LOGFONT &font)
 
 } // namespace
 
-void CPanelTouchBase::PrintLaserRasters(PaintContext &dc)
+bool CPanelRealSizeBase::EngravesOnFinish() const
 {
-    if (!m_traits.sendsRasters || !Doc().GetShowText())
+    return Doc().m_PanelInfo.IsEngraveLabel != 0;
+}
+
+void CPanelTouchRasters::PrintLaserRasters(PaintContext &dc)
+{
+    if (!Doc().GetShowText())
         return;
     const MappingScope scope(dc, PaintContext::Mapping::HiEnglish);
     std::vector<SavedFonts> saved;

@@ -95,8 +95,6 @@ struct TouchTraits
     bool lastTenInLaserModesOnly = false;
     // Printed text is black whatever the document's colours.
     bool blackPrintText = false;
-    // Sends its texts to the laser engraver as rasters.
-    bool sendsRasters = false;
 };
 
 namespace TouchText {
@@ -230,8 +228,7 @@ inline constexpr TouchTraits Merin3 = [] {
 inline constexpr TouchTraits Merin4 = MerinBezel(PanelClass::Merin4, u"CPanelMerin4", B::Merin4, B::Merin4, 1);
 inline constexpr TouchTraits Merin5 = MerinBezel(PanelClass::Merin5, u"CPanelMerin5", B::Merin5, B::Merin5, 1);
 
-// The real-size remotes: as many areas as the layout has, two lines of text, sent to the
-// engraver as rasters.
+// The real-size remotes: as many areas as the layout has, two lines of text.
 constexpr TouchTraits RealSizeRemote(PanelClass panelClass, std::u16string_view className,
                                      std::span<const PictureRule> finishes, int other, int print)
 {
@@ -241,8 +238,7 @@ constexpr TouchTraits RealSizeRemote(PanelClass panelClass, std::u16string_view 
                       .printPicture = print,
                       .screenPictures = finishes,
                       .offsetPrefix = u"5X1",
-                      .dialogLines = 2},
-            .sendsRasters = true};
+                      .dialogLines = 2}};
 }
 
 inline constexpr TouchTraits Merin12 =
@@ -282,7 +278,6 @@ inline constexpr TouchTraits Voskar1{
     .fontSizes = std::pair{8, 12},
     .caps = {.corner = 15, .penWidth = 2, .everyArea = true, .everyMode = true},
     .outline = {.kind = OutlineKind::Grown, .widthDivisor = 4, .heightDivisor = 2, .everyArea = true},
-    .sendsRasters = true,
 };
 
 } // namespace TouchTable

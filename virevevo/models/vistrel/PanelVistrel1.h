@@ -6,6 +6,7 @@
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
 #include "virevevo/panel/capabilities/ColouredCaps.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 #include "virevevo/panel/areas/OwnAreaGeometry.h"
 #include "virevevo/panel/PanelVirevevo.h"
 #include "virevevo/panel/capabilities/SavedCapColumns.h"
@@ -23,6 +24,7 @@ class CPanelVistrel1 : public CPanelVirevevo,
                        public CPickedCombining,
                        public IColouredCapCombining,
                        public IColouredCaps,
+                       public ILaserRasters,
                        public ISavedCapColumns,
                        public IOwnAreaGeometry
 {
@@ -91,7 +93,9 @@ public:
     // ---- Laser output (Vistrel1Laser.cpp) ----
     // The engraver's rasters carry the division lines and the texts, its vectors the
     // caps' cut paths and the faceplate's outline, in the printer's pixels with the
-    // faceplate's corner 0.5 inch right of and 0.75 inch below the page's.
+    // faceplate's corner 0.5 inch right of and 0.75 inch below the page's; on any finish.
+    bool EngravesOnFinish() const override { return true; }
+    bool AcceptsLaserRasters() override { return true; }
     void PrintLaserRasters(PaintContext &dc) override;
     void PrintLaserVectors(PaintContext &dc) override;
     void PrintLaserBoth(PaintContext &dc) override;

@@ -126,11 +126,17 @@ void CPanelVistrel1::DrawTextBackground(PaintContext &dc, const CAreaVirevevo &a
     if (area.TextLine1.isEmpty())
         return;
     const RECT r = onFaceplate(area.UpperRect);
-    const SIZE first = MeasureAreaTextExtent(area.TextLine1, area.LogFont1, &dc);
+    // The box of the text as drawn: in its fonts at the area's text height, which is also
+    // the box's height, and a pair side by side a blank of line one's apart. Measured in
+    // the fonts' saved size it missed the text and hid the top line beside it.
+    const LOGFONT font1 = AreaHeightPointFont(area.LogFont1, area);
+    const bool sideBySide = area.NumTextLines == 2 && !area.IsVertical;
+    const QString line1 = sideBySide ? area.TextLine1 + QLatin1Char(' ') : area.TextLine1;
+    const SIZE first = MeasureAreaTextExtent(line1, font1, &dc);
     int w = first.cx;
     const int h = first.cy;
-    if (area.NumTextLines == 2 && !area.IsVertical)
-        w += MeasureAreaTextExtent(area.TextLine2, area.LogFont2, &dc).cx + GetSpaceAllowance(area, &dc);
+    if (sideBySide)
+        w += MeasureAreaTextExtent(area.TextLine2, AreaHeightPointFont(area.LogFont2, area), &dc).cx;
     const int mid = r.top + (r.bottom - r.top) / 2;
     RECT box{r.left, mid - h / 2, r.right, mid + h / 2};
     const int cx = r.left + (r.right - r.left) / 2;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "virevevo/models/kippel/PanelKippelBase.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 #include "virevevo/panel/capabilities/ModePanel.h"
 
 #include <QColor>
@@ -50,7 +51,7 @@ inline constexpr int Run = 23;
 inline constexpr int Set = 24;
 } // namespace RunSetMode
 
-class CPanelDornixFaceplate : public CPanelKippelBase
+class CPanelDornixFaceplate : public CPanelKippelBase, public ILaserRasters
 {
 public:
     // The maker's name on the caps.
@@ -68,7 +69,8 @@ public:
     QColor GetTextColor(bool printing) const override;
     // These boxes have no metafile: paper shows the faceplate as drawn.
     void DrawFaceplateMetafile(PaintContext &dc) override { DrawPanel(dc, Doc(), RECT{}); }
-    // Refused, with a word, for any inlay but black.
+    // Engraved on a black inlay only; any other is refused, with a word.
+    bool EngravesOnFinish() const override;
     bool AcceptsLaserRasters() override;
     // The texts alone, moved onto the engraver's fixture.
     void PrintLaserRasters(PaintContext &dc) override;

@@ -57,12 +57,16 @@ QColor CPanelDornixFaceplate::GetTextColor(bool printing) const
     return Doc().m_rgbText.toQColor();
 }
 
+bool CPanelDornixFaceplate::EngravesOnFinish() const
+{
+    return Doc().m_rgbInlay == RgbColor{0, 0, 0};
+}
+
 bool CPanelDornixFaceplate::AcceptsLaserRasters()
 {
-    const CPanelDocument &doc = Doc();
-    if (doc.m_rgbInlay == RgbColor{0, 0, 0})
+    if (EngravesOnFinish())
         return true;
-    showWarningAlsoEmbedded(doc, BlackOnlyMessage);
+    showWarningAlsoEmbedded(Doc(), BlackOnlyMessage);
     return false;
 }
 

@@ -9,8 +9,8 @@ struct SPanelInfo;
 // What only some model families can do is not a virtual of CPanelVirevevo but a
 // capability: a small interface in its own header here (ConfigurablePositions.h,
 // SingleRowPositions.h, ButtonCombining.h, ColouredCapCombining.h, ColouredCaps.h, CombinableButtons.h,
-// GroupTitles.h, ExclusionSets.h, ModeSwitch.h, TwoColumnPanel.h; the rows a layout file keeps
-// beyond the common ones: SavedAreas.h, SavedCapColumns.h, SavedInLayoutFlags.h,
+// GroupTitles.h, ExclusionSets.h, LaserRasters.h, ModeSwitch.h, TwoColumnPanel.h; the rows a
+// layout file keeps beyond the common ones: SavedAreas.h, SavedCapColumns.h, SavedInLayoutFlags.h,
 // SavedPhysicalButtons.h, OwnAreaGeometry.h) with no defaults, which the family's panel class
 // derives from beside its base:
 //     class CPanelOrbelBase : public CPanelBexolBase, public IConfigurablePositions

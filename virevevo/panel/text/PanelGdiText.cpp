@@ -11,10 +11,6 @@ namespace {
 
 constexpr int BoldWeight = 700;
 constexpr std::uint8_t SwissFamily = 0x20;
-// The space between a side-by-side pair is measured in an 8-point font, its height
-// worked out in the device's pixels.
-constexpr int SpaceFontPoints = 8;
-constexpr int PointsPerInch = 72;
 
 void drawPointFontText(PaintContext &dc, const RECT &rc, const QString &text, const LOGFONT &font, unsigned flags)
 {
@@ -39,20 +35,21 @@ void CPanelVirevevo::DrawAreaTextGdi(PaintContext &dc, CAreaVirevevo area, unsig
 void CPanelVirevevo::DrawLinesSideBySide(PaintContext &dc, CAreaVirevevo area)
 {
     TrimAreaText(&area);
-    LOGFONT spaceFont = DefaultLogFont();
-    spaceFont.lfHeight = SpaceFontPoints * static_cast<int>(dc.dpiY()) / PointsPerInch;
-    const int space = dc.textExtent(QStringLiteral(" "), spaceFont);
-    // Set in the area's text height, as a line alone is: the pair is as tall as the
-    // legends around it, whatever size the fonts were saved with.
+    // Set in the area's text height, as a line alone is, and a blank of line one's apart,
+    // as the proof sets the pair on one line: the pair is as tall and as far apart as on
+    // the proof, whatever size the fonts were saved with and whatever the printer's
+    // resolution. (A blank of a fixed point size measured at the printer's resolution
+    // narrowed to a hairline on an engraver of 300 dpi.)
     const LOGFONT font1 = AreaHeightPointFont(area.LogFont1, area);
     const LOGFONT font2 = AreaHeightPointFont(area.LogFont2, area);
     const int width1 = dc.textExtent(area.TextLine1, font1);
+    const int blank = dc.textExtent(area.TextLine1 + QLatin1Char(' '), font1) - width1;
     const int width2 = dc.textExtent(area.TextLine2, font2);
     const RECT &r = area.Rect;
-    const auto spans = TextPlacement::PlaceSpans(area.JustificationHorz, r.left, r.right, width1, width2, space);
+    const auto spans = TextPlacement::PlaceSpans(area.JustificationHorz, r.left, r.right, width1 + blank, width2);
     const unsigned flags = static_cast<unsigned>(area.JustificationVert) | DrawTextFlags::Center
         | DrawTextFlags::SingleLine | DrawTextFlags::NoClip | DrawTextFlags::NoPrefix;
-    drawPointFontText(dc, {spans.left1, r.top, spans.right1, r.bottom}, area.TextLine1, font1, flags);
+    drawPointFontText(dc, {spans.left1, r.top, spans.right1 - blank, r.bottom}, area.TextLine1, font1, flags);
     drawPointFontText(dc, {spans.left2, r.top, spans.right2, r.bottom}, area.TextLine2, font2, flags);
 }
 

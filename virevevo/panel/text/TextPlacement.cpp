@@ -103,7 +103,7 @@ float PrintShadeTop(int justificationVert, const RECT &area, float height)
     }
 }
 
-Spans PlaceSpans(int justificationHorz, int left, int right, int width1, int width2, int space)
+Spans PlaceSpans(int justificationHorz, int left, int right, int width1, int width2)
 {
     Spans spans;
     if (justificationHorz == Near) {
@@ -117,10 +117,6 @@ Spans PlaceSpans(int justificationHorz, int left, int right, int width1, int wid
     spans.right1 = spans.left1 + width1;
     spans.left2 = spans.right1;
     spans.right2 = spans.left2 + width2;
-    spans.left1 -= space;
-    spans.right1 -= space;
-    spans.left2 += space;
-    spans.right2 += space;
     return spans;
 }
 

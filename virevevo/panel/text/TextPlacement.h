@@ -59,8 +59,8 @@ Stacked PlaceStacked(int justificationVert, const QRectF &rect, float box1, floa
 // nominal height `height` in the area's rectangle.
 float PrintShadeTop(int justificationVert, const RECT &area, float height);
 
-// The platform-drawn side-by-side pair: the horizontal span of each text, pushed apart by
-// the width of a space.
+// The platform-drawn side-by-side pair: the horizontal span of each text, the pair placed
+// across the area by the alignment (a gap between them belongs to the first width).
 struct Spans
 {
     int left1 = 0;
@@ -70,7 +70,7 @@ struct Spans
 
     friend bool operator==(const Spans &, const Spans &) = default;
 };
-Spans PlaceSpans(int justificationHorz, int left, int right, int width1, int width2, int space);
+Spans PlaceSpans(int justificationHorz, int left, int right, int width1, int width2);
 
 // The box a text occupies in a layout rectangle, placed by the alignment; when centring
 // vertically `centringHeight` stands in for the box's own height.

@@ -2,15 +2,21 @@
 
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/ModelTests.h"
+#include "virevevo/panel/capabilities/LaserRasters.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <iterator>
 
 namespace {
 
-bool isOneOf(int value, std::initializer_list<int> values)
+// The device database's two bezel finishes engraved by the laser itself: a panel that
+// sends rasters is offered the engraver on them whatever else its finish is.
+constexpr int LaserEngravedFinishIds[] = {213, 214};
+
+bool isLaserEngravedFinish(int bezelFinishId)
 {
-    return std::find(values.begin(), values.end(), value) != values.end();
+    return std::find(std::begin(LaserEngravedFinishIds), std::end(LaserEngravedFinishIds), bezelFinishId)
+           != std::end(LaserEngravedFinishIds);
 }
 
 } // namespace
@@ -19,10 +25,8 @@ namespace OutputMenuRules {
 
 bool CanExportToLaser(const CVirevevoDoc &doc)
 {
-    const SPanelInfo &info = doc.m_PanelInfo;
-    const bool engravedLabel = info.IsEngraveLabel && ModelTests::ExportsEngravedLabelToLaser(info);
-    const bool blackInlay = doc.m_rgbInlay == RgbColor{} && ModelTests::IsDornixModelName(info.PanelName);
-    return ModelTests::ExportsToLaser(info) || engravedLabel || blackInlay || isOneOf(info.BezelFinishId, {213, 214});
+    const ILaserRasters *rasters = As<ILaserRasters>(doc.m_pPanel.get());
+    return rasters && (rasters->EngravesOnFinish() || isLaserEngravedFinish(doc.m_PanelInfo.BezelFinishId));
 }
 
 bool CanExportToMacro(const CVirevevoDoc &doc)

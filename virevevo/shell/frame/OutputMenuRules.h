@@ -6,8 +6,8 @@ class CVirevevoDoc;
 // menu opens, from the document's current panel.
 namespace OutputMenuRules {
 
-// "Export to Laser": the laser models, the engraved-label finishes, a black inlay on a
-// wall box, and the two laser bezel finishes.
+// "Export to Laser": a panel that sends rasters (LaserRasters.h), on a finish its rasters
+// are engraved on or one of the laser-engraved finishes.
 bool CanExportToLaser(const CVirevevoDoc &doc);
 // "Export to Macro": every panel but the coloured-cap keypad.
 bool CanExportToMacro(const CVirevevoDoc &doc);

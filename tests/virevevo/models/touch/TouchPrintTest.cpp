@@ -1,5 +1,7 @@
 #include "TouchFixture.h"
 
+#include "virevevo/panel/capabilities/LaserRasters.h"
+
 namespace {
 
 class TouchPrintTest : public TouchFixture
@@ -26,7 +28,7 @@ protected:
         {
             QPainter painter(&image);
             PaintContext dc(painter, PaintContext::Device::Printer, 100, 100);
-            panel().PrintLaserRasters(dc);
+            As<ILaserRasters>(&panel())->PrintLaserRasters(dc);
         }
         doc->m_nPrintMode = PrintMode::Plain;
         return image;

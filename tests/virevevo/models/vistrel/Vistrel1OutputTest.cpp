@@ -97,6 +97,107 @@ TEST_F(Vistrel1Laser, RastersDrawLinesWithBoxesBehindTheTexts)
     EXPECT_GT(countNear(image, QRect(400, 760, 300, 70), Black, 60), 100);
 }
 
+// The longest run of ink along row y from x0 to x1.
+int longestInkRun(const QImage &image, int y, int x0, int x1)
+{
+    int longest = 0;
+    int run = 0;
+    for (int x = x0; x <= x1; ++x) {
+        run = countNear(image, QRect(x, y, 1, 1), Black, 100) > 0 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+// The widest run of columns without ink in either band between the first and the last
+// inked column; the bands span the same columns.
+int widestGap(const QImage &image, const QRect &above, const QRect &below)
+{
+    int widest = 0;
+    int gap = 0;
+    bool inked = false;
+    for (int x = above.left(); x <= above.right(); ++x) {
+        if (countNear(image, QRect(x, above.top(), 1, above.height()), Black, 100)
+                + countNear(image, QRect(x, below.top(), 1, below.height()), Black, 100)
+            > 0) {
+            if (inked)
+                widest = std::max(widest, gap);
+            inked = true;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return widest;
+}
+
+// The top row as a dealer types it, each text at the top of its area with its four
+// division lines, on an engraver of 300 dpi: the white box behind a text hides the top
+// line where the text stands and nowhere else, and a pair side by side stands a blank
+// apart, as on the proof.
+TEST_F(Vistrel1Laser, ABoxHidesTheTopLineOnlyBehindItsTextAndAPairKeepsTheProofsGap)
+{
+    CPanelVistrel1 &p = loadVistrel();
+    const auto typeOn = [&](int index, const char *line1, const char *line2) {
+        CAreaVistrel1 &a = cap(index);
+        a.TextLine1 = QString::fromLatin1(line1);
+        a.TextLine2 = QString::fromLatin1(line2);
+        a.NumTextLines = a.TextLine2.isEmpty() ? 1 : 2;
+        a.IsVertical = 0;
+        a.JustificationHorz = 1;
+        a.JustificationVert = 0;
+        a.FamilyValues = {1, 1, 1, 1};
+    };
+    typeOn(2, "TV", "ON");
+    typeOn(3, "VOL", "");
+    QImage image(900, 1400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PaintContext dc(painter, PaintContext::Device::Printer, 300, 300);
+    p.PrintLaserRasters(dc);
+    painter.end();
+    keepTestPicture(image, QStringLiteral("vistrel1-laser-top-row"));
+
+    // An area's rectangle on the faceplate in the engraver's pixels, and its top line 60
+    // units under its top.
+    const auto onLaser = [&](int index) {
+        const VistrelTraits &t = CPanelVistrel1::Traits;
+        const RECT &a = cap(index).Rect;
+        RECT r{a.left - t.faceplateShiftX, a.top - t.faceplateShiftY, a.right - t.faceplateShiftX,
+               a.bottom - t.faceplateShiftY};
+        CPanelVistrel1::ToLaserRect(dc, &r);
+        return QRect(QPoint(r.left, r.top), QPoint(r.right, r.bottom));
+    };
+    const int lineBelowTop = 60 * 300 / 1000;
+    // The text's ink above and below the top line, between the area's sides, which no
+    // other line reaches there.
+    const auto textSpan = [&](const QRect &area) {
+        const int line = area.top() + lineBelowTop;
+        return boundsNear(image, QRect(area.left(), area.top() - 15, area.width(), 15 + lineBelowTop - 2), Black, 100)
+               | boundsNear(image, QRect(area.left(), line + 3, area.width(), 60), Black, 100);
+    };
+
+    const QRect vol = onLaser(3);
+    const QRect volText = textSpan(vol);
+    ASSERT_FALSE(volText.isNull());
+    const int line = vol.top() + lineBelowTop;
+    // Beside the text the line runs whole; behind it no more of it than a letter's stroke.
+    EXPECT_GE(longestInkRun(image, line, vol.left(), volText.left() - 3), volText.left() - 3 - vol.left());
+    EXPECT_GE(longestInkRun(image, line, volText.right() + 3, vol.right()), vol.right() - volText.right() - 3);
+    EXPECT_LT(longestInkRun(image, line, volText.left(), volText.right()), 9);
+
+    // The blank between TV and ON, a third of the capitals' height or more (Arial's blank is
+    // 0.39 of it) and no more than two thirds.
+    const QRect pair = textSpan(onLaser(2));
+    ASSERT_FALSE(pair.isNull());
+    const int capitals = volText.height();
+    // Over the rows above and below the top line, where only the letters are.
+    const int gap = widestGap(image, QRect(pair.left(), pair.top(), pair.width(), line - 2 - pair.top()),
+                              QRect(pair.left(), line + 3, pair.width(), pair.bottom() - line - 2));
+    EXPECT_GE(gap, capitals / 3) << "capitals " << capitals;
+    EXPECT_LE(gap, capitals * 2 / 3) << "capitals " << capitals;
+}
+
 using Vistrel1Print = Vistrel1Fixture;
 
 // The window of the infrared eye on the panel's picture, on a page rasterised at 100 dpi.

@@ -41,7 +41,7 @@ protected:
     QImage rasters()
     {
         const QString pdf = folder.filePath(QStringLiteral("rasters.pdf"));
-        printPdfPage(pdf, [&](PaintContext &dc) { panel().PrintLaserRasters(dc); });
+        printPdfPage(pdf, [&](PaintContext &dc) { As<ILaserRasters>(&panel())->PrintLaserRasters(dc); });
         return rasterisePdf(pdf).convertToFormat(QImage::Format_RGB32);
     }
 

@@ -114,7 +114,7 @@ TEST_F(WallBoxModelsTest, EachSampleBoxKeepsTextsOutOfLayoutExactlyWhenItsRowHas
     int boxes = 0;
     int twoModes = 0;
     for (const QString &model : column(sampleDeviceDatabase(), "SELECT Panel_Name FROM \"Dovizero Definitions\"")) {
-        if (!ModelTests::IsDornixModelName(model))
+        if (!model.startsWith(QStringLiteral("DORNIX-")))
             continue;
         SCOPED_TRACE(model.toStdString());
         load(model);

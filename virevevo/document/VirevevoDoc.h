@@ -448,10 +448,10 @@ private:
     // Loads the panel's areas; reads the layout's buttons when the panel information did
     // not, and keeps the areas' saved in-layout flags in `layout`.
     LayoutFileResult LoadSavedAreas(LayoutFileReader &reader, SOpenedLayout *layout);
-    // Areas the device database lists beyond those the file saved start empty.
-    void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
-    // Rectangles and per-button metrics always come from the device database.
-    void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
+    // Lays the device database's rows on the areas a file of `savedRows` rows restored:
+    // rectangles and per-button metrics always come from the device database, and the
+    // areas it lists beyond those the file saved start empty.
+    void LayDeviceRows(int savedRows, const std::vector<SButtonRow> &buttons);
     // The saved button layout of a model that has several, in the view and its chooser;
     // `saved` are the file's in-layout flags.
     void RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved);

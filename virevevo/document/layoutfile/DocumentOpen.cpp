@@ -390,8 +390,7 @@ LayoutFileResult CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, SOpenedL
                 return LayoutFileResult::Failed(kDatabaseTooOld);
             buttons = std::move(read);
         }
-        AppendMissingAreas(rows, *buttons);
-        RestoreAreaGeometry(*buttons);
+        LayDeviceRows(rows, *buttons);
     }
     panel.LoadProgrammableButtons();
 
@@ -409,65 +408,18 @@ LayoutFileResult CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, SOpenedL
     return {};
 }
 
-void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)
+void CVirevevoDoc::LayDeviceRows(int savedRows, const std::vector<SButtonRow> &buttons)
 {
     CPanelVirevevo &panel = *m_pPanel;
     const int last = panel.LastAreaIndex();
-    for (int n = savedRows + 1; n <= int(buttons.size()); ++n) {
-        const auto row = std::find_if(buttons.begin(), buttons.end(),
-                                      [n](const SButtonRow &b) { return b.m_PanelButtonNumber == n; });
-        if (row == buttons.end() || row->m_PanelButtonNumber < 1 || row->m_PanelButtonNumber > last)
-            continue;
-        CAreaVirevevo &area = *panel.Area(row->m_PanelButtonNumber);
-        area.ResetToDefaults();
-        area.IsHidden = 0;
-        area.IsVisible = 1;
-        area.IsUniformFont = 0;
-        area.IsVertical = 1;
-        area.IsOriginalLF = 1;
-        area.TextLine1.clear();
-        area.TextLine2.clear();
-        area.TextColorId = area.CapColorId = 0;
-        area.ButtonGroupId = m_PanelInfo.ButtonGroupId;
-        area.PanelButtonNumber = row->m_PanelButtonNumber;
-        area.TabOrder = row->m_TabOrder;
-        area.NumTextLines = row->m_MaxTextLines;
-        area.JustificationHorz = row->m_JustificationHorz;
-        area.JustificationVert = row->m_JustificationVert;
-        area.IsButton = row->m_IsButton;
-        area.IsEnlargable = row->m_IsEnlargable;
-        area.EnlargeTo = row->m_EnlargeTo;
-    }
-}
-
-void CVirevevoDoc::RestoreAreaGeometry(const std::vector<SButtonRow> &buttons)
-{
-    CPanelVirevevo &panel = *m_pPanel;
-    const int last = panel.LastAreaIndex();
+    const int listed = int(buttons.size());
     panel.MarkAreasWithoutRows();
     for (const SButtonRow &row : buttons) {
-        if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
+        const int number = row.m_PanelButtonNumber;
+        if (number < 1 || number > last)
             continue;
-        CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
-        area.HasNoDeviceRow = 0;
-        area.ArialFontHeightMM = row.m_ArialFontHeightMM;
-        area.TalvorinFontHeightMM = row.m_TalvorinFontHeightMM;
-        area.LineHeightIN = row.m_LineHeightIN;
-        area.CombineGroupId = row.m_CombineGroupId;
-        area.ButtonLayoutOrder = row.m_ButtonLayoutOrder;
-        area.Rect = {row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
-        if (area.IsEnlarged)
-            panel.WidenAreaRect(&area);
-        area.CutPath = {row.m_CutPathLeft, row.m_CutPathTop, row.m_CutPathRight, row.m_CutPathBottom};
-        panel.MirrorAreaRect(&area);
-        area.MaxTextLines = row.m_MaxTextLines;
-        area.InitiallyVisible = row.m_InitiallyVisible;
-        area.IsObsolete = row.m_IsObsolete;
-        area.ButtonId = row.m_ButtonId;
-        if (area.IsObsolete)
-            area.IsVisible = 0;
-        else if (area.ButtonId < CAreaVirevevo::SecondKindButtonId)
-            area.IsVisible = 1;
-        area.SplitRect();
+        using Use = CPanelVirevevo::ButtonRowUse;
+        const bool missing = number > savedRows && number <= listed;
+        panel.LayButtonRow(*panel.Area(number), row, missing ? Use::MissingArea : Use::SavedArea);
     }
 }

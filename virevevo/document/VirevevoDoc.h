@@ -161,8 +161,9 @@ public:
     void OnFileSaveAs();
     bool ShowSaveAsDialog(QString *path);
     bool IsValidFileName(const QString &name) const;
-    // The finish name `db`, a layout file just written, reads back matches the document's.
-    bool VerifySavedLayout(CDaoDatabase &db);
+    // Why `db`, a layout file just written from the template at `templatePath`, does not
+    // read back the document's finish name; empty when it does.
+    QString VerifySavedLayout(CDaoDatabase &db, const QString &templatePath);
     // The button group of the finish, 0 when none.
     int GetFinishButtonGroupId(int finishGroupId, int finishId);
     // For tests: what runs between the steps of every save from now on.
@@ -411,8 +412,12 @@ private:
                                const QString &wantWord, CounterpartMatch match);
     bool DefinitionFlag(int panelId, bool ZizadiviRedinitionsRecordSet::*flag, bool defaultValue) const;
 
-    // The steps of an open answer why they failed, when a reason is known, and show
-    // nothing: OpenLayoutFile tells the user. Each throws CDaoException for a database error.
+    // The steps of an open answer why they failed and show nothing: OpenLayoutFile tells
+    // the user. Each throws CDaoException for a database error.
+
+    // The whole read of the layout at `path` into `layout` and a new panel; a database
+    // error is its reason.
+    LayoutFileResult ReadLayoutFile(const QString &path, SOpenedLayout *layout);
 
     // Reads the layout's panel information, without taking any of it: failed for a file
     // that cannot be opened as a layout.
@@ -428,7 +433,7 @@ private:
                                           std::optional<std::vector<SButtonRow>> *buttons);
     // One row of the oldest format's panel information, and the size its definition gives.
     void TakeLegacyPanelRow(LayoutFileReader &reader, const CRecset_PanelInfo &row, SOpenedLayout *layout);
-    bool ReadLegacyPanelSize(SPanelInfo *info);
+    LayoutFileResult ReadLegacyPanelSize(SPanelInfo *info);
     // Makes the layout's panel and loads its areas, then takes what was read; the document
     // is as it was when that fails.
     LayoutFileResult InstallOpenedLayout(LayoutFileReader &reader, SOpenedLayout *layout);
@@ -443,10 +448,10 @@ private:
     // Loads the panel's areas; reads the layout's buttons when the panel information did
     // not, and keeps the areas' saved in-layout flags in `layout`.
     LayoutFileResult LoadSavedAreas(LayoutFileReader &reader, SOpenedLayout *layout);
-    // Areas the device database lists beyond those the file saved start empty.
-    void AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons);
-    // Rectangles and per-button metrics always come from the device database.
-    void RestoreAreaGeometry(const std::vector<SButtonRow> &buttons);
+    // Lays the device database's rows on the areas a file of `savedRows` rows restored:
+    // rectangles and per-button metrics always come from the device database, and the
+    // areas it lists beyond those the file saved start empty.
+    void LayDeviceRows(int savedRows, const std::vector<SButtonRow> &buttons);
     // The saved button layout of a model that has several, in the view and its chooser;
     // `saved` are the file's in-layout flags.
     void RestorePanelLayout(const std::vector<SSavedInLayoutFlag> &saved);

@@ -66,7 +66,7 @@ int CPanelVirevevo::SetInputDlgLineCount(const CAreaVirevevo &area) const
 
 int CPanelVirevevo::DefaultDialogLines(const CAreaVirevevo &area)
 {
-    if (area.ButtonId > CAreaVirevevo::SecondKindButtonId)
+    if (area.IsSecondKind())
         return std::max(area.MaxTextLines, 1);
     return 1;
 }

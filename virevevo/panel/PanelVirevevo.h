@@ -262,6 +262,21 @@ public:
     virtual bool InitNewLayout();
     // The rows of the finish's button group; rows naming no area of the panel are skipped.
     virtual bool LoadButtonGroups();
+    // How much of a device button row an area takes.
+    enum class ButtonRowUse {
+        // An area of a new layout: every column, the default texts, and whether it starts
+        // in the layout and excluded.
+        NewArea,
+        // An area a layout file restores: what the device database alone keeps (its place,
+        // id, limits, heights and flags) under the file's texts and flags.
+        SavedArea,
+        // An area the device database lists beyond those a layout file saved: empty, in
+        // the layout, with the row's columns where a file would have kept its own.
+        MissingArea,
+    };
+    // Lays a device button row on its area, the one place a row reaches an area: its
+    // columns, halves, cut path and engraving mirror, and its place in the layout.
+    void LayButtonRow(CAreaVirevevo &area, const SButtonRow &row, ButtonRowUse use) const;
     void LoadProgrammableButtons();
     // The area's two alignments as the one number a layout file keeps: tens for the
     // horizontal, thousands for the vertical alignment.
@@ -520,9 +535,6 @@ private:
     // Runs the dialog on area i; the host's veto is asked before anything is written.
     void RunTextDialog(int areaIndex, bool lookUpCounterpart);
     int StepTabSelection(int from, int direction) const;
-    // One button row into its area: the row's columns, default texts, visibility, halves,
-    // cut path and engraving mirror.
-    void ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) const;
 
     // A bezel picture the panel holds: the file it was read from and the picture, null
     // when the file could not be read.

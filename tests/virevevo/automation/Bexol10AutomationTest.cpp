@@ -73,11 +73,9 @@ TEST_F(Bexol10AutomationTest, SwitchingAColumnTellsTheHostWhichCapsLeaveAndArriv
         }
     }
 
-    // The type the column has: nothing to tell, but the layout is marked modified.
+    // The type the column has: nothing to tell.
     sink.received.clear();
-    doc->SetModifiedFlag(false);
     methods().SwitchParts(QStringLiteral("LEFT"), 3);
-    EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(announced(sink).isEmpty());
 
     // A host that refuses the removal and the offered action keeps the configuration.
@@ -93,6 +91,37 @@ TEST_F(Bexol10AutomationTest, SwitchingAColumnTellsTheHostWhichCapsLeaveAndArriv
     sink.answers.insert(QStringLiteral("OnConfigurationLayoutChanged"), 0);
     methods().SwitchParts(QStringLiteral("right"), 2);
     EXPECT_EQ(panel.GetConfigurationCode(), 32);
+}
+
+// A host that counts the layout's changes hears of none for a request that switches no
+// column: the type a column has, a count no part has, the same column twice.
+TEST_F(Bexol10AutomationTest, ARequestThatSwitchesNoColumnIsNoChange)
+{
+    serve(true);
+    CPanelVirevevo &panel = newKeypad();
+    ScriptedSink &sink = advise(QStringLiteral("/Sink"));
+    methods().SwitchParts(QStringLiteral("right"), 3);
+    const auto modifications = [&] { return sink.events().count(QStringLiteral("OnDocumentModified")); };
+    processEventsUntil([&] { return modifications() == 1; });
+    ASSERT_EQ(modifications(), 1);
+    sink.received.clear();
+    doc->SetModifiedFlag(false);
+
+    const struct {
+        const char *side;
+        int count;
+    } unchanged[] = {{"left", 6}, {"LEFT", 4}, {"right", 3}, {"right", 3}, {"left", 0}};
+    for (const auto &c : unchanged) {
+        SCOPED_TRACE(std::string(c.side) + " " + std::to_string(c.count));
+        methods().SwitchParts(QString::fromLatin1(c.side), c.count);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(panel.GetConfigurationCode(), 63);
+    }
+    // One switch that changes a column, heard after anything the requests before sent.
+    methods().SwitchParts(QStringLiteral("left"), 2);
+    processEventsUntil([&] { return modifications() > 0; });
+    EXPECT_EQ(modifications(), 1) << sink.events().join(' ').toStdString();
+    EXPECT_EQ(panel.GetConfigurationCode(), 23);
 }
 
 TEST_F(Bexol10AutomationTest, ExclusionAndTheBillOfMaterialsGoByColumn)

@@ -186,19 +186,26 @@ TEST_F(LayoutSaveTest, AWriteKeepsItsUndoInMemoryAndOneCutShortLeavesTheCopyAsIt
 }
 
 // The written file is read back through its own saved query before it takes the old
-// file's place: a query that gives no finish, or none at all, fails the save.
+// file's place: a query that gives no finish, or none at all, fails the save, and the
+// dealer reads that the template it came with is at fault, which no second try mends.
 TEST_F(LayoutSaveTest, AFileThatDoesNotReadBackItsFinishLeavesTheOldFileWhole)
 {
     ASSERT_TRUE(doc->SaveLayout(target));
     const QByteArray before = fileBytes(target);
     doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Changed");
 
-    for (const char *breaking : {"DROP VIEW GetSavedPanelInfo; CREATE VIEW GetSavedPanelInfo AS "
-                                 "SELECT * FROM PanelInfo WHERE 0",
-                                 "DROP VIEW GetSavedPanelInfo"}) {
-        SCOPED_TRACE(breaking);
+    const struct {
+        const char *breaking;
+        QString reason;
+    } cases[] = {
+        {"DROP VIEW GetSavedPanelInfo; CREATE VIEW GetSavedPanelInfo AS SELECT * FROM PanelInfo WHERE 0",
+         "The layout written reads back the finish \"\" instead of \"Black\"."},
+        {"DROP VIEW GetSavedPanelInfo", "The layout written could not be read back ("},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.breaking);
         ScratchCopy templateCopy(layoutTemplate(), QStringLiteral("EngravedPanel.mdb"));
-        execute(templateCopy.path(), breaking);
+        execute(templateCopy.path(), c.breaking);
         doc->m_strProgramFolder = QFileInfo(templateCopy.path()).path() + QLatin1Char('/');
         messages.shown.clear();
         doc->SetModifiedFlag(true);
@@ -206,7 +213,14 @@ TEST_F(LayoutSaveTest, AFileThatDoesNotReadBackItsFinishLeavesTheOldFileWhole)
         EXPECT_FALSE(doc->SaveLayout(target));
         EXPECT_EQ(fileBytes(target), before);
         EXPECT_EQ(folderEntries(), QStringList{"Hall.egr"});
-        EXPECT_EQ(shownTexts(), QStringList{"Error: The panel was not saved.  Please try saving again."});
+        ASSERT_EQ(shownTexts().size(), 1);
+        const QString shown = shownTexts().front();
+        EXPECT_TRUE(shown.startsWith("Error: The panel was not saved.  Please try saving again.\n\n" + c.reason))
+            << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QStringLiteral("  The program's layout template %1 may be damaged; installing the "
+                                                  "program again replaces it.")
+                                       .arg(templateCopy.path())))
+            << shown.toStdString();
         EXPECT_TRUE(doc->IsModified());
     }
 }
@@ -237,7 +251,9 @@ TEST_F(LayoutSaveTest, AMissingTemplateOrAnUnwritableFolderFailsWithTheMessage)
     doc->m_strProgramFolder = folder.path() + QStringLiteral("/nowhere/");
     EXPECT_FALSE(doc->SaveLayout(target));
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(shownTexts(), QStringList{"Error: The panel was not saved.  Please try saving again."});
+    EXPECT_EQ(shownTexts(), QStringList{"Error: The panel was not saved.  Please try saving again.\n\nThe program's "
+                                        "layout template " + folder.path() + "/nowhere/EngravedPanel.mdb is missing; "
+                                        "installing the program again puts it back."});
 
     doc->m_strProgramFolder = programDir() + QLatin1Char('/');
     EXPECT_FALSE(doc->SaveLayout(folder.filePath(QStringLiteral("missing/Hall.egr"))));

@@ -137,7 +137,7 @@ TEST_F(SavedModelRowsTest, AFileWithoutTheCapColumnsIsRefusedForAColouredCapMode
     const CPanelVirevevo *before = doc->m_pPanel.get();
     EXPECT_FALSE(doc->OpenLayoutFile(path));
     ASSERT_EQ(shownTexts().size(), 1) << shownTexts().join('|').toStdString();
-    EXPECT_TRUE(shownTexts().front().startsWith(QStringLiteral("Invalid file or file format. Can't open.")));
+    EXPECT_TRUE(shownTexts().front().startsWith(QStringLiteral("Cannot open %1.  Invalid file or file format.\n\n").arg(path)));
     EXPECT_EQ(doc->m_pPanel.get(), before);
 }
 

@@ -9,6 +9,7 @@
 #include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/layoutfile/OpenedLayout.h"
+#include "virevevo/document/layoutfile/OpenRefusals.h"
 #include "virevevo/document/layoutfile/PanelInfoColumns.h"
 #include "virevevo/panel/areas/AreaVirevevo.h"
 #include "virevevo/panel/rows/FinishChoice.h"
@@ -33,7 +34,17 @@ namespace {
 
 const QString kDatabaseTooOld =
     QStringLiteral("Talvorin database needs to be at least version 17.1.1.  Please update database and try again.");
-const QString kCannotLoad = QStringLiteral("Invalid file or file format. Can't open.");
+
+QString cannotOpen(const QString &path)
+{
+    return QStringLiteral("Cannot open ") + path + QStringLiteral(".  Invalid file or file format.");
+}
+
+// The same whether the class is looked up or made.
+LayoutFileResult modelNotMade(const SPanelInfo &info)
+{
+    return LayoutFileResult::Failed(QStringLiteral("This program cannot make the panel %1.").arg(info.PanelName));
+}
 
 // The panel information a layout file keeps in 16-bit columns: a file holding more in
 // one of them would open, but could never be saved again.
@@ -72,35 +83,33 @@ bool CVirevevoDoc::OnOpenDocument(const QString &path)
 
 bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
 {
-    const QString cannotOpen = QStringLiteral("Cannot open ") + path + QStringLiteral(".  Invalid file or file format.");
-    // Whatever failed, and at whichever depth, the user reads it in one box.
-    const auto fail = [this](const QString &message) {
-        m_bOpenFailed = true;
-        WarningMessageBox(Messages(), message, false);
-        return false;
-    };
     // The opened layout's information is the file's and the device database's, over a fresh
     // document's: nothing of the layout open before carries into it. Whether the legend
     // offers local mode is the embedding host's choice, and outlives its layouts.
     SOpenedLayout layout;
     layout.info.LocalModeCheckBoxVisible = m_PanelInfo.LocalModeCheckBoxVisible;
-    bool headerRead = false;
-    try {
-        LayoutFileReader reader(path);
-        LayoutFileResult read = ReadLayoutHeader(reader, &layout);
-        if (read.Done()) {
-            headerRead = true;
-            ReadLayoutBody(reader, &layout);
-            read = InstallOpenedLayout(reader, &layout);
-        }
-        if (!read.Done())
-            return fail(read.Message(cannotOpen));
-    } catch (const CDaoException &e) {
-        // The file that failed and the engine's reason.
-        return fail(LayoutFileResult::Failed(e.description()).Message(headerRead ? kCannotLoad : cannotOpen));
+    // Whatever failed, and at whichever depth, the user reads it in one box that names
+    // the file.
+    if (const LayoutFileResult read = ReadLayoutFile(path, &layout); !read.Done()) {
+        m_bOpenFailed = true;
+        WarningMessageBox(Messages(), read.Message(cannotOpen(path)), false);
+        return false;
     }
     ShowOpenedLayout(path, dealersFile, layout);
     return true;
+}
+
+LayoutFileResult CVirevevoDoc::ReadLayoutFile(const QString &path, SOpenedLayout *layout)
+{
+    try {
+        LayoutFileReader reader(path);
+        if (LayoutFileResult header = ReadLayoutHeader(reader, layout); !header.Done())
+            return header;
+        ReadLayoutBody(reader, layout);
+        return InstallOpenedLayout(reader, layout);
+    } catch (const CDaoException &e) {
+        return LayoutFileResult::Failed(e.description());
+    }
 }
 
 LayoutFileResult CVirevevoDoc::ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout)
@@ -109,7 +118,9 @@ LayoutFileResult CVirevevoDoc::ReadLayoutHeader(LayoutFileReader &reader, SOpene
     // Versions compare part by part: "10.0.0" is newer than "2", not older.
     if (current && !layout->templateVersion.isEmpty()
         && CompareVersionStrings(layout->templateVersion, QStringLiteral("2")) < 0)
-        return LayoutFileResult::Failed();
+        return LayoutFileResult::Failed(QStringLiteral("The file was written from layout template %1; only layouts "
+                                                       "of template 2 or later can be opened.")
+                                            .arg(layout->templateVersion));
     const auto readPanelInfo = current ? &CVirevevoDoc::ReadSavedPanelInfo : &CVirevevoDoc::ReadLegacyPanelInfo;
     if (LayoutFileResult read = (this->*readPanelInfo)(reader, layout); !read.Done())
         return read;
@@ -117,8 +128,10 @@ LayoutFileResult CVirevevoDoc::ReadLayoutHeader(LayoutFileReader &reader, SOpene
     const SPanelInfo &info = layout->info;
     const QString panelClass = info.ClassID > 0 ? PanelFactory::ClassNameForId(info.ClassID)
                                                 : PanelFactory::ClassNameForModelName(info.PanelName);
-    if (!fitsShortColumns(info) || panelClass.isEmpty())
-        return LayoutFileResult::Failed();
+    if (!fitsShortColumns(info))
+        return LayoutFileResult::Failed(QStringLiteral("The file's colour and picture numbers are out of range."));
+    if (panelClass.isEmpty())
+        return modelNotMade(info);
     return {};
 }
 
@@ -183,7 +196,7 @@ LayoutFileResult CVirevevoDoc::InstallOpenedLayout(LayoutFileReader &reader, SOp
 LayoutFileResult CVirevevoDoc::MakeOpenedPanel(LayoutFileReader &reader, SOpenedLayout *layout)
 {
     if (CreateNamedPanel() != PanelFactory::Result::Created)
-        return LayoutFileResult::Failed();
+        return modelNotMade(m_PanelInfo);
     m_pPanel->SetTemplateVersion(layout->templateVersion);
     return LoadSavedAreas(reader, layout);
 }
@@ -238,7 +251,7 @@ LayoutFileResult CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpe
 {
     PanelInforRecordSet row;
     if (!reader.ReadPanelInfo(&row, layout->templateVersion))
-        return LayoutFileResult::Failed();
+        return LayoutFileResult::Failed(QStringLiteral("The file holds no panel information."));
     SPanelInfo *info = &layout->info;
     TakeSavedPanelRow(row, info);
     info->NewModelId.clear();
@@ -253,7 +266,11 @@ LayoutFileResult CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpe
         QString named = info->NewPanelName;
         if (GetModelNameOfAnyName(&named)
             && LegacyNames::ModelName(named) != LegacyNames::ModelName(info->PanelName))
-            return LayoutFileResult::Failed();
+            return LayoutFileResult::Failed(
+                QStringLiteral("The file names the panel %1, but its panel id %2 names the panel %3.")
+                    .arg(info->NewPanelName)
+                    .arg(info->PanelTypeId)
+                    .arg(info->PanelName));
     } else {
         GetPanelNameFromNewName(&info->PanelName);
     }
@@ -262,11 +279,16 @@ LayoutFileResult CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpe
     layout->layoutId = row.m_PanelLayoutId;
 
     if (!LoadPanelDefinition(info))
-        return LayoutFileResult::Failed();
+        return LayoutFileResult::Failed(
+            QStringLiteral("The device database has no definition of the panel %1.").arg(info->PanelName));
     // The model the file's id names must be of the class the file was saved with: else its
     // areas would be laid on another model's panel, and a save would keep the mixture.
     if (row.m_ClassID > 0 && info->ClassID != row.m_ClassID)
-        return LayoutFileResult::Failed();
+        return LayoutFileResult::Failed(QStringLiteral("The file was saved for a panel of class %1, but the device "
+                                                       "database gives the panel %2 class %3.")
+                                            .arg(row.m_ClassID)
+                .arg(info->PanelName)
+                .arg(info->ClassID));
     // The family is the one of the model the file names, as its definition gives it,
     // never the class of the layout open before.
     if (LayoutFileResult counted = ReadSavedButtonCount(info, row.m_NumButtons, &layout->buttonRows);
@@ -280,7 +302,9 @@ LayoutFileResult CVirevevoDoc::ReadSavedPanelInfo(LayoutFileReader &reader, SOpe
     QString modelId = info->ModelId;
     if (!LoadBezelFinishDetails(info)
         || GetBezelFinishById(&info->BezelFinishName, &modelId, info->BezelFinishId, false, false) == 0)
-        return LayoutFileResult::Failed();
+        return LayoutFileResult::Failed(QStringLiteral("The device database has no finish %1 of the panel %2.")
+                                            .arg(info->BezelFinishId)
+                                            .arg(info->PanelName));
     return {};
 }
 
@@ -293,7 +317,8 @@ LayoutFileResult CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCo
     if (ModelTests::IsColouredCapKeypad(*info)) {
         std::vector<SColouredCapRow> rows;
         if (!GetColouredCapRows(&rows))
-            return LayoutFileResult::Failed();
+            return LayoutFileResult::Failed(
+                QStringLiteral("The device database's caps of the panel %1 cannot be read.").arg(info->PanelName));
         for (const SColouredCapRow &capRow : rows)
             rowCount = std::max<int>(rowCount, capRow.PanelButtonNumber);
     } else {
@@ -302,7 +327,10 @@ LayoutFileResult CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCo
             return LayoutFileResult::Failed(kDatabaseTooOld);
         // A group without buttons gives the layout no areas to put its rows on.
         if (rows.empty())
-            return LayoutFileResult::Failed();
+            return LayoutFileResult::Failed(
+                QStringLiteral("The device database lists no buttons for the panel %1 (button group %2).")
+                    .arg(info->PanelName)
+                    .arg(info->ButtonGroupId));
         rowCount = int(rows.size());
         *buttons = std::move(rows);
     }
@@ -314,7 +342,7 @@ LayoutFileResult CVirevevoDoc::ReadSavedButtonCount(SPanelInfo *info, int fileCo
     info->NumButtons = std::max(fileCount, finishCount);
     // A file's count only sizes the panel; far more areas than any model has is no layout.
     if (info->NumButtons < 0 || info->NumButtons > kMaxLayoutAreas)
-        return LayoutFileResult::Failed();
+        return OpenRefusals::TooManyAreas(info->NumButtons, kMaxLayoutAreas);
     return {};
 }
 
@@ -362,8 +390,7 @@ LayoutFileResult CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, SOpenedL
                 return LayoutFileResult::Failed(kDatabaseTooOld);
             buttons = std::move(read);
         }
-        AppendMissingAreas(rows, *buttons);
-        RestoreAreaGeometry(*buttons);
+        LayDeviceRows(rows, *buttons);
     }
     panel.LoadProgrammableButtons();
 
@@ -381,65 +408,18 @@ LayoutFileResult CVirevevoDoc::LoadSavedAreas(LayoutFileReader &reader, SOpenedL
     return {};
 }
 
-void CVirevevoDoc::AppendMissingAreas(int savedRows, const std::vector<SButtonRow> &buttons)
+void CVirevevoDoc::LayDeviceRows(int savedRows, const std::vector<SButtonRow> &buttons)
 {
     CPanelVirevevo &panel = *m_pPanel;
     const int last = panel.LastAreaIndex();
-    for (int n = savedRows + 1; n <= int(buttons.size()); ++n) {
-        const auto row = std::find_if(buttons.begin(), buttons.end(),
-                                      [n](const SButtonRow &b) { return b.m_PanelButtonNumber == n; });
-        if (row == buttons.end() || row->m_PanelButtonNumber < 1 || row->m_PanelButtonNumber > last)
-            continue;
-        CAreaVirevevo &area = *panel.Area(row->m_PanelButtonNumber);
-        area.ResetToDefaults();
-        area.IsHidden = 0;
-        area.IsVisible = 1;
-        area.IsUniformFont = 0;
-        area.IsVertical = 1;
-        area.IsOriginalLF = 1;
-        area.TextLine1.clear();
-        area.TextLine2.clear();
-        area.TextColorId = area.CapColorId = 0;
-        area.ButtonGroupId = m_PanelInfo.ButtonGroupId;
-        area.PanelButtonNumber = row->m_PanelButtonNumber;
-        area.TabOrder = row->m_TabOrder;
-        area.NumTextLines = row->m_MaxTextLines;
-        area.JustificationHorz = row->m_JustificationHorz;
-        area.JustificationVert = row->m_JustificationVert;
-        area.IsButton = row->m_IsButton;
-        area.IsEnlargable = row->m_IsEnlargable;
-        area.EnlargeTo = row->m_EnlargeTo;
-    }
-}
-
-void CVirevevoDoc::RestoreAreaGeometry(const std::vector<SButtonRow> &buttons)
-{
-    CPanelVirevevo &panel = *m_pPanel;
-    const int last = panel.LastAreaIndex();
+    const int listed = int(buttons.size());
     panel.MarkAreasWithoutRows();
     for (const SButtonRow &row : buttons) {
-        if (row.m_PanelButtonNumber < 1 || row.m_PanelButtonNumber > last)
+        const int number = row.m_PanelButtonNumber;
+        if (number < 1 || number > last)
             continue;
-        CAreaVirevevo &area = *panel.Area(row.m_PanelButtonNumber);
-        area.HasNoDeviceRow = 0;
-        area.ArialFontHeightMM = row.m_ArialFontHeightMM;
-        area.TalvorinFontHeightMM = row.m_TalvorinFontHeightMM;
-        area.LineHeightIN = row.m_LineHeightIN;
-        area.CombineGroupId = row.m_CombineGroupId;
-        area.ButtonLayoutOrder = row.m_ButtonLayoutOrder;
-        area.Rect = {row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
-        if (area.IsEnlarged)
-            panel.WidenAreaRect(&area);
-        area.CutPath = {row.m_CutPathLeft, row.m_CutPathTop, row.m_CutPathRight, row.m_CutPathBottom};
-        panel.MirrorAreaRect(&area);
-        area.MaxTextLines = row.m_MaxTextLines;
-        area.InitiallyVisible = row.m_InitiallyVisible;
-        area.IsObsolete = row.m_IsObsolete;
-        area.ButtonId = row.m_ButtonId;
-        if (area.IsObsolete)
-            area.IsVisible = 0;
-        else if (area.ButtonId < CAreaVirevevo::SecondKindButtonId)
-            area.IsVisible = 1;
-        area.SplitRect();
+        using Use = CPanelVirevevo::ButtonRowUse;
+        const bool missing = number > savedRows && number <= listed;
+        panel.LayButtonRow(*panel.Area(number), row, missing ? Use::MissingArea : Use::SavedArea);
     }
 }

@@ -7,6 +7,7 @@
 #include "virevevo/document/layoutfile/LayoutFileReader.h"
 #include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 #include "virevevo/document/layoutfile/OpenedLayout.h"
+#include "virevevo/document/layoutfile/OpenRefusals.h"
 #include "virevevo/document/layoutfile/PanelInfoColumns.h"
 #include "virevevo/panel/LegacyNames.h"
 
@@ -27,9 +28,7 @@ LayoutFileResult CVirevevoDoc::ReadLegacyPanelInfo(LayoutFileReader &reader, SOp
     }
     if (!read)
         return LayoutFileResult::Failed(QStringLiteral("Could not get saved panel info"));
-    if (!ReadLegacyPanelSize(info))
-        return LayoutFileResult::Failed();
-    return {};
+    return ReadLegacyPanelSize(info);
 }
 
 void CVirevevoDoc::TakeLegacyPanelRow(LayoutFileReader &reader, const CRecset_PanelInfo &row, SOpenedLayout *layout)
@@ -59,11 +58,11 @@ void CVirevevoDoc::TakeLegacyPanelRow(LayoutFileReader &reader, const CRecset_Pa
     LoadBezelFinishDetails(info);
 }
 
-bool CVirevevoDoc::ReadLegacyPanelSize(SPanelInfo *info)
+LayoutFileResult CVirevevoDoc::ReadLegacyPanelSize(SPanelInfo *info)
 {
     CRecordList definitions;
     if (!GetAllPanelDefinitions(&definitions, 1, info->PanelName))
-        return false;
+        return LayoutFileResult::Failed(QStringLiteral("The device database's panel definitions cannot be read."));
     for (std::size_t i = 0; i < definitions.size(); ++i) {
         const auto &definition = recordAt<CRecset_AllPanels>(definitions, i);
         if (definition.m_Panel_Name == info->PanelName) {
@@ -74,12 +73,17 @@ bool CVirevevoDoc::ReadLegacyPanelSize(SPanelInfo *info)
     }
     CRecordList finishes;
     if (GetPanelBezelFinishes(&finishes, info->BezelFinishGroupId, true) == 0)
-        return false;
+        return LayoutFileResult::Failed(
+            QStringLiteral("The device database lists no finishes of the panel %1 (finish group %2).")
+                .arg(info->PanelName)
+                .arg(info->BezelFinishGroupId));
     for (std::size_t i = 0; i < finishes.size(); ++i) {
         const auto &finish = recordAt<CRecset_PanelBezelFinishes>(finishes, i);
         if (finish.m_ButtonGroupId == info->ButtonGroupId)
             info->NumButtons = finish.m_NumButtons;
     }
-    return info->NumButtons >= 0 && info->NumButtons <= kMaxLayoutAreas;
+    if (info->NumButtons < 0 || info->NumButtons > kMaxLayoutAreas)
+        return OpenRefusals::TooManyAreas(info->NumButtons, kMaxLayoutAreas);
+    return {};
 }
 

@@ -160,15 +160,19 @@ LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const Q
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
     const QString templatePath = m_strProgramFolder + QStringLiteral("EngravedPanel.mdb");
     if (!QFileInfo(templatePath).isFile())
-        return LayoutFileResult::Failed();
+        return LayoutFileResult::Failed(
+            QStringLiteral("The program's layout template %1 is missing; installing the program again puts it back.")
+                .arg(templatePath));
     CDaoDatabase db;
     try {
         // In memory: the engine opens nothing by a name another user can reach.
         db.OpenInMemory(templatePath);
         LayoutFileResult written =
             writer.Write(db, LayoutFileWriter::SnapshotReportId(targetPath), snapshot, m_saveHooks.afterWriterStep);
-        if (written.Done() && !VerifySavedLayout(db))
-            written.Fail();
+        if (written.Done()) {
+            if (const QString wrong = VerifySavedLayout(db, templatePath); !wrong.isEmpty())
+                written.Fail(wrong);
+        }
         if (written.Done())
             *image = db.Serialize();
         return written;
@@ -177,19 +181,27 @@ LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const Q
     }
 }
 
-bool CVirevevoDoc::VerifySavedLayout(CDaoDatabase &db)
+QString CVirevevoDoc::VerifySavedLayout(CDaoDatabase &db, const QString &templatePath)
 {
     // Read back after the commit, through the file's own saved query, on the connection
     // that wrote it: a second connection would read the same committed pages, only after
-    // reading the whole schema again.
+    // reading the whole schema again. That query comes with the template, so a read-back
+    // that fails fails every save until the template is whole again.
+    const QString damaged =
+        QStringLiteral("  The program's layout template %1 may be damaged; installing the program again replaces it.")
+            .arg(templatePath);
     QString finishName;
     try {
         CRecset_PanelInfo rows(&db);
         rows.Open(CDaoRecordset::dbOpenSnapshot, DaoName("GetSavedPanelInfo"));
         for (; !rows.IsEOF(); rows.MoveNext())
             finishName = rows.m_BezelFinishName;
-    } catch (const CDaoException &) {
-        return false;
+    } catch (const CDaoException &e) {
+        return QStringLiteral("The layout written could not be read back (%1).").arg(e.description()) + damaged;
     }
-    return finishName == m_PanelInfo.BezelFinishName;
+    if (finishName != m_PanelInfo.BezelFinishName)
+        return QStringLiteral("The layout written reads back the finish \"%1\" instead of \"%2\".")
+                   .arg(finishName, m_PanelInfo.BezelFinishName)
+               + damaged;
+    return {};
 }

@@ -18,6 +18,13 @@ bool isPartType(int type)
     return type == 6 || type == 3 || type == 2;
 }
 
+// A half of the packed request that is 0, the type its column has or no part's type (an
+// automation client's) asks for nothing.
+bool switchesColumn(int requested, int current)
+{
+    return requested != 0 && requested != current && isPartType(requested);
+}
+
 // The first master of a column's part: six singles, three doubles, two triples.
 int firstMaster(int type, int column)
 {
@@ -124,12 +131,12 @@ bool CPanelBexol10::SwitchParts(std::uint32_t partSizes)
     const int a = static_cast<int>(partSizes & 0xffffu);
     const int b = static_cast<int>(partSizes >> 16);
     int column = 0, oldCount = 0, newCount = 0;
-    if (a != 0 && a != m_nLeftColumnType && isPartType(a)) {
+    if (switchesColumn(a, m_nLeftColumnType)) {
         column = Left;
         oldCount = m_nLeftColumnType;
         newCount = a;
     }
-    if (b != 0 && b != m_nRightColumnType && isPartType(b)) {
+    if (switchesColumn(b, m_nRightColumnType)) {
         column = Right;
         oldCount = m_nRightColumnType;
         newCount = b;
@@ -162,20 +169,25 @@ void CPanelBexol10::ClearColumn(int first, int last)
 
 void CPanelBexol10::OnSwitchParts(std::uint32_t partSizes)
 {
+    // A request that switches no column changes nothing, and a host counting the
+    // layout's changes hears of none.
+    const int a = static_cast<int>(partSizes & 0xffffu);
+    const int b = static_cast<int>(partSizes >> 16);
+    const bool switchesLeft = switchesColumn(a, m_nLeftColumnType);
+    const bool switchesRight = switchesColumn(b, m_nRightColumnType);
+    if (!switchesLeft && !switchesRight)
+        return;
     CPanelDocument &doc = MutableDoc();
     if (doc.IsEmbedded() && !SwitchParts(partSizes) &&
         !PanelEvents::FireConfigurationLayoutChanged(doc, QStringLiteral("SwitchParts")))
         return;
-    // A count that is no part's (an automation client's) changes nothing.
-    const int a = static_cast<int>(partSizes & 0xffffu);
-    const int b = static_cast<int>(partSizes >> 16);
     int first = 0, last = 0;
-    if (a != 0 && a != m_nLeftColumnType && isPartType(a)) {
+    if (switchesLeft) {
         GetLeftColumnRange(&first, &last);
         ClearColumn(first, last);
         m_nLeftColumnType = a;
     }
-    if (b != 0 && b != m_nRightColumnType && isPartType(b)) {
+    if (switchesRight) {
         GetRightColumnRange(&first, &last);
         ClearColumn(first, last);
         m_nRightColumnType = b;

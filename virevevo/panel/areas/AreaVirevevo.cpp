@@ -81,7 +81,7 @@ bool CAreaVirevevo::IsEngravable() const
         return false;
     if (!ModelTests::EngravesAreasOutsideTabOrder(info) && TabOrder <= 0)
         return false;
-    if (ButtonId > SecondKindButtonId)
+    if (IsSecondKind())
         return IsVisible && MaxTextLines > 0;
     return !(ModelTests::IsModuleStripName(info.PanelName) && IsButton);
 }

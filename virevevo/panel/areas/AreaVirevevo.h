@@ -30,6 +30,9 @@ public:
     virtual void DrawOutline(PaintContext &dc, RECT rc) const;
     virtual void FillShade(PaintContext &dc, RECT rc) const;
 
+    // An engravable text area rather than a button, by its device database id.
+    bool IsSecondKind() const { return ButtonId > SecondKindButtonId; }
+
     // 0 when the texts fit Rect, else a set of FitResult flags.
     int FitTextToArea() const;
 

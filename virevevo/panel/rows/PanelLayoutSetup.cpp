@@ -96,7 +96,7 @@ bool CPanelVirevevo::LoadButtonGroups()
     for (const SButtonRow &row : rows) {
         // A row may number a button the panel does not have.
         if (row.m_PanelButtonNumber >= 1 && row.m_PanelButtonNumber <= last)
-            ApplyButtonRow(*Area(row.m_PanelButtonNumber), row);
+            LayButtonRow(*Area(row.m_PanelButtonNumber), row, ButtonRowUse::NewArea);
     }
     LoadProgrammableButtons();
     if (IModeSwitch *modes = As<IModeSwitch>(this))
@@ -104,16 +104,38 @@ bool CPanelVirevevo::LoadButtonGroups()
     return true;
 }
 
-void CPanelVirevevo::ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) const
+void CPanelVirevevo::LayButtonRow(CAreaVirevevo &area, const SButtonRow &row, ButtonRowUse use) const
 {
-    // An enlarged or shortened area keeps the rectangle its panel gave it.
-    if (!area.IsEnlarged && !area.IsShortened)
-        area.Rect = {row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
-    area.PanelButtonNumber = row.m_PanelButtonNumber;
+    // The columns a layout file keeps of an area: a saved area has the file's.
+    if (use == ButtonRowUse::MissingArea) {
+        // As a file saves an area the dealer never touched: empty, in the layout.
+        area.ResetToDefaults();
+        area.IsVisible = 1;
+        area.IsVertical = 1;
+        area.IsOriginalLF = 1;
+        area.ButtonGroupId = Doc().m_PanelInfo.ButtonGroupId;
+        area.NumTextLines = row.m_MaxTextLines;
+    }
+    if (use != ButtonRowUse::SavedArea) {
+        area.PanelButtonNumber = row.m_PanelButtonNumber;
+        area.TabOrder = row.m_TabOrder;
+        area.IsButton = row.m_IsButton;
+        area.IsEnlargable = row.m_IsEnlargable;
+        area.EnlargeTo = row.m_EnlargeTo;
+        area.JustificationHorz = row.m_JustificationHorz;
+        area.JustificationVert = row.m_JustificationVert;
+    }
+    if (use == ButtonRowUse::NewArea) {
+        area.ButtonNameInReport = row.m_ButtonNameInReport;
+        applyDefaultText(row.m_DefaultFontOne, row.m_DefaultFieldOne, area.LogFont1, area.TextLine1);
+        applyDefaultText(row.m_DefaultFontTwo, row.m_DefaultFieldTwo, area.LogFont2, area.TextLine2);
+        area.AnalogFeedback = area.DigitalFeedback = area.SerialFeedback = 0;
+    }
+
+    // What only the device database keeps, whichever way the area came.
     area.HasNoDeviceRow = 0;
-    area.IsObsolete = row.m_IsObsolete;
     area.ButtonId = row.m_ButtonId;
-    area.TabOrder = row.m_TabOrder;
+    area.IsObsolete = row.m_IsObsolete;
     area.ButtonLayoutOrder = row.m_ButtonLayoutOrder;
     area.CanVisibilityChange = row.m_CanVisibilityChange;
     area.HasLED = row.m_HasLED;
@@ -121,30 +143,40 @@ void CPanelVirevevo::ApplyButtonRow(CAreaVirevevo &area, const SButtonRow &row) 
     area.TransparentBackground = row.m_TransparentBackground;
     area.MaxTextLengthPerLine = row.m_MaxTextLengthPerLine;
     area.MaxTextLines = row.m_MaxTextLines;
-    area.ButtonNameInReport = row.m_ButtonNameInReport;
-    area.IsButton = row.m_IsButton;
-    area.IsEnlargable = row.m_IsEnlargable;
-    area.EnlargeTo = row.m_EnlargeTo;
     area.InitiallyVisible = row.m_InitiallyVisible;
     area.ArialFontHeightMM = row.m_ArialFontHeightMM;
     area.TalvorinFontHeightMM = row.m_TalvorinFontHeightMM;
     area.LineHeightIN = row.m_LineHeightIN;
     area.CombineGroupId = row.m_CombineGroupId;
-    area.JustificationHorz = row.m_JustificationHorz;
-    area.JustificationVert = row.m_JustificationVert;
-    applyDefaultText(row.m_DefaultFontOne, row.m_DefaultFieldOne, area.LogFont1, area.TextLine1);
-    applyDefaultText(row.m_DefaultFontTwo, row.m_DefaultFieldTwo, area.LogFont2, area.TextLine2);
 
-    // Text areas of the second kind start excluded unless they are initially shown.
-    const bool secondKind = row.m_PanelButtonNumber > CAreaVirevevo::SecondKindButtonId;
-    area.IsVisible = area.InitiallyVisible ? 1 : 0;
-    if (secondKind)
-        area.IsHidden = area.InitiallyVisible ? 0 : 1;
-    area.AnalogFeedback = area.DigitalFeedback = area.SerialFeedback = 0;
-
+    // A new layout's enlarged or shortened area keeps the rectangle its panel gave it; a
+    // restored one is enlarged again from the row's.
+    const RECT rowRect{row.m_XTopLeft, row.m_YTopLeft, row.m_XBottomRight, row.m_YBottomRight};
+    if (use != ButtonRowUse::NewArea) {
+        area.Rect = rowRect;
+        WidenAreaRect(&area);
+    } else if (!area.IsEnlarged && !area.IsShortened) {
+        area.Rect = rowRect;
+    }
     area.SplitRect();
     area.CutPath = {row.m_CutPathLeft, row.m_CutPathTop, row.m_CutPathRight, row.m_CutPathBottom};
     MirrorAreaRect(&area);
+
+    // A new layout shows what the row shows at first; the faceplate's text areas, numbered
+    // above the buttons, start excluded when not shown. They go by their number here, not
+    // by their kind: the keys a combinable keypad shows once combined carry ids of the
+    // second kind, and would come up excluded and unordered. A restored layout drops the
+    // obsolete and shows every other area of the first kind; the second kind keeps the
+    // file's flag.
+    if (use == ButtonRowUse::NewArea) {
+        area.IsVisible = area.InitiallyVisible ? 1 : 0;
+        if (row.m_PanelButtonNumber > CAreaVirevevo::SecondKindButtonId)
+            area.IsHidden = area.InitiallyVisible ? 0 : 1;
+    } else if (area.IsObsolete) {
+        area.IsVisible = 0;
+    } else if (!area.IsSecondKind()) {
+        area.IsVisible = 1;
+    }
 }
 
 void CPanelVirevevo::LoadProgrammableButtons()

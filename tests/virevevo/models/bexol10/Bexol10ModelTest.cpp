@@ -53,7 +53,7 @@ TEST_F(Bexol10ModelTest, ANewLayoutTakesItsPartsAndPictureFromTheFinish)
 
 // The caps of the part that leaves lose their texts and exclusion; the other column
 // keeps its caps; asking for the type a column has, or for no part's type, changes
-// nothing but still marks the layout modified.
+// nothing, the layout's modified mark included.
 TEST_F(Bexol10ModelTest, SwitchingAColumnShowsTheArrivingPart)
 {
     CPanelBexol10 &p = loadBexol10();
@@ -82,7 +82,7 @@ TEST_F(Bexol10ModelTest, SwitchingAColumnShowsTheArrivingPart)
         p.OnSwitchParts(same);
         EXPECT_EQ(positions(), joined({13, 14, 15}, range(7, 12)));
         EXPECT_EQ(area(4).TextLine1, "CAP 7");
-        EXPECT_TRUE(doc->IsModified());
+        EXPECT_FALSE(doc->IsModified());
     }
 
     p.OnSwitchParts(right(2));

@@ -108,8 +108,11 @@ bool CVirevevoDoc::IsModified() const
 void CVirevevoDoc::SetModifiedFlag(bool modified)
 {
     m_bModified = modified;
+    // The event tells the windows of a change; a layout made, opened or saved fires none.
     if (modified)
         PanelEvents::FireDocumentModified(*this);
+    else
+        emit changed();
 }
 
 bool CVirevevoDoc::IsEmbedded() const

@@ -66,6 +66,7 @@ public:
 
     bool IsModified() const;
     // Setting the flag tells an embedding host (OnDocumentModified); clearing it does not.
+    // Either way the program's windows hear of it (changed).
     void SetModifiedFlag(bool modified = true) override;
 
     bool IsEmbedded() const override;
@@ -95,6 +96,7 @@ public:
     }
 
     // ---- What the panel asks of the document while it is edited (DocumentPanelEvents.cpp) ----
+    // The program's windows hear of every event (changed), embedded or not.
     bool FirePanelEvent(PanelEvent event, const SVirevevoEventInfo &info) override;
 
     // ---- Device facts (DocumentDeviceFacts.cpp) ----
@@ -484,6 +486,11 @@ private:
     mutable bool m_bDeviceDbFailureReported = false;
 
 signals:
+    // The layout or the pick may have changed: with every panel event the program fires (a
+    // click, a key, an edit, a combine, a finish) and when a layout is made, opened or
+    // saved. One action of the user raises it several times, some before the change is
+    // made: a listener that does more than take note waits for the action to end.
+    void changed();
     void titleChanged(const QString &title);
     // The recent-file list takes the path when `addToRecentFiles` is set.
     void pathNameChanged(const QString &path, bool addToRecentFiles);

@@ -55,3 +55,22 @@ void CCommandTable::UpdateActions(const QList<QAction *> &actions)
             UpdateAction(action->data().toInt());
     }
 }
+
+void CCommandTable::Invalidate()
+{
+    if (m_bPending)
+        return;
+    m_bPending = true;
+    QMetaObject::invokeMethod(this, &CCommandTable::UpdatePending, Qt::QueuedConnection);
+}
+
+void CCommandTable::UpdatePending()
+{
+    if (!m_bPending)
+        return;
+    m_bPending = false;
+    for (const auto &[id, entry] : m_entries) {
+        if (entry.command.update)
+            entry.command.update(*entry.action);
+    }
+}

@@ -26,8 +26,9 @@ struct SCommand
 };
 
 // The commands of a window as actions. The enabled and checked states are brought up
-// to date before a menu shows them (UpdateActions) and once more right before a
-// command runs, so a command never runs on a state that has changed since.
+// to date after every change the window is told of (Invalidate), before a menu shows
+// them (UpdateActions) and once more right before a command runs, so that a key works
+// as its menu item would and a command never runs on a state that has changed since.
 class CCommandTable : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,13 @@ public:
     void RunHandler(int id);
     void UpdateAction(int id);
     void UpdateActions(const QList<QAction *> &actions);
+    // What the rules read may have changed. Every rule runs once, when the event being
+    // handled is done: a click or an edit tells of several changes, and some are told
+    // before they are made.
+    void Invalidate();
+    // Runs every rule now when a change is still waiting for them: a key about to be
+    // matched against the shortcuts must find the states of the changes before it.
+    void UpdatePending();
 
 private:
     struct SEntry
@@ -51,4 +59,5 @@ private:
         QAction *action = nullptr;
     };
     std::map<int, SEntry> m_entries;
+    bool m_bPending = false;
 };

@@ -5,10 +5,11 @@ class CVirevevoDoc;
 struct SPaperGroupTitle;
 
 // When the Edit and Options commands, and the entries of the view's context menu that
-// run them, are offered: read from the document's current panel at the moment a menu
-// opens or a command runs. Without a panel nothing is offered. The model families a
-// rule names are the `ModelTests` predicates; a command that runs a family's own
-// operation is greyed for a panel without that capability (PanelCapability.h).
+// run them, are offered: read from the document's current panel after every change of
+// the layout or the pick, as a menu opens and as a command runs. Without a panel nothing
+// is offered. The model families a rule names are the `ModelTests` predicates; a command
+// that runs a family's own operation is greyed for a panel without that capability
+// (PanelCapability.h).
 namespace EditCommandRules {
 
 // The first selected group title in list order; null when none is.

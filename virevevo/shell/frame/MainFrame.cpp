@@ -54,6 +54,9 @@ CMainFrame::CMainFrame(IFrameHost &app, CVirevevoDoc &doc, QWidget *parent)
         RestoreWindowPlacement();
     UpdateWindowTitle(doc.GetTitle());
     connect(&doc, &CVirevevoDoc::titleChanged, this, &CMainFrame::UpdateWindowTitle);
+    // A command's key is in force only while its action is enabled: the states follow
+    // every change, not only the menu that last opened.
+    connect(&doc, &CVirevevoDoc::changed, &m_commands, &CCommandTable::Invalidate);
 }
 
 CMainFrame::~CMainFrame()
@@ -261,9 +264,9 @@ void CMainFrame::CreateToolBar()
         m_pToolBar->addAction(action);
     }
     m_pToolBar->toggleViewAction()->setVisible(false);
-    // The buttons stay on screen, so their states are brought up to date whenever the
-    // program waits for input: nothing tells the frame of every change that a rule reads
-    // (a new finish, the end of start-up, a panel made or opened).
+    // The buttons stay on screen, and the e-mail button's rule reads the end of start-up,
+    // which no change of the document announces: their states are also brought up to
+    // date whenever the program waits for input.
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, [this] {
         if (m_pToolBar->isVisible())
             m_commands.UpdateActions(m_pToolBar->actions());
@@ -333,6 +336,15 @@ void CMainFrame::OnViewShowLines()
 void CMainFrame::OnOptionsShowBlankButtonsWarning()
 {
     CVirevevoDoc::SetShowExcludeWarning(!GetShowExcludeWarning());
+}
+
+bool CMainFrame::event(QEvent *event)
+{
+    // Qt matches the key against the shortcuts right after this: a change that came in
+    // the same batch of input, before its update ran, counts for the key.
+    if (event->type() == QEvent::ShortcutOverride)
+        m_commands.UpdatePending();
+    return QMainWindow::event(event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)

@@ -72,6 +72,7 @@ public:
     void OnOptionsShowBlankButtonsWarning();
 
 protected:
+    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     // A layout file dropped on the window is opened.
     void dragEnterEvent(QDragEnterEvent *event) override;

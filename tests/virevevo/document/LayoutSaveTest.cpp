@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 
+#include <csignal>
 #include <functional>
 #include <vector>
 
@@ -351,23 +352,19 @@ TEST_F(LayoutSaveTest, TheNewFileKeepsTheOldFilesPermissionsAndOwner)
 // next save of the same layout that goes through removes such folders, and nothing else.
 TEST_F(LayoutSaveTest, ASaveThatGoesThroughRemovesTheFoldersOfSavesEndedPartWay)
 {
-    // The folders as runs ended part-way leave them: under the names a save really makes.
-    QStringList leftovers;
+    // The folders runs killed once they wrote the new file leave.
+    ASSERT_TRUE(doc->SaveLayout(target));
     SaveHooks hooks;
-    hooks.replacement.step = [&](FileReplacement::Step step, const QString &privateFolder) {
-        if (step == FileReplacement::Step::Opened)
-            leftovers << QFileInfo(privateFolder).fileName();
+    hooks.replacement.step = [](FileReplacement::Step step, const QString &) {
+        if (step == FileReplacement::Step::Written)
+            ::raise(SIGKILL);
     };
     doc->SetSaveHooks(hooks);
     for (int run = 0; run < 2; ++run)
-        ASSERT_TRUE(doc->SaveLayout(target));
+        ASSERT_TRUE(InterruptedWriter::KilledWhile([&] { doc->SaveLayout(target); }));
+    const QStringList leftovers = QDir(folder.path()).entryList({QStringLiteral(".Hall.egr.saving-*")},
+                                                                QDir::Dirs | QDir::Hidden);
     ASSERT_EQ(leftovers.size(), 2);
-    for (const QString &name : leftovers) {
-        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
-        QFile file(folder.filePath(name + QStringLiteral("/Hall.egr")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        file.write("half a layout");
-    }
     const QStringList others{QStringLiteral(".Hall.egr.notes"), QStringLiteral(".Other.egr") + leftovers[0].mid(9),
                              leftovers[0].mid(1), leftovers[0] + QStringLiteral(".bak"), QStringLiteral("Other.egr")};
     for (const QString &name : others) {

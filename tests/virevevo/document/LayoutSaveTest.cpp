@@ -323,9 +323,11 @@ TEST_F(LayoutSaveTest, TheNewFileKeepsTheOldFilesPermissionsAndOwner)
     ASSERT_TRUE(doc->SaveLayout(target));
     EXPECT_EQ(fileStatus(target).st_mode & 0777, 0644u) << "a new layout";
 
-    // The administrator may give the file to anyone; another user a group of their own.
+    // A user's layout in the user's own folder stays the user's when the administrator
+    // saves it; another user may give a file a group of their own.
     const QByteArray name = QFile::encodeName(target);
     if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
         ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
     } else {
         std::vector<gid_t> groups(std::size_t(::getgroups(0, nullptr)));

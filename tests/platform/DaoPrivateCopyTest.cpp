@@ -17,6 +17,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -324,6 +325,43 @@ TEST_F(DaoPrivateCopyTest, AFolderAnotherUserMovesUnderACopysNameIsNotRemoved)
 
     for (const QString &name : names)
         EXPECT_EQ(notesIn(temporaryPath + QLatin1Char('/') + name), "the dealer's notes") << name.toStdString();
+}
+
+// Another user may rename the folders above the temporary folder, and put his own in their
+// place, holding a journal under the copy's. The engine reads the copy, and looks for its
+// journal, through the copy's folder's descriptor: his journal is not in that folder.
+TEST_F(DaoPrivateCopyTest, TheCopyIsReadInItsOwnFolderWhateverIsRenamedAboveIt)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_NO_FATAL_FAILURE(InterruptedWriter::KillMidChange(path, "UPDATE t SET x = 'changed'"));
+    ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+    const QString shared = scratch.filePath(QStringLiteral("shared"));
+    const QString temporaryPath = shared + QStringLiteral("/tmp");
+    ASSERT_NO_FATAL_FAILURE(makeFolder(shared, 0777));
+    ASSERT_NO_FATAL_FAILURE(makeFolder(temporaryPath, 01777));
+    const TemporaryFolderSetting temporary(temporaryPath);
+    CDaoDatabase db;
+    db.Open(path, false, true);
+    ASSERT_EQ(unchangedRows(db), 400);
+    const QStringList copies = entries(temporaryPath);
+    ASSERT_EQ(copies.size(), 1);
+
+    const QByteArray folderName = QFile::encodeName(temporaryPath);
+    const QByteArray moved = folderName + "-moved";
+    const QByteArray planted = folderName + '/' + QFile::encodeName(copies.front());
+    const QByteArray journal = planted + "/database-journal";
+    ASSERT_EQ(OtherUser::Run(OtherUser::kNobody, [&] {
+                  if (::rename(folderName.constData(), moved.constData()) != 0 || ::mkdir(folderName.constData(), 0777) != 0
+                      || ::mkdir(planted.constData(), 0777) != 0)
+                      return false;
+                  const int his = ::open(journal.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                  const QByteArray pages(4096, 'x');
+                  return his >= 0 && ::write(his, pages.constData(), std::size_t(pages.size())) == pages.size();
+              }),
+              0);
+
+    EXPECT_EQ(unchangedRows(db), 400);
 }
 
 // A temporary folder that fills up during the copy: the reason is the full file system's.

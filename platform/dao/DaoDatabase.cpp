@@ -141,7 +141,7 @@ void CDaoDatabase::connectToPrivateCopy()
 {
     Close();
     m_privateCopy = std::make_unique<DaoPrivateCopy>(m_path);
-    connectTo(m_privateCopy->path());
+    connectTo(m_privateCopy->uri(), SQLITE_OPEN_URI);
 }
 
 bool CDaoDatabase::readSchema(bool oneTransaction)

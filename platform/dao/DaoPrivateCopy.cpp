@@ -2,6 +2,8 @@
 
 #include "platform/dao/DaoCompanionFiles.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoNamesAsGiven.h"
+#include "platform/files/WholeWrite.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -17,6 +19,16 @@
 namespace {
 
 constexpr qint64 kCopyChunk = 1 << 16;
+const QString kCopyName = QStringLiteral("database");
+
+// What the folder of a copy may hold: the copy, and what the engine makes beside it.
+QList<QByteArray> copyNames()
+{
+    QList<QByteArray> names{QFile::encodeName(kCopyName)};
+    for (const char *suffix : kDaoCompanionSuffixes)
+        names << QFile::encodeName(DaoCompanionPath(kCopyName, suffix));
+    return names;
+}
 
 CDaoException cannotRecover(const QString &path, const QString &reason)
 {
@@ -53,13 +65,8 @@ bool copyByReading(int source, int target, off_t from, off_t to)
         const ssize_t read = ::pread(source, chunk.data(), size_t(qMin<off_t>(kCopyChunk, to - from)), from);
         if (read <= 0)
             return read == 0;
-        const ssize_t written = ::pwrite(target, chunk.constData(), size_t(read), from);
-        if (written != read) {
-            // A short write tells no error of its own.
-            if (written >= 0)
-                errno = EIO;
+        if (!WriteWholeAt(target, chunk.constData(), size_t(read), from))
             return false;
-        }
         from += read;
     }
     return true;
@@ -98,10 +105,12 @@ bool copyData(int source, int target, off_t size)
     return true;
 }
 
-// Copies the regular file `name` into the new file `target`, or throws why not for the
-// database `database`. A pipe or a device would block the copy or never end it, and a
-// `companion` of the database another user laid beside it is none of its own.
-void copyFile(const QString &database, const QString &name, int flags, const QString &target, bool companion = false)
+// Copies the regular file `name` into the new file `target` of the folder open as
+// `folder`, or throws why not for the database `database`. A pipe or a device would block
+// the copy or never end it, and a `companion` of the database another user laid beside it
+// is none of its own.
+void copyFile(const QString &database, const QString &name, int flags, int folder, const QString &target,
+              bool companion = false)
 {
     const Descriptor source(::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
     struct stat status = {};
@@ -117,8 +126,8 @@ void copyFile(const QString &database, const QString &name, int flags, const QSt
                                           .arg(name)
                                           .arg(status.st_size)
                                           .arg(DaoPrivateCopy::kLargestFile));
-    const Descriptor copy(::open(QFile::encodeName(target).constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
+    const Descriptor copy(::openat(folder, QFile::encodeName(target).constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (copy.fd < 0 || !copyData(source.fd, copy.fd, status.st_size))
         throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(name, systemError()));
 }
@@ -127,11 +136,12 @@ void copyFile(const QString &database, const QString &name, int flags, const QSt
 
 DaoPrivateCopy::DaoPrivateCopy(const QString &path)
     : m_original(path)
+    , m_folder(copyNames())
 {
     if (!m_folder.error().isEmpty())
         throw cannotRecover(path, QStringLiteral("no private folder: %1").arg(m_folder.error()));
     // The file itself is found as the engine finds it, through a link.
-    copyFile(path, path, 0, this->path());
+    copyFile(path, path, 0, m_folder.descriptor(), kCopyName);
     copyCompanion(kDaoJournalSuffix);
     copyCompanion(kDaoLogSuffix);
     recover();
@@ -140,14 +150,15 @@ DaoPrivateCopy::DaoPrivateCopy(const QString &path)
 void DaoPrivateCopy::copyCompanion(const char *suffix) const
 {
     if (DaoCompanionHolds(m_original, suffix))
-        copyFile(m_original, DaoCompanionPath(m_original, suffix), O_NOFOLLOW, DaoCompanionPath(path(), suffix), true);
+        copyFile(m_original, DaoCompanionPath(m_original, suffix), O_NOFOLLOW, m_folder.descriptor(),
+                 DaoCompanionPath(kCopyName, suffix), true);
 }
 
 void DaoPrivateCopy::recover() const
 {
     sqlite3 *db = nullptr;
     const QByteArray name = QFile::encodeName(path());
-    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, DaoNamesAsGiven());
     if (rc == SQLITE_OK) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
@@ -160,4 +171,9 @@ void DaoPrivateCopy::recover() const
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw cannotRecover(m_original, message);
+}
+
+QString DaoPrivateCopy::uri() const
+{
+    return QStringLiteral("file:%1?vfs=%2").arg(path(), QLatin1String(DaoNamesAsGiven()));
 }

@@ -1,69 +1,86 @@
 #include "platform/dao/DaoPrivateFolder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
+#include <utility>
 
-#include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-const QString kMark = QStringLiteral("dovizero-private-");
+const QByteArray kMark = "dovizero-private-";
 
-// The process that made the folder `name`, or 0 when the name is not one of ours.
-pid_t ownerOf(const QString &name)
+// The folder for temporary files, as Qt and the system name it.
+QString temporaryFolder()
 {
-    bool ok = false;
-    const qint64 pid = name.mid(kMark.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
-    return ok && pid > 0 && pid == pid_t(pid) ? pid_t(pid) : 0;
+    const QString set = qEnvironmentVariable("TMPDIR");
+    return set.isEmpty() ? QStringLiteral("/tmp") : set;
 }
 
-bool isLeftover(const QDir &temporary, const QString &name)
+// Empty when others cannot rename what this user makes in the folder open as `folder`.
+QString temporaryFolderRefusal(int folder, const QString &path)
 {
-    const pid_t owner = ownerOf(name);
     struct stat status = {};
-    // A link, or a folder of another user, is not ours to remove, whatever its name. A
-    // process that cannot be signalled for want of rights still lives.
-    return owner != 0 && ::lstat(QFile::encodeName(temporary.filePath(name)).constData(), &status) == 0
-           && S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && ::kill(owner, 0) != 0 && errno == ESRCH;
+    if (::fstat(folder, &status) != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    if (status.st_uid != ::geteuid() && status.st_uid != 0)
+        return QStringLiteral("the folder for temporary files '%1' belongs to another user, who may rename and "
+                              "replace what is made in it")
+            .arg(path);
+    if ((status.st_mode & (S_IWGRP | S_IWOTH)) && !(status.st_mode & S_ISVTX))
+        return QStringLiteral("other users may write in the folder for temporary files '%1', which has no sticky "
+                              "bit, and so rename and replace what is made in it")
+            .arg(path);
+    return QString();
 }
 
-void removeLeftovers(const QString &temporary)
+// Once a process for each temporary folder: the leftovers are a killed run's, not new.
+void removeLeftovers(int temporary, const QString &path, const PrivateFolder::Kind &kind)
 {
     static std::mutex mutex;
     static QSet<QString> cleaned;
     const std::lock_guard lock(mutex);
-    if (cleaned.contains(temporary))
-        return;
-    cleaned.insert(temporary);
-    const QDir dir(temporary);
-    for (const QString &name : dir.entryList({kMark + QLatin1Char('*')}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
-        if (isLeftover(dir, name))
-            QDir(dir.filePath(name)).removeRecursively();
+    if (!cleaned.contains(path)) {
+        cleaned.insert(path);
+        PrivateFolder::RemoveLeftovers(temporary, kind);
     }
 }
 
 } // namespace
 
-DaoPrivateFolder::DaoPrivateFolder()
+DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
 {
-    // Qt names the folder for temporary files by its canonical path, which is empty when
-    // TMPDIR names a missing folder: a folder made under it would land at the root.
-    const QString temporary = QDir::tempPath();
-    if (temporary.isEmpty() || !QFileInfo(temporary).isDir()) {
-        m_error = QStringLiteral("no folder for temporary files is found at '%1'")
-                      .arg(qEnvironmentVariable("TMPDIR", temporary));
+    const QString path = temporaryFolder();
+    m_temporary = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_temporary < 0) {
+        m_error = QStringLiteral("no folder for temporary files is found at '%1'").arg(path);
         return;
     }
-    removeLeftovers(temporary);
-    m_folder = std::make_unique<QTemporaryDir>(
-        QDir(temporary).filePath(QStringLiteral("%1%2-XXXXXX").arg(kMark).arg(::getpid())));
-    if (!m_folder->isValid())
-        m_error = m_folder->errorString();
+    m_error = temporaryFolderRefusal(m_temporary, path);
+    if (!m_error.isEmpty())
+        return;
+    const PrivateFolder::Kind kind{kMark, contents};
+    removeLeftovers(m_temporary, path, kind);
+    m_folder = PrivateFolder::Make(m_temporary, kind);
+    if (!m_folder)
+        m_error = QStringLiteral("no folder could be made in '%1': %2")
+                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+DaoPrivateFolder::~DaoPrivateFolder()
+{
+    m_folder.reset();
+    if (m_temporary >= 0)
+        ::close(m_temporary);
+}
+
+QString DaoPrivateFolder::filePath(const QString &name) const
+{
+    return QStringLiteral("/proc/self/fd/%1/%2").arg(descriptor()).arg(name);
 }

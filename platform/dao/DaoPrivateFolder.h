@@ -1,25 +1,41 @@
 #pragma once
 
+#include "platform/files/PrivateFolder.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <memory>
 
-// A folder of this process's own (0700) in the folder for temporary files, removed with
-// the object. Its name carries the program's mark and the process id, so that a later run
-// can tell the folders a killed run left behind from those of runs still going, and remove
-// them: the first folder a process makes in a temporary folder removes the leftovers there
-// that are its user's and whose process is gone.
+// A folder of this process's own (PrivateFolder: 0700, made, used and removed through
+// descriptors) in the folder for temporary files, removed with the object. The first such
+// folder a process makes in a temporary folder removes the ones runs ended part-way left
+// there.
+//
+// The temporary folder is refused, with the reason, where another user may rename what is
+// made in it: one that belongs to another user (the sticky bit does not bind its owner),
+// or one others may write without the sticky bit. The administrator's is taken, as his
+// shared /tmp is.
 class DaoPrivateFolder
 {
 public:
-    DaoPrivateFolder();
+    // `contents`: the names of the files that may be made in it.
+    explicit DaoPrivateFolder(const QList<QByteArray> &contents);
+    ~DaoPrivateFolder();
+    DaoPrivateFolder(const DaoPrivateFolder &) = delete;
+    DaoPrivateFolder &operator=(const DaoPrivateFolder &) = delete;
 
     // Empty when the folder was made, else why it was not.
     QString error() const { return m_error; }
-    QString filePath(const QString &name) const { return m_folder->filePath(name); }
+    // The folder, open; -1 when it was not made.
+    int descriptor() const { return m_folder ? m_folder->Descriptor() : -1; }
+    // `name` in the folder, named through the descriptor held on it (/proc/self/fd/N/name),
+    // so that whatever anyone renames, the name leads into this very folder.
+    QString filePath(const QString &name) const;
 
 private:
-    std::unique_ptr<QTemporaryDir> m_folder;
+    int m_temporary = -1;
+    std::unique_ptr<PrivateFolder> m_folder;
     QString m_error;
 };

@@ -121,9 +121,14 @@ bool FileReplacement::Commit()
     // The file now under the name is the one replaced, whatever stood there at Open.
     const int old = ::openat(m_folder, m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (old >= 0) {
-        CarryOverFileRights(old, m_file);
+        m_rightsNotKept = CarryOverFileRights(m_folder, old, m_file);
         ::close(old);
     }
+    // The content is what was asked for: a right the old file gave that the new one lacks
+    // takes nothing from the content and gives no one more, so it is told, not refused.
+    if (!m_rightsNotKept.isEmpty())
+        qWarning("'%s' is replaced without %s of the file it replaces.", qPrintable(m_replaced),
+                 qPrintable(m_rightsNotKept.join(QStringLiteral(", "))));
     if (::fdatasync(m_file) != 0)
         return failedWithSystemError();
     step(Step::Replacing);

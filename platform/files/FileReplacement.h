@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,9 @@ class PrivateFolder;
 // Rights: a new file gets what any new file made in that folder gets (the umask, or the
 // folder's default access list with its mask); a replaced file keeps the old file's
 // permissions, access list, extended attributes, group and (where the saver may give it)
-// owner, without its set-id bits.
+// owner, without its set-id bits, where the old file is the saver's own (or, for the
+// administrator, the folder owner's). Any other file under the name may be one another
+// user put there: the new file gets the rights of a new file.
 class FileReplacement
 {
 public:
@@ -91,6 +94,11 @@ public:
     // ended part-way) are removed, but not one another run is still writing.
     bool Commit();
 
+    // What of the replaced file's rights the new file could not be given, as
+    // CarryOverFileRights names it ("its group"); empty when all was, or when the file was
+    // new. Known once Commit() has run.
+    QStringList RightsNotKept() const { return m_rightsNotKept; }
+
     // Why a step failed, in words for the user: as a sentence that names the target, or
     // the reason alone, for a caller's own sentence.
     QString ErrorString() const;
@@ -115,4 +123,5 @@ private:
     int m_file = -1;
     QFile m_device;
     QString m_reason;
+    QStringList m_rightsNotKept;
 };

@@ -1,9 +1,13 @@
 #include "platform/files/PrivateFolder.h"
 
+#include "platform/files/WholeWrite.h"
+
+#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <acl/libacl.h>
 #include <dirent.h>
@@ -18,8 +22,10 @@ namespace {
 const char kInfix[] = ".saving-";
 constexpr int kRandomLength = 6;
 const char kRandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// A name another run's clean-up takes between its making and its lock is made anew.
+// A name taken since its making is made anew, a few times.
 constexpr int kAttempts = 100;
+// Longer than the proof of any folder.
+constexpr int kLongestProof = 64;
 
 int longestName(int folder)
 {
@@ -57,6 +63,49 @@ bool stillNamed(int folder, const char *name, const struct stat &opened)
     return ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && sameFile(named, opened);
 }
 
+// The proof's name: one no file the folder may hold has.
+QByteArray proofName(const PrivateFolder::Kind &kind)
+{
+    QByteArray name = ".made";
+    while (kind.contents.contains(name))
+        name += '~';
+    return name;
+}
+
+QByteArray proofOf(const struct stat &folder)
+{
+    return QByteArray::number(quint64(folder.st_dev)) + ' ' + QByteArray::number(quint64(folder.st_ino));
+}
+
+bool writeProof(int descriptor, const PrivateFolder::Kind &kind, const struct stat &made)
+{
+    const int proof = ::openat(descriptor, proofName(kind).constData(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (proof < 0)
+        return false;
+    const QByteArray text = proofOf(made);
+    const bool written = WriteWholeAt(proof, text.constData(), std::size_t(text.size()), 0);
+    const int error = errno;
+    ::close(proof);
+    errno = error;
+    return written;
+}
+
+// Whether the folder open as `descriptor` holds a proof, of this user's, that a run made it.
+bool holdsProof(int descriptor, const PrivateFolder::Kind &kind, const struct stat &folder)
+{
+    const int proof = ::openat(descriptor, proofName(kind).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (proof < 0)
+        return false;
+    struct stat status = {};
+    char text[kLongestProof] = {};
+    const bool own = ::fstat(proof, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+                     && status.st_nlink == 1;
+    const ssize_t read = own ? ::read(proof, text, sizeof text) : -1;
+    ::close(proof);
+    return read > 0 && QByteArray(text, read) == proofOf(folder);
+}
+
 // The names of the folder open as `folder`, read through a descriptor of their own so
 // that the folder's stays where it is; null when they cannot be read.
 DIR *listingOf(int folder)
@@ -68,84 +117,102 @@ DIR *listingOf(int folder)
     return entries;
 }
 
-// What a killed run leaves in its folder is its new file; nothing in it is followed.
-void emptyFolder(int descriptor)
+// Whether the folder open as `descriptor` holds nothing, as a folder just made does.
+bool holdsNothing(int descriptor)
 {
     DIR *entries = listingOf(descriptor);
     if (!entries)
-        return;
-    while (const dirent *entry = ::readdir(entries)) {
-        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
-            (void)::unlinkat(descriptor, entry->d_name, 0);
-    }
+        return false;
+    bool empty = true;
+    while (const dirent *entry = ::readdir(entries))
+        empty = empty && (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0);
     ::closedir(entries);
+    return empty;
 }
 
-// A leftover of this user that no run holds, opened without following links: a private
-// folder, or a copy an earlier version of the program wrote beside the file itself.
-void removeIfUnheld(int folder, const char *name, const struct stat &named)
+// Removes what a run made in the folder open as `descriptor`, then the folder where it
+// still has its name `name` in `parent`: a folder someone put in its place is not ours.
+void removeMade(int parent, const char *name, int descriptor, const struct stat &made, const PrivateFolder::Kind &kind)
 {
-    const bool isFolder = S_ISDIR(named.st_mode);
-    if ((!isFolder && !S_ISREG(named.st_mode)) || named.st_uid != ::geteuid())
-        return;
-    const int descriptor = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC
-                                                      | (isFolder ? O_DIRECTORY : 0));
+    for (const QByteArray &content : kind.contents)
+        (void)::unlinkat(descriptor, content.constData(), 0);
+    (void)::unlinkat(descriptor, proofName(kind).constData(), 0);
+    if (stillNamed(parent, name, made))
+        (void)::unlinkat(parent, name, AT_REMOVEDIR);
+}
+
+// A leftover of a run of this user that no run holds, opened without following links.
+void removeIfLeftover(int parent, const char *name, const PrivateFolder::Kind &kind)
+{
+    const int descriptor = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0)
         return;
     struct stat opened = {};
-    // Taken without waiting: a run that holds it is writing now.
-    if (::fstat(descriptor, &opened) == 0 && sameFile(opened, named) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-        if (isFolder)
-            emptyFolder(descriptor);
-        if (stillNamed(folder, name, opened))
-            (void)::unlinkat(folder, name, isFolder ? AT_REMOVEDIR : 0);
-    }
+    // The lock is taken without waiting: a run that holds it is writing now.
+    if (::fstat(descriptor, &opened) == 0 && opened.st_uid == ::geteuid() && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
+        && holdsProof(descriptor, kind, opened))
+        removeMade(parent, name, descriptor, opened, kind);
     ::close(descriptor);
+}
+
+// The folder's access list, the mode alone; its set-group-id bit stays, for the group the
+// folder it is made in gives its files.
+bool keepOthersOut(int descriptor, const struct stat &made)
+{
+    acl_t own = acl_from_mode(S_IRWXU);
+    const bool listSet = own && (acl_set_fd(descriptor, own) == 0 || errno == ENOTSUP);
+    acl_free(own);
+    return listSet && ::fchmod(descriptor, S_IRWXU | (made.st_mode & S_ISGID)) == 0;
 }
 
 } // namespace
 
-PrivateFolder::PrivateFolder(int folder, QByteArray name, int descriptor, dev_t device, ino_t inode)
-    : m_folder(folder)
+PrivateFolder::Kind PrivateFolder::ForReplacing(int folder, const QString &targetName)
+{
+    return Kind{namePrefix(folder, targetName), {QFile::encodeName(targetName)}};
+}
+
+PrivateFolder::PrivateFolder(int parent, QByteArray name, Kind kind, int descriptor, dev_t device, ino_t inode)
+    : m_parent(parent)
     , m_name(std::move(name))
+    , m_kind(std::move(kind))
     , m_descriptor(descriptor)
     , m_device(device)
     , m_inode(inode)
 {
 }
 
-std::unique_ptr<PrivateFolder> PrivateFolder::Make(int folder, const QString &targetName)
+std::unique_ptr<PrivateFolder> PrivateFolder::Make(int parent, const Kind &kind)
 {
-    const QByteArray prefix = namePrefix(folder, targetName);
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        QByteArray name = prefix;
+        QByteArray name = kind.prefix;
         for (int i = 0; i < kRandomLength; ++i)
             name += kRandomCharacters[QRandomGenerator::system()->bounded(int(sizeof kRandomCharacters - 1))];
         // Under a default access list the mode's group bits become the mask: no named
         // entry gives anything until the list is set to the mode alone below.
-        if (::mkdirat(folder, name.constData(), S_IRWXU) != 0) {
+        if (::mkdirat(parent, name.constData(), S_IRWXU) != 0) {
             if (errno == EEXIST)
                 continue;
             return nullptr;
         }
-        const int descriptor = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int descriptor = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         // Only a name taken or swapped since the mkdir is worth another attempt; any other
         // failure (no descriptors left) would fail every attempt and leave a folder each.
         if (descriptor < 0 && errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
             return nullptr;
         struct stat made = {};
-        // Another user may have put a folder of theirs in its place meanwhile, and another
-        // run's clean-up may have taken it before the lock.
+        // Another user may have put a folder in its place meanwhile, even one of this
+        // user's, renamed from elsewhere: the folder made holds nothing. Another run's
+        // clean-up may hold it a moment, and finds no proof in it yet.
         if (descriptor >= 0 && ::fstat(descriptor, &made) == 0 && made.st_uid == ::geteuid()
-            && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0 && stillNamed(folder, name.constData(), made)) {
-            acl_t own = acl_from_mode(S_IRWXU);
-            const bool listSet = own && (acl_set_fd(descriptor, own) == 0 || errno == ENOTSUP);
-            acl_free(own);
-            if (listSet && ::fchmod(descriptor, S_IRWXU | (made.st_mode & S_ISGID)) == 0)
-                return std::unique_ptr<PrivateFolder>(new PrivateFolder(folder, name, descriptor, made.st_dev, made.st_ino));
+            && ::flock(descriptor, LOCK_EX) == 0 && stillNamed(parent, name.constData(), made)
+            && holdsNothing(descriptor)) {
+            if (writeProof(descriptor, kind, made) && keepOthersOut(descriptor, made))
+                return std::unique_ptr<PrivateFolder>(
+                    new PrivateFolder(parent, name, kind, descriptor, made.st_dev, made.st_ino));
             const int error = errno;
+            removeMade(parent, name.constData(), descriptor, made, kind);
             ::close(descriptor);
-            (void)::unlinkat(folder, name.constData(), AT_REMOVEDIR);
             errno = error;
             return nullptr;
         }
@@ -158,33 +225,27 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Make(int folder, const QString &ta
 
 PrivateFolder::~PrivateFolder()
 {
-    emptyFolder(m_descriptor);
     struct stat own = {};
     own.st_dev = m_device;
     own.st_ino = m_inode;
-    // Another user may have renamed it away: what now stands under its name is not ours.
-    if (stillNamed(m_folder, m_name.constData(), own))
-        (void)::unlinkat(m_folder, m_name.constData(), AT_REMOVEDIR);
+    removeMade(m_parent, m_name.constData(), m_descriptor, own, m_kind);
     ::close(m_descriptor);
 }
 
-void PrivateFolder::RemoveLeftovers(int folder, const QString &targetName, const FileReplacement::Hooks &hooks)
+void PrivateFolder::RemoveLeftovers(int parent, const Kind &kind, const FileReplacement::Hooks &hooks)
 {
-    const QByteArray prefix = namePrefix(folder, targetName);
-    DIR *entries = listingOf(folder);
+    DIR *entries = listingOf(parent);
     if (!entries)
         return;
     if (hooks.folderRead)
         hooks.folderRead();
     while (const dirent *entry = ::readdir(entries)) {
-        if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) != 0
-            || !isRandomPart(entry->d_name + prefix.size()))
+        if (std::strncmp(entry->d_name, kind.prefix.constData(), std::size_t(kind.prefix.size())) != 0
+            || !isRandomPart(entry->d_name + kind.prefix.size()))
             continue;
         if (hooks.nameExamined)
             hooks.nameExamined(QByteArray(entry->d_name));
-        struct stat named = {};
-        if (::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0)
-            removeIfUnheld(folder, entry->d_name, named);
+        removeIfLeftover(parent, entry->d_name, kind);
     }
     ::closedir(entries);
 }

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/acl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -17,12 +18,28 @@ namespace {
 // program nor a folder, and a file just written should not start out with privileges.
 constexpr mode_t kPermissionBits = S_IRWXU | S_IRWXG | S_IRWXO;
 
+// Whether the file `old` in the folder open as `folder` may give the new file its rights.
+bool givesItsRights(int folder, const struct stat &old)
+{
+    if (old.st_uid == ::geteuid())
+        return true;
+    struct stat holder = {};
+    return ::geteuid() == 0 && ::fstat(folder, &holder) == 0 && holder.st_uid == old.st_uid;
+}
+
 // Owner and group before the mode: a change of owner may clear bits of the mode. A user
 // who may not give the copy its owner may still give it its group. False when the copy
 // keeps the saver's group.
-bool takeOwner(int copy, const struct stat &old)
+bool takeOwner(int copy, const struct stat &old, QStringList *notKept)
 {
-    return ::fchown(copy, old.st_uid, old.st_gid) == 0 || ::fchown(copy, uid_t(-1), old.st_gid) == 0;
+    if (::fchown(copy, old.st_uid, old.st_gid) == 0)
+        return true;
+    if (old.st_uid != ::geteuid())
+        *notKept << QStringLiteral("its owner");
+    if (::fchown(copy, uid_t(-1), old.st_gid) == 0)
+        return true;
+    *notKept << QStringLiteral("its group");
+    return false;
 }
 
 void clearOwningGroupRights(acl_t acl)
@@ -63,34 +80,41 @@ int isCopiedAttribute(const char *name, struct error_context *context)
 }
 
 // As coreutils does. An old file this user may not read keeps its attributes to itself.
-void carryOverExtendedAttributes(const QByteArray &oldPath, int copy)
+bool carryOverExtendedAttributes(const QByteArray &oldPath, int copy)
 {
     const int old = ::open(oldPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (old < 0)
-        return;
-    (void)attr_copy_fd("replaced file", old, "new file", copy, isCopiedAttribute, nullptr);
+        return ::listxattr(oldPath.constData(), nullptr, 0) <= 0;
+    const bool carried = attr_copy_fd("replaced file", old, "new file", copy, isCopiedAttribute, nullptr) == 0;
     ::close(old);
+    return carried;
 }
 
 } // namespace
 
-void CarryOverFileRights(int oldFile, int newFile)
+QStringList CarryOverFileRights(int folder, int oldFile, int newFile)
 {
     struct stat old = {};
     // Whatever else stood under the name gives the new file nothing.
-    if (::fstat(oldFile, &old) != 0 || !S_ISREG(old.st_mode))
-        return;
+    if (::fstat(oldFile, &old) != 0 || !S_ISREG(old.st_mode) || !givesItsRights(folder, old))
+        return {};
+    QStringList notKept;
     // Where the group is not the old one, the rights the old group had are not handed to
     // the saver's group.
-    const bool groupKept = takeOwner(newFile, old);
+    const bool groupKept = takeOwner(newFile, old, &notKept);
     mode_t mode = old.st_mode & kPermissionBits;
     if (!groupKept)
         mode &= ~mode_t(S_IRWXG);
-    (void)::fchmod(newFile, mode);
+    if (::fchmod(newFile, mode) != 0)
+        notKept << QStringLiteral("its permissions");
     // The old file is open without the right to read it, which its rights need not give:
     // its access list and attributes are reached through the descriptor's own name.
     const QByteArray oldPath = "/proc/self/fd/" + QByteArray::number(oldFile);
-    carryOverExtendedAttributes(oldPath, newFile);
-    if (!carryOverAccessList(oldPath, newFile, groupKept))
+    if (!carryOverExtendedAttributes(oldPath, newFile))
+        notKept << QStringLiteral("its extended attributes");
+    if (!carryOverAccessList(oldPath, newFile, groupKept)) {
+        notKept << QStringLiteral("its access list");
         (void)::fchmod(newFile, mode & ~mode_t(S_IRWXG));
+    }
+    return notKept;
 }

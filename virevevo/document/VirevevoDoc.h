@@ -202,7 +202,8 @@ public:
 
     // ---- The panel picture (DocumentSnapshot.cpp) ----
     // Writes the panel as `baseName` + ".jpg" (the layout's path when null); without a
-    // view to draw it, or when the file cannot be written, "Create JPEG file error!".
+    // view to draw it, or when the file cannot be written, "Create JPEG file error!" and
+    // why.
     bool ExportBitmap(const QString *baseName);
     bool PromptJpegFileName(QString *baseName);
     void OnFileExportToJpeg();

@@ -1,4 +1,5 @@
 #include "InterruptedWriter.h"
+#include "OtherUser.h"
 #include "TestEnvironment.h"
 
 #include "platform/files/FileReplacement.h"
@@ -108,8 +109,9 @@ TEST_F(PrivateFolderTest, TwoThreadsReplacingOneFileAllGoThrough)
     EXPECT_EQ(entries(), QStringList{"Hall.egr"});
 }
 
-// Under a private folder's name only a folder or file of this user that no run holds is
-// removed: a FIFO and a link stay, and so does what the link names.
+// Under a private folder's name only a folder a run of this user made and no run holds is
+// removed: a FIFO, a link and what it names, and a copy an earlier version of the program
+// left beside the file (which no run can tell from the user's own file) stay.
 TEST_F(PrivateFolderTest, TheCleanUpRemovesOnlyThisUsersLeftovers)
 {
     const QString killed = leftByAKilledRun(target);
@@ -120,15 +122,39 @@ TEST_F(PrivateFolderTest, TheCleanUpRemovesOnlyThisUsersLeftovers)
     ASSERT_TRUE(writeBytes(kept, "outside"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(prefix + QStringLiteral("Fifo01"))).constData(), 0600), 0);
     ASSERT_TRUE(QFile::link(outside.path(), folder.filePath(prefix + QStringLiteral("Link01"))));
-    // A copy an earlier version of the program left beside the file.
     ASSERT_TRUE(writeBytes(folder.filePath(prefix + QStringLiteral("Left01")), "half"));
 
     ASSERT_TRUE(replaceWith(target, "whole"));
 
-    QStringList expected{QStringLiteral("Hall.egr"), prefix + QStringLiteral("Fifo01"), prefix + QStringLiteral("Link01")};
+    QStringList expected{QStringLiteral("Hall.egr"), prefix + QStringLiteral("Fifo01"),
+                         prefix + QStringLiteral("Link01"), prefix + QStringLiteral("Left01")};
     expected.sort();
     EXPECT_EQ(entries(), expected);
     EXPECT_EQ(fileBytes(kept), "outside");
+    EXPECT_EQ(fileBytes(target), "whole");
+}
+
+// In a folder others may write without the sticky bit, another user gives a folder of the
+// dealer's the name of a private folder a killed run left. He could not remove what it
+// holds; the next replacement does not either, not even a file under the target's name.
+TEST_F(PrivateFolderTest, AFolderAnotherUserRenamesToALeftoversNameKeepsWhatItHolds)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(folder.path()).constData(), 0777), 0);
+    const QString archive = folder.filePath(QStringLiteral("archive"));
+    ASSERT_EQ(::mkdir(QFile::encodeName(archive).constData(), 0700), 0);
+    ASSERT_TRUE(writeBytes(archive + QStringLiteral("/Hall.egr"), "the archived layout"));
+    ASSERT_TRUE(writeBytes(archive + QStringLiteral("/notes.txt"), "the dealer's notes"));
+    const QString renamed = folder.filePath(QStringLiteral(".Hall.egr.saving-Archiv"));
+    const QByteArray from = QFile::encodeName(archive);
+    const QByteArray to = QFile::encodeName(renamed);
+    ASSERT_EQ(OtherUser::Run(OtherUser::kNobody, [&] { return ::rename(from.constData(), to.constData()) == 0; }), 0);
+
+    ASSERT_TRUE(replaceWith(target, "whole"));
+
+    EXPECT_EQ(fileBytes(renamed + QStringLiteral("/Hall.egr")), "the archived layout");
+    EXPECT_EQ(fileBytes(renamed + QStringLiteral("/notes.txt")), "the dealer's notes");
     EXPECT_EQ(fileBytes(target), "whole");
 }
 

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QRandomGenerator>
 
+#include <csignal>
 #include <functional>
 #include <vector>
 
@@ -340,9 +341,11 @@ TEST_F(LayoutSaveTest, TheNewFileKeepsTheOldFilesPermissionsAndOwner)
     ASSERT_TRUE(doc->SaveLayout(target));
     EXPECT_EQ(fileStatus(target).st_mode & 0777, 0644u) << "a new layout";
 
-    // The administrator may give the file to anyone; another user a group of their own.
+    // A user's layout in the user's own folder stays the user's when the administrator
+    // saves it; another user may give a file a group of their own.
     const QByteArray name = QFile::encodeName(target);
     if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder.path()).constData(), 65534, 65534), 0);
         ASSERT_EQ(::chown(name.constData(), 65534, 65534), 0);
     } else {
         std::vector<gid_t> groups(std::size_t(::getgroups(0, nullptr)));
@@ -369,23 +372,19 @@ TEST_F(LayoutSaveTest, TheNewFileKeepsTheOldFilesPermissionsAndOwner)
 // next save of the same layout that goes through removes such folders, and nothing else.
 TEST_F(LayoutSaveTest, ASaveThatGoesThroughRemovesTheFoldersOfSavesEndedPartWay)
 {
-    // The folders as runs ended part-way leave them: under the names a save really makes.
-    QStringList leftovers;
+    // The folders runs killed once they wrote the new file leave.
+    ASSERT_TRUE(doc->SaveLayout(target));
     SaveHooks hooks;
-    hooks.replacement.step = [&](FileReplacement::Step step, const QString &privateFolder) {
-        if (step == FileReplacement::Step::Opened)
-            leftovers << QFileInfo(privateFolder).fileName();
+    hooks.replacement.step = [](FileReplacement::Step step, const QString &) {
+        if (step == FileReplacement::Step::Written)
+            ::raise(SIGKILL);
     };
     doc->SetSaveHooks(hooks);
     for (int run = 0; run < 2; ++run)
-        ASSERT_TRUE(doc->SaveLayout(target));
+        ASSERT_TRUE(InterruptedWriter::KilledWhile([&] { doc->SaveLayout(target); }));
+    const QStringList leftovers = QDir(folder.path()).entryList({QStringLiteral(".Hall.egr.saving-*")},
+                                                                QDir::Dirs | QDir::Hidden);
     ASSERT_EQ(leftovers.size(), 2);
-    for (const QString &name : leftovers) {
-        ASSERT_TRUE(QDir(folder.path()).mkdir(name));
-        QFile file(folder.filePath(name + QStringLiteral("/Hall.egr")));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
-        file.write("half a layout");
-    }
     const QStringList others{QStringLiteral(".Hall.egr.notes"), QStringLiteral(".Other.egr") + leftovers[0].mid(9),
                              leftovers[0].mid(1), leftovers[0] + QStringLiteral(".bak"), QStringLiteral("Other.egr")};
     for (const QString &name : others) {

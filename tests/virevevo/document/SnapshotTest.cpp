@@ -37,7 +37,8 @@ TEST_F(SnapshotTest, ExportWritesTheChosenNameWithOneJpgExtension)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(SnapshotTest, WithoutAViewOrAWritableFileTheExportFails)
+// The headline, then why, as the save shows its own.
+TEST_F(SnapshotTest, WithoutAViewOrAWritableFileTheExportFailsWithTheReason)
 {
     const QString base = folder.filePath(QStringLiteral("Front"));
     shell.picture = QImage();
@@ -47,7 +48,15 @@ TEST_F(SnapshotTest, WithoutAViewOrAWritableFileTheExportFails)
     EXPECT_FALSE(doc->ExportBitmap(&unwritable));
     host.embedded = true; // shown even when embedded
     EXPECT_FALSE(doc->ExportBitmap(&unwritable));
-    EXPECT_EQ(shownTexts(), QStringList(3, "Create JPEG file error!"));
+
+    const QStringList shown = shownTexts();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("Create JPEG file error!\n\nThe panel has no size to draw."));
+    const QString cannotWrite = QStringLiteral("Create JPEG file error!\n\nCannot write '%1.jpg': ").arg(unwritable);
+    for (const QString &text : shown.mid(1)) {
+        EXPECT_TRUE(text.startsWith(cannotWrite) && text.size() > cannotWrite.size() + 1 && text.endsWith('.'))
+            << text.toStdString();
+    }
     EXPECT_FALSE(QFile::exists(base + ".jpg"));
 }
 
@@ -70,7 +79,11 @@ TEST_F(SnapshotTest, TheExportRefusesALinkAnotherUserMade)
     EXPECT_FALSE(doc->ExportBitmap(&base));
 
     EXPECT_EQ(fileBytes(notes), "the dealer's notes");
-    EXPECT_EQ(shownTexts(), QStringList{"Create JPEG file error!"});
+    const QStringList shown = shownTexts();
+    ASSERT_EQ(shown.size(), 1);
+    const QString cannotWrite = QStringLiteral("Create JPEG file error!\n\nCannot write '%1.jpg': ").arg(base);
+    EXPECT_TRUE(shown.front().startsWith(cannotWrite)) << shown.front().toStdString();
+    EXPECT_TRUE(shown.front().contains(QStringLiteral("is a link made by another user"))) << shown.front().toStdString();
 }
 
 TEST_F(SnapshotTest, ExtractionWritesTheStoredPictureBesideUnderTheBName)

@@ -32,6 +32,14 @@ constexpr int kHostTimeoutMs = 2000;
 const QString kGetButtonsError = QStringLiteral("Get Buttons Error! \n");
 const QString kJpegError = QStringLiteral("Create JPEG file error!");
 
+// The export's refusal of `path`, which takes a ".jpg" where it has none, up to the
+// system's reason.
+QString jpegCannotWrite(const QString &path)
+{
+    const QString written = path.endsWith(QStringLiteral(".jpg")) ? path : path + QStringLiteral(".jpg");
+    return kJpegError + QStringLiteral("\n\nCannot write '%1': ").arg(written);
+}
+
 QString uniqueHostName(const char *what)
 {
     static int n = 0;
@@ -180,9 +188,9 @@ TEST_F(HostCallAnswersTest, AModelNoLayoutCouldHoldIsRefusedWhenMade)
     EXPECT_EQ(shown.front(), QStringLiteral("Numeric field overflow in column 'XTopLeft'. (waited)"));
 }
 
-// An export the run cannot write is reported and answered false: to a folder that is
-// not there, to a name longer than a file name may be, and of a model the device
-// database gives no size.
+// An export the run cannot write is reported, with the reason, and answered false: to a
+// folder that is not there, to a name longer than a file name may be, and of a model the
+// device database gives no size.
 TEST_F(HostCallAnswersTest, AnExportThatCannotBeWrittenAnswersFalse)
 {
     DeviceDatabaseCopy database;
@@ -192,13 +200,15 @@ TEST_F(HostCallAnswersTest, AnExportThatCannotBeWrittenAnswersFalse)
     for (const QString &path : {dir.filePath(QStringLiteral("missing/panel.jpg")), dir.filePath(QString(300, 'x'))}) {
         SCOPED_TRACE(path.toStdString());
         EXPECT_FALSE(call(QStringLiteral("ExportBitmap"), {path}).toBool());
-        EXPECT_EQ(takeMessages(), QStringList{kJpegError});
+        const QStringList shown = takeMessages();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown.front().startsWith(jpegCannotWrite(path))) << shown.front().toStdString();
     }
 
     ASSERT_TRUE(call(QStringLiteral("ProjectNew"), {QStringLiteral("HULVAN-1 Keypad")}).toBool());
     const QString sizeless = dir.filePath(QStringLiteral("sizeless.jpg"));
     EXPECT_FALSE(call(QStringLiteral("ExportBitmap"), {sizeless}).toBool());
-    EXPECT_EQ(takeMessages(), QStringList{kJpegError});
+    EXPECT_EQ(takeMessages(), QStringList{kJpegError + QStringLiteral("\n\nThe panel has no size to draw.")});
     const QString saved = dir.filePath(QStringLiteral("Sizeless.egr"));
     EXPECT_TRUE(call(QStringLiteral("SaveProject"), {saved}).toBool());
     EXPECT_TRUE(call(QStringLiteral("ProjectOpen"), {saved}).toBool());
@@ -258,7 +268,8 @@ TEST_F(HostCallAnswersTest, TheRealBoxStaysOpenAfterTheCallIsAnswered)
     }
     ASSERT_EQ(boxes.size(), 1u) << "the message is on screen, once";
     QMessageBox *box = boxes.front();
-    EXPECT_EQ(box->text(), kJpegError);
+    EXPECT_TRUE(box->text().startsWith(jpegCannotWrite(dir.filePath(QStringLiteral("missing/panel.jpg")))))
+        << box->text().toStdString();
     EXPECT_FALSE(box->isModal());
     keepTestPicture(box->grab().toImage(), QStringLiteral("host-call-export-message"));
     box->close();

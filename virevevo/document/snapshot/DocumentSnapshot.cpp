@@ -10,10 +10,21 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 
 namespace {
 
 const QString kJpegError = QStringLiteral("Create JPEG file error!");
+
+// Why no picture was made to write, for the box.
+QString whyNoPicture(bool hasView, const QImage &picture)
+{
+    if (!hasView)
+        return QStringLiteral("There is no view to draw the panel in.");
+    if (picture.isNull())
+        return QStringLiteral("The panel has no size to draw.");
+    return QStringLiteral("The picture of the panel could not be encoded as JPEG.");
+}
 
 } // namespace
 
@@ -28,11 +39,18 @@ bool CVirevevoDoc::ExportBitmap(const QString *baseName)
     }
     m_bExporting = false;
     const QByteArray jpeg = EncodeSnapshotJpeg(picture);
-    if (jpeg.isEmpty() || !FileReplacement::Replace(path, jpeg)) {
-        ShowMessageBox(Messages(), kJpegError, true, MessageIcon::Warning);
-        return false;
+    QString reason;
+    if (jpeg.isEmpty()) {
+        reason = whyNoPicture(m_pLayoutShell && m_pPanel, picture);
+    } else {
+        FileReplacement replacement(path);
+        if (replacement.Open() && replacement.Write(jpeg) && replacement.Commit())
+            return true;
+        reason = replacement.ErrorString();
     }
-    return true;
+    // The headline, then the reason, as the save shows its own.
+    ShowMessageBox(Messages(), kJpegError + QStringLiteral("\n\n") + reason, true, MessageIcon::Warning);
+    return false;
 }
 
 bool CVirevevoDoc::PromptJpegFileName(QString *baseName)

@@ -18,25 +18,6 @@ namespace {
 // What any new file gets: the umask, or the folder's default access list, applies.
 constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
-bool writeAll(int descriptor, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        if (written == 0) {
-            // Nothing written and no error told: the reason shown must not be an older one.
-            errno = EIO;
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
 } // namespace
 
 FileReplacement::Target FileReplacement::Inspect(const QString &path)
@@ -102,21 +83,24 @@ bool FileReplacement::Open()
         return failedWithSystemError();
     m_file = ::openat(m_private->Descriptor(), m_name.constData(),
                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-    if (m_file < 0 || !m_device.open(m_file, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+    if (m_file < 0)
         return failedWithSystemError();
+    m_device.Attach(m_file);
     step(Step::Opened);
     return true;
 }
 
 bool FileReplacement::Write(const QByteArray &bytes)
 {
-    return m_file >= 0 && (writeAll(m_file, bytes) || failedWithSystemError());
+    return m_file >= 0 && (m_device.write(bytes) == bytes.size() || failedWithSystemError(m_device.Failure()));
 }
 
 bool FileReplacement::Commit()
 {
     if (m_file < 0)
         return false;
+    if (m_device.Failure())
+        return failedWithSystemError(m_device.Failure());
     step(Step::Written);
     // The file now under the name is the one replaced, whatever stood there at Open.
     const int old = ::openat(m_folder, m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
@@ -159,9 +143,9 @@ bool FileReplacement::failed(const QString &reason)
     return false;
 }
 
-bool FileReplacement::failedWithSystemError()
+bool FileReplacement::failedWithSystemError(int error)
 {
-    return failed(qt_error_string(errno));
+    return failed(qt_error_string(error));
 }
 
 void FileReplacement::step(Step reached) const

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "platform/files/ReplacementDevice.h"
+
 #include <QFile>
 #include <QString>
+
+#include <cerrno>
 
 #include <functional>
 #include <memory>
@@ -86,8 +90,8 @@ public:
     // The path the target resolved to: the file that is replaced.
     QString ReplacedPath() const { return m_replaced; }
 
-    // Puts the new file in place of the target; false when it is not in place. After
-    // that, the private folders earlier replacements of this target left behind (a run
+    // Puts the new file in place of the target; false when it is not in place, also when
+    // a write into it failed. After that, the private folders earlier replacements of this target left behind (a run
     // ended part-way) are removed, but not one another run is still writing.
     bool Commit();
 
@@ -102,7 +106,7 @@ public:
 
 private:
     bool failed(const QString &reason);
-    bool failedWithSystemError();
+    bool failedWithSystemError(int error = errno);
     void step(Step reached) const;
 
     QString m_shownTarget;
@@ -113,6 +117,6 @@ private:
     int m_folder = -1;
     std::unique_ptr<PrivateFolder> m_private;
     int m_file = -1;
-    QFile m_device;
+    ReplacementDevice m_device;
     QString m_reason;
 };

@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -193,4 +194,31 @@ TEST_F(FileReplacementTest, ADatabaseAnotherProgramIsChangingIsNotReplaced)
     sqlite3_close(writer);
     EXPECT_EQ(valuesOf(target), (QStringList{"changing", "ok"}));
     EXPECT_EQ(entries(), QStringList{"Hall.egr"});
+}
+
+// A write through the device that failed part-way (here past a file size limit, as on a
+// full disk) is kept: the commit is refused and the old file stays whole, even after a
+// later write went through.
+TEST_F(FileReplacementTest, AWriteThroughTheDeviceThatFailedRefusesTheCommit)
+{
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, "old"));
+    FileReplacement replacement(target);
+    ASSERT_TRUE(replacement.Open()) << replacement.ErrorString().toStdString();
+    {
+        struct rlimit before = {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit limited = before;
+        limited.rlim_cur = 4096;
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        replacement.Device().write(QByteArray(8192, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+    replacement.Device().write("the rest");
+
+    EXPECT_FALSE(replacement.Commit());
+
+    EXPECT_EQ(replacement.ErrorString(), QStringLiteral("Cannot write '%1': File too large.").arg(target));
+    EXPECT_EQ(fileBytes(target), "old");
 }

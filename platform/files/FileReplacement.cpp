@@ -118,7 +118,7 @@ bool FileReplacement::Commit()
     m_device.close();
     ::close(std::exchange(m_file, -1));
     m_private.reset();
-    PrivateFolder::RemoveLeftovers(m_folder, QFile::decodeName(m_name), m_hooks);
+    PrivateFolder::RemoveLeftovers(m_folder, QFile::decodeName(m_name));
     return true;
 }
 

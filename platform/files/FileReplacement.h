@@ -68,10 +68,6 @@ public:
     struct Hooks
     {
         std::function<void(Step, const QString &privateFolder)> step;
-        // The clean-up's passes over the target's folder, and each name in it looked at
-        // beyond its name.
-        std::function<void()> folderRead;
-        std::function<void(const QByteArray &name)> nameExamined;
     };
 
     // A `target` that is a link is replaced where the link leads; the link stays.

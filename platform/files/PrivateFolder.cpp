@@ -1,5 +1,7 @@
 #include "platform/files/PrivateFolder.h"
 
+#include "platform/files/FileProbes.h"
+
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -168,20 +170,21 @@ PrivateFolder::~PrivateFolder()
     ::close(m_descriptor);
 }
 
-void PrivateFolder::RemoveLeftovers(int folder, const QString &targetName, const FileReplacement::Hooks &hooks)
+void PrivateFolder::RemoveLeftovers(int folder, const QString &targetName)
 {
+    const FileProbes &probes = FileProbes::Current();
     const QByteArray prefix = namePrefix(folder, targetName);
     DIR *entries = listingOf(folder);
     if (!entries)
         return;
-    if (hooks.folderRead)
-        hooks.folderRead();
+    if (probes.folderRead)
+        probes.folderRead();
     while (const dirent *entry = ::readdir(entries)) {
         if (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) != 0
             || !isRandomPart(entry->d_name + prefix.size()))
             continue;
-        if (hooks.nameExamined)
-            hooks.nameExamined(QByteArray(entry->d_name));
+        if (probes.nameExamined)
+            probes.nameExamined(QByteArray(entry->d_name));
         struct stat named = {};
         if (::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0)
             removeIfUnheld(folder, entry->d_name, named);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/files/FileReplacement.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -34,7 +32,7 @@ public:
     // Removes the private folders earlier replacements of `targetName` left in `folder`
     // that belong to this user and that no replacement holds. The folder is read once;
     // only a name a replacement makes is looked at further.
-    static void RemoveLeftovers(int folder, const QString &targetName, const FileReplacement::Hooks &hooks);
+    static void RemoveLeftovers(int folder, const QString &targetName);
 
 private:
     PrivateFolder(int folder, QByteArray name, int descriptor, dev_t device, ino_t inode);

@@ -6,3 +6,10 @@
 // and another user may plant a pipe in between: its open(2) of a pipe would wait for a
 // writer for ever. Called before the first connection is made; later calls do nothing.
 void DaoRefusePipesTheEngineOpens();
+
+// The name of an engine file system that takes a file's name as it is given. The engine's
+// own resolves every symbolic link of a name into a path, and so would turn a name through
+// a folder this process holds (HeldPath::ThroughFolder) back into the folder's path, which
+// another user may redirect by then. Through this one the engine, its journal and its log
+// are all found in the held folder.
+const char *DaoNamesAsGiven();

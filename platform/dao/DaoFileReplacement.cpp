@@ -11,16 +11,18 @@ bool hasChangeLeftBeside(const QString &database)
     return DaoCompanionHolds(database, kDaoJournalSuffix) || DaoCompanionHolds(database, kDaoLogSuffix);
 }
 
-// Empty when nothing of another program's change is left beside `database`.
-QString finishChangeLeftBeside(const QString &database)
+// Empty when nothing of another program's change is left beside the file the walk `held`
+// reached: it is found and finished through the folder held, never by its path again.
+QString finishChangeLeftBeside(const HeldPath &held)
 {
+    const QString database = held.ThroughFolder();
     if (!hasChangeLeftBeside(database))
         return QString();
     try {
         CDaoDatabase db;
         // Reading rolls a hot journal back; the write lock is refused while another
         // program holds it; the last connection's close writes a log into the file.
-        db.OpenWithoutFollowingLinks(database);
+        db.OpenHeld(held);
         db.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         db.Execute(QStringLiteral("ROLLBACK"));
     } catch (const CDaoException &e) {
@@ -35,10 +37,15 @@ bool ReplaceDatabaseFile(const QString &target, const QByteArray &image, const F
                          QString *error)
 {
     FileReplacement replacement(target, hooks);
+    return ReplaceDatabaseFile(replacement, image, error);
+}
+
+bool ReplaceDatabaseFile(FileReplacement &replacement, const QByteArray &image, QString *error)
+{
     if (replacement.Open() && replacement.Write(image)) {
-        const QString unfinished = finishChangeLeftBeside(replacement.ReplacedPath());
+        const QString unfinished = finishChangeLeftBeside(replacement.Held());
         if (!unfinished.isEmpty()) {
-            *error = QStringLiteral("Cannot write '%1': %2.").arg(target, unfinished);
+            *error = QStringLiteral("Cannot write '%1': %2.").arg(replacement.TargetPath(), unfinished);
             return false;
         }
         if (replacement.Commit())

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 CDaoDatabase::CDaoDatabase() = default;
 
@@ -31,9 +32,11 @@ void CDaoDatabase::OpenToRead(const QString &path)
     m_tableNames = schemaNames("table");
 }
 
-void CDaoDatabase::OpenWithoutFollowingLinks(const QString &path)
+void CDaoDatabase::OpenHeld(const HeldPath &file, bool readOnly)
 {
-    openFile(path, false, false, SQLITE_OPEN_NOFOLLOW);
+    Close();
+    m_path = file.Path();
+    openHeld(file.Duplicate(), readOnly, false);
 }
 
 void CDaoDatabase::OpenInMemory(const QString &path)
@@ -45,7 +48,7 @@ void CDaoDatabase::OpenInMemory(const QString &path)
     const QByteArray bytes = file.readAll();
     m_path = path;
     m_readOnly = false;
-    openConnection(QStringLiteral(":memory:"));
+    openConnection(QStringLiteral(":memory:"), 0, nullptr);
     // The engine takes the buffer and frees it with the connection.
     auto *image = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
     if (!image) {
@@ -73,21 +76,45 @@ QByteArray CDaoDatabase::Serialize() const
     return image;
 }
 
-void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags)
+void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransaction)
 {
     Close();
-    if (!QFileInfo(path).isFile())
-        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
     m_path = path;
+    openHeld(HeldPath::Walk(path, HeldPath::LastName::Followed), readOnly, oneTransaction);
+}
+
+void CDaoDatabase::openHeld(HeldPath file, bool readOnly, bool oneTransaction)
+{
+    if (file.outcome() == HeldPath::Outcome::LinkByAnotherUser)
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2 is a link made by another user.")
+                                                      .arg(m_path, file.RefusedLink()));
+    if (file.outcome() != HeldPath::Outcome::Reached || !file.Last() || !S_ISREG(file.Last()->st_mode))
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(m_path));
     m_readOnly = readOnly;
-    connectTo(path, extraFlags);
+    m_held = std::move(file);
+    try {
+        openHeldFile(oneTransaction);
+    } catch (const CDaoException &e) {
+        // What the engine and the look beside the file named through the held folder is
+        // told to the user by the folder's path.
+        const QString shown = m_held.Shown(e.description());
+        Close();
+        throw CDaoException(e.errorCode(), shown);
+    }
+}
+
+void CDaoDatabase::openHeldFile(bool oneTransaction)
+{
+    const QString file = m_held.ThroughFolder();
+    // The walk left no link in the last name: one put there since is refused.
+    connectTo(file, SQLITE_OPEN_NOFOLLOW, DaoNamesAsGiven());
     // A reader writes nothing into the file nor beside it, where the engine would have to:
     // it reads a private copy instead (DaoPrivateCopy). The engine finds a journal to roll
     // back only as it first reads.
-    if (readOnly && (inLogMode() || DaoCompanionHolds(path, kDaoLogSuffix)))
+    if (m_readOnly && (inLogMode() || DaoCompanionHolds(file, kDaoLogSuffix)))
         connectToPrivateCopy();
     bool read = readSchema(oneTransaction);
-    if (!read && readOnly && !m_privateCopy && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_ROLLBACK) {
+    if (!read && m_readOnly && !m_privateCopy && sqlite3_extended_errcode(m_db) == SQLITE_READONLY_ROLLBACK) {
         connectToPrivateCopy();
         read = readSchema(oneTransaction);
     }
@@ -95,13 +122,13 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         Close();
         throw CDaoException(DaoErrorUnrecognizedFormat,
-                            QStringLiteral("Unrecognized database format '%1'. (%2)").arg(path, message));
+                            QStringLiteral("Unrecognized database format '%1'. (%2)").arg(m_path, message));
     }
 }
 
-void CDaoDatabase::connectTo(const QString &file, int extraFlags)
+void CDaoDatabase::connectTo(const QString &file, int extraFlags, const char *fileSystem)
 {
-    openConnection(file, extraFlags);
+    openConnection(file, extraFlags, fileSystem);
     // Before the engine's first read, which is when it looks for a journal or a log to apply.
     const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(m_db, "main")));
     if (!refusal.isEmpty()) {
@@ -117,12 +144,12 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags)
     }
 }
 
-void CDaoDatabase::openConnection(const QString &file, int extraFlags)
+void CDaoDatabase::openConnection(const QString &file, int extraFlags, const char *fileSystem)
 {
     DaoGuardTheEngineOpens();
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, fileSystem);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -139,9 +166,11 @@ void CDaoDatabase::openConnection(const QString &file, int extraFlags)
 
 void CDaoDatabase::connectToPrivateCopy()
 {
+    HeldPath held = std::move(m_held);
     Close();
-    m_privateCopy = std::make_unique<DaoPrivateCopy>(m_path);
-    connectTo(m_privateCopy->uri(), SQLITE_OPEN_URI);
+    m_held = std::move(held);
+    m_privateCopy = std::make_unique<DaoPrivateCopy>(m_held.ThroughFolder());
+    connectTo(m_privateCopy->path(), 0, DaoNamesAsGiven());
 }
 
 bool CDaoDatabase::readSchema(bool oneTransaction)
@@ -183,9 +212,12 @@ void CDaoDatabase::Close()
     finalizeIdleStatements();
     m_statements.clear();
     if (m_db) {
+        if (sqlite3_next_stmt(m_db, nullptr))
+            m_closedWithStatementsOut.push_back({m_db, std::move(m_held)});
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_held = HeldPath();
     m_privateCopy.reset();
 }
 
@@ -306,12 +338,24 @@ void CDaoDatabase::ReleaseStatement(sqlite3_stmt *statement, const QByteArray &t
         return;
     const auto kept = m_statements.find(text);
     if (kept == m_statements.end() || kept->statement != statement) {
-        sqlite3_finalize(statement);
+        finalizeOutstanding(statement);
         return;
     }
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     kept->inUse = false;
+}
+
+void CDaoDatabase::finalizeOutstanding(sqlite3_stmt *statement) const
+{
+    sqlite3 *owner = sqlite3_db_handle(statement);
+    const bool lastOfClosed = owner != m_db && sqlite3_next_stmt(owner, nullptr) == statement
+                              && !sqlite3_next_stmt(owner, statement);
+    sqlite3_finalize(statement);
+    if (lastOfClosed) {
+        std::erase_if(m_closedWithStatementsOut,
+                      [owner](const ClosedConnection &closed) { return closed.connection == owner; });
+    }
 }
 
 void CDaoDatabase::finalizeIdleStatements() const

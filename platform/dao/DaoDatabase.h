@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/HeldPath.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DaoPrivateCopy;
 struct sqlite3;
@@ -18,6 +21,11 @@ struct sqlite3_stmt;
 // SQLite's defensive mode, trusts nothing in the schema and loads no extensions. A file
 // opened read-only is neither written nor given company: one left in the middle of a
 // change by another program, or in write-ahead-log mode, is read from a private copy.
+//
+// A file's path is walked once, by descriptors (HeldPath), and the connection holds the
+// folder it reached for its whole life: the engine opens the file, its journal and its log
+// through that folder, never by the path, so no folder swapped on the way later can
+// redirect it. A link another user made on the way is refused.
 class CDaoDatabase
 {
 public:
@@ -35,9 +43,9 @@ public:
     // view of it, which no other connection can change meanwhile, so the table names
     // are read once, here. Execute ends the transaction.
     void OpenToRead(const QString &path);
-    // Opens for writing a file whose name is free of links: a symbolic link put in its
-    // name's place is refused, not followed.
-    void OpenWithoutFollowingLinks(const QString &path);
+    // Opens the file a walk reached, through the folder it holds: nothing on the way is
+    // walked again, and a symbolic link put in its name's place is refused.
+    void OpenHeld(const HeldPath &file, bool readOnly = false);
     // Opens a copy of the file at `path` in memory, for writing: nothing is written into
     // the file nor beside it, and no other program or user can reach the copy. Serialize
     // gives the copy's bytes.
@@ -93,9 +101,14 @@ private:
     sqlite3_stmt *AcquireStatement(const QByteArray &sql) const;
     void ReleaseStatement(sqlite3_stmt *statement, const QByteArray &sql) const;
 
-    void openFile(const QString &path, bool readOnly, bool oneTransaction, int extraFlags = 0);
-    void connectTo(const QString &file, int extraFlags = 0);
-    void openConnection(const QString &file, int extraFlags = 0);
+    void openFile(const QString &path, bool readOnly, bool oneTransaction);
+    void openHeld(HeldPath file, bool readOnly, bool oneTransaction);
+    void openHeldFile(bool oneTransaction);
+    void connectTo(const QString &file, int extraFlags = 0, const char *fileSystem = nullptr);
+    void openConnection(const QString &file, int extraFlags, const char *fileSystem);
+    // Finalises a statement given back after its connection closed; the last one of a
+    // closed connection ends it, and lets go of the folder it held.
+    void finalizeOutstanding(sqlite3_stmt *statement) const;
     void connectToPrivateCopy();
     // False with the engine's error on the connection.
     bool readSchema(bool oneTransaction);
@@ -111,6 +124,17 @@ private:
     sqlite3 *m_db = nullptr;
     quint64 m_connection = 0;
     QString m_path;
+    // The folder of the file open, held while the connection lasts.
+    HeldPath m_held;
+    // Connections closed while statements of theirs were still held, which the engine
+    // ends at their last statement's end: until then they still name files through the
+    // folder they held.
+    struct ClosedConnection
+    {
+        sqlite3 *connection;
+        HeldPath held;
+    };
+    mutable std::vector<ClosedConnection> m_closedWithStatementsOut;
     // What a read-only connection reads in place of the file, while it is open.
     std::unique_ptr<DaoPrivateCopy> m_privateCopy;
     bool m_readOnly = false;

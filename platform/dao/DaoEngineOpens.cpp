@@ -61,6 +61,15 @@ int openWithoutWaiting(const char *path, int flags, int mode)
     return fd;
 }
 
+int nameAsGiven(sqlite3_vfs *, const char *name, int room, char *full)
+{
+    const std::size_t length = std::strlen(name);
+    if (name[0] != '/' || length >= std::size_t(room))
+        return SQLITE_CANTOPEN;
+    std::memcpy(full, name, length + 1);
+    return SQLITE_OK;
+}
+
 } // namespace
 
 void DaoGuardTheEngineOpens()
@@ -71,4 +80,20 @@ void DaoGuardTheEngineOpens()
         if (vfs && vfs->iVersion >= 3 && vfs->xSetSystemCall)
             vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openWithoutWaiting));
     });
+}
+
+const char *DaoNamesAsGiven()
+{
+    static const char kName[] = "dovizero-names-as-given";
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Everything else is the engine's own file system, whose functions find their
+        // state in the structure's own fields.
+        static sqlite3_vfs asGiven = *sqlite3_vfs_find(nullptr);
+        asGiven.zName = kName;
+        asGiven.pNext = nullptr;
+        asGiven.xFullPathname = nameAsGiven;
+        sqlite3_vfs_register(&asGiven, 0);
+    });
+    return kName;
 }

@@ -11,14 +11,16 @@ bool hasChangeLeftBeside(const QString &database)
     return DaoCompanionHolds(database, kDaoJournalSuffix) || DaoCompanionHolds(database, kDaoLogSuffix);
 }
 
-// Empty when nothing of another program's change is left beside `database`; else why not,
-// as a clause.
-QString finishChangeLeftBeside(const QString &database)
+// Empty when nothing of another program's change is left beside the file the walk `held`
+// reached, else why not, as a clause: it is judged and finished through the folder held,
+// never by its path again.
+QString finishChangeLeftBeside(const HeldPath &held)
 {
+    const QString database = held.ThroughFolder();
     // Nothing but the database's own journal or log is let at the old file, and the new
     // one is not put beside another user's.
     if (const QString refusal = DaoCompanionRefusal(database); !refusal.isEmpty())
-        return refusal;
+        return held.Shown(refusal);
     if (!hasChangeLeftBeside(database))
         return QString();
     try {
@@ -26,11 +28,11 @@ QString finishChangeLeftBeside(const QString &database)
         // it then finds the file is no database. A file that cannot be read whole with
         // what lies beside it is refused before the engine is let at either: it is read
         // first as a reader reads it, through a private copy of both.
-        CDaoDatabase().Open(database, false, true);
+        CDaoDatabase().OpenHeld(held, true);
         CDaoDatabase db;
         // Reading rolls a hot journal back; the write lock is refused while another
         // program holds it; the last connection's close writes a log into the file.
-        db.OpenWithoutFollowingLinks(database);
+        db.OpenHeld(held);
         db.Execute(QStringLiteral("BEGIN IMMEDIATE"));
         db.Execute(QStringLiteral("ROLLBACK"));
     } catch (const CDaoException &e) {
@@ -49,10 +51,15 @@ bool ReplaceDatabaseFile(const QString &target, const QByteArray &image, const F
                          QString *error)
 {
     FileReplacement replacement(target, hooks);
+    return ReplaceDatabaseFile(replacement, image, error);
+}
+
+bool ReplaceDatabaseFile(FileReplacement &replacement, const QByteArray &image, QString *error)
+{
     if (replacement.Open() && replacement.Write(image)) {
-        const QString unfinished = finishChangeLeftBeside(replacement.ReplacedPath());
+        const QString unfinished = finishChangeLeftBeside(replacement.Held());
         if (!unfinished.isEmpty()) {
-            *error = QStringLiteral("Cannot write '%1': %2.").arg(target, unfinished);
+            *error = QStringLiteral("Cannot write '%1': %2.").arg(replacement.TargetPath(), unfinished);
             return false;
         }
         if (replacement.Commit())

@@ -19,3 +19,6 @@
 // into the old file, and stay beside the new one. False with the reason in `error`.
 bool ReplaceDatabaseFile(const QString &target, const QByteArray &image, const FileReplacement::Hooks &hooks,
                          QString *error);
+// The same through a replacement its caller has judged already, so that the path is
+// walked once and the file lands in the folder that was judged.
+bool ReplaceDatabaseFile(FileReplacement &replacement, const QByteArray &image, QString *error);

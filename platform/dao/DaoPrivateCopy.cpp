@@ -2,7 +2,7 @@
 
 #include "platform/dao/DaoCompanionFiles.h"
 #include "platform/dao/DaoException.h"
-#include "platform/dao/DaoNamesAsGiven.h"
+#include "platform/dao/DaoEngineOpens.h"
 #include "platform/files/WholeWrite.h"
 
 #include <QByteArray>
@@ -171,9 +171,4 @@ void DaoPrivateCopy::recover() const
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw cannotRecover(m_original, message);
-}
-
-QString DaoPrivateCopy::uri() const
-{
-    return QStringLiteral("file:%1?vfs=%2").arg(path(), QLatin1String(DaoNamesAsGiven()));
 }

@@ -29,12 +29,9 @@ public:
     explicit DaoPrivateCopy(const QString &path);
 
     // The copy, in rollback mode and with nothing beside it: a read-only connection creates
-    // nothing there. Named through the folder's descriptor: as the engine's own file system
-    // resolves such a name back to a path, the engine opens it by uri().
+    // nothing there. Named through the folder's descriptor, so the engine must open it by
+    // the file system that keeps a name as given (DaoNamesAsGiven).
     QString path() const { return m_folder.filePath(QStringLiteral("database")); }
-    // path() as an engine's URI (SQLITE_OPEN_URI) that names the file system opening it as
-    // it is named (DaoNamesAsGiven).
-    QString uri() const;
 
 private:
     void copyCompanion(const char *suffix) const;

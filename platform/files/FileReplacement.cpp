@@ -2,9 +2,8 @@
 
 #include "platform/files/PrivateFolder.h"
 #include "platform/files/ReplacedFileRights.h"
-#include "platform/files/ReplacementTarget.h"
 
-#include <QFileInfo>
+#include <QFile>
 
 #include <cerrno>
 #include <utility>
@@ -18,56 +17,7 @@ namespace {
 // What any new file gets: the umask, or the folder's default access list, applies.
 constexpr mode_t kNewFileMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
-bool writeAll(int descriptor, const QByteArray &bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = ::write(descriptor, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            return false;
-        if (written == 0) {
-            // Nothing written and no error told: the reason shown must not be an older one.
-            errno = EIO;
-            return false;
-        }
-        done += written;
-    }
-    return true;
-}
-
 } // namespace
-
-FileReplacement::Target FileReplacement::Inspect(const QString &path)
-{
-    return ResolveReplacementTarget(path, NameTaken::Followed).verdict;
-}
-
-QString FileReplacement::Refusal(Target target, const QString &path, const QString &content)
-{
-    QString reason;
-    switch (target) {
-    case Target::Replaceable:
-        return QString();
-    case Target::ReadOnly:
-        reason = QStringLiteral("the file %1 is read-only");
-        break;
-    case Target::NotAFile:
-        reason = QStringLiteral("%1 is not a file");
-        break;
-    case Target::LinkToNothing:
-        reason = QStringLiteral("%1 is a link to a file that does not exist");
-        break;
-    case Target::SeveralNames:
-        reason = QStringLiteral("the file %1 has other names (hard links), which would keep the old ") + content;
-        break;
-    case Target::LinkByAnotherUser:
-        reason = QStringLiteral("%1 is a link made by another user");
-        break;
-    }
-    return reason.arg(path);
-}
 
 FileReplacement::FileReplacement(const QString &target, Hooks hooks, NameTaken taken)
     : m_shownTarget(target)
@@ -82,46 +32,105 @@ FileReplacement::~FileReplacement()
     if (m_file >= 0)
         ::close(m_file);
     m_private.reset();
-    if (m_folder >= 0)
-        ::close(m_folder);
+}
+
+bool FileReplacement::Judge()
+{
+    if (m_judged)
+        return m_verdict == Target::Replaceable && m_held.outcome() == HeldPath::Outcome::Reached;
+    m_judged = true;
+    m_held = HeldPath::Walk(m_shownTarget, m_taken);
+    switch (m_held.outcome()) {
+    case HeldPath::Outcome::Reached:
+        break;
+    case HeldPath::Outcome::Unreachable:
+        // A missing folder on the way fails as the making of the new file there would.
+        return failedWithSystemError(m_held.Error());
+    case HeldPath::Outcome::LinkByAnotherUser:
+        m_verdict = Target::LinkByAnotherUser;
+        return failed(Refusal());
+    case HeldPath::Outcome::TooManyLinks:
+        m_verdict = Target::LinkToNothing;
+        return failed(Refusal());
+    }
+    m_verdict = judgeFile();
+    return m_verdict == Target::Replaceable || failed(Refusal());
+}
+
+FileReplacement::Target FileReplacement::judgeFile() const
+{
+    if (::faccessat(m_held.Folder(), ".", W_OK | X_OK, AT_EACCESS) != 0
+        && (errno == EACCES || errno == EPERM || errno == EROFS))
+        return Target::FolderNotWritable;
+    const struct stat *last = m_held.Last();
+    if (m_taken == NameTaken::AsItIs)
+        return last && S_ISDIR(last->st_mode) ? Target::NotAFile : Target::Replaceable;
+    if (!last)
+        return m_held.ThroughLink() ? Target::LinkToNothing : Target::Replaceable;
+    if (!S_ISREG(last->st_mode))
+        return Target::NotAFile;
+    if ((last->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0
+        || ::faccessat(m_held.Folder(), m_held.Name().constData(), W_OK, AT_EACCESS) != 0)
+        return Target::ReadOnly;
+    return last->st_nlink > 1 ? Target::SeveralNames : Target::Replaceable;
+}
+
+QString FileReplacement::Refusal(const QString &content) const
+{
+    switch (m_verdict) {
+    case Target::Replaceable:
+        return QString();
+    case Target::ReadOnly:
+        return QStringLiteral("the file %1 is read-only").arg(m_shownTarget);
+    case Target::NotAFile:
+        return QStringLiteral("%1 is not a file").arg(m_shownTarget);
+    case Target::LinkToNothing:
+        return QStringLiteral("%1 is a link to a file that does not exist").arg(m_shownTarget);
+    case Target::SeveralNames:
+        return QStringLiteral("the file %1 has other names (hard links), which would keep the old %2")
+            .arg(m_shownTarget, content);
+    case Target::LinkByAnotherUser:
+        return QStringLiteral("%1 is a link made by another user").arg(m_held.RefusedLink());
+    case Target::FolderNotWritable:
+        return QStringLiteral("the folder %1 cannot be written").arg(m_held.FolderPath());
+    }
+    return QString();
 }
 
 bool FileReplacement::Open()
 {
-    const ReplacementTarget resolved = ResolveReplacementTarget(m_shownTarget, m_taken);
-    if (resolved.verdict != Target::Replaceable)
-        return failed(Refusal(resolved.verdict, m_shownTarget));
-    const QFileInfo replaced(resolved.path);
-    m_replaced = replaced.absoluteFilePath();
-    m_name = QFile::encodeName(replaced.fileName());
-    m_folder = ::open(QFile::encodeName(replaced.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_folder < 0)
-        return failedWithSystemError();
-    m_private = PrivateFolder::Make(m_folder, replaced.fileName());
+    if (!Judge())
+        return false;
+    m_private = PrivateFolder::Make(m_held.Folder(), QFile::decodeName(m_held.Name()));
     if (!m_private)
         return failedWithSystemError();
-    m_file = ::openat(m_private->Descriptor(), m_name.constData(),
+    m_file = ::openat(m_private->Descriptor(), m_held.Name().constData(),
                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-    if (m_file < 0 || !m_device.open(m_file, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+    if (m_file < 0)
         return failedWithSystemError();
+    m_device.Attach(m_file);
     step(Step::Opened);
     return true;
 }
 
 bool FileReplacement::Write(const QByteArray &bytes)
 {
-    return m_file >= 0 && (writeAll(m_file, bytes) || failedWithSystemError());
+    return m_file >= 0 && (m_device.write(bytes) == bytes.size() || failedWithSystemError(m_device.Failure()));
 }
 
 bool FileReplacement::Commit()
 {
     if (m_file < 0)
         return false;
+    if (m_device.Failure())
+        return failedWithSystemError(m_device.Failure());
     step(Step::Written);
+    const int folder = m_held.Folder();
+    const QByteArray name = m_held.Name();
     // The file now under the name is the one replaced, whatever stood there at Open.
-    const int old = ::openat(m_folder, m_name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    const int old = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (old >= 0) {
-        m_rightsNotKept = CarryOverFileRights(m_folder, old, m_file);
+        m_rightsNotKept = CarryOverFileRights(folder, old, m_file);
         ::close(old);
     }
     // The content is what was asked for: a right the old file gave that the new one lacks
@@ -132,14 +141,18 @@ bool FileReplacement::Commit()
     if (::fdatasync(m_file) != 0)
         return failedWithSystemError();
     step(Step::Replacing);
-    if (::renameat(m_private->Descriptor(), m_name.constData(), m_folder, m_name.constData()) != 0)
+    if (::renameat(m_private->Descriptor(), name.constData(), folder, name.constData()) != 0)
         return failedWithSystemError();
     step(Step::Replaced);
-    (void)::fsync(m_folder);
+    // The held folder is open as a path only, which cannot be synced.
+    if (const int synced = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); synced >= 0) {
+        (void)::fsync(synced);
+        ::close(synced);
+    }
     m_device.close();
     ::close(std::exchange(m_file, -1));
     m_private.reset();
-    PrivateFolder::RemoveLeftovers(m_folder, QFile::decodeName(m_name), m_hooks);
+    PrivateFolder::RemoveLeftovers(folder, QFile::decodeName(name));
     return true;
 }
 
@@ -164,13 +177,13 @@ bool FileReplacement::failed(const QString &reason)
     return false;
 }
 
-bool FileReplacement::failedWithSystemError()
+bool FileReplacement::failedWithSystemError(int error)
 {
-    return failed(qt_error_string(errno));
+    return failed(qt_error_string(error));
 }
 
 void FileReplacement::step(Step reached) const
 {
     if (m_hooks.step && m_private)
-        m_hooks.step(reached, QFileInfo(m_replaced).absolutePath() + QLatin1Char('/') + m_private->Name());
+        m_hooks.step(reached, m_held.FolderPath() + QLatin1Char('/') + m_private->Name());
 }

@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QFile>
+#include "platform/files/HeldPath.h"
+#include "platform/files/ReplacementDevice.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <cerrno>
 
 #include <functional>
 #include <memory>
@@ -15,12 +19,13 @@ class PrivateFolder;
 // the saving user's own, made in the target's folder, then renamed over the target in
 // one step, so that a reader sees the old file or the new, never half of either.
 //
-// The target's folder may be writable by other users, who may rename or replace any name
-// in it, the private folder's included. So every step after the private folder is made
-// goes through descriptors: the new file is made there (no other user may enter it),
-// written through its descriptor, synced, and renamed from the private folder's
-// descriptor into the target folder's descriptor. The file under the target's name is
-// then the file written, whatever anyone did in the folder meanwhile.
+// The target's folder, and any folder on the way to it, may be writable by other users,
+// who may rename or replace any name there, the private folder's included. So the path is
+// walked once by descriptors and judged (HeldPath), and every step after goes through
+// descriptors: the private folder is made in the folder the walk holds, the new file is
+// made there (no other user may enter it), written through its descriptor, synced, and
+// renamed from the private folder's descriptor into the target folder's descriptor. The
+// file under the target's name is then the file written, whatever anyone did on the way.
 //
 // Rights: a new file gets what any new file made in that folder gets (the umask, or the
 // folder's default access list with its mask); a replaced file keeps the old file's
@@ -45,21 +50,18 @@ public:
         // One of several names of one file: a rename would part the names, leaving the
         // others on the old content.
         SeveralNames,
-        // A symbolic link on the way that neither the saver nor the owner of the folder
-        // holding it made: the kernel's rule for shared folders, applied everywhere.
+        // A symbolic link on the way that its maker may not lead this user through
+        // (HeldPath): refused wherever it lies.
         LinkByAnotherUser,
+        // The folder the file is in, where the new file is made, may not be written.
+        FolderNotWritable,
     };
     // How the target's own name is taken. A layout the dealer keeps elsewhere through a
     // link of his is replaced where the link leads, and one made read-only or holding
     // other names is refused; a file unpacked or downloaded replaces whatever stands
     // under its name (a link itself, a read-only file, keeping its permissions), never
     // what that leads to.
-    enum class NameTaken { Followed, AsItIs };
-    // Links are followed, each one checked, down to the file they lead to.
-    static Target Inspect(const QString &path);
-    // Why `path` is refused, as a clause ("the file ... is read-only"); empty for
-    // Replaceable. `content` names what the file holds.
-    static QString Refusal(Target target, const QString &path, const QString &content = QStringLiteral("content"));
+    using NameTaken = HeldPath::LastName;
 
     // The moments of a replacement a test may act in: the private folder and the new
     // file made; the content written; everything done but the rename; renamed.
@@ -67,10 +69,6 @@ public:
     struct Hooks
     {
         std::function<void(Step, const QString &privateFolder)> step;
-        // The clean-up's passes over the target's folder, and each name in it looked at
-        // beyond its name.
-        std::function<void()> folderRead;
-        std::function<void(const QByteArray &name)> nameExamined;
     };
 
     // A `target` that is a link is replaced where the link leads; the link stays.
@@ -80,18 +78,33 @@ public:
     FileReplacement(const FileReplacement &) = delete;
     FileReplacement &operator=(const FileReplacement &) = delete;
 
-    // Makes the private folder and the new file; false, with the reason, when the target
-    // is refused or they cannot be made.
+    // Walks the target's path and judges it, once: every later step acts from the folder
+    // the walk holds, whatever is renamed or planted on the path meanwhile. False, with
+    // the reason, when the target is refused or its folder cannot be reached.
+    bool Judge();
+    Target Verdict() const { return m_verdict; }
+    // Why the target is refused, as a clause ("the file ... is read-only") that names the
+    // link, the file or the folder refused; empty when it is not. `content` names what
+    // the file holds.
+    QString Refusal(const QString &content = QStringLiteral("content")) const;
+
+    // Judges the target where that is not done yet, then makes the private folder and the
+    // new file; false, with the reason, when the target is refused or they cannot be made.
     bool Open();
     // The new file, for writers that stream: open from Open() until Commit().
     QIODevice &Device() { return m_device; }
     bool Write(const QByteArray &bytes);
-    // The path the target resolved to: the file that is replaced.
-    QString ReplacedPath() const { return m_replaced; }
+    // The target as given.
+    QString TargetPath() const { return m_shownTarget; }
+    // The file that is replaced, as the walk reached it: its path for messages, and the
+    // walk itself, whose folder every later step starts from.
+    QString ReplacedPath() const { return m_held.Path(); }
+    const HeldPath &Held() const { return m_held; }
 
-    // Puts the new file in place of the target; false when it is not in place. After
-    // that, the private folders earlier replacements of this target left behind (a run
-    // ended part-way) are removed, but not one another run is still writing.
+    // Puts the new file in place of the target; false when it is not in place, also when
+    // a write into it failed. After that, the private folders earlier replacements of this
+    // target left behind (a run ended part-way) are removed, but not one another run is
+    // still writing.
     bool Commit();
 
     // What of the replaced file's rights the new file could not be given, as
@@ -109,19 +122,20 @@ public:
                         NameTaken taken = NameTaken::Followed);
 
 private:
+    Target judgeFile() const;
     bool failed(const QString &reason);
-    bool failedWithSystemError();
+    bool failedWithSystemError(int error = errno);
     void step(Step reached) const;
 
     QString m_shownTarget;
-    QString m_replaced;
-    QByteArray m_name;
     Hooks m_hooks;
     NameTaken m_taken;
-    int m_folder = -1;
+    bool m_judged = false;
+    Target m_verdict = Target::Replaceable;
+    HeldPath m_held;
     std::unique_ptr<PrivateFolder> m_private;
     int m_file = -1;
-    QFile m_device;
+    ReplacementDevice m_device;
     QString m_reason;
     QStringList m_rightsNotKept;
 };

@@ -1,5 +1,6 @@
 #include "platform/files/PrivateFolder.h"
 
+#include "platform/files/FileProbes.h"
 #include "platform/files/WholeWrite.h"
 
 #include <QFile>
@@ -232,19 +233,20 @@ PrivateFolder::~PrivateFolder()
     ::close(m_descriptor);
 }
 
-void PrivateFolder::RemoveLeftovers(int parent, const Kind &kind, const FileReplacement::Hooks &hooks)
+void PrivateFolder::RemoveLeftovers(int parent, const Kind &kind)
 {
+    const FileProbes &probes = FileProbes::Current();
     DIR *entries = listingOf(parent);
     if (!entries)
         return;
-    if (hooks.folderRead)
-        hooks.folderRead();
+    if (probes.folderRead)
+        probes.folderRead();
     while (const dirent *entry = ::readdir(entries)) {
         if (std::strncmp(entry->d_name, kind.prefix.constData(), std::size_t(kind.prefix.size())) != 0
             || !isRandomPart(entry->d_name + kind.prefix.size()))
             continue;
-        if (hooks.nameExamined)
-            hooks.nameExamined(QByteArray(entry->d_name));
+        if (probes.nameExamined)
+            probes.nameExamined(QByteArray(entry->d_name));
         removeIfLeftover(parent, entry->d_name, kind);
     }
     ::closedir(entries);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/files/FileReplacement.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -58,10 +56,10 @@ public:
     // Removes the folders of `kind` that runs ended part-way left in `parent`: those a run
     // of this user made and that no run holds. The folder is read once; only a name of the
     // kind is looked at further.
-    static void RemoveLeftovers(int parent, const Kind &kind, const FileReplacement::Hooks &hooks = {});
-    static void RemoveLeftovers(int folder, const QString &targetName, const FileReplacement::Hooks &hooks)
+    static void RemoveLeftovers(int parent, const Kind &kind);
+    static void RemoveLeftovers(int folder, const QString &targetName)
     {
-        RemoveLeftovers(folder, ForReplacing(folder, targetName), hooks);
+        RemoveLeftovers(folder, ForReplacing(folder, targetName));
     }
 
 private:

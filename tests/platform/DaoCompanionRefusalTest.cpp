@@ -80,7 +80,7 @@ const std::pair<const char *, std::function<void(CDaoDatabase &, const QString &
     {"read-only", [](CDaoDatabase &db, const QString &path) { db.Open(path, false, true); }},
     {"to read", [](CDaoDatabase &db, const QString &path) { db.OpenToRead(path); }},
     {"read-write", [](CDaoDatabase &db, const QString &path) { db.Open(path); }},
-    {"without following links", [](CDaoDatabase &db, const QString &path) { db.OpenWithoutFollowingLinks(path); }},
+    {"held", [](CDaoDatabase &db, const QString &path) { db.OpenHeld(HeldPath::Walk(path, HeldPath::LastName::Followed)); }},
 };
 
 void plantPipe(const QString &database)

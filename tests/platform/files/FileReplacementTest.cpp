@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "platform/dao/DaoFileReplacement.h"
+#include "platform/files/FileProbes.h"
 #include "platform/files/FileReplacement.h"
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <functional>
 
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -231,4 +233,118 @@ TEST_F(FileReplacementTest, AJournalOrLogAnotherUserLaidBesideTheOldFileIsNotRol
         EXPECT_EQ(entries(), (QStringList{QStringLiteral("Hall.egr"), QFileInfo(companion).fileName()}));
         QFile::remove(companion);
     }
+}
+
+// A folder on the way lies in the shared folder: once the path is judged, another user
+// renames it away and puts in its place his link to a private folder of the saver's that
+// holds a file of the same name. The file lands in the folder that was judged, under the
+// name it has now, and the private file stays as it was.
+TEST_F(FileReplacementTest, AFolderSwappedOnTheWayAfterTheCheckDoesNotRedirectTheReplacement)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    const QString customer = folder.filePath(QStringLiteral("customer"));
+    const QByteArray customerName = QFile::encodeName(customer);
+    const QByteArray movedName = customerName + "-moved";
+    const QByteArray privateName = QFile::encodeName(outside.path());
+    for (const char *below : {"Hall.egr", "sub/Hall.egr"}) {
+        SCOPED_TRACE(below);
+        ASSERT_TRUE(QDir(customer).mkpath(QStringLiteral("sub")));
+        ASSERT_TRUE(QDir(outside.path()).mkpath(QStringLiteral("sub")));
+        const QString name = QString::fromLatin1(below);
+        ASSERT_NO_FATAL_FAILURE(writeFile(outside.filePath(name), "the dealer's private file", 0600));
+        const QString path = customer + QLatin1Char('/') + name;
+        ASSERT_NO_FATAL_FAILURE(writeFile(path, "old"));
+        int other = -1;
+        FileProbes probes;
+        probes.walked = [&](const QString &walked) {
+            if (walked != path)
+                return;
+            other = OtherUser::Run(OtherUser::kNobody, [&] {
+                return ::rename(customerName.constData(), movedName.constData()) == 0
+                       && ::symlink(privateName.constData(), customerName.constData()) == 0;
+            });
+        };
+        const FileProbes::Scope swapping(probes);
+        QString reason;
+
+        EXPECT_TRUE(FileReplacement::Replace(path, "new", &reason)) << reason.toStdString();
+
+        EXPECT_EQ(other, 0) << "the other user's steps";
+        EXPECT_EQ(fileBytes(outside.filePath(name)), "the dealer's private file");
+        EXPECT_EQ(fileBytes(QFile::decodeName(movedName) + QLatin1Char('/') + name), "new");
+        EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  (QStringList{"Hall.egr", "sub"}));
+        ASSERT_TRUE(QFile::remove(customer));
+        ASSERT_TRUE(QDir(QFile::decodeName(movedName)).removeRecursively());
+    }
+}
+
+// The saver is not the administrator: a link is followed where the saver, the
+// administrator or the owner of the folder holding it made it, and refused where a third
+// user did. The refusal names that link, also when the saver's own link leads to it.
+TEST_F(FileReplacementTest, ALinkIsFollowedWhereItsMakerMayLeadTheSaver)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    constexpr uid_t kThirdUser = OtherUser::kNobody - 1;
+    const QByteArray shared = QFile::encodeName(folder.path());
+    ASSERT_EQ(::chown(shared.constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+    const QString real = folder.filePath(QStringLiteral("real.egr"));
+    const QString own = folder.filePath(QStringLiteral("Mine.egr"));
+    const struct {
+        uid_t maker;
+        bool followed;
+    } cases[] = {{0, true}, {OtherUser::kNobody, true}, {kThirdUser, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "made by " << c.maker);
+        ASSERT_NO_FATAL_FAILURE(writeFile(real, "old"));
+        ASSERT_EQ(::chown(QFile::encodeName(real).constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::link(QStringLiteral("real.egr"), target));
+        ASSERT_EQ(::lchown(QFile::encodeName(target).constData(), c.maker, c.maker), 0);
+        QFile::remove(own);
+        ASSERT_TRUE(QFile::link(QStringLiteral("Hall.egr"), own));
+        ASSERT_EQ(::lchown(QFile::encodeName(own).constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+        const QString refused = QStringLiteral("%1 is a link made by another user").arg(target);
+
+        for (const QString &path : {target, own}) {
+            SCOPED_TRACE(path.toStdString());
+            const int saver = OtherUser::Run(OtherUser::kNobody, [&] {
+                FileReplacement replacement(path);
+                const bool replaced = replacement.Open() && replacement.Write("new") && replacement.Commit();
+                return replaced == c.followed && (c.followed || replacement.Reason() == refused);
+            });
+            EXPECT_EQ(saver, 0) << "the saver's outcome";
+        }
+
+        EXPECT_EQ(fileBytes(real), c.followed ? "new" : "old");
+    }
+}
+
+// A write through the device that failed part-way (here past a file size limit, as on a
+// full disk) is kept: the commit is refused and the old file stays whole, even after a
+// later write went through.
+TEST_F(FileReplacementTest, AWriteThroughTheDeviceThatFailedRefusesTheCommit)
+{
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, "old"));
+    FileReplacement replacement(target);
+    ASSERT_TRUE(replacement.Open()) << replacement.ErrorString().toStdString();
+    {
+        struct rlimit before = {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+        struct rlimit limited = before;
+        limited.rlim_cur = 4096;
+        const auto signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+        replacement.Device().write(QByteArray(8192, 'x'));
+        ::setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signalBefore);
+    }
+    replacement.Device().write("the rest");
+
+    EXPECT_FALSE(replacement.Commit());
+
+    EXPECT_EQ(replacement.ErrorString(), QStringLiteral("Cannot write '%1': File too large.").arg(target));
+    EXPECT_EQ(fileBytes(target), "old");
 }

@@ -2,6 +2,7 @@
 #include "OtherUser.h"
 #include "TestEnvironment.h"
 
+#include "platform/files/FileProbes.h"
 #include "platform/files/FileReplacement.h"
 
 #include <QDir>
@@ -173,11 +174,12 @@ TEST_F(PrivateFolderTest, TheCleanUpReadsACrowdedFolderOnce)
     ASSERT_NE(left[0], left[1]);
     int reads = 0;
     QList<QByteArray> examined;
-    FileReplacement::Hooks hooks;
-    hooks.folderRead = [&reads] { ++reads; };
-    hooks.nameExamined = [&examined](const QByteArray &name) { examined << name; };
+    FileProbes probes;
+    probes.folderRead = [&reads] { ++reads; };
+    probes.nameExamined = [&examined](const QByteArray &name) { examined << name; };
+    const FileProbes::Scope watched(probes);
 
-    ASSERT_TRUE(replaceWith(target, "whole", hooks));
+    ASSERT_TRUE(replaceWith(target, "whole"));
 
     EXPECT_EQ(reads, 1);
     EXPECT_EQ(examined.size(), 2);

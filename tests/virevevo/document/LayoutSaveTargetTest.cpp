@@ -1,8 +1,13 @@
 #include "LayoutSaveFixture.h"
 #include "OtherUser.h"
 
+#include "platform/files/FileProbes.h"
+
 #include <functional>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -21,6 +26,20 @@ bool makeSocket(const QString &path)
     const bool bound = ::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     ::close(listening);
     return bound;
+}
+
+// Sets or clears a folder's immutable flag, which holds the administrator too; false where
+// the file system has none.
+bool setImmutable(const QString &folder, bool immutable)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    const bool set = descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0
+                     && (flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL, true)
+                     && ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return set;
 }
 
 } // namespace
@@ -216,4 +235,55 @@ TEST_F(LayoutSaveTargetTest, ALinkAnotherUserMadeIsRefusedAndTheFolderOwnersIsFo
     EXPECT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
     EXPECT_TRUE(S_ISLNK(nameStatus(target).st_mode));
     EXPECT_EQ(firstLine(real), QStringList{"Through the owner's link"});
+}
+
+// The save judges its path once, before the order is asked; the file then goes where that
+// judgement found it, without walking the path again.
+TEST_F(LayoutSaveTargetTest, ThePathIsJudgedOnceBeforeTheOrderIsAsked)
+{
+    QList<int> orderWarningsAtEachWalk;
+    bool inPlace = false;
+    FileProbes probes;
+    probes.walked = [&](const QString &walked) {
+        if (walked == target && !inPlace)
+            orderWarningsAtEachWalk << shell.orderWarnings;
+    };
+    const FileProbes::Scope counting(probes);
+    SaveHooks hooks;
+    hooks.replacement.step = [&](FileReplacement::Step step, const QString &) {
+        inPlace = inPlace || step == FileReplacement::Step::Replaced;
+    };
+    doc->SetSaveHooks(hooks);
+    const int warningsBefore = shell.orderWarnings;
+
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+
+    EXPECT_EQ(orderWarningsAtEachWalk, QList<int>{warningsBefore});
+    EXPECT_EQ(shell.orderWarnings, warningsBefore + 1);
+}
+
+// A folder the dealer may not write (here an immutable one, which holds the administrator
+// too): the box keeps the usual headline, and its reason names the folder and says that
+// Save As can put the layout elsewhere. Nothing is asked first.
+TEST_F(LayoutSaveTargetTest, ASaveIntoAFolderThatCannotBeWrittenNamesItAndOffersSaveAs)
+{
+    const QString shut = folder.filePath(QStringLiteral("shut"));
+    ASSERT_TRUE(QDir().mkdir(shut));
+    if (!setImmutable(shut, true))
+        GTEST_SKIP() << "the file system has no immutable folders";
+    struct Unshut
+    {
+        ~Unshut() { setImmutable(folder, false); }
+        QString folder;
+    } unshut{shut};
+    target = shut + QStringLiteral("/Hall.egr");
+    const int warningsBefore = shell.orderWarnings;
+
+    EXPECT_FALSE(doc->SaveLayout(target));
+
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error: The panel was not saved.  Please try saving again.\n\n"
+                                                       "Cannot write '%1': the folder %2 cannot be written.  Save As "
+                                                       "can put the layout in another folder.")
+                                            .arg(target, shut)});
+    EXPECT_EQ(shell.orderWarnings, warningsBefore);
 }

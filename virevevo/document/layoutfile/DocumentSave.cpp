@@ -23,16 +23,25 @@ const QString kNotSaved = QStringLiteral("Error: The panel was not saved.  Pleas
 // The characters a layout's name may not hold, in the order they are looked for.
 const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 
-// Paths a save does not replace, and why: a layout its owner made read-only is not
-// replaced behind their back; what is not a file is not turned into one; the other
-// names of a file would keep the old layout; a link another user made leads nowhere the
-// dealer chose.
-QString refusal(FileReplacement::Target target, const QString &path)
+// Why a save is refused before anything is asked or written, in one box. A layout its
+// owner made read-only is not replaced behind their back; what is not a file is not
+// turned into one; the other names of a file would keep the old layout; a link another
+// user made leads nowhere the dealer chose: each asks for another name. A folder that
+// cannot be written keeps the usual headline and says where else the layout can go.
+QString refusal(const FileReplacement &replacement, const QString &path)
 {
-    if (target == FileReplacement::Target::Replaceable)
-        return QString();
-    return QStringLiteral("Error: The panel was not saved because %1.  Please save it under another name.")
-        .arg(FileReplacement::Refusal(target, path, QStringLiteral("panel")));
+    switch (replacement.Verdict()) {
+    case FileReplacement::Target::Replaceable:
+        return LayoutFileResult::Failed(replacement.ErrorString()).Message(kNotSaved);
+    case FileReplacement::Target::FolderNotWritable:
+        return LayoutFileResult::Failed(QStringLiteral("Cannot write '%1': %2.  Save As can put the layout in another "
+                                                       "folder.")
+                                            .arg(path, replacement.Refusal()))
+            .Message(kNotSaved);
+    default:
+        return QStringLiteral("Error: The panel was not saved because %1.  Please save it under another name.")
+            .arg(replacement.Refusal(QStringLiteral("panel")));
+    }
 }
 
 } // namespace
@@ -115,9 +124,12 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
 {
     if (path.isEmpty() || !m_pPanel)
         return false;
-    // Asked before the order is, so that no one fills in an order for a save refused anyway.
-    if (const QString refused = refusal(FileReplacement::Inspect(path), path); !refused.isEmpty()) {
-        WarningMessageBox(Messages(), refused, false);
+    // Judged once, before the order is asked, so that no one fills in an order for a save
+    // refused anyway; the file is then put in the folder judged, whatever is renamed or
+    // planted on the path meanwhile.
+    FileReplacement replacement(path, m_saveHooks.replacement);
+    if (!replacement.Judge()) {
+        WarningMessageBox(Messages(), refusal(replacement, path), false);
         return false;
     }
     if (!IsEmbedded()) {
@@ -131,7 +143,7 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     QByteArray image;
     QString error;
     LayoutFileResult saved = WriteLayoutFile(writer, path, &image);
-    if (saved.Done() && !ReplaceDatabaseFile(path, image, m_saveHooks.replacement, &error))
+    if (saved.Done() && !ReplaceDatabaseFile(replacement, image, &error))
         saved.Fail(error);
     // Whatever failed, and at whichever depth, the user reads it in one box.
     if (!saved.Done()) {

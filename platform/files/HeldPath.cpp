@@ -1,0 +1,234 @@
+#include "platform/files/HeldPath.h"
+
+#include "platform/files/FileProbes.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <cerrno>
+#include <climits>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// As the kernel's own limit of links on one path.
+constexpr int kMostLinks = 40;
+
+QStringList namesOf(const QString &path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The folders walked so far, from the root down, each held open as a path. A ".." goes
+// back to the folder walked before, not to whatever is the parent by then.
+class WalkedFolders
+{
+public:
+    WalkedFolders() { m_descriptors.push_back(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); }
+    ~WalkedFolders()
+    {
+        for (const int descriptor : m_descriptors) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+        }
+    }
+    WalkedFolders(const WalkedFolders &) = delete;
+    WalkedFolders &operator=(const WalkedFolders &) = delete;
+
+    bool Opened() const { return m_descriptors.front() >= 0; }
+    int Innermost() const { return m_descriptors.back(); }
+    bool AtRoot() const { return m_descriptors.size() == 1; }
+    QString Path() const { return QLatin1Char('/') + m_names.join(QLatin1Char('/')); }
+    QString PathOf(const QString &name) const { return AtRoot() ? QLatin1Char('/') + name : Path() + QLatin1Char('/') + name; }
+
+    void Enter(int descriptor, const QString &name)
+    {
+        m_descriptors.push_back(descriptor);
+        m_names << name;
+    }
+    // Back to the innermost folder's parent; its name is given back. The root stays.
+    QString Leave()
+    {
+        if (AtRoot())
+            return QString();
+        ::close(m_descriptors.back());
+        m_descriptors.pop_back();
+        return m_names.takeLast();
+    }
+    void BackToRoot()
+    {
+        while (!AtRoot())
+            Leave();
+    }
+    // The innermost folder's descriptor, which the caller now owns.
+    int TakeInnermost()
+    {
+        return std::exchange(m_descriptors.back(), -1);
+    }
+
+private:
+    std::vector<int> m_descriptors;
+    QStringList m_names;
+};
+
+bool mayLead(const struct stat &link, int folder)
+{
+    const uid_t maker = link.st_uid;
+    if (maker == ::geteuid() || maker == 0)
+        return true;
+    struct stat holder = {};
+    return ::fstat(folder, &holder) == 0 && maker == holder.st_uid;
+}
+
+} // namespace
+
+HeldPath HeldPath::Walk(const QString &path, LastName last)
+{
+    HeldPath held;
+    held.m_outcome = Outcome::Reached;
+    held.m_path = path;
+    WalkedFolders folders;
+    QStringList pending = namesOf(QFileInfo(path).absoluteFilePath());
+    int links = 0;
+    bool named = false;
+    if (!folders.Opened()) {
+        held.m_outcome = Outcome::Unreachable;
+        held.m_error = errno;
+    }
+    while (held.m_outcome == Outcome::Reached && !pending.isEmpty()) {
+        const QString name = pending.takeFirst();
+        if (name == QLatin1String("."))
+            continue;
+        if (name == QLatin1String("..")) {
+            folders.Leave();
+            continue;
+        }
+        const bool isLast = pending.isEmpty();
+        const int opened = ::openat(folders.Innermost(), QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status = {};
+        if (opened < 0 || ::fstat(opened, &status) != 0) {
+            held.m_error = errno;
+            if (opened >= 0)
+                ::close(opened);
+            if (isLast && held.m_error == ENOENT) {
+                held.m_error = 0;
+                held.m_name = QFile::encodeName(name);
+                named = true;
+                break;
+            }
+            held.m_outcome = Outcome::Unreachable;
+            break;
+        }
+        if (S_ISLNK(status.st_mode) && !(isLast && last == LastName::AsItIs)) {
+            QByteArray target(PATH_MAX, '\0');
+            ssize_t length = -1;
+            if (!mayLead(status, folders.Innermost())) {
+                held.m_outcome = Outcome::LinkByAnotherUser;
+                held.m_refusedLink = folders.PathOf(name);
+            } else if (++links > kMostLinks) {
+                held.m_outcome = Outcome::TooManyLinks;
+            } else if ((length = ::readlinkat(opened, "", target.data(), std::size_t(target.size()))) < 0) {
+                held.m_outcome = Outcome::Unreachable;
+                held.m_error = errno;
+            }
+            ::close(opened);
+            if (held.m_outcome != Outcome::Reached)
+                break;
+            target.truncate(length);
+            if (target.startsWith('/'))
+                folders.BackToRoot();
+            // The path's last name is the link's: so is the last name of where it leads.
+            held.m_throughLink = held.m_throughLink || isLast;
+            pending = namesOf(QFile::decodeName(target)) + pending;
+            continue;
+        }
+        if (isLast) {
+            ::close(opened);
+            held.m_name = QFile::encodeName(name);
+            held.m_exists = true;
+            held.m_last = status;
+            named = true;
+            break;
+        }
+        if (!S_ISDIR(status.st_mode)) {
+            ::close(opened);
+            held.m_outcome = Outcome::Unreachable;
+            held.m_error = ENOTDIR;
+            break;
+        }
+        folders.Enter(opened, name);
+    }
+    // A path that ends in a folder ("..", or a link to one): its last name is that folder's.
+    if (held.m_outcome == Outcome::Reached && !named) {
+        if (folders.AtRoot() || ::fstat(folders.Innermost(), &held.m_last) != 0) {
+            held.m_outcome = Outcome::Unreachable;
+            held.m_error = folders.AtRoot() ? EISDIR : errno;
+        } else {
+            held.m_exists = true;
+            held.m_name = QFile::encodeName(folders.Leave());
+        }
+    }
+    if (held.m_outcome == Outcome::Reached) {
+        held.m_path = folders.PathOf(QFile::decodeName(held.m_name));
+        held.m_folder = Hold(folders.TakeInnermost());
+    }
+    if (FileProbes::Current().walked)
+        FileProbes::Current().walked(path);
+    return held;
+}
+
+HeldPath HeldPath::Duplicate() const
+{
+    HeldPath copy(*this);
+    if (Folder() >= 0 && copy.Folder() < 0) {
+        copy.m_outcome = Outcome::Unreachable;
+        copy.m_error = errno;
+    }
+    return copy;
+}
+
+HeldPath::Hold::Hold(const Hold &other)
+    : descriptor(other.descriptor >= 0 ? ::fcntl(other.descriptor, F_DUPFD_CLOEXEC, 0) : -1)
+{
+}
+
+HeldPath::Hold::Hold(Hold &&other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1))
+{
+}
+
+HeldPath::Hold &HeldPath::Hold::operator=(Hold other) noexcept
+{
+    std::swap(descriptor, other.descriptor);
+    return *this;
+}
+
+HeldPath::Hold::~Hold()
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
+}
+
+QString HeldPath::FolderPath() const
+{
+    const qsizetype slash = m_path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : m_path.left(slash);
+}
+
+QString HeldPath::ThroughFolder() const
+{
+    return QStringLiteral("/proc/self/fd/%1/%2").arg(Folder()).arg(QFile::decodeName(m_name));
+}
+
+QString HeldPath::Shown(QString text) const
+{
+    QString folder = FolderPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return text.replace(QStringLiteral("/proc/self/fd/%1/").arg(Folder()), folder);
+}

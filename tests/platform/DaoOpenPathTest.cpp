@@ -1,0 +1,125 @@
+#include "OtherUser.h"
+#include "SqliteFile.h"
+
+#include "platform/dao/DaoDatabase.h"
+#include "platform/dao/DaoException.h"
+#include "platform/files/FileProbes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void makeDatabase(const QString &path, const QByteArray &value)
+{
+    execute(path, QByteArray("CREATE TABLE t(x TEXT); INSERT INTO t VALUES('" + value + "');").constData());
+}
+
+QString valueIn(const CDaoDatabase &db)
+{
+    sqlite3_stmt *stmt = nullptr;
+    QString value;
+    if (sqlite3_prepare_v2(db.handle(), "SELECT x FROM t", -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    return value;
+}
+
+const struct
+{
+    const char *name;
+    std::function<void(CDaoDatabase &, const QString &)> open;
+} kPathOpens[] = {
+    {"read-only", [](CDaoDatabase &db, const QString &path) { db.Open(path, false, true); }},
+    {"read-write", [](CDaoDatabase &db, const QString &path) { db.Open(path); }},
+    {"to read", [](CDaoDatabase &db, const QString &path) { db.OpenToRead(path); }},
+};
+
+} // namespace
+
+// A project folder others may write, without the sticky bit, holding a folder per
+// customer; and a private folder of the dealer's.
+class DaoOpenPathTest : public ::testing::Test
+{
+protected:
+    DaoOpenPathTest() { ::chmod(QFile::encodeName(shared.path()).constData(), 0777); }
+
+    QTemporaryDir shared;
+    QTemporaryDir dealers;
+};
+
+// Once the path is judged, another user renames the customer's folder away and puts in its
+// place his link to the dealer's private folder, which holds a database of the same name:
+// every open reads the layout it judged, through the folder it holds.
+TEST_F(DaoOpenPathTest, AFolderSwappedOnTheWayAfterTheCheckDoesNotRedirectTheOpen)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    const QString customer = shared.filePath(QStringLiteral("customer"));
+    const QByteArray customerName = QFile::encodeName(customer);
+    const QByteArray movedName = customerName + "-moved";
+    const QByteArray privateName = QFile::encodeName(dealers.path());
+    const QString path = customer + QStringLiteral("/Hall.egr");
+    makeDatabase(dealers.filePath(QStringLiteral("Hall.egr")), "private");
+    for (const auto &opening : kPathOpens) {
+        SCOPED_TRACE(opening.name);
+        ASSERT_TRUE(QDir().mkpath(customer));
+        makeDatabase(path, "layout");
+        int other = -1;
+        FileProbes probes;
+        probes.walked = [&](const QString &walked) {
+            if (walked != path)
+                return;
+            other = OtherUser::Run(OtherUser::kNobody, [&] {
+                return ::rename(customerName.constData(), movedName.constData()) == 0
+                       && ::symlink(privateName.constData(), customerName.constData()) == 0;
+            });
+        };
+        const FileProbes::Scope swapping(probes);
+        CDaoDatabase db;
+
+        ASSERT_NO_THROW(opening.open(db, path));
+
+        EXPECT_EQ(other, 0) << "the other user's steps";
+        EXPECT_EQ(valueIn(db), QStringLiteral("layout"));
+        db.Close();
+        ASSERT_TRUE(QFile::remove(customer));
+        ASSERT_TRUE(QDir(QFile::decodeName(movedName)).removeRecursively());
+    }
+}
+
+// A link another user made on the way is refused by every open, which names that link,
+// also when the dealer's own link leads to it.
+TEST_F(DaoOpenPathTest, ALinkAnotherUserMadeOnTheWayIsRefusedByName)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    const QString notes = dealers.filePath(QStringLiteral("notes.db"));
+    makeDatabase(notes, "private");
+    const QString planted = shared.filePath(QStringLiteral("Hall.egr"));
+    const QByteArray notesName = QFile::encodeName(notes);
+    const QByteArray plantedName = QFile::encodeName(planted);
+    ASSERT_EQ(OtherUser::Run(OtherUser::kNobody, [&] { return ::symlink(notesName.constData(), plantedName.constData()) == 0; }),
+              0);
+    const QString own = shared.filePath(QStringLiteral("Mine.egr"));
+    ASSERT_TRUE(QFile::link(planted, own));
+    for (const auto &opening : kPathOpens) {
+        for (const QString &path : {planted, own}) {
+            SCOPED_TRACE(testing::Message() << opening.name << " " << path.toStdString());
+            CDaoDatabase db;
+            try {
+                opening.open(db, path);
+                ADD_FAILURE() << "opened, reading " << valueIn(db).toStdString();
+            } catch (const CDaoException &e) {
+                EXPECT_EQ(e.description(), QStringLiteral("Cannot open '%1': %2 is a link made by another user.")
+                                               .arg(path, planted));
+            }
+        }
+    }
+}

@@ -136,7 +136,7 @@ bool FileReplacement::Commit()
     // The content is what was asked for: a right the old file gave that the new one lacks
     // takes nothing from the content and gives no one more, so it is told, not refused.
     if (!m_rightsNotKept.isEmpty())
-        qWarning("'%s' is replaced without %s of the file it replaces.", qPrintable(m_replaced),
+        qWarning("'%s' is replaced without %s of the file it replaces.", qPrintable(ReplacedPath()),
                  qPrintable(m_rightsNotKept.join(QStringLiteral(", "))));
     if (::fdatasync(m_file) != 0)
         return failedWithSystemError();

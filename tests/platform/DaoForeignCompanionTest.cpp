@@ -25,7 +25,7 @@ const std::pair<const char *, Open> kEveryOpen[] = {
     {"read-only", [](CDaoDatabase &db, const QString &path) { db.Open(path, false, true); }},
     {"to read", [](CDaoDatabase &db, const QString &path) { db.OpenToRead(path); }},
     {"read-write", [](CDaoDatabase &db, const QString &path) { db.Open(path); }},
-    {"without following links", [](CDaoDatabase &db, const QString &path) { db.OpenWithoutFollowingLinks(path); }},
+    {"held", [](CDaoDatabase &db, const QString &path) { db.OpenHeld(HeldPath::Walk(path, HeldPath::LastName::Followed)); }},
 };
 
 const char *const kJournalAndLog[] = {"-journal", "-wal"};

@@ -91,15 +91,15 @@ void CDaoDatabase::openHeld(HeldPath file, bool readOnly, bool oneTransaction)
     if (file.outcome() != HeldPath::Outcome::Reached || !file.Last() || !S_ISREG(file.Last()->st_mode))
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(m_path));
     m_readOnly = readOnly;
+    // What the engine and the look beside the file name through the held folder is told
+    // to the user by the folder's path; a failed open has let go of its own hold by then.
+    const HeldPath::Naming naming = file.Names();
     m_held = std::move(file);
     try {
         openHeldFile(oneTransaction);
     } catch (const CDaoException &e) {
-        // What the engine and the look beside the file named through the held folder is
-        // told to the user by the folder's path.
-        const QString shown = m_held.Shown(e.description());
         Close();
-        throw CDaoException(e.errorCode(), shown);
+        throw CDaoException(e.errorCode(), naming.Shown(e.description()));
     }
 }
 

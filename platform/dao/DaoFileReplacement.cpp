@@ -20,7 +20,7 @@ QString finishChangeLeftBeside(const HeldPath &held)
     // Nothing but the database's own journal or log is let at the old file, and the new
     // one is not put beside another user's.
     if (const QString refusal = DaoCompanionRefusal(database); !refusal.isEmpty())
-        return held.Shown(refusal);
+        return held.Names().Shown(refusal);
     if (!hasChangeLeftBeside(database))
         return QString();
     try {

@@ -222,13 +222,13 @@ QString HeldPath::FolderPath() const
 
 QString HeldPath::ThroughFolder() const
 {
-    return QStringLiteral("/proc/self/fd/%1/%2").arg(Folder()).arg(QFile::decodeName(m_name));
+    return Names().through + QFile::decodeName(m_name);
 }
 
-QString HeldPath::Shown(QString text) const
+HeldPath::Naming HeldPath::Names() const
 {
     QString folder = FolderPath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return text.replace(QStringLiteral("/proc/self/fd/%1/").arg(Folder()), folder);
+    return {QStringLiteral("/proc/self/fd/%1/").arg(Folder()), folder};
 }

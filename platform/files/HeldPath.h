@@ -63,9 +63,17 @@ public:
     // process's own descriptor table): for code that opens by name, such as the database
     // engine with the journal and log it keeps beside a file. Valid while this is alive.
     QString ThroughFolder() const;
-    // `text` (a message of code that named files by ThroughFolder()) with those names told
-    // by the folder's path, as the user knows it.
-    QString Shown(QString text) const;
+    // How names through the held folder are told to the user: by the folder's path. Kept
+    // apart from the hold, for messages made after it is let go.
+    struct Naming
+    {
+        QString through;
+        QString folder;
+        // `text` (a message of code that named files by ThroughFolder()) with those names
+        // told by the folder's path, as the user knows it.
+        QString Shown(QString text) const { return text.replace(through, folder); }
+    };
+    Naming Names() const;
 
 private:
     HeldPath(const HeldPath &other) = default;

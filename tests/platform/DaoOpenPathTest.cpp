@@ -1,9 +1,9 @@
+#include "FolderSwap.h"
 #include "OtherUser.h"
 #include "SqliteFile.h"
 
 #include "platform/dao/DaoDatabase.h"
 #include "platform/dao/DaoException.h"
-#include "platform/files/FileProbes.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,35 +62,22 @@ TEST_F(DaoOpenPathTest, AFolderSwappedOnTheWayAfterTheCheckDoesNotRedirectTheOpe
     if (!OtherUser::CanActAsOther())
         GTEST_SKIP() << "needs the administrator, to act as another user";
     const QString customer = shared.filePath(QStringLiteral("customer"));
-    const QByteArray customerName = QFile::encodeName(customer);
-    const QByteArray movedName = customerName + "-moved";
-    const QByteArray privateName = QFile::encodeName(dealers.path());
     const QString path = customer + QStringLiteral("/Hall.egr");
     makeDatabase(dealers.filePath(QStringLiteral("Hall.egr")), "private");
     for (const auto &opening : kPathOpens) {
         SCOPED_TRACE(opening.name);
         ASSERT_TRUE(QDir().mkpath(customer));
         makeDatabase(path, "layout");
-        int other = -1;
-        FileProbes probes;
-        probes.walked = [&](const QString &walked) {
-            if (walked != path)
-                return;
-            other = OtherUser::Run(OtherUser::kNobody, [&] {
-                return ::rename(customerName.constData(), movedName.constData()) == 0
-                       && ::symlink(privateName.constData(), customerName.constData()) == 0;
-            });
-        };
-        const FileProbes::Scope swapping(probes);
+        const FolderSwapAfterCheck swap(path, customer, dealers.path());
         CDaoDatabase db;
 
         ASSERT_NO_THROW(opening.open(db, path));
 
-        EXPECT_EQ(other, 0) << "the other user's steps";
+        EXPECT_EQ(swap.Outcome(), 0) << "the other user's steps";
         EXPECT_EQ(valueIn(db), QStringLiteral("layout"));
         db.Close();
         ASSERT_TRUE(QFile::remove(customer));
-        ASSERT_TRUE(QDir(QFile::decodeName(movedName)).removeRecursively());
+        ASSERT_TRUE(QDir(swap.Moved()).removeRecursively());
     }
 }
 

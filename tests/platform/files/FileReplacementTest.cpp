@@ -1,11 +1,11 @@
 #include "ForeignCompanion.h"
 #include "InterruptedWriter.h"
+#include "FolderSwap.h"
 #include "OtherUser.h"
 #include "SqliteFile.h"
 #include "TestEnvironment.h"
 
 #include "platform/dao/DaoFileReplacement.h"
-#include "platform/files/FileProbes.h"
 #include "platform/files/FileReplacement.h"
 
 #include <QDir>
@@ -244,9 +244,6 @@ TEST_F(FileReplacementTest, AFolderSwappedOnTheWayAfterTheCheckDoesNotRedirectTh
     if (!OtherUser::CanActAsOther())
         GTEST_SKIP() << "needs the administrator, to act as another user";
     const QString customer = folder.filePath(QStringLiteral("customer"));
-    const QByteArray customerName = QFile::encodeName(customer);
-    const QByteArray movedName = customerName + "-moved";
-    const QByteArray privateName = QFile::encodeName(outside.path());
     for (const char *below : {"Hall.egr", "sub/Hall.egr"}) {
         SCOPED_TRACE(below);
         ASSERT_TRUE(QDir(customer).mkpath(QStringLiteral("sub")));
@@ -255,28 +252,18 @@ TEST_F(FileReplacementTest, AFolderSwappedOnTheWayAfterTheCheckDoesNotRedirectTh
         ASSERT_NO_FATAL_FAILURE(writeFile(outside.filePath(name), "the dealer's private file", 0600));
         const QString path = customer + QLatin1Char('/') + name;
         ASSERT_NO_FATAL_FAILURE(writeFile(path, "old"));
-        int other = -1;
-        FileProbes probes;
-        probes.walked = [&](const QString &walked) {
-            if (walked != path)
-                return;
-            other = OtherUser::Run(OtherUser::kNobody, [&] {
-                return ::rename(customerName.constData(), movedName.constData()) == 0
-                       && ::symlink(privateName.constData(), customerName.constData()) == 0;
-            });
-        };
-        const FileProbes::Scope swapping(probes);
+        const FolderSwapAfterCheck swap(path, customer, outside.path());
         QString reason;
 
         EXPECT_TRUE(FileReplacement::Replace(path, "new", &reason)) << reason.toStdString();
 
-        EXPECT_EQ(other, 0) << "the other user's steps";
+        EXPECT_EQ(swap.Outcome(), 0) << "the other user's steps";
         EXPECT_EQ(fileBytes(outside.filePath(name)), "the dealer's private file");
-        EXPECT_EQ(fileBytes(QFile::decodeName(movedName) + QLatin1Char('/') + name), "new");
+        EXPECT_EQ(fileBytes(swap.Moved() + QLatin1Char('/') + name), "new");
         EXPECT_EQ(QDir(outside.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                   (QStringList{"Hall.egr", "sub"}));
         ASSERT_TRUE(QFile::remove(customer));
-        ASSERT_TRUE(QDir(QFile::decodeName(movedName)).removeRecursively());
+        ASSERT_TRUE(QDir(swap.Moved()).removeRecursively());
     }
 }
 

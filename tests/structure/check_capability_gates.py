@@ -46,15 +46,23 @@ def functions(text, defined_only=False):
 
 def statements(body):
     """The statements and conditions of `body`: its text between braces and semicolons, but
-    for the semicolons within parentheses (an if's initialiser, a for's clauses)."""
+    for the semicolons within parentheses (an if's initialiser, a for's clauses). A brace
+    within parentheses opens a body of its own (a lambda handed to a call), whose
+    statements are told apart as any others."""
     depth = 0
+    outer = []
     start = 0
     for at, char in enumerate(body):
         if char == "(":
             depth += 1
         elif char == ")":
             depth -= 1
-        elif char in "{}" or (char == ";" and depth == 0):
+        elif char == "{":
+            outer.append(depth)
+            depth = 0
+        elif char == "}":
+            depth = outer.pop() if outer else 0
+        if char in "{}" or (char == ";" and depth == 0):
             yield body[start:at]
             start = at + 1
     yield body[start:]

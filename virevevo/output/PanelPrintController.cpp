@@ -163,7 +163,7 @@ bool PanelPrintController::RunJob()
     if (!m_doc.m_pPanel)
         return false;
     // A refusal is said before the job begins, so that no blank page reaches the engraver.
-    if (GetPrintMode() == PrintMode::LaserRasters && !AcceptsRasters())
+    if (!AcceptsLaserJob())
         return false;
     if (!m_printer.isValid()) {
         ReportFailure(QObject::tr("No printer is installed. Add a printer to the system, then choose it in Print "
@@ -180,15 +180,27 @@ bool PanelPrintController::RunJob()
     return true;
 }
 
-bool PanelPrintController::AcceptsRasters()
+bool PanelPrintController::AcceptsLaserJob()
 {
-    ILaserRasters *rasters = As<ILaserRasters>(m_doc.m_pPanel.get());
-    if (!rasters) {
-        ReportFailure(QObject::tr("The %1 panel sends no rasters to the laser engraver: nothing was sent.")
-                          .arg(m_doc.m_PanelInfo.PanelName));
+    CPanelVirevevo *panel = m_doc.m_pPanel.get();
+    const auto sendsNo = [this](const char *what) {
+        ReportFailure(QObject::tr("The %1 panel sends no %2 to the laser engraver: nothing was sent.")
+                          .arg(m_doc.m_PanelInfo.PanelName, QLatin1String(what)));
         return false;
+    };
+    switch (GetPrintMode()) {
+    case PrintMode::LaserRasters: {
+        ILaserRasters *rasters = As<ILaserRasters>(panel);
+        return rasters ? rasters->AcceptsLaserRasters() : sendsNo("rasters");
     }
-    return rasters->AcceptsLaserRasters();
+    // The engraver's popup is offered for the rasters; a panel that draws them need not
+    // draw the vectors the other two jobs are made of.
+    case PrintMode::LaserVectors:
+    case PrintMode::LaserBoth:
+        return As<IColouredCaps>(panel) || sendsNo("vectors");
+    default:
+        return true;
+    }
 }
 
 bool PanelPrintController::PaintJob(QPrinter &printer)

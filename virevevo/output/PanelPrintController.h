@@ -55,9 +55,9 @@ private:
     bool SendToLaser(int mode);
     // Prints the current mode's job on the application's printer and reports a failure.
     bool RunJob();
-    // Whether the panel sends its rasters as it stands; a panel without any, or one that
-    // refuses them, has told the user why.
-    bool AcceptsRasters();
+    // Whether the panel draws the current laser job as it stands (any other job it does); a
+    // panel that draws none of it, or refuses it, has told the user why.
+    bool AcceptsLaserJob();
     // False when the job could not be started (the user has been told).
     bool PaintJob(QPrinter &printer);
     void ReportFailure(const QString &text) const;

@@ -149,26 +149,31 @@ TEST_F(PanelPrintControllerTest, RastersArePrintedAfterPrintSetupWhateverTheUser
     EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain) << "the screen must not draw for the engraver";
 }
 
-// The sample's model draws nothing for the engraver: its rasters are refused with the
-// reason and print no page; its vectors are an empty job.
-TEST_F(PanelPrintControllerTest, AModelWithoutLaserOutputSendsNoRasters)
+// The sample's model draws nothing for the engraver: each laser job is refused with the
+// reason and prints no page, where a blank one would be taken for sent.
+TEST_F(PanelPrintControllerTest, AModelWithoutLaserOutputSendsNothing)
 {
     const QString pdf = printToPdf(controller.Printer(), QStringLiteral("empty.pdf"));
-    EXPECT_FALSE(controller.SendRastersToLaser());
-    EXPECT_FALSE(QFile::exists(pdf));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, QStringLiteral("The %1 panel sends no rasters to the laser engraver: nothing "
-                                                     "was sent.").arg(doc->m_PanelInfo.PanelName));
-    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
-
-    ASSERT_TRUE(controller.SendVectorsToLaser());
-    EXPECT_EQ(pdfPages(pdf), 1);
-    EXPECT_EQ(pdfText(pdf).trimmed(), QString());
-    EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+    const std::tuple<bool (PanelPrintController::*)(), const char *> cases[] = {
+        {&PanelPrintController::SendRastersToLaser, "rasters"},
+        {&PanelPrintController::SendVectorsToLaser, "vectors"},
+        {&PanelPrintController::SendBothToLaser, "vectors"},
+    };
+    for (const auto &[command, what] : cases) {
+        SCOPED_TRACE(what);
+        messages.shown.clear();
+        EXPECT_FALSE((controller.*command)());
+        EXPECT_FALSE(QFile::exists(pdf));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, QStringLiteral("The %1 panel sends no %2 to the laser engraver: nothing "
+                                                         "was sent.").arg(doc->m_PanelInfo.PanelName, what));
+        EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
+    }
 }
 
 TEST_F(PanelPrintControllerTest, AJobThatCannotStartIsReportedNotTakenAsPrinted)
 {
+    useLaserPanel();
     printToPdf(controller.Printer(), QStringLiteral("missing/job.pdf"));
     controller.SetPrintMode(PrintMode::LaserBoth);
     EXPECT_FALSE(controller.Print());

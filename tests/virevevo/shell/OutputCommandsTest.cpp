@@ -96,6 +96,11 @@ TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
         QFile::remove(file);
         return found;
     };
+    const auto refusedOnce = [&] {
+        const bool refused = !QFile::exists(pdf()) && shownTexts().size() == 1;
+        messages.shown.clear();
+        return refused;
+    };
     const struct
     {
         int id;
@@ -106,16 +111,11 @@ TEST_F(OutputCommandsTest, EachCommandRunsItsJob)
         {FilePrint, "Ctrl+P", [&] { return printerDialogs.prints == 2 && printed(pdf()); }},
         {FilePrintPreview, "Print Preview", [&] { return printerDialogs.previews == 1 && printed(printerDialogs.previewFile); }},
         {FilePrintSetup, "Print Setup", [&] { return printerDialogs.setups == 1; }},
-        // The sample's model draws nothing for the engraver: its rasters are refused, after
-        // Print Setup, with the reason; its vectors and both are one empty page.
-        {FileSendRastersToLaser, "rasters",
-         [&] {
-             const bool refused = printerDialogs.setups == 2 && !QFile::exists(pdf()) && shownTexts().size() == 1;
-             messages.shown.clear();
-             return refused;
-         }},
-        {FileSendVectorsToLaser, "vectors", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
-        {FileSendBothToLaser, "both", [&] { return printerDialogs.setups == 2 && pdfPages(pdf()) == 1; }},
+        // The sample's model draws nothing for the engraver: each laser job is refused, the
+        // rasters after Print Setup, with the reason.
+        {FileSendRastersToLaser, "rasters", [&] { return printerDialogs.setups == 2 && refusedOnce(); }},
+        {FileSendVectorsToLaser, "vectors", [&] { return printerDialogs.setups == 2 && refusedOnce(); }},
+        {FileSendBothToLaser, "both", [&] { return printerDialogs.setups == 2 && refusedOnce(); }},
         {FileRofinButtonText, "marking buttons", [&] { return marking.sent.value(0) == "1 " + layout; }},
         {FileRofinFaceplateText, "marking faceplate", [&] { return marking.sent.value(1) == "2 " + layout; }},
         {FileOpenRofinMarkingApp, "marking application", [&] { return marking.sent.value(2) == "opened"; }},

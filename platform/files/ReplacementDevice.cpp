@@ -1,8 +1,8 @@
 #include "platform/files/ReplacementDevice.h"
 
-#include <cerrno>
+#include "platform/files/WholeWrite.h"
 
-#include <unistd.h>
+#include <cerrno>
 
 void ReplacementDevice::Attach(int descriptor)
 {
@@ -19,18 +19,11 @@ qint64 ReplacementDevice::writeData(const char *data, qint64 size)
 {
     if (m_failure)
         return -1;
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t written = ::write(m_descriptor, data + done, std::size_t(size - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            // Nothing written and no error told: the reason shown must not be an older one.
-            m_failure = written < 0 ? errno : EIO;
-            setErrorString(qt_error_string(m_failure));
-            return -1;
-        }
-        done += written;
+    if (!WriteWholeAt(m_descriptor, data, std::size_t(size), m_end)) {
+        m_failure = errno;
+        setErrorString(qt_error_string(m_failure));
+        return -1;
     }
-    return done;
+    m_end += size;
+    return size;
 }

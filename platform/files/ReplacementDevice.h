@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <sys/types.h>
+
 // The new file of a replacement, for writers that stream into it. Its first failed write
 // is kept, as QSaveFile keeps it: every later write is refused too, and so is the commit,
 // so that a file short of what was written to it never takes the target's place.
@@ -21,5 +23,7 @@ protected:
 
 private:
     int m_descriptor = -1;
+    // Where the next write goes: the device is written from the start, in order.
+    off_t m_end = 0;
     int m_failure = 0;
 };

@@ -51,6 +51,14 @@ inline int Plant(uid_t user, const QString &name, const QByteArray &bytes)
     });
 }
 
+// User nobody's companion of a layout, crafted to put "Planted" in every first text line
+// of its areas; 0 when planted.
+inline int PlantInLayout(const QString &layout, const char *suffix)
+{
+    return Plant(OtherUser::kNobody, layout + QLatin1String(suffix),
+                 Crafted(layout, suffix, "RequestedButton", "TextLine1", "Planted"));
+}
+
 // What lies under `name`: its owner and bytes, to show that no one changed or took it.
 struct Left
 {

@@ -502,10 +502,7 @@ TEST_F(LayoutSaveTest, ASaveBesideAnotherUsersJournalOrLogIsRefusedNamingThem)
     for (const char *suffix : {"-journal", "-wal"}) {
         SCOPED_TRACE(suffix);
         const QString companion = target + QLatin1String(suffix);
-        ASSERT_EQ(ForeignCompanion::Plant(OtherUser::kNobody, companion,
-                                          ForeignCompanion::Crafted(target, suffix, "RequestedButton",
-                                                                    "TextLine1", "Planted")),
-                  0);
+        ASSERT_EQ(ForeignCompanion::PlantInLayout(target, suffix), 0);
         const ForeignCompanion::Left his = ForeignCompanion::LeftAt(companion);
         doc->m_pPanel->Area(1)->TextLine1 = QStringLiteral("Changed");
         messages.shown.clear();

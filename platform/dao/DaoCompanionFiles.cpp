@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -19,6 +20,17 @@ QString kindOf(mode_t mode)
     if (S_ISLNK(mode))
         return QStringLiteral("a symbolic link");
     return QStringLiteral("a device");
+}
+
+// Whether the regular file `name` starts with a zero byte.
+bool startsWithZero(const QByteArray &name)
+{
+    const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    char first = 1;
+    const bool zero = file >= 0 && ::pread(file, &first, 1, 0) == 1 && first == 0;
+    if (file >= 0)
+        ::close(file);
+    return zero;
 }
 
 } // namespace
@@ -68,4 +80,11 @@ bool DaoCompanionHolds(const QString &database, const char *suffix)
     struct stat status = {};
     return ::lstat(QFile::encodeName(DaoCompanionPath(database, suffix)).constData(), &status) == 0
            && !(S_ISREG(status.st_mode) && status.st_size == 0);
+}
+
+bool DaoJournalHeaderUnwritten(const QString &database)
+{
+    const QByteArray name = QFile::encodeName(DaoCompanionPath(database, kDaoJournalSuffix));
+    struct stat status = {};
+    return ::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && startsWithZero(name);
 }

@@ -23,6 +23,12 @@ inline QString DaoCompanionPath(const QString &database, const char *suffix)
 // its name but an empty regular file, which the engine takes for none. Nothing is followed.
 bool DaoCompanionHolds(const QString &database, const char *suffix);
 
+// Whether the journal beside `database` is a regular file whose header was never written
+// (its first byte zero). A writer at work writes the header only as it commits, so this is
+// no sign of a dead one while the write lock may be held; a writer killed before that left
+// it, and the engine, which takes it for none, leaves it there until its next change.
+bool DaoJournalHeaderUnwritten(const QString &database);
+
 // Why the engine must not be let at the database `database` (the engine's own name of it,
 // links resolved), or an empty text: each companion that lies beside it must be a regular
 // file, and the database's own. The engine opens a journal it finds without O_NONBLOCK, so

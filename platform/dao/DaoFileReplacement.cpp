@@ -23,6 +23,7 @@ QString finishChangeLeftBeside(const HeldPath &held)
         return held.Names().Shown(refusal);
     if (!hasChangeLeftBeside(database))
         return QString();
+    bool deadJournal = false;
     try {
         // The engine takes a journal it cannot read for none and removes it, even where
         // it then finds the file is no database. A file that cannot be read whole with
@@ -34,6 +35,10 @@ QString finishChangeLeftBeside(const HeldPath &held)
         // program holds it; the last connection's close writes a log into the file.
         db.OpenHeld(held);
         db.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        // No writer is at work while the lock is held: a journal whose header was never
+        // written was left by one killed before it committed, and the engine, which takes
+        // it for none, leaves it there. Beside the new file it stays none.
+        deadJournal = DaoJournalHeaderUnwritten(database);
         db.Execute(QStringLiteral("ROLLBACK"));
     } catch (const CDaoException &e) {
         // The layer's own messages are sentences, the engine's are not.
@@ -42,7 +47,10 @@ QString finishChangeLeftBeside(const HeldPath &held)
             reason.chop(1);
         return reason;
     }
-    return hasChangeLeftBeside(database) ? QStringLiteral("another program is changing it") : QString();
+    const bool journalLeft = DaoCompanionHolds(database, kDaoJournalSuffix)
+                             && !(deadJournal && DaoJournalHeaderUnwritten(database));
+    return journalLeft || DaoCompanionHolds(database, kDaoLogSuffix) ? QStringLiteral("another program is changing it")
+                                                                     : QString();
 }
 
 } // namespace

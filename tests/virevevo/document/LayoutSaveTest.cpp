@@ -428,22 +428,33 @@ TEST_F(LayoutSaveTest, ASaveOverALayoutLeftMidChangeKeepsNothingOfItsJournalOrLo
     }
 }
 
-// An empty journal or log beside a layout (left by a program that keeps its journal, or
-// truncated) is none to the engine: the save goes through and the file holds the new texts.
-TEST_F(LayoutSaveTest, AnEmptyJournalOrLogBesideALayoutDoesNotStopTheSave)
+// A journal or log the engine takes for none beside a layout: an empty one (left by a
+// program that keeps its journal, or truncated), or a journal whose writer was killed before
+// it wrote the header. The save goes through and the file holds the new texts.
+TEST_F(LayoutSaveTest, AJournalOrLogTheEngineTakesForNoneDoesNotStopTheSave)
 {
-    for (const char *suffix : {"-journal", "-wal"}) {
-        SCOPED_TRACE(suffix);
+    const struct
+    {
+        const char *suffix;
+        QByteArray bytes;
+    } cases[] = {
+        {"-journal", {}},
+        {"-wal", {}},
+        {"-journal", QByteArray(28, '\0') + QByteArray(4588, 'x')},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.suffix << " of " << c.bytes.size() << " bytes");
         ASSERT_TRUE(doc->SaveLayout(target));
-        QFile empty(target + QLatin1String(suffix));
-        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
-        empty.close();
-        const QString saved = QStringLiteral("Saved beside an empty %1").arg(QLatin1String(suffix));
+        QFile left(target + QLatin1String(c.suffix));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+        ASSERT_EQ(left.write(c.bytes), c.bytes.size());
+        left.close();
+        const QString saved = QStringLiteral("Saved beside %1 bytes of %2").arg(c.bytes.size()).arg(QLatin1String(c.suffix));
         doc->m_pPanel->Area(1)->TextLine1 = saved;
 
         ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
         EXPECT_EQ(column(target, "SELECT TextLine1 FROM RequestedButton WHERE PanelButtonNumber = 1"), QStringList{saved});
-        QFile::remove(target + QLatin1String(suffix));
+        QFile::remove(target + QLatin1String(c.suffix));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/dao/DaoCompanionFiles.h"
 
+#include "platform/files/Descriptor.h"
 #include "platform/files/FileWriters.h"
 
 #include <QFile>
@@ -25,12 +26,9 @@ QString kindOf(mode_t mode)
 // Whether the regular file `name` starts with a zero byte.
 bool startsWithZero(const QByteArray &name)
 {
-    const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const Descriptor file(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     char first = 1;
-    const bool zero = file >= 0 && ::pread(file, &first, 1, 0) == 1 && first == 0;
-    if (file >= 0)
-        ::close(file);
-    return zero;
+    return file.Valid() && ::pread(file.Get(), &first, 1, 0) == 1 && first == 0;
 }
 
 } // namespace

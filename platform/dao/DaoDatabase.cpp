@@ -147,6 +147,12 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags, const char *fi
 void CDaoDatabase::openConnection(const QString &file, int extraFlags, const char *fileSystem)
 {
     DaoGuardTheEngineOpens();
+    // An empty name would give a database of the engine's own making, not the file.
+    if (file.isEmpty())
+        throw CDaoException(DaoErrorFileNotFound,
+                            QStringLiteral("Cannot open '%1': /proc is not the system's process file system, through "
+                                           "which the file is reached.")
+                                .arg(m_path));
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, fileSystem);

@@ -3,6 +3,7 @@
 #include "platform/dao/DaoCompanionFiles.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoEngineOpens.h"
+#include "platform/files/Descriptor.h"
 #include "platform/files/WholeWrite.h"
 
 #include <QByteArray>
@@ -42,20 +43,6 @@ QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
-
-// A descriptor that closes itself.
-struct Descriptor
-{
-    explicit Descriptor(int descriptor) : fd(descriptor) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    const int fd;
-};
 
 // Where copy_file_range cannot copy between the two file systems.
 bool copyByReading(int source, int target, off_t from, off_t to)
@@ -114,7 +101,7 @@ void copyFile(const QString &database, const QString &name, int flags, int folde
 {
     const Descriptor source(::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
     struct stat status = {};
-    if (source.fd < 0 || ::fstat(source.fd, &status) != 0)
+    if (!source.Valid() || ::fstat(source.Get(), &status) != 0)
         throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(name, systemError()));
     if (!S_ISREG(status.st_mode))
         throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(name));
@@ -128,7 +115,7 @@ void copyFile(const QString &database, const QString &name, int flags, int folde
                                           .arg(DaoPrivateCopy::kLargestFile));
     const Descriptor copy(::openat(folder, QFile::encodeName(target).constData(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (copy.fd < 0 || !copyData(source.fd, copy.fd, status.st_size))
+    if (!copy.Valid() || !copyData(source.Get(), copy.Get(), status.st_size))
         throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(name, systemError()));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/dao/DaoPrivateFolder.h"
 
+#include "platform/files/NameThrough.h"
+
 #include <QFile>
 #include <QSet>
 
@@ -57,30 +59,27 @@ void removeLeftovers(int temporary, const QString &path, const PrivateFolder::Ki
 DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
 {
     const QString path = temporaryFolder();
-    m_temporary = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_temporary < 0) {
+    m_temporary = Descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!m_temporary.Valid()) {
         m_error = QStringLiteral("no folder for temporary files is found at '%1'").arg(path);
         return;
     }
-    m_error = temporaryFolderRefusal(m_temporary, path);
+    m_error = temporaryFolderRefusal(m_temporary.Get(), path);
     if (!m_error.isEmpty())
         return;
+    if (NameThrough(m_temporary.Get()).isEmpty()) {
+        m_error = QStringLiteral("/proc is not the system's process file system, through which its files are reached");
+        return;
+    }
     const PrivateFolder::Kind kind{kMark, contents};
-    removeLeftovers(m_temporary, path, kind);
-    m_folder = PrivateFolder::Make(m_temporary, kind);
+    removeLeftovers(m_temporary.Get(), path, kind);
+    m_folder = PrivateFolder::Make(m_temporary.Get(), kind);
     if (!m_folder)
         m_error = QStringLiteral("no folder could be made in '%1': %2")
                       .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-DaoPrivateFolder::~DaoPrivateFolder()
-{
-    m_folder.reset();
-    if (m_temporary >= 0)
-        ::close(m_temporary);
-}
-
 QString DaoPrivateFolder::filePath(const QString &name) const
 {
-    return QStringLiteral("/proc/self/fd/%1/%2").arg(descriptor()).arg(name);
+    return QFile::decodeName(NameThrough(descriptor(), QFile::encodeName(name)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/Descriptor.h"
 #include "platform/files/PrivateFolder.h"
 
 #include <QByteArray>
@@ -22,7 +23,7 @@ class DaoPrivateFolder
 public:
     // `contents`: the names of the files that may be made in it.
     explicit DaoPrivateFolder(const QList<QByteArray> &contents);
-    ~DaoPrivateFolder();
+    ~DaoPrivateFolder() = default;
     DaoPrivateFolder(const DaoPrivateFolder &) = delete;
     DaoPrivateFolder &operator=(const DaoPrivateFolder &) = delete;
 
@@ -30,12 +31,13 @@ public:
     QString error() const { return m_error; }
     // The folder, open; -1 when it was not made.
     int descriptor() const { return m_folder ? m_folder->Descriptor() : -1; }
-    // `name` in the folder, named through the descriptor held on it (/proc/self/fd/N/name),
-    // so that whatever anyone renames, the name leads into this very folder.
+    // `name` in the folder, named through the descriptor held on it (NameThrough), so that
+    // whatever anyone renames, the name leads into this very folder.
     QString filePath(const QString &name) const;
 
 private:
-    int m_temporary = -1;
+    // Declared first, so that the folder is removed while the one it is in is still held.
+    Descriptor m_temporary;
     std::unique_ptr<PrivateFolder> m_folder;
     QString m_error;
 };

@@ -29,8 +29,7 @@ FileReplacement::FileReplacement(const QString &target, Hooks hooks, NameTaken t
 FileReplacement::~FileReplacement()
 {
     m_device.close();
-    if (m_file >= 0)
-        ::close(m_file);
+    m_file = Descriptor();
     m_private.reset();
 }
 
@@ -104,23 +103,23 @@ bool FileReplacement::Open()
     m_private = PrivateFolder::Make(m_held.Folder(), QFile::decodeName(m_held.Name()));
     if (!m_private)
         return failedWithSystemError();
-    m_file = ::openat(m_private->Descriptor(), m_held.Name().constData(),
-                      O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode);
-    if (m_file < 0)
+    m_file = Descriptor(::openat(m_private->Descriptor(), m_held.Name().constData(),
+                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kNewFileMode));
+    if (!m_file.Valid())
         return failedWithSystemError();
-    m_device.Attach(m_file);
+    m_device.Attach(m_file.Get());
     step(Step::Opened);
     return true;
 }
 
 bool FileReplacement::Write(const QByteArray &bytes)
 {
-    return m_file >= 0 && (m_device.write(bytes) == bytes.size() || failedWithSystemError(m_device.Failure()));
+    return m_file.Valid() && (m_device.write(bytes) == bytes.size() || failedWithSystemError(m_device.Failure()));
 }
 
 bool FileReplacement::Commit()
 {
-    if (m_file < 0)
+    if (!m_file.Valid())
         return false;
     if (m_device.Failure())
         return failedWithSystemError(m_device.Failure());
@@ -128,29 +127,24 @@ bool FileReplacement::Commit()
     const int folder = m_held.Folder();
     const QByteArray name = m_held.Name();
     // The file now under the name is the one replaced, whatever stood there at Open.
-    const int old = ::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
-    if (old >= 0) {
-        m_rightsNotKept = CarryOverFileRights(folder, old, m_file);
-        ::close(old);
-    }
+    if (const Descriptor old(::openat(folder, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC)); old.Valid())
+        m_rightsNotKept = CarryOverFileRights(folder, old.Get(), m_file.Get());
     // The content is what was asked for: a right the old file gave that the new one lacks
     // takes nothing from the content and gives no one more, so it is told, not refused.
     if (!m_rightsNotKept.isEmpty())
         qWarning("'%s' is replaced without %s of the file it replaces.", qPrintable(ReplacedPath()),
                  qPrintable(m_rightsNotKept.join(QStringLiteral(", "))));
-    if (::fdatasync(m_file) != 0)
+    if (::fdatasync(m_file.Get()) != 0)
         return failedWithSystemError();
     step(Step::Replacing);
     if (::renameat(m_private->Descriptor(), name.constData(), folder, name.constData()) != 0)
         return failedWithSystemError();
     step(Step::Replaced);
     // The held folder is open as a path only, which cannot be synced.
-    if (const int synced = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); synced >= 0) {
-        (void)::fsync(synced);
-        ::close(synced);
-    }
+    if (const Descriptor synced(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)); synced.Valid())
+        (void)::fsync(synced.Get());
     m_device.close();
-    ::close(std::exchange(m_file, -1));
+    m_file = Descriptor();
     m_private.reset();
     PrivateFolder::RemoveLeftovers(folder, QFile::decodeName(name));
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/Descriptor.h"
 #include "platform/files/HeldPath.h"
 #include "platform/files/ReplacementDevice.h"
 
@@ -134,7 +135,7 @@ private:
     Target m_verdict = Target::Replaceable;
     HeldPath m_held;
     std::unique_ptr<PrivateFolder> m_private;
-    int m_file = -1;
+    Descriptor m_file;
     ReplacementDevice m_device;
     QString m_reason;
     QStringList m_rightsNotKept;

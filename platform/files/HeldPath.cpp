@@ -1,6 +1,7 @@
 #include "platform/files/HeldPath.h"
 
 #include "platform/files/FileProbes.h"
+#include "platform/files/NameThrough.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,26 +30,17 @@ QStringList namesOf(const QString &path)
 class WalkedFolders
 {
 public:
-    WalkedFolders() { m_descriptors.push_back(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); }
-    ~WalkedFolders()
-    {
-        for (const int descriptor : m_descriptors) {
-            if (descriptor >= 0)
-                ::close(descriptor);
-        }
-    }
-    WalkedFolders(const WalkedFolders &) = delete;
-    WalkedFolders &operator=(const WalkedFolders &) = delete;
+    WalkedFolders() { m_descriptors.emplace_back(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC)); }
 
-    bool Opened() const { return m_descriptors.front() >= 0; }
-    int Innermost() const { return m_descriptors.back(); }
+    bool Opened() const { return m_descriptors.front().Valid(); }
+    int Innermost() const { return m_descriptors.back().Get(); }
     bool AtRoot() const { return m_descriptors.size() == 1; }
     QString Path() const { return QLatin1Char('/') + m_names.join(QLatin1Char('/')); }
     QString PathOf(const QString &name) const { return AtRoot() ? QLatin1Char('/') + name : Path() + QLatin1Char('/') + name; }
 
-    void Enter(int descriptor, const QString &name)
+    void Enter(Descriptor descriptor, const QString &name)
     {
-        m_descriptors.push_back(descriptor);
+        m_descriptors.push_back(std::move(descriptor));
         m_names << name;
     }
     // Back to the innermost folder's parent; its name is given back. The root stays.
@@ -56,7 +48,6 @@ public:
     {
         if (AtRoot())
             return QString();
-        ::close(m_descriptors.back());
         m_descriptors.pop_back();
         return m_names.takeLast();
     }
@@ -65,14 +56,10 @@ public:
         while (!AtRoot())
             Leave();
     }
-    // The innermost folder's descriptor, which the caller now owns.
-    int TakeInnermost()
-    {
-        return std::exchange(m_descriptors.back(), -1);
-    }
+    Descriptor TakeInnermost() { return std::move(m_descriptors.back()); }
 
 private:
-    std::vector<int> m_descriptors;
+    std::vector<Descriptor> m_descriptors;
     QStringList m_names;
 };
 
@@ -109,12 +96,10 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
             continue;
         }
         const bool isLast = pending.isEmpty();
-        const int opened = ::openat(folders.Innermost(), QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        Descriptor opened(::openat(folders.Innermost(), QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat status = {};
-        if (opened < 0 || ::fstat(opened, &status) != 0) {
+        if (!opened.Valid() || ::fstat(opened.Get(), &status) != 0) {
             held.m_error = errno;
-            if (opened >= 0)
-                ::close(opened);
             if (isLast && held.m_error == ENOENT) {
                 held.m_error = 0;
                 held.m_name = QFile::encodeName(name);
@@ -132,11 +117,10 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
                 held.m_refusedLink = folders.PathOf(name);
             } else if (++links > kMostLinks) {
                 held.m_outcome = Outcome::TooManyLinks;
-            } else if ((length = ::readlinkat(opened, "", target.data(), std::size_t(target.size()))) < 0) {
+            } else if ((length = ::readlinkat(opened.Get(), "", target.data(), std::size_t(target.size()))) < 0) {
                 held.m_outcome = Outcome::Unreachable;
                 held.m_error = errno;
             }
-            ::close(opened);
             if (held.m_outcome != Outcome::Reached)
                 break;
             target.truncate(length);
@@ -148,7 +132,6 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
             continue;
         }
         if (isLast) {
-            ::close(opened);
             held.m_name = QFile::encodeName(name);
             held.m_exists = true;
             held.m_last = status;
@@ -156,12 +139,11 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
             break;
         }
         if (!S_ISDIR(status.st_mode)) {
-            ::close(opened);
             held.m_outcome = Outcome::Unreachable;
             held.m_error = ENOTDIR;
             break;
         }
-        folders.Enter(opened, name);
+        folders.Enter(std::move(opened), name);
     }
     // A path that ends in a folder ("..", or a link to one): its last name is that folder's.
     if (held.m_outcome == Outcome::Reached && !named) {
@@ -175,7 +157,7 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
     }
     if (held.m_outcome == Outcome::Reached) {
         held.m_path = folders.PathOf(QFile::decodeName(held.m_name));
-        held.m_folder = Hold(folders.TakeInnermost());
+        held.m_folder = folders.TakeInnermost();
     }
     if (FileProbes::Current().walked)
         FileProbes::Current().walked(path);
@@ -184,34 +166,21 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
 
 HeldPath HeldPath::Duplicate() const
 {
-    HeldPath copy(*this);
-    if (Folder() >= 0 && copy.Folder() < 0) {
+    HeldPath copy;
+    copy.m_outcome = m_outcome;
+    copy.m_error = m_error;
+    copy.m_refusedLink = m_refusedLink;
+    copy.m_folder = m_folder.Duplicate();
+    copy.m_name = m_name;
+    copy.m_path = m_path;
+    copy.m_exists = m_exists;
+    copy.m_last = m_last;
+    copy.m_throughLink = m_throughLink;
+    if (m_folder.Valid() && !copy.m_folder.Valid()) {
         copy.m_outcome = Outcome::Unreachable;
         copy.m_error = errno;
     }
     return copy;
-}
-
-HeldPath::Hold::Hold(const Hold &other)
-    : descriptor(other.descriptor >= 0 ? ::fcntl(other.descriptor, F_DUPFD_CLOEXEC, 0) : -1)
-{
-}
-
-HeldPath::Hold::Hold(Hold &&other) noexcept
-    : descriptor(std::exchange(other.descriptor, -1))
-{
-}
-
-HeldPath::Hold &HeldPath::Hold::operator=(Hold other) noexcept
-{
-    std::swap(descriptor, other.descriptor);
-    return *this;
-}
-
-HeldPath::Hold::~Hold()
-{
-    if (descriptor >= 0)
-        ::close(descriptor);
 }
 
 QString HeldPath::FolderPath() const
@@ -222,7 +191,7 @@ QString HeldPath::FolderPath() const
 
 QString HeldPath::ThroughFolder() const
 {
-    return Names().through + QFile::decodeName(m_name);
+    return QFile::decodeName(NameThrough(Folder(), m_name));
 }
 
 HeldPath::Naming HeldPath::Names() const
@@ -230,5 +199,6 @@ HeldPath::Naming HeldPath::Names() const
     QString folder = FolderPath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    return {QStringLiteral("/proc/self/fd/%1/").arg(Folder()), folder};
+    const QByteArray through = NameThrough(Folder());
+    return {through.isEmpty() ? QString() : QFile::decodeName(through) + QLatin1Char('/'), folder};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/Descriptor.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -49,7 +51,7 @@ public:
     QString RefusedLink() const { return m_refusedLink; }
 
     // The held folder (opened as a path only), and the last name in it.
-    int Folder() const { return m_folder.descriptor; }
+    int Folder() const { return m_folder.Get(); }
     QByteArray Name() const { return m_name; }
     // The path walked, absolute and free of links: for messages, never to be opened.
     QString Path() const { return m_path; }
@@ -59,9 +61,8 @@ public:
     const struct stat *Last() const { return m_exists ? &m_last : nullptr; }
     // Whether the last name was reached through a link, whose target the walk follows.
     bool ThroughLink() const { return m_throughLink; }
-    // A name of the last name through the held folder, as the kernel resolves it (the
-    // process's own descriptor table): for code that opens by name, such as the database
-    // engine with the journal and log it keeps beside a file. Valid while this is alive.
+    // A name of the last name through the held folder (NameThrough): for code that opens
+    // by name. Valid while this is alive; empty where no such name can be trusted.
     QString ThroughFolder() const;
     // How names through the held folder are told to the user: by the folder's path. Kept
     // apart from the hold, for messages made after it is let go.
@@ -71,29 +72,15 @@ public:
         QString folder;
         // `text` (a message of code that named files by ThroughFolder()) with those names
         // told by the folder's path, as the user knows it.
-        QString Shown(QString text) const { return text.replace(through, folder); }
+        QString Shown(QString text) const { return through.isEmpty() ? text : text.replace(through, folder); }
     };
     Naming Names() const;
 
 private:
-    HeldPath(const HeldPath &other) = default;
-
-    // A descriptor that closes itself; a copy holds a duplicate.
-    struct Hold
-    {
-        Hold() = default;
-        explicit Hold(int held) : descriptor(held) {}
-        Hold(const Hold &other);
-        Hold(Hold &&other) noexcept;
-        Hold &operator=(Hold other) noexcept;
-        ~Hold();
-        int descriptor = -1;
-    };
-
     Outcome m_outcome = Outcome::Unreachable;
     int m_error = 0;
     QString m_refusedLink;
-    Hold m_folder;
+    Descriptor m_folder;
     QByteArray m_name;
     QString m_path;
     bool m_exists = false;

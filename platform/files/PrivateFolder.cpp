@@ -1,5 +1,6 @@
 #include "platform/files/PrivateFolder.h"
 
+#include "platform/files/Descriptor.h"
 #include "platform/files/FileProbes.h"
 #include "platform/files/WholeWrite.h"
 
@@ -80,30 +81,23 @@ QByteArray proofOf(const struct stat &folder)
 
 bool writeProof(int descriptor, const PrivateFolder::Kind &kind, const struct stat &made)
 {
-    const int proof = ::openat(descriptor, proofName(kind).constData(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (proof < 0)
-        return false;
+    const Descriptor proof(::openat(descriptor, proofName(kind).constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
     const QByteArray text = proofOf(made);
-    const bool written = WriteWholeAt(proof, text.constData(), std::size_t(text.size()), 0);
-    const int error = errno;
-    ::close(proof);
-    errno = error;
-    return written;
+    return proof.Valid() && WriteWholeAt(proof.Get(), text.constData(), std::size_t(text.size()), 0);
 }
 
 // Whether the folder open as `descriptor` holds a proof, of this user's, that a run made it.
 bool holdsProof(int descriptor, const PrivateFolder::Kind &kind, const struct stat &folder)
 {
-    const int proof = ::openat(descriptor, proofName(kind).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (proof < 0)
+    const Descriptor proof(::openat(descriptor, proofName(kind).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!proof.Valid())
         return false;
     struct stat status = {};
     char text[kLongestProof] = {};
-    const bool own = ::fstat(proof, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+    const bool own = ::fstat(proof.Get(), &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
                      && status.st_nlink == 1;
-    const ssize_t read = own ? ::read(proof, text, sizeof text) : -1;
-    ::close(proof);
+    const ssize_t read = own ? ::read(proof.Get(), text, sizeof text) : -1;
     return read > 0 && QByteArray(text, read) == proofOf(folder);
 }
 
@@ -111,10 +105,10 @@ bool holdsProof(int descriptor, const PrivateFolder::Kind &kind, const struct st
 // that the folder's stays where it is; null when they cannot be read.
 DIR *listingOf(int folder)
 {
-    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR *entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
-    if (!entries && listing >= 0)
-        ::close(listing);
+    Descriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    DIR *entries = listing.Valid() ? ::fdopendir(listing.Get()) : nullptr;
+    if (entries)
+        listing.Release();
     return entries;
 }
 
@@ -145,15 +139,12 @@ void removeMade(int parent, const char *name, int descriptor, const struct stat 
 // A leftover of a run of this user that no run holds, opened without following links.
 void removeIfLeftover(int parent, const char *name, const PrivateFolder::Kind &kind)
 {
-    const int descriptor = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0)
-        return;
+    const Descriptor descriptor(::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct stat opened = {};
     // The lock is taken without waiting: a run that holds it is writing now.
-    if (::fstat(descriptor, &opened) == 0 && opened.st_uid == ::geteuid() && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0
-        && holdsProof(descriptor, kind, opened))
-        removeMade(parent, name, descriptor, opened, kind);
-    ::close(descriptor);
+    if (descriptor.Valid() && ::fstat(descriptor.Get(), &opened) == 0 && opened.st_uid == ::geteuid()
+        && ::flock(descriptor.Get(), LOCK_EX | LOCK_NB) == 0 && holdsProof(descriptor.Get(), kind, opened))
+        removeMade(parent, name, descriptor.Get(), opened, kind);
 }
 
 // The folder's access list, the mode alone; its set-group-id bit stays, for the group the
@@ -173,11 +164,12 @@ PrivateFolder::Kind PrivateFolder::ForReplacing(int folder, const QString &targe
     return Kind{namePrefix(folder, targetName), {QFile::encodeName(targetName)}};
 }
 
-PrivateFolder::PrivateFolder(int parent, QByteArray name, Kind kind, int descriptor, dev_t device, ino_t inode)
+PrivateFolder::PrivateFolder(int parent, QByteArray name, Kind kind, ::Descriptor descriptor, dev_t device,
+                             ino_t inode)
     : m_parent(parent)
     , m_name(std::move(name))
     , m_kind(std::move(kind))
-    , m_descriptor(descriptor)
+    , m_descriptor(std::move(descriptor))
     , m_device(device)
     , m_inode(inode)
 {
@@ -196,29 +188,26 @@ std::unique_ptr<PrivateFolder> PrivateFolder::Make(int parent, const Kind &kind)
                 continue;
             return nullptr;
         }
-        const int descriptor = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::Descriptor descriptor(::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         // Only a name taken or swapped since the mkdir is worth another attempt; any other
         // failure (no descriptors left) would fail every attempt and leave a folder each.
-        if (descriptor < 0 && errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
+        if (!descriptor.Valid() && errno != ENOENT && errno != ELOOP && errno != ENOTDIR)
             return nullptr;
         struct stat made = {};
         // Another user may have put a folder in its place meanwhile, even one of this
         // user's, renamed from elsewhere: the folder made holds nothing. Another run's
         // clean-up may hold it a moment, and finds no proof in it yet.
-        if (descriptor >= 0 && ::fstat(descriptor, &made) == 0 && made.st_uid == ::geteuid()
-            && ::flock(descriptor, LOCK_EX) == 0 && stillNamed(parent, name.constData(), made)
-            && holdsNothing(descriptor)) {
-            if (writeProof(descriptor, kind, made) && keepOthersOut(descriptor, made))
+        const int folder = descriptor.Get();
+        if (descriptor.Valid() && ::fstat(folder, &made) == 0 && made.st_uid == ::geteuid()
+            && ::flock(folder, LOCK_EX) == 0 && stillNamed(parent, name.constData(), made) && holdsNothing(folder)) {
+            if (writeProof(folder, kind, made) && keepOthersOut(folder, made))
                 return std::unique_ptr<PrivateFolder>(
-                    new PrivateFolder(parent, name, kind, descriptor, made.st_dev, made.st_ino));
+                    new PrivateFolder(parent, name, kind, std::move(descriptor), made.st_dev, made.st_ino));
             const int error = errno;
-            removeMade(parent, name.constData(), descriptor, made, kind);
-            ::close(descriptor);
+            removeMade(parent, name.constData(), folder, made, kind);
             errno = error;
             return nullptr;
         }
-        if (descriptor >= 0)
-            ::close(descriptor);
     }
     errno = EEXIST;
     return nullptr;
@@ -229,8 +218,7 @@ PrivateFolder::~PrivateFolder()
     struct stat own = {};
     own.st_dev = m_device;
     own.st_ino = m_inode;
-    removeMade(m_parent, m_name.constData(), m_descriptor, own, m_kind);
-    ::close(m_descriptor);
+    removeMade(m_parent, m_name.constData(), m_descriptor.Get(), own, m_kind);
 }
 
 void PrivateFolder::RemoveLeftovers(int parent, const Kind &kind)

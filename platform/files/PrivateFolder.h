@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/files/Descriptor.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -50,7 +52,7 @@ public:
     PrivateFolder(const PrivateFolder &) = delete;
     PrivateFolder &operator=(const PrivateFolder &) = delete;
 
-    int Descriptor() const { return m_descriptor; }
+    int Descriptor() const { return m_descriptor.Get(); }
     QString Name() const { return QString::fromUtf8(m_name); }
 
     // Removes the folders of `kind` that runs ended part-way left in `parent`: those a run
@@ -63,12 +65,12 @@ public:
     }
 
 private:
-    PrivateFolder(int parent, QByteArray name, Kind kind, int descriptor, dev_t device, ino_t inode);
+    PrivateFolder(int parent, QByteArray name, Kind kind, ::Descriptor descriptor, dev_t device, ino_t inode);
 
     int m_parent;
     QByteArray m_name;
     Kind m_kind;
-    int m_descriptor;
+    ::Descriptor m_descriptor;
     dev_t m_device;
     ino_t m_inode;
 };

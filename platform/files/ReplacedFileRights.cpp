@@ -1,5 +1,8 @@
 #include "platform/files/ReplacedFileRights.h"
 
+#include "platform/files/Descriptor.h"
+#include "platform/files/NameThrough.h"
+
 #include <QByteArray>
 
 #include <cstring>
@@ -82,12 +85,10 @@ int isCopiedAttribute(const char *name, struct error_context *context)
 // As coreutils does. An old file this user may not read keeps its attributes to itself.
 bool carryOverExtendedAttributes(const QByteArray &oldPath, int copy)
 {
-    const int old = ::open(oldPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (old < 0)
+    const Descriptor old(::open(oldPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!old.Valid())
         return ::listxattr(oldPath.constData(), nullptr, 0) <= 0;
-    const bool carried = attr_copy_fd("replaced file", old, "new file", copy, isCopiedAttribute, nullptr) == 0;
-    ::close(old);
-    return carried;
+    return attr_copy_fd("replaced file", old.Get(), "new file", copy, isCopiedAttribute, nullptr) == 0;
 }
 
 } // namespace
@@ -109,10 +110,10 @@ QStringList CarryOverFileRights(int folder, int oldFile, int newFile)
         notKept << QStringLiteral("its permissions");
     // The old file is open without the right to read it, which its rights need not give:
     // its access list and attributes are reached through the descriptor's own name.
-    const QByteArray oldPath = "/proc/self/fd/" + QByteArray::number(oldFile);
-    if (!carryOverExtendedAttributes(oldPath, newFile))
+    const QByteArray oldPath = NameThrough(oldFile);
+    if (oldPath.isEmpty() || !carryOverExtendedAttributes(oldPath, newFile))
         notKept << QStringLiteral("its extended attributes");
-    if (!carryOverAccessList(oldPath, newFile, groupKept)) {
+    if (oldPath.isEmpty() || !carryOverAccessList(oldPath, newFile, groupKept)) {
         notKept << QStringLiteral("its access list");
         (void)::fchmod(newFile, mode & ~mode_t(S_IRWXG));
     }

@@ -10,9 +10,28 @@
 #include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/LaserRasters.h"
 
+#include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// The resolution a raster is drawn at in memory to learn whether it leaves any mark:
+// enough for the smallest legend's strokes to grey some pixel.
+constexpr int MarkProbeDpi = 96;
+
+bool hasInk(const QImage &page)
+{
+    const QRgb white = QColor(Qt::white).rgb();
+    for (int y = 0; y < page.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        if (std::any_of(line, line + page.width(), [white](QRgb pixel) { return pixel != white; }))
+            return true;
+    }
+    return false;
+}
 
 bool isLaserMode(int mode)
 {
@@ -129,10 +148,10 @@ int PanelPrintController::PageCount(const QPrinter &printer) const
     return m_doc.m_pPanel->PanelPageCount(printer.height(), printer.resolution());
 }
 
-void PanelPrintController::PrintPage(QPainter &painter, const QPrinter &printer, int page, int pageCount)
+void PanelPrintController::PrintPage(QPainter &painter, int resolution, int page, int pageCount)
 {
     CPanelVirevevo &panel = *m_doc.m_pPanel;
-    PaintContext dc(painter, PaintContext::Device::Printer, printer.resolution(), printer.resolution());
+    PaintContext dc(painter, PaintContext::Device::Printer, resolution, resolution);
     switch (GetPrintMode()) {
     case PrintMode::LaserRasters:
         if (auto *rasters = As<ILaserRasters>(&panel))
@@ -171,6 +190,8 @@ bool PanelPrintController::RunJob()
         return false;
     }
     PrepareJob();
+    if (!MarksItsPage())
+        return false;
     if (!PaintJob(m_printer))
         return false;
     if (m_printer.printerState() == QPrinter::Error || m_printer.printerState() == QPrinter::Aborted) {
@@ -203,6 +224,34 @@ bool PanelPrintController::AcceptsLaserJob()
     }
 }
 
+bool PanelPrintController::MarksItsPage()
+{
+    // Only the rasters hang on what the layout holds: texts hidden by View > Show Text or
+    // never typed leave their page white.
+    if (GetPrintMode() != PrintMode::LaserRasters)
+        return true;
+    const double scale = static_cast<double>(MarkProbeDpi) / m_printer.resolution();
+    QImage page(static_cast<int>(std::ceil(m_printer.width() * scale)),
+                static_cast<int>(std::ceil(m_printer.height() * scale)), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(MarkProbeDpi / 0.0254));
+    page.setDotsPerMeterX(dotsPerMeter);
+    page.setDotsPerMeterY(dotsPerMeter);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PrintPage(painter, MarkProbeDpi, 1, 1);
+    }
+    if (hasInk(page))
+        return true;
+    // Said with the state of Show Text: the texts it hides are left out of most rasters.
+    ReportFailure((m_doc.GetShowText()
+                       ? QObject::tr("The %1 panel has no text to engrave: nothing was sent to the laser engraver.")
+                       : QObject::tr("The %1 panel has no text to engrave while View > Show Text is off: nothing "
+                                     "was sent to the laser engraver."))
+                      .arg(m_doc.m_PanelInfo.PanelName));
+    return false;
+}
+
 bool PanelPrintController::PaintJob(QPrinter &printer)
 {
     QPainter painter;
@@ -214,7 +263,7 @@ bool PanelPrintController::PaintJob(QPrinter &printer)
     for (int page = 1; page <= pages; ++page) {
         if (page > 1 && !printer.newPage())
             break;
-        PrintPage(painter, printer, page, pages);
+        PrintPage(painter, printer.resolution(), page, pages);
     }
     return painter.end();
 }

@@ -30,8 +30,9 @@ public:
     // has been told why).
     bool PrintPanel();
     // The laser engraver's job in its mode, on the application's printer; false when the
-    // job failed, or the panel has no rasters or refused them (nothing is then sent). The rasters are
-    // preceded by Print Setup, whose answer changes nothing but the printer chosen.
+    // job failed, or the panel has no rasters, refused them or has no text in them to
+    // engrave (nothing is then sent). The rasters are preceded by Print Setup, whose
+    // answer changes nothing but the printer chosen.
     bool SendRastersToLaser();
     bool SendVectorsToLaser();
     bool SendBothToLaser();
@@ -46,8 +47,8 @@ public:
     void SetPrintOrientation();
     // The pages of the job: the panel and its order form may take two; a laser job one.
     int PageCount(const QPrinter &printer) const;
-    // One page on a painter open on `printer`.
-    void PrintPage(QPainter &painter, const QPrinter &printer, int page, int pageCount);
+    // One page on a painter open on a printer (or its likeness) of `resolution` DPI.
+    void PrintPage(QPainter &painter, int resolution, int page, int pageCount);
 
 private:
     // The name, the orientation and the resolution of the job about to print.
@@ -58,6 +59,9 @@ private:
     // Whether the panel draws the current laser job as it stands (any other job it does); a
     // panel that draws none of it, or refuses it, has told the user why.
     bool AcceptsLaserJob();
+    // Whether the job leaves a mark on its page, drawn once small in memory; a raster
+    // that would reach the engraver blank has told the user why.
+    bool MarksItsPage();
     // False when the job could not be started (the user has been told).
     bool PaintJob(QPrinter &printer);
     void ReportFailure(const QString &text) const;

@@ -7,6 +7,8 @@
 #include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/panel/capabilities/LaserRasters.h"
 
+#include <gmock/gmock.h>
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -14,9 +16,15 @@
 
 namespace {
 
+using testing::AllOf;
+using testing::Each;
+using testing::IsEmpty;
+using testing::Not;
+
 // A model with output for the laser engraver: each mode prints its name and notes the
-// mode the document answered while it printed. Its rasters and vectors are those of a
-// coloured-cap keypad, which a job sends only while the document's model is one.
+// mode the document answered each time it drew (a raster is drawn once more, in memory,
+// to learn that it leaves a mark). Its rasters and vectors are those of a coloured-cap
+// keypad, which a job sends only while the document's model is one.
 class LaserPanel : public PlainPanel, public ILaserRasters, public IColouredCaps
 {
 public:
@@ -125,7 +133,7 @@ TEST_F(PanelPrintControllerTest, LaserJobsPrintTheirModeAndLeavePlainPrintBehind
         SCOPED_TRACE(text);
         panel.modesSeen.clear();
         ASSERT_TRUE((controller.*command)());
-        EXPECT_EQ(panel.modesSeen, std::vector<int>{mode});
+        EXPECT_THAT(panel.modesSeen, AllOf(Not(IsEmpty()), Each(mode)));
         EXPECT_EQ(pdfPages(pdf), 1);
         EXPECT_EQ(pdfText(pdf).trimmed(), QString::fromLatin1(text));
         EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain);
@@ -144,7 +152,7 @@ TEST_F(PanelPrintControllerTest, RastersArePrintedAfterPrintSetupWhateverTheUser
     dialogs.setupAnswers = {false};
     ASSERT_TRUE(controller.SendRastersToLaser());
     EXPECT_EQ(dialogs.setups, 1);
-    EXPECT_EQ(panel.modesSeen, std::vector<int>{PrintMode::LaserRasters});
+    EXPECT_THAT(panel.modesSeen, AllOf(Not(IsEmpty()), Each(int(PrintMode::LaserRasters))));
     EXPECT_EQ(pdfText(pdf).trimmed(), QStringLiteral("RASTERS"));
     EXPECT_EQ(controller.GetPrintMode(), PrintMode::Plain) << "the screen must not draw for the engraver";
 }

@@ -125,9 +125,13 @@ int CAutomationMethods::CanSplit(int area)
     return CombinableKeyRule(area, &ICombinableButtons::IsSplittableKey);
 }
 
+// A host asks this of a piece before the key is split as well, so it is the record's
+// answer; whether the piece joins now is UnSplit's.
 int CAutomationMethods::CanUnSplit(int area)
 {
-    return CombinableKeyRule(area, &ICombinableButtons::IsPieceOfSplitKey);
+    const CAreaVirevevo *a = ReadyArea(area);
+    const auto *buttons = As<ICombinableButtons>(Panel());
+    return a && buttons && buttons->GetButtonRecord(a->ButtonId).CanUnsplit ? 1 : 0;
 }
 
 int CAutomationMethods::Split(int area)
@@ -140,7 +144,7 @@ int CAutomationMethods::Split(int area)
 
 int CAutomationMethods::UnSplit(int area)
 {
-    if (CanUnSplit(area) == 0)
+    if (CombinableKeyRule(area, &ICombinableButtons::IsPieceOfSplitKey) == 0)
         return 0;
     As<ICombinableButtons>(Panel())->UnsplitButton(area);
     return 1;

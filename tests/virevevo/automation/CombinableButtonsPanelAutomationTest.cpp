@@ -224,4 +224,28 @@ TEST_F(CombinableButtonsPanelAutomationTest, SplitAnswersAsTheSplitCommandsRule)
     }
 }
 
+// A host asks whether an area is a piece of a split key by the key's record, before the
+// pieces are shown too; UnSplit answers 1 only when the pieces joined their whole again.
+TEST_F(CombinableButtonsPanelAutomationTest, CanUnSplitAnswersThePiecesRecord)
+{
+    serve(false);
+    newStrip();
+    const auto canUnSplit = [this] {
+        std::vector<int> answers;
+        for (const int area : {1, 10, 11, 12})
+            answers.push_back(automation(QStringLiteral("CanUnSplit"), {area}).toInt());
+        return answers;
+    };
+    const std::vector<int> halvesOnly{0, 0, 1, 1};
+    EXPECT_EQ(canUnSplit(), halvesOnly);
+    // The halves are not shown: nothing joins.
+    EXPECT_EQ(automation(QStringLiteral("UnSplit"), {11}).toInt(), 0);
+    EXPECT_EQ(shown(), std::vector<int>({1, 2, 3, 8, 9, 10}));
+
+    ASSERT_EQ(automation(QStringLiteral("Split"), {10}).toInt(), 1);
+    EXPECT_EQ(canUnSplit(), halvesOnly);
+    EXPECT_EQ(automation(QStringLiteral("UnSplit"), {11}).toInt(), 1);
+    EXPECT_EQ(shown(), std::vector<int>({1, 2, 3, 8, 9, 10}));
+}
+
 } // namespace

@@ -1,4 +1,7 @@
 #include "LayoutSaveFixture.h"
+#include "OtherUser.h"
+
+#include <optional>
 
 #include <acl/libacl.h>
 #include <sys/acl.h>
@@ -99,4 +102,36 @@ TEST_F(LayoutSaveAttributesTest, ANewLayoutGetsTheRightsOfAnyNewFileInItsFolder)
     acl_free(own);
     ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
     EXPECT_EQ(accessListText(target), QStringLiteral("u::rw-,g::---,o::---"));
+}
+
+// A dealer's layout whose group he is no longer a member of: his save keeps the layout
+// without the group's rights, and the save's box tells him so; while a host's call waits
+// for the save, the box is left open and holds nothing.
+TEST_F(LayoutSaveAttributesTest, WhatTheReplacedLayoutsRightsLostIsToldInTheBox)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    constexpr gid_t kGroupOfNoOne = 54321;
+    ASSERT_TRUE(doc->SaveLayout(target)) << shownTexts().join('\n').toStdString();
+    ASSERT_EQ(::chown(QFile::encodeName(onDisk.path()).constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+    const QString told = QStringLiteral("'%1' was saved, but without its group of the file it replaced.").arg(target);
+
+    for (const bool callerWaits : {false, true}) {
+        SCOPED_TRACE(callerWaits ? "a host's call" : "the dealer's save");
+        ASSERT_EQ(::chown(QFile::encodeName(target).constData(), OtherUser::kNobody, kGroupOfNoOne), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0660), 0);
+        EXPECT_EQ(OtherUser::Run(OtherUser::kNobody,
+                                 [&] {
+                                     std::optional<CallerWaitingScope> waiting;
+                                     if (callerWaits)
+                                         waiting.emplace();
+                                     return doc->SaveLayout(target) && messages.shown.size() == 1
+                                            && messages.shown[0].text == told
+                                            && messages.shown[0].waited == !callerWaits;
+                                 }),
+                  0);
+
+        EXPECT_EQ(nameStatus(target).st_gid, OtherUser::kNobody);
+        EXPECT_EQ(nameStatus(target).st_mode & 07777, 0600u);
+    }
 }

@@ -44,6 +44,20 @@ QString refusal(const FileReplacement &replacement, const QString &path)
     }
 }
 
+// What of the replaced file's rights the saved layout lacks, as a sentence; empty when it
+// lacks none. The layout is saved all the same, but whoever reached the old file through
+// them may not reach this one, which the dealer can only put right knowing it.
+QString rightsNotKept(const FileReplacement &replacement)
+{
+    QStringList rights = replacement.RightsNotKept();
+    if (rights.isEmpty())
+        return QString();
+    const QString last = rights.takeLast();
+    const QString listed = rights.isEmpty() ? last : rights.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return QStringLiteral("'%1' was saved, but without %2 of the file it replaced.")
+        .arg(replacement.ReplacedPath(), listed);
+}
+
 } // namespace
 
 bool CVirevevoDoc::IsValidFileName(const QString &name) const
@@ -151,6 +165,7 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
         return false;
     }
     writer.Adopt();
+    saved.Tell(rightsNotKept(replacement));
     if (!saved.Reasons().isEmpty())
         ShowMessageBox(Messages(), saved.Message(), false);
     SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));

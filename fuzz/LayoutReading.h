@@ -17,8 +17,8 @@ inline void ReadWholeLayout(const QString &path)
 {
     try {
         LayoutFileReader reader(path);
-        QString templateVersion;
-        reader.ReadTemplateVersion(&templateVersion);
+        QString templateVersion, programVersion;
+        reader.ReadVersionRows(&templateVersion, &programVersion);
         PanelInforRecordSet panelInfo;
         reader.ReadPanelInfo(&panelInfo, templateVersion);
         const int formatVersion = reader.ReadFormatVersion();
@@ -33,6 +33,8 @@ inline void ReadWholeLayout(const QString &path)
         reader.ReadFonts();
         std::list<SPaperGroupTitle> titles;
         reader.ReadGroupTitles(&titles);
+        for (const QString &table : reader.TableNames())
+            reader.ReadColumns(table);
     } catch (const CDaoException &) {
     }
 }

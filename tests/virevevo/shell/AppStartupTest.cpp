@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "NewerLayoutFile.h"
 #include "PlantedPipes.h"
 
 #include "virevevo/document/VirevevoDoc.h"
@@ -179,6 +180,31 @@ TEST_F(AppStartupTest, ALayoutWithAPipeBesideItIsRefusedInOneBox)
                                                        "not a file the database engine may read as its journal or log.")
                                             .arg(layout, journal)});
     EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, sampleLayout()) << "the layout stays";
+}
+
+// A layout a newer version saved is told of once on each way the window opens it: named
+// on the command line, through File Open and from the recent files.
+TEST_F(AppStartupTest, ALayoutFromANewerVersionIsToldOfOnEachOpenOfTheWindow)
+{
+    QTemporaryDir folder;
+    const QString newer = folder.filePath(QStringLiteral("Newer.egr"));
+    ASSERT_TRUE(QFile::copy(sampleLayout(), newer));
+    QFile::setPermissions(newer, QFile::ReadOwner | QFile::WriteOwner);
+    NewerLayoutFile::Raise(newer);
+    const auto told = [&] {
+        const qsizetype times = shownTexts().filter(NewerLayoutFile::Headline(newer)).size();
+        messages.shown.clear();
+        return times;
+    };
+
+    ASSERT_TRUE(start({newer}));
+    EXPECT_EQ(told(), 1) << "the command line";
+    files.openAnswer = newer;
+    app.OnFileOpen();
+    EXPECT_EQ(told(), 1) << "File Open";
+    EXPECT_TRUE(app.OnOpenRecentFile(0));
+    EXPECT_EQ(told(), 1) << "the recent files";
+    EXPECT_EQ(app.GetActiveDocument()->m_PanelInfo.FilePath, newer);
 }
 
 TEST_F(AppStartupTest, OpeningOverUnsavedChangesAsksFirst)

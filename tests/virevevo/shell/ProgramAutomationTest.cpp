@@ -1,4 +1,5 @@
 #include "HostCalls.h"
+#include "NewerLayoutFile.h"
 #include "PrivateBus.h"
 #include "ScriptedSink.h"
 #include "SqliteFile.h"
@@ -229,6 +230,9 @@ TEST_F(ProgramAutomationTest, TheRunsMessagesNeverHoldAHostsCall)
     const QString noButtons = dir.filePath(QStringLiteral("NoButtons.egr"));
     QFile::copy(layout, noButtons);
     execute(noButtons, "UPDATE PanelInfo SET ButtonGroupId = -1");
+    const QString newer = dir.filePath(QStringLiteral("Newer.egr"));
+    QFile::copy(layout, newer);
+    NewerLayoutFile::Raise(newer);
 
     for (const QString &mode : {QStringLiteral("--automation"), QStringLiteral("--embedding")}) {
         SCOPED_TRACE(mode.toStdString());
@@ -243,6 +247,7 @@ TEST_F(ProgramAutomationTest, TheRunsMessagesNeverHoldAHostsCall)
         answer(QStringLiteral("SetExcludeWarningCheckState"), {true});
         EXPECT_FALSE(answer(QStringLiteral("ProjectOpen"), {garbage}).toBool());
         EXPECT_FALSE(answer(QStringLiteral("ProjectOpen"), {noButtons}).toBool());
+        EXPECT_TRUE(answer(QStringLiteral("ProjectOpen"), {newer}).toBool());
         EXPECT_TRUE(answer(QStringLiteral("ProjectOpen"), {layout}).toBool());
         EXPECT_FALSE(answer(QStringLiteral("ExportBitmap"), {dir.filePath(QStringLiteral("missing/panel.jpg"))}).toBool());
         EXPECT_TRUE(answer(QStringLiteral("SaveProject"), {saved()}).toBool());

@@ -7,6 +7,7 @@
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/layoutfile/LayoutFileReader.h"
 #include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
+#include "virevevo/document/layoutfile/LayoutFileWriter.h"
 #include "virevevo/document/LayoutFileShell.h"
 #include "virevevo/document/layoutfile/OpenedLayout.h"
 #include "virevevo/document/layoutfile/OpenRefusals.h"
@@ -96,6 +97,10 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
         return false;
     }
     ShowOpenedLayout(path, dealersFile, layout);
+    // A save here would write a newer version's layout as this version's: the dealer hears
+    // of it before changing anything.
+    if (dealersFile && layout.newer)
+        ShowMessageBox(Messages(), layout.newer->Notice(path), false, MessageIcon::Information);
     return true;
 }
 
@@ -114,7 +119,7 @@ LayoutFileResult CVirevevoDoc::ReadLayoutFile(const QString &path, SOpenedLayout
 
 LayoutFileResult CVirevevoDoc::ReadLayoutHeader(LayoutFileReader &reader, SOpenedLayout *layout)
 {
-    const bool current = reader.ReadTemplateVersion(&layout->templateVersion);
+    const bool current = reader.ReadVersionRows(&layout->templateVersion, &layout->programVersion);
     // Versions compare part by part: "10.0.0" is newer than "2", not older.
     if (current && !layout->templateVersion.isEmpty()
         && CompareVersionStrings(layout->templateVersion, QStringLiteral("2")) < 0)
@@ -141,6 +146,8 @@ void CVirevevoDoc::ReadLayoutBody(LayoutFileReader &reader, SOpenedLayout *layou
     reader.ReadOrderInfo(&layout->order, layout->formatVersion);
     layout->fonts = reader.ReadFonts();
     layout->hasGroupTitleTable = reader.ReadGroupTitles(&layout->groupTitles);
+    layout->newer = FindNewerLayout(reader, {layout->programVersion, layout->templateVersion, layout->formatVersion},
+                                    LayoutFileWriter::TemplatePath(m_strProgramFolder));
 }
 
 // The document's panel object and what making one reads of the document.

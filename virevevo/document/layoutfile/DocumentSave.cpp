@@ -185,7 +185,7 @@ LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const Q
             picture = CapturePanelOffscreen(*m_pPanel, *this);
     }
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
-    const QString templatePath = m_strProgramFolder + QStringLiteral("EngravedPanel.mdb");
+    const QString templatePath = LayoutFileWriter::TemplatePath(m_strProgramFolder);
     if (!QFileInfo(templatePath).isFile())
         return LayoutFileResult::Failed(
             QStringLiteral("The program's layout template %1 is missing; installing the program again puts it back.")

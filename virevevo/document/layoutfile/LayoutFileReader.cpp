@@ -3,6 +3,7 @@
 #include "mervoq/LayoutRecordsets.h"
 #include "mervoq/OrderInfoRecordset.h"
 #include "platform/dao/DaoException.h"
+#include "platform/dao/DaoSqlite.h"
 #include "virevevo/document/layoutfile/LayoutFileRecordsets.h"
 #include "virevevo/records/PaperGroupTitle.h"
 #include "virevevo/records/PanelInfo.h"
@@ -98,7 +99,7 @@ int LayoutFileReader::onProgress(void *reader)
     return ++static_cast<LayoutFileReader *>(reader)->m_steps > kMaxCallbacks ? 1 : 0;
 }
 
-bool LayoutFileReader::ReadTemplateVersion(QString *version)
+bool LayoutFileReader::ReadVersionRows(QString *templateVersion, QString *programVersion)
 {
     if (!m_db.HasTable(QStringLiteral("ApplicationVersion")))
         return false;
@@ -106,7 +107,9 @@ bool LayoutFileReader::ReadTemplateVersion(QString *version)
     rows.Open();
     for (; !rows.IsEOF(); rows.MoveNext()) {
         if (rows.m_Version_Name == QLatin1String("EngravedPanel Version"))
-            *version = rows.m_Version_Number;
+            *templateVersion = rows.m_Version_Number;
+        else if (rows.m_Version_Name == QLatin1String("Dovizero Version"))
+            *programVersion = rows.m_Version_Number;
     }
     return true;
 }
@@ -247,4 +250,19 @@ bool LayoutFileReader::ReadGroupTitles(std::list<SPaperGroupTitle> *titles)
         titles->push_back(title);
     }
     return true;
+}
+
+QStringList LayoutFileReader::TableNames() const
+{
+    return m_db.GetTableNames();
+}
+
+QStringList LayoutFileReader::ReadColumns(const QString &table)
+{
+    CDaoRecordset rows(&m_db);
+    rows.Open(CDaoRecordset::dbOpenSnapshot, QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(DaoQuoted(table)));
+    QStringList columns;
+    for (int i = 0; i < rows.GetFieldCount(); ++i)
+        columns << rows.GetFieldName(i);
+    return columns;
 }

@@ -31,8 +31,9 @@ public:
     LayoutFileReader(const LayoutFileReader &) = delete;
     LayoutFileReader &operator=(const LayoutFileReader &) = delete;
 
-    // False for a file of the oldest format, which has no version rows.
-    bool ReadTemplateVersion(QString *version);
+    // The template's and the program's version rows; a row the file lacks leaves its
+    // string. False for a file of the oldest format, which has no version rows.
+    bool ReadVersionRows(QString *templateVersion, QString *programVersion);
     // The last Version row; 1 when there is none or the table cannot be read.
     int ReadFormatVersion();
     // The PanelInfo row, by the template version's columns; false when there is none.
@@ -54,6 +55,9 @@ public:
     std::vector<SSavedFontRow> ReadFonts();
     // False when the file has no group-title table.
     bool ReadGroupTitles(std::list<SPaperGroupTitle> *titles);
+    // The file's tables, and the columns of one of them.
+    QStringList TableNames() const;
+    QStringList ReadColumns(const QString &table);
 
 private:
     static int onProgress(void *reader);

@@ -122,11 +122,16 @@ QString LayoutFileWriter::SnapshotReportId(const QString &path)
     return QFileInfo(base).fileName() + QStringLiteral(".jpg");
 }
 
+QString LayoutFileWriter::TemplatePath(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("EngravedPanel.mdb");
+}
+
 LayoutFileWriter::LayoutFileWriter(CVirevevoDoc &doc, CPanelVirevevo &panel)
     : m_doc(doc)
     , m_panel(panel)
     , m_dateSaved(DateSavedText())
-    , m_formatVersion(std::max(doc.m_nLayoutFormatVersion, 4))
+    , m_formatVersion(FormatVersion)
     , m_newPanelName(doc.m_PanelInfo.NewPanelName)
     , m_panelTypeId(doc.m_PanelInfo.PanelTypeId)
     , m_templateVersion(panel.TemplateVersion())
@@ -346,7 +351,7 @@ void LayoutFileWriter::SaveDbVersion(CDaoDatabase &db)
     CRecset_SaveDBVersion row(&db);
     row.Open(CDaoRecordset::dbOpenTable, DaoName("Version"));
     row.AddNew();
-    row.m_Version = 4;
+    row.m_Version = FormatVersion;
     row.Update();
 }
 

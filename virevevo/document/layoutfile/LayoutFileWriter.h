@@ -32,6 +32,8 @@ public:
     enum class Step { PanelInfo, OrderInfo, RequestedButtons, LogFonts, DbVersion, PaperGroupTitles,
                       VersionRecords, Snapshot };
     static constexpr int StepCount = int(Step::Snapshot) + 1;
+    // The format version of the tables every save writes.
+    static constexpr int FormatVersion = 4;
     // Called after each step; a test throws from it to cut the save short there.
     using StepHook = std::function<void(Step)>;
 
@@ -47,6 +49,8 @@ public:
 
     // The name the snapshot of the layout saved at `path` is stored under.
     static QString SnapshotReportId(const QString &path);
+    // The template every save fills, in the program's folder.
+    static QString TemplatePath(const QString &programFolder);
 
 private:
     void WriteSteps(CDaoDatabase &db, const QString &reportId, const QByteArray &snapshotJpeg,

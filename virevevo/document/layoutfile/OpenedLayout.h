@@ -1,5 +1,6 @@
 #pragma once
 
+#include "virevevo/document/layoutfile/NewerLayout.h"
 #include "virevevo/panel/capabilities/SavedInLayoutFlags.h"
 #include "virevevo/records/SavedFontRow.h"
 #include "virevevo/records/DeviceButtonRows.h"
@@ -21,6 +22,7 @@ struct SOpenedLayout
     // The areas the file's own count asked for; files of the oldest format keep none.
     std::optional<int> loadedButtonCount;
     QString templateVersion;
+    QString programVersion;
     // The device database's buttons of the layout's group, read once for the whole open.
     std::optional<std::vector<SButtonRow>> buttonRows;
     int formatVersion = 1;
@@ -30,4 +32,6 @@ struct SOpenedLayout
     bool hasGroupTitleTable = false;
     // The areas' in-layout flags as the file saved them.
     std::vector<SSavedInLayoutFlag> savedInLayout;
+    // Set when a newer version of the program wrote the file.
+    std::optional<SNewerLayout> newer;
 };

@@ -30,7 +30,7 @@ public:
 
     // The copy, in rollback mode and with nothing beside it: a read-only connection creates
     // nothing there. Named through the folder's descriptor, so the engine must open it by
-    // the file system that keeps a name as given (DaoNamesAsGiven).
+    // the layer's file system, which keeps a name as given (DaoEngineFileSystem).
     QString path() const { return m_folder.filePath(QStringLiteral("database")); }
 
 private:

@@ -174,7 +174,7 @@ void CDaoDatabase::connectToPrivateCopy()
     HeldPath held = std::move(m_held);
     Close();
     m_held = std::move(held);
-    m_privateCopy = std::make_unique<DaoPrivateCopy>(m_held.ThroughFolder());
+    m_privateCopy = std::make_unique<DaoPrivateCopy>(m_held);
     connectTo(m_privateCopy->path());
 }
 

@@ -5,15 +5,18 @@
 #include "platform/dao/DaoStatement.h"
 #include "platform/files/FileProbes.h"
 
+#include "ForeignCompanion.h"
 #include "InterruptedWriter.h"
 #include "OtherUser.h"
 #include "SqliteFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
 #include <cstdio>
 
 #include <sched.h>
@@ -470,5 +473,62 @@ TEST_F(DaoPrivateCopyTest, ALayoutExchangedAfterTheWalkIsNotCopied)
         EXPECT_EQ(outcome, 0) << "his exchange";
         EXPECT_TRUE(read.isEmpty() || read == QStringLiteral("his")) << read.toStdString();
         ASSERT_TRUE(exchange()) << "back as it was";
+    }
+}
+
+// Another user's layout in write-ahead-log mode, with his log and its index, in a folder
+// where everyone may make files: he takes his log away during the open, once the path is
+// judged or while the copy is made. Whether the open reads his layout or refuses it,
+// nothing of the reader's is left beside it, and what is his stays as he left it.
+TEST_F(DaoPrivateCopyTest, ALogTakenAwayDuringTheOpenLeavesNothingBesideTheLayout)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+    const QString sticky = scratch.filePath(QStringLiteral("sticky"));
+    ASSERT_NO_FATAL_FAILURE(makeFolder(sticky, 01777));
+    const QString layout = sticky + QStringLiteral("/x.egr");
+    const QByteArray log = QFile::encodeName(layout + QStringLiteral("-wal"));
+    const auto takeLogAway = [&] { return OtherUser::Run(OtherUser::kNobody, [&] { return ::unlink(log.constData()) == 0; }); };
+    const struct
+    {
+        const char *moment;
+        void (*set)(FileProbes &, const std::function<void()> &);
+    } moments[] = {
+        {"after the walk", [](FileProbes &p, const std::function<void()> &act) { p.walked = [act](const QString &) { act(); }; }},
+        {"while the copy is made", [](FileProbes &p, const std::function<void()> &act) { p.folderRead = act; }},
+    };
+    for (const auto &moment : moments) {
+        SCOPED_TRACE(moment.moment);
+        execute(layout, "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('his')");
+        ASSERT_NO_FATAL_FAILURE(InterruptedWriter::KillAfterLogCommit(layout, "INSERT INTO t VALUES ('logged')"));
+        for (const QString &file : entries(sticky))
+            ASSERT_EQ(::chown(QFile::encodeName(sticky + QLatin1Char('/') + file).constData(), OtherUser::kNobody,
+                              OtherUser::kNobody),
+                      0);
+        QTemporaryDir temporaryFolder;
+        const TemporaryFolderSetting temporary(temporaryFolder.path());
+        int outcome = -1;
+        FileProbes probes;
+        moment.set(probes, [&] { outcome = takeLogAway(); });
+        const QStringList his{QStringLiteral("x.egr"), QStringLiteral("x.egr-shm")};
+        QMap<QString, ForeignCompanion::Left> before;
+        for (const QString &file : his)
+            before.insert(file, ForeignCompanion::LeftAt(sticky + QLatin1Char('/') + file));
+        {
+            const FileProbes::Scope scope(probes);
+            CDaoDatabase db;
+            try {
+                db.Open(layout, false, true);
+                db.Execute(QStringLiteral("SELECT count(*) FROM t"));
+            } catch (const CDaoException &) {
+            }
+        }
+        EXPECT_EQ(outcome, 0) << "his removal";
+        EXPECT_EQ(entries(sticky), his);
+        for (const QString &file : his) {
+            EXPECT_EQ(ForeignCompanion::LeftAt(sticky + QLatin1Char('/') + file), before[file]) << file.toStdString();
+            QFile::remove(sticky + QLatin1Char('/') + file);
+        }
     }
 }

@@ -48,7 +48,7 @@ void CDaoDatabase::OpenInMemory(const QString &path)
     const QByteArray bytes = file.readAll();
     m_path = path;
     m_readOnly = false;
-    openConnection(QStringLiteral(":memory:"), 0, nullptr);
+    openConnection(QStringLiteral(":memory:"), 0);
     // The engine takes the buffer and frees it with the connection.
     auto *image = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
     if (!image) {
@@ -107,7 +107,7 @@ void CDaoDatabase::openHeldFile(bool oneTransaction)
 {
     const QString file = m_held.ThroughFolder();
     // The walk left no link in the last name: one put there since is refused.
-    connectTo(file, SQLITE_OPEN_NOFOLLOW, DaoNamesAsGiven());
+    connectTo(file, SQLITE_OPEN_NOFOLLOW);
     // A reader writes nothing into the file nor beside it, where the engine would have to:
     // it reads a private copy instead (DaoPrivateCopy). The engine finds a journal to roll
     // back only as it first reads.
@@ -126,9 +126,9 @@ void CDaoDatabase::openHeldFile(bool oneTransaction)
     }
 }
 
-void CDaoDatabase::connectTo(const QString &file, int extraFlags, const char *fileSystem)
+void CDaoDatabase::connectTo(const QString &file, int extraFlags)
 {
-    openConnection(file, extraFlags, fileSystem);
+    openConnection(file, extraFlags);
     // Before the engine's first read, which is when it looks for a journal or a log to apply.
     const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(m_db, "main")));
     if (!refusal.isEmpty()) {
@@ -144,9 +144,8 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags, const char *fi
     }
 }
 
-void CDaoDatabase::openConnection(const QString &file, int extraFlags, const char *fileSystem)
+void CDaoDatabase::openConnection(const QString &file, int extraFlags)
 {
-    DaoGuardTheEngineOpens();
     // An empty name would give a database of the engine's own making, not the file.
     if (file.isEmpty())
         throw CDaoException(DaoErrorFileNotFound,
@@ -155,7 +154,7 @@ void CDaoDatabase::openConnection(const QString &file, int extraFlags, const cha
                                 .arg(m_path));
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, fileSystem);
+    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, DaoEngineFileSystem());
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -175,8 +174,8 @@ void CDaoDatabase::connectToPrivateCopy()
     HeldPath held = std::move(m_held);
     Close();
     m_held = std::move(held);
-    m_privateCopy = std::make_unique<DaoPrivateCopy>(m_held.ThroughFolder());
-    connectTo(m_privateCopy->path(), 0, DaoNamesAsGiven());
+    m_privateCopy = std::make_unique<DaoPrivateCopy>(m_held);
+    connectTo(m_privateCopy->path());
 }
 
 bool CDaoDatabase::readSchema(bool oneTransaction)

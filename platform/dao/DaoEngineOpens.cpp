@@ -1,6 +1,7 @@
 #include "platform/dao/DaoEngineOpens.h"
 
 #include "platform/dao/DaoCompanionFiles.h"
+#include "platform/files/Descriptor.h"
 
 #include <QByteArray>
 
@@ -15,6 +16,17 @@
 #include <sqlite3.h>
 
 namespace {
+
+constexpr char kName[] = "dovizero";
+constexpr int kJournalsAndLogs = SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_SUPER_JOURNAL | SQLITE_OPEN_WAL;
+
+// The engine's own file system, whose functions ours calls with its own structure: they
+// find their state in the structure's fields, which ours copies.
+sqlite3_vfs *engines()
+{
+    static sqlite3_vfs *const own = sqlite3_vfs_find("unix");
+    return own;
+}
 
 // Whether `path`, whose status is `status`, is named as a companion of a database that
 // lies beside it, and is not that database's own.
@@ -32,33 +44,40 @@ bool isForeignCompanion(const char *path, const struct stat &status)
     return false;
 }
 
-// The engine's own open(2), as its system-call table names it. Opened without waiting,
-// a pipe or a socket is then seen for what it is and refused as a file that cannot be
-// opened: the engine takes a journal it cannot open for no journal, and a database it
-// cannot open for an error. Every other file keeps the blocking mode it was asked for.
-// A journal, log or index another user laid beside a database he may not write is
-// refused too, so that the engine fails the read or write that found it, before it reads
-// the file or, for the administrator, makes it the database owner's (the engine gives each
-// journal it opens the database's owner).
-int openWithoutWaiting(const char *path, int flags, int mode)
+// Whether the engine may open what lies under `name` with `flags`. Only a user who may
+// replace the file there can change it before the engine opens it: in a folder where
+// everyone may make files, the file's owner, whom this look took for one who may write
+// the database anyway.
+bool mayOpen(const char *name, int flags)
 {
-    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
-    if (fd < 0)
-        return fd;
-    struct stat status = {};
-    if (::fstat(fd, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode)) {
-        ::close(fd);
-        errno = ENXIO;
-        return -1;
+    // A second round where another connection made the file in the moment between.
+    for (int round = 0; round < 2; ++round) {
+        const Descriptor looked(::open(name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status = {};
+        if (looked.Valid())
+            return ::fstat(looked.Get(), &status) == 0 && S_ISREG(status.st_mode) && !isForeignCompanion(name, status);
+        if (errno != ENOENT)
+            return true; // the engine meets the same error and tells it
+        if (!(flags & SQLITE_OPEN_CREATE))
+            return false;
+        // A database is made with the engine's own mode; the layer makes none.
+        if (!(flags & kJournalsAndLogs))
+            return true;
+        // The engine gives the file the database's mode and owner as it opens it.
+        if (Descriptor(::open(name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)).Valid() || errno != EEXIST)
+            return true;
     }
-    if (isForeignCompanion(path, status)) {
-        ::close(fd);
-        errno = EACCES;
-        return -1;
+    return false;
+}
+
+int guardedOpen(sqlite3_vfs *vfs, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
+{
+    // A temporary file has no name, and no one else reaches it.
+    if (name && !mayOpen(name, flags)) {
+        file->pMethods = nullptr;
+        return SQLITE_CANTOPEN;
     }
-    if (!(flags & O_NONBLOCK))
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+    return engines()->xOpen(vfs, name, file, flags, outFlags);
 }
 
 int nameAsGiven(sqlite3_vfs *, const char *name, int room, char *full)
@@ -72,28 +91,16 @@ int nameAsGiven(sqlite3_vfs *, const char *name, int room, char *full)
 
 } // namespace
 
-void DaoGuardTheEngineOpens()
+const char *DaoEngineFileSystem()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
-        if (vfs && vfs->iVersion >= 3 && vfs->xSetSystemCall)
-            vfs->xSetSystemCall(vfs, "open", reinterpret_cast<sqlite3_syscall_ptr>(&openWithoutWaiting));
-    });
-}
-
-const char *DaoNamesAsGiven()
-{
-    static const char kName[] = "dovizero-names-as-given";
-    static std::once_flag once;
-    std::call_once(once, [] {
-        // Everything else is the engine's own file system, whose functions find their
-        // state in the structure's own fields.
-        static sqlite3_vfs asGiven = *sqlite3_vfs_find(nullptr);
-        asGiven.zName = kName;
-        asGiven.pNext = nullptr;
-        asGiven.xFullPathname = nameAsGiven;
-        sqlite3_vfs_register(&asGiven, 0);
+        static sqlite3_vfs own = *engines();
+        own.zName = kName;
+        own.pNext = nullptr;
+        own.xOpen = guardedOpen;
+        own.xFullPathname = nameAsGiven;
+        sqlite3_vfs_register(&own, 0);
     });
     return kName;
 }

@@ -92,60 +92,76 @@ bool copyData(int source, int target, off_t size)
     return true;
 }
 
-// Copies the regular file `name` into the new file `target` of the folder open as
-// `folder`, or throws why not for the database `database`. A pipe or a device would block
-// the copy or never end it, and a `companion` of the database another user laid beside it
-// is none of its own.
-void copyFile(const QString &database, const QString &name, int flags, int folder, const QString &target,
-              bool companion = false)
+// A file to copy: `name` in the folder open as `folder`, named `shown` through that folder.
+struct Source
 {
-    const Descriptor source(::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
+    int folder;
+    QByteArray name;
+    QString shown;
+    // The status the walk judged the database by, which its copy must be of; null for a
+    // journal or log beside it, which must be the database's own.
+    const struct stat *judged;
+};
+
+// Copies the regular file `source` into the new file `target` of the folder open as
+// `folder`, or throws why not for the database `database`. Nothing is followed: a link put
+// in a name's place would lead to a file of its maker's choosing. A pipe or a device would
+// block the copy or never end it; a companion of the database another user laid beside it
+// is none of its own.
+void copyFile(const QString &database, const Source &source, int folder, const QString &target)
+{
+    const Descriptor file(::openat(source.folder, source.name.constData(),
+                                   O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     struct stat status = {};
-    if (!source.Valid() || ::fstat(source.Get(), &status) != 0)
-        throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(name, systemError()));
+    if (!file.Valid() || ::fstat(file.Get(), &status) != 0)
+        throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(source.shown, systemError()));
     if (!S_ISREG(status.st_mode))
-        throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(name));
-    if (const QString foreign = companion ? DaoForeignCompanion(database, name, status) : QString(); !foreign.isEmpty())
+        throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(source.shown));
+    if (source.judged && (status.st_dev != source.judged->st_dev || status.st_ino != source.judged->st_ino))
+        throw cannotRecover(database, QStringLiteral("another file was put in its place while it was opened"));
+    if (const QString foreign = source.judged ? QString() : DaoForeignCompanion(database, source.shown, status);
+        !foreign.isEmpty())
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(database, foreign));
     if (status.st_size > DaoPrivateCopy::kLargestFile)
         throw cannotRecover(database, QStringLiteral("'%1' holds %2 bytes, more than any layout or device database "
                                                      "can (%3)")
-                                          .arg(name)
+                                          .arg(source.shown)
                                           .arg(status.st_size)
                                           .arg(DaoPrivateCopy::kLargestFile));
     const Descriptor copy(::openat(folder, QFile::encodeName(target).constData(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!copy.Valid() || !copyData(source.Get(), copy.Get(), status.st_size))
-        throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(name, systemError()));
+    if (!copy.Valid() || !copyData(file.Get(), copy.Get(), status.st_size))
+        throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(source.shown, systemError()));
 }
 
 } // namespace
 
-DaoPrivateCopy::DaoPrivateCopy(const QString &path)
-    : m_original(path)
+DaoPrivateCopy::DaoPrivateCopy(const HeldPath &file)
+    : m_original(file.ThroughFolder())
     , m_folder(copyNames())
 {
     if (!m_folder.error().isEmpty())
-        throw cannotRecover(path, QStringLiteral("no private folder: %1").arg(m_folder.error()));
-    // The file itself is found as the engine finds it, through a link.
-    copyFile(path, path, 0, m_folder.descriptor(), kCopyName);
-    copyCompanion(kDaoJournalSuffix);
-    copyCompanion(kDaoLogSuffix);
+        throw cannotRecover(m_original, QStringLiteral("no private folder: %1").arg(m_folder.error()));
+    if (!file.Last())
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(m_original));
+    copyFile(m_original, {file.Folder(), file.Name(), m_original, file.Last()}, m_folder.descriptor(), kCopyName);
+    copyCompanion(file, kDaoJournalSuffix);
+    copyCompanion(file, kDaoLogSuffix);
     recover();
 }
 
-void DaoPrivateCopy::copyCompanion(const char *suffix) const
+void DaoPrivateCopy::copyCompanion(const HeldPath &file, const char *suffix) const
 {
     if (DaoCompanionHolds(m_original, suffix))
-        copyFile(m_original, DaoCompanionPath(m_original, suffix), O_NOFOLLOW, m_folder.descriptor(),
-                 DaoCompanionPath(kCopyName, suffix), true);
+        copyFile(m_original, {file.Folder(), file.Name() + suffix, DaoCompanionPath(m_original, suffix), nullptr},
+                 m_folder.descriptor(), DaoCompanionPath(kCopyName, suffix));
 }
 
 void DaoPrivateCopy::recover() const
 {
     sqlite3 *db = nullptr;
     const QByteArray name = QFile::encodeName(path());
-    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, DaoNamesAsGiven());
+    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, DaoEngineFileSystem());
     if (rc == SQLITE_OK) {
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);

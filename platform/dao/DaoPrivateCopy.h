@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dao/DaoPrivateFolder.h"
+#include "platform/files/HeldPath.h"
 
 #include <QString>
 
@@ -25,18 +26,22 @@ public:
     // inside it and stops a crafted file from filling the temporary folder.
     static constexpr qint64 kLargestFile = qint64(2) << 30;
 
-    // Throws CDaoException with the reason when the file cannot be brought to a whole state.
-    explicit DaoPrivateCopy(const QString &path);
+    // Copies the file the walk `file` reached, with its journal and log, from the folder the
+    // walk holds, never by a path: a name that leads anywhere else by now (a link put in its
+    // place, or another file) is refused. Throws CDaoException with the reason, naming files
+    // through the held folder, when the file cannot be brought to a whole state.
+    explicit DaoPrivateCopy(const HeldPath &file);
 
     // The copy, in rollback mode and with nothing beside it: a read-only connection creates
     // nothing there. Named through the folder's descriptor, so the engine must open it by
-    // the file system that keeps a name as given (DaoNamesAsGiven).
+    // the layer's file system, which keeps a name as given (DaoEngineFileSystem).
     QString path() const { return m_folder.filePath(QStringLiteral("database")); }
 
 private:
-    void copyCompanion(const char *suffix) const;
+    void copyCompanion(const HeldPath &file, const char *suffix) const;
     void recover() const;
 
+    // The file's name through the held folder.
     QString m_original;
     DaoPrivateFolder m_folder;
 };

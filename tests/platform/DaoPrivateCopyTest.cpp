@@ -3,16 +3,21 @@
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoPrivateCopy.h"
 #include "platform/dao/DaoStatement.h"
+#include "platform/files/FileProbes.h"
 
+#include "ForeignCompanion.h"
 #include "InterruptedWriter.h"
 #include "OtherUser.h"
 #include "SqliteFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <functional>
+#include <cstdio>
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -135,7 +140,7 @@ TEST_F(DaoPrivateCopyTest, HolesStayHoles)
 {
     constexpr qint64 kStated = qint64(256) << 20;
     killMidChangeAtSize(kStated);
-    const DaoPrivateCopy copy(path);
+    const DaoPrivateCopy copy(HeldPath::Walk(path, HeldPath::LastName::Followed));
     struct stat status = {};
     ASSERT_EQ(::stat(QFile::encodeName(copy.path()).constData(), &status), 0);
     EXPECT_EQ(status.st_size, kStated);
@@ -194,7 +199,7 @@ TEST_F(DaoPrivateCopyTest, ALaterRunRemovesTheFoldersKilledRunsLeftAndNothingEls
     ASSERT_GE(killed, 0);
     if (killed == 0) {
         try {
-            const DaoPrivateCopy copy(path);
+            const DaoPrivateCopy copy(HeldPath::Walk(path, HeldPath::LastName::Followed));
             ::raise(SIGKILL);
         } catch (const CDaoException &) {
         }
@@ -222,7 +227,7 @@ TEST_F(DaoPrivateCopyTest, ALaterRunRemovesTheFoldersKilledRunsLeftAndNothingEls
         kept << others;
     }
 
-    const DaoPrivateCopy copy(path);
+    const DaoPrivateCopy copy(HeldPath::Walk(path, HeldPath::LastName::Followed));
     const QStringList now = entries(scratch.path());
     EXPECT_FALSE(now.contains(left.first())) << left.first().toStdString();
     for (const QString &name : kept)
@@ -391,7 +396,7 @@ TEST_F(DaoPrivateCopyTest, AFullTemporaryFolderIsReportedAsFull)
             && ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=32k,mode=0700") == 0) {
             qputenv("TMPDIR", mountPoint);
             try {
-                const DaoPrivateCopy copy(path);
+                const DaoPrivateCopy copy(HeldPath::Walk(path, HeldPath::LastName::Followed));
                 told = "copied";
             } catch (const CDaoException &e) {
                 told = e.description().toUtf8();
@@ -410,4 +415,120 @@ TEST_F(DaoPrivateCopyTest, AFullTemporaryFolderIsReportedAsFull)
     if (told == "no namespace")
         GTEST_SKIP() << "no user and mount namespace for a small file system";
     EXPECT_TRUE(told.contains(std::strerror(ENOSPC))) << told.toStdString();
+}
+
+// In a folder where everyone may make files (sticky), another user's layout in
+// write-ahead-log mode, which a reader reads from a copy; beside it his link to the dealer's
+// private layout and his other layout. Once the engine has opened his layout (the copy's
+// folder is made, and the temporary folder cleaned up, before the copy), he exchanges its
+// name with one of the two: the copy is of the file the walk judged, or none is made.
+TEST_F(DaoPrivateCopyTest, ALayoutExchangedAfterTheWalkIsNotCopied)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+    const QString sticky = scratch.filePath(QStringLiteral("sticky"));
+    const QString dealers = scratch.filePath(QStringLiteral("dealers"));
+    ASSERT_NO_FATAL_FAILURE(makeFolder(sticky, 01777));
+    ASSERT_NO_FATAL_FAILURE(makeFolder(dealers, 0700));
+    const QString model = dealers + QStringLiteral("/Model.egr");
+    execute(model, "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('private')");
+    ASSERT_EQ(::chmod(QFile::encodeName(model).constData(), 0600), 0);
+    const QString his = sticky + QStringLiteral("/x.egr");
+    const QString other = sticky + QStringLiteral("/other.egr");
+    execute(his, "PRAGMA journal_mode = WAL; CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('his')");
+    execute(other, "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('his other')");
+    const QString link = sticky + QStringLiteral("/xl");
+    const QByteArray modelName = QFile::encodeName(model);
+    const QByteArray linkName = QFile::encodeName(link);
+    for (const QString &file : {his, other})
+        ASSERT_EQ(::chown(QFile::encodeName(file).constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+    ASSERT_EQ(OtherUser::Run(OtherUser::kNobody, [&] { return ::symlink(modelName.constData(), linkName.constData()) == 0; }),
+              0);
+
+    for (const QString &exchanged : {link, other}) {
+        SCOPED_TRACE(exchanged.toStdString());
+        const QByteArray from = QFile::encodeName(his);
+        const QByteArray to = QFile::encodeName(exchanged);
+        const auto exchange = [&] {
+            return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0;
+        };
+        QTemporaryDir temporaryFolder;
+        const TemporaryFolderSetting temporary(temporaryFolder.path());
+        int outcome = -1;
+        FileProbes probes;
+        probes.folderRead = [&] { outcome = OtherUser::Run(OtherUser::kNobody, exchange); };
+        QString read;
+        {
+            const FileProbes::Scope scope(probes);
+            CDaoDatabase db;
+            try {
+                db.Open(his, false, true);
+                DaoStatement statement(db, QStringLiteral("SELECT x FROM t"));
+                read = statement.Next() ? DaoCellText(statement.Cell(0)) : QStringLiteral("no row");
+            } catch (const CDaoException &e) {
+                EXPECT_TRUE(e.description().contains(his)) << e.what();
+            }
+        }
+        EXPECT_EQ(outcome, 0) << "his exchange";
+        EXPECT_TRUE(read.isEmpty() || read == QStringLiteral("his")) << read.toStdString();
+        ASSERT_TRUE(exchange()) << "back as it was";
+    }
+}
+
+// Another user's layout in write-ahead-log mode, with his log and its index, in a folder
+// where everyone may make files: he takes his log away during the open, once the path is
+// judged or while the copy is made. Whether the open reads his layout or refuses it,
+// nothing of the reader's is left beside it, and what is his stays as he left it.
+TEST_F(DaoPrivateCopyTest, ALogTakenAwayDuringTheOpenLeavesNothingBesideTheLayout)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0755), 0);
+    const QString sticky = scratch.filePath(QStringLiteral("sticky"));
+    ASSERT_NO_FATAL_FAILURE(makeFolder(sticky, 01777));
+    const QString layout = sticky + QStringLiteral("/x.egr");
+    const QByteArray log = QFile::encodeName(layout + QStringLiteral("-wal"));
+    const auto takeLogAway = [&] { return OtherUser::Run(OtherUser::kNobody, [&] { return ::unlink(log.constData()) == 0; }); };
+    const struct
+    {
+        const char *moment;
+        void (*set)(FileProbes &, const std::function<void()> &);
+    } moments[] = {
+        {"after the walk", [](FileProbes &p, const std::function<void()> &act) { p.walked = [act](const QString &) { act(); }; }},
+        {"while the copy is made", [](FileProbes &p, const std::function<void()> &act) { p.folderRead = act; }},
+    };
+    for (const auto &moment : moments) {
+        SCOPED_TRACE(moment.moment);
+        execute(layout, "CREATE TABLE t(x TEXT); INSERT INTO t VALUES ('his')");
+        ASSERT_NO_FATAL_FAILURE(InterruptedWriter::KillAfterLogCommit(layout, "INSERT INTO t VALUES ('logged')"));
+        for (const QString &file : entries(sticky))
+            ASSERT_EQ(::chown(QFile::encodeName(sticky + QLatin1Char('/') + file).constData(), OtherUser::kNobody,
+                              OtherUser::kNobody),
+                      0);
+        QTemporaryDir temporaryFolder;
+        const TemporaryFolderSetting temporary(temporaryFolder.path());
+        int outcome = -1;
+        FileProbes probes;
+        moment.set(probes, [&] { outcome = takeLogAway(); });
+        const QStringList his{QStringLiteral("x.egr"), QStringLiteral("x.egr-shm")};
+        QMap<QString, ForeignCompanion::Left> before;
+        for (const QString &file : his)
+            before.insert(file, ForeignCompanion::LeftAt(sticky + QLatin1Char('/') + file));
+        {
+            const FileProbes::Scope scope(probes);
+            CDaoDatabase db;
+            try {
+                db.Open(layout, false, true);
+                db.Execute(QStringLiteral("SELECT count(*) FROM t"));
+            } catch (const CDaoException &) {
+            }
+        }
+        EXPECT_EQ(outcome, 0) << "his removal";
+        EXPECT_EQ(entries(sticky), his);
+        for (const QString &file : his) {
+            EXPECT_EQ(ForeignCompanion::LeftAt(sticky + QLatin1Char('/') + file), before[file]) << file.toStdString();
+            QFile::remove(sticky + QLatin1Char('/') + file);
+        }
+    }
 }

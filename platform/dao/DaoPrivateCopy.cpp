@@ -3,7 +3,7 @@
 #include "platform/dao/DaoCompanionFiles.h"
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoEngineOpens.h"
-#include "platform/files/WholeWrite.h"
+#include "platform/files/FileDataCopy.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr qint64 kCopyChunk = 1 << 16;
 const QString kCopyName = QStringLiteral("database");
 
 // What the folder of a copy may hold: the copy, and what the engine makes beside it.
@@ -57,54 +56,6 @@ struct Descriptor
     const int fd;
 };
 
-// Where copy_file_range cannot copy between the two file systems.
-bool copyByReading(int source, int target, off_t from, off_t to)
-{
-    QByteArray chunk(kCopyChunk, Qt::Uninitialized);
-    while (from < to) {
-        const ssize_t read = ::pread(source, chunk.data(), size_t(qMin<off_t>(kCopyChunk, to - from)), from);
-        if (read <= 0)
-            return read == 0;
-        if (!WriteWholeAt(target, chunk.constData(), size_t(read), from))
-            return false;
-        from += read;
-    }
-    return true;
-}
-
-bool copyRange(int source, int target, off_t from, off_t to)
-{
-    while (from < to) {
-        loff_t in = from;
-        loff_t out = from;
-        const ssize_t copied = ::copy_file_range(source, &in, target, &out, size_t(to - from), 0);
-        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
-            return copyByReading(source, target, from, to);
-        // Nothing more: the file was cut short meanwhile, and what it held is copied.
-        if (copied <= 0)
-            return copied == 0;
-        from += copied;
-    }
-    return true;
-}
-
-// Copies the data of `source`, `size` bytes long, into `target`; its holes stay holes.
-bool copyData(int source, int target, off_t size)
-{
-    if (::ftruncate(target, size) != 0)
-        return false;
-    for (off_t position = 0; position < size;) {
-        const off_t data = ::lseek(source, position, SEEK_DATA);
-        if (data < 0)
-            return errno == ENXIO; // a hole to the end
-        const off_t hole = ::lseek(source, data, SEEK_HOLE);
-        if (hole < 0 || !copyRange(source, target, data, qMin(hole, size)))
-            return false;
-        position = hole;
-    }
-    return true;
-}
-
 // Copies the regular file `name` into the new file `target` of the folder open as
 // `folder`, or throws why not for the database `database`. A pipe or a device would block
 // the copy or never end it, and a `companion` of the database another user laid beside it
@@ -128,7 +79,7 @@ void copyFile(const QString &database, const QString &name, int flags, int folde
                                           .arg(DaoPrivateCopy::kLargestFile));
     const Descriptor copy(::openat(folder, QFile::encodeName(target).constData(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (copy.fd < 0 || !copyData(source.fd, copy.fd, status.st_size))
+    if (copy.fd < 0 || !CopyFileData(source.fd, copy.fd, status.st_size))
         throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(name, systemError()));
 }
 

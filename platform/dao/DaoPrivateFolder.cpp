@@ -40,14 +40,16 @@ QString temporaryFolderRefusal(int folder, const QString &path)
     return QString();
 }
 
-// Once a process for each temporary folder: the leftovers are a killed run's, not new.
+// Once a process for each temporary folder and use: the leftovers are a killed run's, not
+// new.
 void removeLeftovers(int temporary, const QString &path, const PrivateFolder::Kind &kind)
 {
     static std::mutex mutex;
     static QSet<QString> cleaned;
     const std::lock_guard lock(mutex);
-    if (!cleaned.contains(path)) {
-        cleaned.insert(path);
+    const QString use = path + QLatin1Char('/') + QFile::decodeName(kind.prefix);
+    if (!cleaned.contains(use)) {
+        cleaned.insert(use);
         PrivateFolder::RemoveLeftovers(temporary, kind);
     }
 }
@@ -55,8 +57,14 @@ void removeLeftovers(int temporary, const QString &path, const PrivateFolder::Ki
 } // namespace
 
 DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
+    : DaoPrivateFolder(kMark, contents)
 {
-    const QString path = temporaryFolder();
+}
+
+DaoPrivateFolder::DaoPrivateFolder(const QByteArray &prefix, const QList<QByteArray> &contents)
+    : m_temporaryPath(temporaryFolder())
+{
+    const QString &path = m_temporaryPath;
     m_temporary = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_temporary < 0) {
         m_error = QStringLiteral("no folder for temporary files is found at '%1'").arg(path);
@@ -65,7 +73,7 @@ DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
     m_error = temporaryFolderRefusal(m_temporary, path);
     if (!m_error.isEmpty())
         return;
-    const PrivateFolder::Kind kind{kMark, contents};
+    const PrivateFolder::Kind kind{prefix, contents};
     removeLeftovers(m_temporary, path, kind);
     m_folder = PrivateFolder::Make(m_temporary, kind);
     if (!m_folder)
@@ -83,4 +91,9 @@ DaoPrivateFolder::~DaoPrivateFolder()
 QString DaoPrivateFolder::filePath(const QString &name) const
 {
     return QStringLiteral("/proc/self/fd/%1/%2").arg(descriptor()).arg(name);
+}
+
+QString DaoPrivateFolder::path() const
+{
+    return m_folder ? m_temporaryPath + QLatin1Char('/') + m_folder->Name() : QString();
 }

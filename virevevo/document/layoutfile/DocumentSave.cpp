@@ -20,6 +20,12 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("Error: The panel was not saved.  Please try saving again.");
 
+// The database every save starts from, shipped beside the program.
+QString layoutTemplate(const QString &programFolder)
+{
+    return programFolder + QStringLiteral("EngravedPanel.mdb");
+}
+
 // The characters a layout's name may not hold, in the order they are looked for.
 const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 
@@ -124,12 +130,19 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
 {
     if (path.isEmpty() || !m_pPanel)
         return false;
-    // Judged once, before the order is asked, so that no one fills in an order for a save
-    // refused anyway; the file is then put in the folder judged, whatever is renamed or
-    // planted on the path meanwhile.
+    // Judged once, before the order is asked, as the template is, so that no one fills in
+    // an order for a save refused anyway; the file is then put in the folder judged,
+    // whatever is renamed or planted on the path meanwhile.
     FileReplacement replacement(path, m_saveHooks.replacement);
     if (!replacement.Judge()) {
         WarningMessageBox(Messages(), refusal(replacement, path), false);
+        return false;
+    }
+    if (const QString templatePath = layoutTemplate(m_strProgramFolder); !QFileInfo(templatePath).isFile()) {
+        const QString missing = QStringLiteral("The program's layout template %1 is missing; installing the program "
+                                               "again puts it back.")
+                                    .arg(templatePath);
+        WarningMessageBox(Messages(), LayoutFileResult::Failed(missing).Message(kNotSaved), false);
         return false;
     }
     if (!IsEmbedded()) {
@@ -170,11 +183,7 @@ LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const Q
             picture = CapturePanelOffscreen(*m_pPanel, *this);
     }
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
-    const QString templatePath = m_strProgramFolder + QStringLiteral("EngravedPanel.mdb");
-    if (!QFileInfo(templatePath).isFile())
-        return LayoutFileResult::Failed(
-            QStringLiteral("The program's layout template %1 is missing; installing the program again puts it back.")
-                .arg(templatePath));
+    const QString templatePath = layoutTemplate(m_strProgramFolder);
     CDaoDatabase db;
     try {
         // In memory: the engine opens nothing by a name another user can reach.

@@ -4,7 +4,7 @@
 #include "platform/dao/DaoException.h"
 #include "platform/dao/DaoEngineOpens.h"
 #include "platform/files/Descriptor.h"
-#include "platform/files/WholeWrite.h"
+#include "platform/files/FileDataCopy.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr qint64 kCopyChunk = 1 << 16;
 const QString kCopyName = QStringLiteral("database");
 
 // What the folder of a copy may hold: the copy, and what the engine makes beside it.
@@ -42,54 +41,6 @@ CDaoException cannotRecover(const QString &path, const QString &reason)
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Where copy_file_range cannot copy between the two file systems.
-bool copyByReading(int source, int target, off_t from, off_t to)
-{
-    QByteArray chunk(kCopyChunk, Qt::Uninitialized);
-    while (from < to) {
-        const ssize_t read = ::pread(source, chunk.data(), size_t(qMin<off_t>(kCopyChunk, to - from)), from);
-        if (read <= 0)
-            return read == 0;
-        if (!WriteWholeAt(target, chunk.constData(), size_t(read), from))
-            return false;
-        from += read;
-    }
-    return true;
-}
-
-bool copyRange(int source, int target, off_t from, off_t to)
-{
-    while (from < to) {
-        loff_t in = from;
-        loff_t out = from;
-        const ssize_t copied = ::copy_file_range(source, &in, target, &out, size_t(to - from), 0);
-        if (copied < 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL))
-            return copyByReading(source, target, from, to);
-        // Nothing more: the file was cut short meanwhile, and what it held is copied.
-        if (copied <= 0)
-            return copied == 0;
-        from += copied;
-    }
-    return true;
-}
-
-// Copies the data of `source`, `size` bytes long, into `target`; its holes stay holes.
-bool copyData(int source, int target, off_t size)
-{
-    if (::ftruncate(target, size) != 0)
-        return false;
-    for (off_t position = 0; position < size;) {
-        const off_t data = ::lseek(source, position, SEEK_DATA);
-        if (data < 0)
-            return errno == ENXIO; // a hole to the end
-        const off_t hole = ::lseek(source, data, SEEK_HOLE);
-        if (hole < 0 || !copyRange(source, target, data, qMin(hole, size)))
-            return false;
-        position = hole;
-    }
-    return true;
 }
 
 // A file to copy: `name` in the folder open as `folder`, named `shown` through that folder.
@@ -130,7 +81,7 @@ void copyFile(const QString &database, const Source &source, int folder, const Q
                                           .arg(DaoPrivateCopy::kLargestFile));
     const Descriptor copy(::openat(folder, QFile::encodeName(target).constData(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
-    if (!copy.Valid() || !copyData(file.Get(), copy.Get(), status.st_size))
+    if (!copy.Valid() || !CopyFileData(file.Get(), copy.Get(), status.st_size))
         throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(source.shown, systemError()));
 }
 

@@ -42,14 +42,16 @@ QString temporaryFolderRefusal(int folder, const QString &path)
     return QString();
 }
 
-// Once a process for each temporary folder: the leftovers are a killed run's, not new.
+// Once a process for each temporary folder and use: the leftovers are a killed run's, not
+// new.
 void removeLeftovers(int temporary, const QString &path, const PrivateFolder::Kind &kind)
 {
     static std::mutex mutex;
     static QSet<QString> cleaned;
     const std::lock_guard lock(mutex);
-    if (!cleaned.contains(path)) {
-        cleaned.insert(path);
+    const QString use = path + QLatin1Char('/') + QFile::decodeName(kind.prefix);
+    if (!cleaned.contains(use)) {
+        cleaned.insert(use);
         PrivateFolder::RemoveLeftovers(temporary, kind);
     }
 }
@@ -57,8 +59,14 @@ void removeLeftovers(int temporary, const QString &path, const PrivateFolder::Ki
 } // namespace
 
 DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
+    : DaoPrivateFolder(kMark, contents)
 {
-    const QString path = temporaryFolder();
+}
+
+DaoPrivateFolder::DaoPrivateFolder(const QByteArray &prefix, const QList<QByteArray> &contents)
+    : m_temporaryPath(temporaryFolder())
+{
+    const QString &path = m_temporaryPath;
     m_temporary = Descriptor(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!m_temporary.Valid()) {
         m_error = QStringLiteral("no folder for temporary files is found at '%1'").arg(path);
@@ -71,7 +79,7 @@ DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
         m_error = QStringLiteral("/proc is not the system's process file system, through which its files are reached");
         return;
     }
-    const PrivateFolder::Kind kind{kMark, contents};
+    const PrivateFolder::Kind kind{prefix, contents};
     removeLeftovers(m_temporary.Get(), path, kind);
     m_folder = PrivateFolder::Make(m_temporary.Get(), kind);
     if (!m_folder)
@@ -82,4 +90,9 @@ DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
 QString DaoPrivateFolder::filePath(const QString &name) const
 {
     return QFile::decodeName(NameThrough(descriptor(), QFile::encodeName(name)));
+}
+
+QString DaoPrivateFolder::path() const
+{
+    return m_folder ? m_temporaryPath + QLatin1Char('/') + m_folder->Name() : QString();
 }

@@ -11,8 +11,8 @@
 
 // A folder of this process's own (PrivateFolder: 0700, made, used and removed through
 // descriptors) in the folder for temporary files, removed with the object. The first such
-// folder a process makes in a temporary folder removes the ones runs ended part-way left
-// there.
+// folder of a use a process makes in a temporary folder removes the ones of that use that
+// runs ended part-way left there.
 //
 // The temporary folder is refused, with the reason, where another user may rename what is
 // made in it: one that belongs to another user (the sticky bit does not bind its owner),
@@ -23,6 +23,9 @@ class DaoPrivateFolder
 public:
     // `contents`: the names of the files that may be made in it.
     explicit DaoPrivateFolder(const QList<QByteArray> &contents);
+    // One of a use of its own, named `prefix` and six random characters: the leftovers of
+    // a use are looked for by its prefix and removed by its contents.
+    DaoPrivateFolder(const QByteArray &prefix, const QList<QByteArray> &contents);
     ~DaoPrivateFolder() = default;
     DaoPrivateFolder(const DaoPrivateFolder &) = delete;
     DaoPrivateFolder &operator=(const DaoPrivateFolder &) = delete;
@@ -34,9 +37,14 @@ public:
     // `name` in the folder, named through the descriptor held on it (NameThrough), so that
     // whatever anyone renames, the name leads into this very folder.
     QString filePath(const QString &name) const;
+    // The folder's path, for another program of the user's to read what is in it: no
+    // other user may rename what this user made in the temporary folder judged.
+    QString path() const;
 
 private:
-    // Declared first, so that the folder is removed while the one it is in is still held.
+    QString m_temporaryPath;
+    // Declared before the folder, so that the folder is removed while the one it is in is
+    // still held.
     Descriptor m_temporary;
     std::unique_ptr<PrivateFolder> m_folder;
     QString m_error;

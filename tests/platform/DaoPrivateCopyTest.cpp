@@ -9,6 +9,7 @@
 #include "InterruptedWriter.h"
 #include "OtherUser.h"
 #include "SqliteFile.h"
+#include "TemporaryFolderSetting.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,21 +29,6 @@
 #include <unistd.h>
 
 namespace {
-
-// TMPDIR names `folder` while the object lives.
-class TemporaryFolderSetting
-{
-public:
-    explicit TemporaryFolderSetting(const QString &folder)
-        : m_was(qgetenv("TMPDIR"))
-    {
-        qputenv("TMPDIR", QFile::encodeName(folder));
-    }
-    ~TemporaryFolderSetting() { qputenv("TMPDIR", m_was); }
-
-private:
-    const QByteArray m_was;
-};
 
 QStringList entries(const QString &folder)
 {

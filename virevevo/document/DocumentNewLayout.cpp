@@ -1,5 +1,7 @@
 #include "virevevo/document/VirevevoDoc.h"
 
+#include "platform/dao/DaoPrivateFolder.h"
+#include "platform/files/FileDataCopy.h"
 #include "taskel/BaseDbObj.h"
 #include "virevevo/document/DocumentHelpers.h"
 #include "virevevo/document/LayoutFileShell.h"
@@ -9,13 +11,15 @@
 #include "virevevo/panel/PanelVirevevo.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <utility>
 
 namespace {
 
 constexpr int kNewLayoutMode = 2;
+
+// The folders of the templates' working copies in the folder for temporary files.
+const QByteArray kWorkingCopyMark = "dovizero-template-";
 
 // Messages about a missing part of the installation are shown even when embedded.
 void showInstallationMessage(const MessageSink &sink, bool embedded, const QString &text)
@@ -120,14 +124,19 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
     const SPanelInfo chosen = m_PanelInfo;
     const QString templatePath = m_strProgramFolder + QStringLiteral("Template/") + model + QStringLiteral(".egr");
     // A folder of this run only: no other program or user shares the working copy.
-    QTemporaryDir work;
-    const QString copy = work.path() + QLatin1Char('/') + model + QStringLiteral(".egr");
-    if (!work.isValid() || !QFile::copy(templatePath, copy)) {
-        const QString message = QStringLiteral("Template file ") + templatePath + QStringLiteral(" copy error!");
+    const QString copyName = model + QStringLiteral(".egr");
+    const DaoPrivateFolder work(kWorkingCopyMark, {QFile::encodeName(copyName)});
+    QString why = work.error();
+    if (why.isEmpty())
+        why = CopyFileInto(templatePath, work.descriptor(), QFile::encodeName(copyName));
+    if (!why.isEmpty()) {
+        // The headline, then the reason, as the save shows its own.
+        const QString message =
+            QStringLiteral("Template file ") + templatePath + QStringLiteral(" copy error!\n\n") + why;
         showInstallationMessage(Messages(), IsEmbedded(), message);
         return false;
     }
-    OpenLayoutFile(copy, false);
+    OpenLayoutFile(work.filePath(copyName), false);
     m_OrderInfo.DateSaved = DateSavedText();
     m_PanelInfo = chosen;
     ReloadDeviceFacts();

@@ -177,7 +177,8 @@ public:
     bool OnOpenDocument(const QString &path);
     // Reads the layout at `path` into a new panel object. On any failure the user is
     // told why and the document keeps the layout it had. Only a file the dealer chose
-    // (`dealersFile`) goes into File > Recent, not a template the program opens itself.
+    // (`dealersFile`) goes into File > Recent and gives the folder the file dialogs start
+    // in, not a template the program opens itself.
     bool OpenLayoutFile(const QString &path, bool dealersFile = true);
 
     // ---- New layout (DocumentNewLayout.cpp) ----

@@ -87,6 +87,23 @@ TEST_F(LayoutSaveStepsTest, TheOrderIsAskedForOnlyOnceThePathIsAccepted)
     EXPECT_TRUE(S_ISFIFO(nameStatus(fifo).st_mode));
 }
 
+// The program's template is looked for with the path: a save it cannot start asks for no
+// order either.
+TEST_F(LayoutSaveStepsTest, AMissingTemplateIsToldBeforeTheOrderIsAskedFor)
+{
+    doc->m_strProgramFolder = folder.path() + QStringLiteral("/nowhere/");
+    doc->m_OrderInfo.Quantity = 0;
+    orderDialog.answers = {completeOrder()};
+
+    EXPECT_FALSE(doc->SaveLayout(target));
+    EXPECT_EQ(orderDialog.runs, 0);
+    EXPECT_EQ(shell.orderWarnings, 0);
+    EXPECT_EQ(shownTexts(), QStringList{kNotSaved + "\n\nThe program's layout template " + folder.path()
+                                        + "/nowhere/EngravedPanel.mdb is missing; installing the program again puts "
+                                          "it back."});
+    EXPECT_FALSE(QFile::exists(target));
+}
+
 // The date saved prints on the order form: only a save that went through stamps it, with
 // what else the written file holds beyond the document.
 TEST_F(LayoutSaveStepsTest, ASaveThatFailsLeavesTheDocumentAsItWas)

@@ -1,6 +1,8 @@
 #include "CompleteOrder.h"
 #include "DocumentFixture.h"
 #include "LayoutShellFake.h"
+#include "OtherUser.h"
+#include "TemporaryFolderSetting.h"
 
 #include "PlainPanel.h"
 #include "virevevo/document/NewPanelDialog.h"
@@ -10,7 +12,61 @@
 
 #include <QDir>
 
+#include <cstring>
+#include <functional>
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// Runs `titled` each time the layout is titled: the moments the document gives another
+// user while it makes a layout from the template's working copy.
+class TitleWatchingShell : public FakeLayoutShell
+{
+public:
+    void UpdateTitle(bool named) override
+    {
+        FakeLayoutShell::UpdateTitle(named);
+        if (titled)
+            titled();
+    }
+    std::function<void()> titled;
+};
+
+// A file system of its own mounted at `folder` for this test's process, in a mount
+// namespace of its own: a small one fills up, a read-only one takes nothing.
+class OwnFileSystem
+{
+public:
+    OwnFileSystem(const QString &folder, unsigned long flags, const char *options)
+        : m_folder(QFile::encodeName(folder))
+    {
+        static const bool ownNamespace =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        m_mounted = ownNamespace && ::mount("tmpfs", m_folder.constData(), "tmpfs", flags, options) == 0;
+    }
+    ~OwnFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(m_folder.constData(), MNT_DETACH);
+    }
+    OwnFileSystem(const OwnFileSystem &) = delete;
+    OwnFileSystem &operator=(const OwnFileSystem &) = delete;
+
+    bool Mounted() const { return m_mounted; }
+
+private:
+    const QByteArray m_folder;
+    bool m_mounted = false;
+};
 
 
 class ScriptedModelChoice : public INewPanelDialog
@@ -57,6 +113,22 @@ protected:
         dialog.answer = korvan;
     }
     ~NewLayoutTest() override { PanelFactory::UnregisterPanelClass(kKorvanClass); }
+
+    // BEXOL-4, chosen, with the program's own template of it in `program`.
+    QString chooseTemplateModel(const QTemporaryDir &program)
+    {
+        const QString templatePath = program.filePath(QStringLiteral("Template/BEXOL-4.egr"));
+        doc->m_strProgramFolder = program.path() + QLatin1Char('/');
+        dialog.answer->panelInfo.PanelName = QStringLiteral("BEXOL-4");
+        if (QDir(program.path()).mkpath(QStringLiteral("Template")))
+            QFile::copy(sampleLayout(), templatePath);
+        return templatePath;
+    }
+
+    QString copyError(const QString &templatePath, const QString &reason) const
+    {
+        return "Template file " + templatePath + " copy error!\n\n" + reason;
+    }
 
     FakeLayoutShell shell;
     ScriptedModelChoice dialog;
@@ -140,23 +212,133 @@ TEST_F(NewLayoutTest, AMissingTemplateIsReportedAndAPlainLayoutMade)
 TEST_F(NewLayoutTest, TheProgramsOwnTemplateIsCopiedPrivatelyAndKeepsTheChosenModel)
 {
     QTemporaryDir program;
-    ASSERT_TRUE(QDir(program.path()).mkpath(QStringLiteral("Template")));
+    QTemporaryDir temporary;
+    const TemporaryFolderSetting tmpdir(temporary.path());
     doc->m_strProgramFolder = program.path() + QLatin1Char('/');
+    const QString templatePath = program.filePath(QStringLiteral("Template/BEXOL-4.egr"));
     dialog.answer->panelInfo.PanelName = QStringLiteral("BEXOL-4");
 
     doc->NewLayout();
-    EXPECT_EQ(shownTexts().value(0), "Template file " + program.path() + "/Template/BEXOL-4.egr copy error!");
+    EXPECT_EQ(shownTexts().value(0), copyError(templatePath, QString::fromLocal8Bit(std::strerror(ENOENT))));
 
     messages.shown.clear();
-    ASSERT_TRUE(QFile::copy(sampleLayout(), program.filePath(QStringLiteral("Template/BEXOL-4.egr"))));
+    doc->SaveLastUsedPath(QStringLiteral("/home/dealer/Layouts/"));
+    ASSERT_EQ(chooseTemplateModel(program), templatePath);
     doc->NewLayout();
     ASSERT_TRUE(doc->m_pPanel);
+    EXPECT_EQ(doc->m_pPanel->Area(1)->TextLine1, "Lobby");
     EXPECT_EQ(doc->m_PanelInfo.PanelName, "BEXOL-4");
     ASSERT_FALSE(shell.titles.isEmpty());
     EXPECT_FALSE(shell.titles.back()) << "titled as every new layout, kept out of the recent files";
     EXPECT_TRUE(doc->IsModified()) << "a layout made from the template is modified at once";
     EXPECT_FALSE(doc->m_OrderInfo.DateSaved.isEmpty());
     EXPECT_EQ(QDir(program.path() + QStringLiteral("/Template")).entryList(QDir::Files), QStringList{"BEXOL-4.egr"});
+    EXPECT_TRUE(entries(temporary.path()).isEmpty()) << entries(temporary.path()).join(' ').toStdString();
+    QString lastUsed;
+    doc->GetLastUsedPath(&lastUsed);
+    EXPECT_EQ(lastUsed, "/home/dealer/Layouts/") << "the working copy's folder is no folder of the dealer's";
+}
+
+// TMPDIR another user's folder, open to all: he may rename what the dealer makes in it,
+// and put his link to a folder of the dealer's, or his own folder, in its place. It is
+// refused, with the reason, and nothing is made in it.
+TEST_F(NewLayoutTest, AnotherUsersTemporaryFolderIsRefusedWithTheReason)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    const struct
+    {
+        const char *step;
+        bool ownFolder;
+    } cases[] = {{"his link in place of the working folder", false}, {"his folder in place of it", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.step);
+        QTemporaryDir scratch;
+        QTemporaryDir program;
+        const QString templatePath = chooseTemplateModel(program);
+        const QString shared = scratch.filePath(QStringLiteral("shared"));
+        const QString archive = scratch.filePath(QStringLiteral("archive"));
+        const QString his = shared + QStringLiteral("/his");
+        const QByteArray sharedName = QFile::encodeName(shared);
+        ASSERT_TRUE(QDir().mkdir(shared) && QDir().mkdir(archive) && QDir().mkdir(his));
+        // He may pass through the test's folder to his own.
+        ASSERT_EQ(::chmod(QFile::encodeName(scratch.path()).constData(), 0711), 0);
+        ASSERT_EQ(::chown(sharedName.constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+        ASSERT_EQ(::chmod(sharedName.constData(), 01777), 0);
+        // His layout, under the working copy's name, in a folder of his.
+        const QString hisLayout = his + QStringLiteral("/BEXOL-4.egr");
+        ASSERT_TRUE(QFile::copy(sampleLayout(), hisLayout));
+        execute(hisLayout, "UPDATE RequestedButton SET TextLine1 = 'His text'");
+        for (const QString &name : {his, hisLayout})
+            ASSERT_EQ(::chown(QFile::encodeName(name).constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+        QFile notes(archive + QStringLiteral("/a.txt"));
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("the dealer's notes") > 0);
+        notes.close();
+        const TemporaryFolderSetting tmpdir(shared);
+
+        TitleWatchingShell watching;
+        doc->SetLayoutFileShell(&watching);
+        int stepped = -1;
+        watching.titled = [&] {
+            QStringList made = entries(shared);
+            made.removeAll(QStringLiteral("his"));
+            if (stepped >= 0 || made.isEmpty())
+                return;
+            const QByteArray work = QFile::encodeName(shared + QLatin1Char('/') + made.first());
+            const QByteArray moved = work + "-moved";
+            const QByteArray hisName = QFile::encodeName(his);
+            const QByteArray leadsTo = QFile::encodeName(archive);
+            stepped = OtherUser::Run(OtherUser::kNobody, [&] {
+                return ::rename(work.constData(), moved.constData()) == 0
+                       && (c.ownFolder ? ::rename(hisName.constData(), work.constData())
+                                       : ::symlink(leadsTo.constData(), work.constData()))
+                              == 0;
+            });
+        };
+        messages.shown.clear();
+        doc->NewLayout();
+        doc->SetLayoutFileShell(&shell);
+
+        EXPECT_EQ(shownTexts().value(0),
+                  copyError(templatePath, "the folder for temporary files '" + shared
+                                              + "' belongs to another user, who may rename and replace what is "
+                                                "made in it"));
+        EXPECT_EQ(stepped, -1) << "nothing was made for him to swap";
+        EXPECT_EQ(entries(shared), QStringList{"his"});
+        EXPECT_EQ(entries(archive), QStringList{"a.txt"}) << "the dealer's folder keeps what it held";
+        if (doc->m_pPanel && doc->m_pPanel->Area(1)) {
+            EXPECT_NE(doc->m_pPanel->Area(1)->TextLine1, "His text");
+        }
+    }
+}
+
+// A TMPDIR that takes nothing more, or nothing at all, says so under the copy's headline,
+// and keeps nothing of the copy.
+TEST_F(NewLayoutTest, ATemplateCopyThatFailsSaysWhy)
+{
+    const struct
+    {
+        const char *folder;
+        unsigned long flags;
+        int error;
+    } cases[] = {{"full", 0, ENOSPC}, {"read-only", MS_RDONLY, EROFS}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        QTemporaryDir program;
+        QTemporaryDir temporary;
+        const QString templatePath = chooseTemplateModel(program);
+        const OwnFileSystem small(temporary.path(), c.flags, "size=8k,mode=1777");
+        if (!small.Mounted())
+            GTEST_SKIP() << "no mount namespace for a small file system";
+        const TemporaryFolderSetting tmpdir(temporary.path());
+        messages.shown.clear();
+
+        doc->NewLayout();
+        const QString shown = shownTexts().value(0);
+        EXPECT_TRUE(shown.startsWith(copyError(templatePath, QString()))) << shown.toStdString();
+        EXPECT_TRUE(shown.endsWith(QString::fromLocal8Bit(std::strerror(c.error)))) << shown.toStdString();
+        EXPECT_TRUE(entries(temporary.path()).isEmpty()) << entries(temporary.path()).join(' ').toStdString();
+    }
 }
 
 TEST_F(NewLayoutTest, AMissingPanelImageIsReportedOncePerLayout)

@@ -1,8 +1,10 @@
 #include "FamilyPanel.h"
 #include "MenuProbes.h"
+#include "OtherUser.h"
 #include "RecordingUrlOpener.h"
 #include "ShellFixture.h"
 #include "SqliteFile.h"
+#include "TemporaryFolderSetting.h"
 
 #include "ColourPopup.h"
 
@@ -28,6 +30,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -514,6 +519,53 @@ TEST_F(ReviewSavedImageTest, TheSavedPictureIsShownFromAPrivateFolderUntilThePro
     EXPECT_EQ(shownTexts()[0], "No program could be opened to show the picture saved in Sample.egr.");
     closeFrame();
     EXPECT_FALSE(QFile::exists(shown));
+}
+
+// TMPDIR another user's folder, open to all: the folder kept for the viewer would be his
+// to rename, and his link put in its place would lead its removal into a folder of the
+// dealer's. It is refused, with the reason, and nothing is made in it.
+TEST_F(ReviewSavedImageTest, AnotherUsersTemporaryFolderIsRefusedWithTheReason)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    const QString shared = dir.filePath(QStringLiteral("shared"));
+    const QString archive = dir.filePath(QStringLiteral("archive"));
+    ASSERT_TRUE(QDir().mkdir(shared) && QDir().mkdir(archive));
+    // He may pass through the test's folder to his own.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    const QByteArray sharedName = QFile::encodeName(shared);
+    ASSERT_EQ(::chown(sharedName.constData(), OtherUser::kNobody, OtherUser::kNobody), 0);
+    ASSERT_EQ(::chmod(sharedName.constData(), 01777), 0);
+    QFile notes(archive + QStringLiteral("/a.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly) && notes.write("the dealer's notes") > 0);
+    notes.close();
+    const QString layout = copySample(QStringLiteral("2.1.0"));
+    open(layout);
+    const TemporaryFolderSetting tmpdir(shared);
+
+    run(CommandId::ReviewSavedImage);
+    // His link in place of whatever was made.
+    const QStringList made = QDir(shared).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &name : made) {
+        const QByteArray work = QFile::encodeName(shared + QLatin1Char('/') + name);
+        const QByteArray moved = work + "-moved";
+        const QByteArray leadsTo = QFile::encodeName(archive);
+        EXPECT_EQ(OtherUser::Run(OtherUser::kNobody,
+                                 [&] {
+                                     return ::rename(work.constData(), moved.constData()) == 0
+                                            && ::symlink(leadsTo.constData(), work.constData()) == 0;
+                                 }),
+                  0);
+    }
+    closeFrame();
+
+    EXPECT_TRUE(made.isEmpty()) << made.join(' ').toStdString();
+    EXPECT_TRUE(opener.opened.empty());
+    EXPECT_EQ(shownTexts(), QStringList{"The picture saved in Sample.egr cannot be shown: the folder for temporary "
+                                        "files '"
+                                        + shared + "' belongs to another user, who may rename and replace what is "
+                                                   "made in it."});
+    EXPECT_EQ(QDir(archive).entryList(QDir::Files), QStringList{"a.txt"}) << "the dealer's folder keeps what it held";
 }
 
 // The menu rule runs as the menu opens: it answers from the version read at open, not

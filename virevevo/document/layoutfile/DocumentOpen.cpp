@@ -214,7 +214,8 @@ void CVirevevoDoc::ShowOpenedLayout(const QString &path, bool dealersFile, const
     m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
     m_bOpenFailed = false;
     LoadPanelColors();
-    SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
+    if (dealersFile)
+        SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));
     if (m_pLayoutShell)
         m_pLayoutShell->UpdateTitle(dealersFile);
     if (m_pPanelView)

@@ -20,6 +20,16 @@ namespace {
 
 const QString kNotSaved = QStringLiteral("Error: The panel was not saved.  Please try saving again.");
 
+// Empty while the database every save starts from lies beside the program, else why not.
+QString missingTemplate(const QString &programFolder)
+{
+    const QString templatePath = LayoutFileWriter::TemplatePath(programFolder);
+    if (QFileInfo(templatePath).isFile())
+        return QString();
+    return QStringLiteral("The program's layout template %1 is missing; installing the program again puts it back.")
+        .arg(templatePath);
+}
+
 // The characters a layout's name may not hold, in the order they are looked for.
 const QString kForbiddenNameCharacters = QStringLiteral("*\"/\\:;|?<>,[]");
 
@@ -138,12 +148,16 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
 {
     if (path.isEmpty() || !m_pPanel)
         return false;
-    // Judged once, before the order is asked, so that no one fills in an order for a save
-    // refused anyway; the file is then put in the folder judged, whatever is renamed or
-    // planted on the path meanwhile.
+    // Judged once, before the order is asked, as the template is, so that no one fills in
+    // an order for a save refused anyway; the file is then put in the folder judged,
+    // whatever is renamed or planted on the path meanwhile.
     FileReplacement replacement(path, m_saveHooks.replacement);
     if (!replacement.Judge()) {
         WarningMessageBox(Messages(), refusal(replacement, path), false);
+        return false;
+    }
+    if (const QString missing = missingTemplate(m_strProgramFolder); !missing.isEmpty()) {
+        WarningMessageBox(Messages(), LayoutFileResult::Failed(missing).Message(kNotSaved), false);
         return false;
     }
     if (!IsEmbedded()) {
@@ -186,10 +200,9 @@ LayoutFileResult CVirevevoDoc::WriteLayoutFile(LayoutFileWriter &writer, const Q
     }
     const QByteArray snapshot = EncodeSnapshotJpeg(picture);
     const QString templatePath = LayoutFileWriter::TemplatePath(m_strProgramFolder);
-    if (!QFileInfo(templatePath).isFile())
-        return LayoutFileResult::Failed(
-            QStringLiteral("The program's layout template %1 is missing; installing the program again puts it back.")
-                .arg(templatePath));
+    // The template may have gone since the save began.
+    if (const QString missing = missingTemplate(m_strProgramFolder); !missing.isEmpty())
+        return LayoutFileResult::Failed(missing);
     CDaoDatabase db;
     try {
         // In memory: the engine opens nothing by a name another user can reach.

@@ -3,6 +3,7 @@
 #include "platform/Registry.h"
 #include "taskel/RecordAccess.h"
 #include "virevevo/document/RegistryPaths.h"
+#include "virevevo/document/layoutfile/ReviewedPictures.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ColouredCaps.h"
 #include "virevevo/shell/commands/CommandIds.h"
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTemporaryDir>
 #include <QToolBar>
 
 namespace {

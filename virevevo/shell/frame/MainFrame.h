@@ -16,8 +16,8 @@ class CVirevevoView;
 class IFrameHost;
 class QLabel;
 class QMenu;
-class QTemporaryDir;
 class QToolBar;
+class ReviewedPictures;
 
 // The program's one top-level window: the panel view, the menus, the toolbar and the
 // status bar. It keeps the View options that the view and the panel models read, and
@@ -132,7 +132,7 @@ private:
     IUrlOpener *m_pUrlOpener = &m_urlOpener;
     // The saved pictures shown to the user, kept until the program ends so that a
     // viewer that opens them late still finds them.
-    std::unique_ptr<QTemporaryDir> m_pReviewFolder;
+    std::unique_ptr<ReviewedPictures> m_pReviewedPictures;
     CVirevevoView *m_pView = nullptr;
     QToolBar *m_pToolBar = nullptr;
     QMenu *m_pFileMenu = nullptr;

@@ -1,5 +1,5 @@
 #include "platform/painting/ColorRef.h"
-#include "virevevo/document/layoutfile/LayoutFileWriter.h"
+#include "virevevo/document/layoutfile/ReviewedPictures.h"
 #include "virevevo/document/VirevevoDoc.h"
 #include "virevevo/panel/capabilities/ButtonCombining.h"
 #include "virevevo/panel/capabilities/ColouredCapCombining.h"
@@ -22,7 +22,6 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QUrl>
 
 using namespace EditCommandRules;
@@ -262,16 +261,16 @@ void CMainFrame::OnCancelTitleGroup()
 
 void CMainFrame::OnReviewSavedImage()
 {
-    if (!m_pReviewFolder)
-        m_pReviewFolder = std::make_unique<QTemporaryDir>();
-    if (!m_pReviewFolder->isValid())
-        return;
+    if (!m_pReviewedPictures)
+        m_pReviewedPictures = std::make_unique<ReviewedPictures>();
     const QString layout = m_doc.GetPathName();
-    // Named as the save stored it; the document writes it with "_b" before ".jpg".
-    const QString picture = m_pReviewFolder->filePath(LayoutFileWriter::SnapshotReportId(layout));
-    const QString shown = QString(picture).replace(QStringLiteral(".jpg"), QStringLiteral("_b.jpg"));
-    // A layout without its picture leaves an empty file: nothing to show.
-    if (!m_doc.ExtractImages(layout, picture) || QFileInfo(shown).size() == 0)
+    QString error;
+    const QString shown = m_pReviewedPictures->Write(m_doc, layout, &error);
+    if (!error.isEmpty())
+        m_app.ShowMessageBox(QStringLiteral("The picture saved in %1 cannot be shown: %2.")
+                                 .arg(QFileInfo(layout).fileName(), error),
+                             true);
+    if (shown.isEmpty())
         return;
     if (!m_pUrlOpener->open(QUrl::fromLocalFile(shown)))
         m_app.ShowMessageBox(QStringLiteral("No program could be opened to show the picture saved in %1.")

@@ -5,6 +5,9 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <iterator>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -69,6 +72,24 @@ QString DaoCompanionRefusal(const QString &database)
         return QStringLiteral("'%1' lies beside it and is %2, not a file the database engine may read as its "
                               "journal or log")
             .arg(companion, kindOf(status.st_mode));
+    }
+    return {};
+}
+
+QString DaoCompanionNotWritable(const QString &database)
+{
+    static const char *const kWhat[] = {"the journal of a change not finished in it", "its write-ahead log",
+                                        "the index of its write-ahead log"};
+    static_assert(std::size(kWhat) == kDaoCompanionSuffixes.size());
+    for (std::size_t i = 0; i < kDaoCompanionSuffixes.size(); ++i) {
+        const QString companion = DaoCompanionPath(database, kDaoCompanionSuffixes[i]);
+        const QByteArray name = QFile::encodeName(companion);
+        struct stat status = {};
+        if (::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)
+            && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
+            return QStringLiteral("'%1' lies beside it, %2, and you have no permission to write it, so the database "
+                                  "engine cannot change the file")
+                .arg(companion, QLatin1String(kWhat[i]));
     }
     return {};
 }

@@ -29,6 +29,13 @@ bool DaoCompanionHolds(const QString &database, const char *suffix);
 // it, and the engine, which takes it for none, leaves it there until its next change.
 bool DaoJournalHeaderUnwritten(const QString &database);
 
+// Why the engine, changing `database`, cannot write a journal, log or index of it that lies
+// beside it, or an empty text: one this process has no permission to write, such as one a
+// colleague's program left in a folder where only he may remove it. The engine opens what
+// it cannot write for reading, and fails later as if the database could not be opened or
+// were read-only. Nothing is followed.
+QString DaoCompanionNotWritable(const QString &database);
+
 // Why the engine must not be let at the database `database` (the engine's own name of it,
 // links resolved), or an empty text: each companion that lies beside it must be a regular
 // file, and the database's own. The engine opens a journal it finds without O_NONBLOCK, so

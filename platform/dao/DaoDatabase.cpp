@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstring>
 
 #include <sqlite3.h>
@@ -119,8 +120,11 @@ void CDaoDatabase::openHeldFile(bool oneTransaction)
         read = readSchema(oneTransaction);
     }
     if (!read) {
+        const QString companion = companionInTheWay();
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         Close();
+        if (!companion.isEmpty())
+            throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(m_path, companion));
         throw CDaoException(DaoErrorUnrecognizedFormat,
                             QStringLiteral("Unrecognized database format '%1'. (%2)").arg(m_path, message));
     }
@@ -156,7 +160,9 @@ void CDaoDatabase::openConnection(const QString &file, int extraFlags)
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, DaoEngineFileSystem());
     if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        // The engine says only that it could not, whatever the reason.
+        const QString message = sqlite3_system_errno(db) == EACCES ? QStringLiteral("you have no permission to read it.")
+                                                                   : QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
         Close();
         throw CDaoException(DaoErrorFileNotFound,
@@ -232,9 +238,20 @@ void CDaoDatabase::SetProgressHandler(int instructions, int (*callback)(void *),
         sqlite3_progress_handler(m_db, instructions, instructions > 0 ? callback : nullptr, context);
 }
 
+QString CDaoDatabase::companionInTheWay() const
+{
+    const int code = sqlite3_errcode(m_db);
+    const QString file = QFile::decodeName(sqlite3_db_filename(m_db, "main"));
+    if (m_readOnly || file.isEmpty() || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY))
+        return QString();
+    return m_held.Names().Shown(DaoCompanionNotWritable(file));
+}
+
 void CDaoDatabase::throwEngineError(const QString &context) const
 {
-    const QString message = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QStringLiteral("database not open");
+    QString message = m_db ? companionInTheWay() : QStringLiteral("database not open");
+    if (message.isEmpty())
+        message = QString::fromUtf8(sqlite3_errmsg(m_db));
     if (message.startsWith(QLatin1String("no such table")))
         throw CDaoException(DaoErrorInputTableNotFound,
                             QStringLiteral("Cannot find the input table or query (%1).").arg(message));

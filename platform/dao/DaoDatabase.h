@@ -120,6 +120,11 @@ private:
     // engine's own handle of it.
     bool hasEngineHeader() const;
     bool inLogMode() const;
+    // Why the engine's last error on a connection that writes, one that could not open or
+    // write a file, came about where a journal, log or index lies beside the file that
+    // this process may not write (DaoCompanionNotWritable); else empty. The engine tells
+    // only that it could not open a file, or that the database is read-only.
+    QString companionInTheWay() const;
     bool readHeader(char *bytes, int size) const;
 
     sqlite3 *m_db = nullptr;

@@ -1,6 +1,7 @@
 #include "ForeignCompanion.h"
 #include "InterruptedWriter.h"
 #include "FolderSwap.h"
+#include "OtherProgram.h"
 #include "OtherUser.h"
 #include "SqliteFile.h"
 #include "TestEnvironment.h"
@@ -11,12 +12,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <functional>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -195,6 +199,90 @@ TEST_F(FileReplacementTest, ADatabaseAnotherProgramIsChangingIsNotReplaced)
     EXPECT_EQ(sqlite3_exec(writer, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(writer);
     EXPECT_EQ(valuesOf(target), (QStringList{"changing", "ok"}));
+    EXPECT_EQ(entries(), QStringList{"Hall.egr"});
+}
+
+// Another program has the old file open on a connection of its own, in log mode or holding
+// the write lock, and has written nothing beside it yet: the file is not replaced, and what
+// that program does next lands whole in the file it changes. A log and its index are found
+// by the file's name, so in log mode any connection stops the replacement, an idle one too;
+// in rollback mode one that only reads does not (it keeps reading the old file whole), and
+// the new file stays as it was written, whatever that program does after.
+TEST_F(FileReplacementTest, ADatabaseAnotherProgramHoldsIsNotReplacedUnderIt)
+{
+    const QString openInLogMode = QStringLiteral("another program has it open in write-ahead-log mode");
+    const struct
+    {
+        const char *kind;
+        const char *mode;
+        const char *before;
+        const char *after;
+        QString refusal;
+    } cases[] = {
+        {"a change it has not committed, in log mode", "WAL", "BEGIN; UPDATE t SET x = 'theirs'", "COMMIT",
+         openInLogMode},
+        {"an idle connection in log mode", "WAL", "SELECT count(*) FROM t", "UPDATE t SET x = 'theirs'",
+         openInLogMode},
+        {"the write lock in rollback mode", "DELETE", "BEGIN IMMEDIATE", "UPDATE t SET x = 'theirs'; COMMIT",
+         QStringLiteral("database is locked")},
+        {"an idle reader in rollback mode", "DELETE", "SELECT count(*) FROM t", "UPDATE t SET x = 'theirs'", {}},
+    };
+    const QByteArray fresh = databaseOf("new");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        ASSERT_NO_FATAL_FAILURE(writeFile(target, databaseOf("old")));
+        execute(target, (QByteArray("PRAGMA journal_mode = ") + c.mode).constData());
+        QString error;
+        {
+            OtherProgram other(target);
+            ASSERT_EQ(other.Run(c.before), "");
+
+            const bool replaced = ReplaceDatabaseFile(target, fresh, {}, &error);
+
+            EXPECT_EQ(replaced, c.refusal.isEmpty()) << error.toStdString();
+            const std::string answer = other.Run(c.after);
+            if (!replaced) {
+                EXPECT_EQ(error, QStringLiteral("Cannot write '%1': %2.").arg(target, c.refusal));
+                EXPECT_EQ(answer, "");
+            }
+        }
+        EXPECT_EQ(valuesOf(target).join(QLatin1Char('|')).toStdString(), c.refusal.isEmpty() ? "new|ok" : "theirs|ok");
+        EXPECT_EQ(entries(), QStringList{"Hall.egr"});
+        QFile::remove(target);
+    }
+}
+
+// Two runs replace one database at once, over and over: each replacement goes through, and
+// the file under the name is always one of theirs, whole.
+TEST_F(FileReplacementTest, TwoRunsReplacingOneDatabaseAtOnceAllGoThroughWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(writeFile(target, databaseOf("old")));
+    const QByteArray images[] = {databaseOf("first"), databaseOf("second")};
+    const QStringList whole[] = {{"first", "ok"}, {"second", "ok"}};
+    pid_t runs[2] = {-1, -1};
+    for (int run = 0; run < 2; ++run) {
+        runs[run] = ::fork();
+        ASSERT_GE(runs[run], 0);
+        if (runs[run] != 0)
+            continue;
+        int failed = 0;
+        for (int i = 0; i < 200; ++i) {
+            QString error;
+            if (!ReplaceDatabaseFile(target, images[run], {}, &error)) {
+                std::fprintf(stderr, "%s\n", qPrintable(error));
+                ++failed;
+            }
+            const QStringList values = valuesOf(target);
+            failed += values != whole[0] && values != whole[1];
+        }
+        ::_exit(std::min(failed, 100));
+    }
+    for (const pid_t run : runs) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(run, &status, 0), run);
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed or files found not whole";
+    }
     EXPECT_EQ(entries(), QStringList{"Hall.egr"});
 }
 

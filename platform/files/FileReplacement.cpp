@@ -134,7 +134,7 @@ bool FileReplacement::Commit()
     if (!m_rightsNotKept.isEmpty())
         qWarning("'%s' is replaced without %s of the file it replaces.", qPrintable(ReplacedPath()),
                  qPrintable(m_rightsNotKept.join(QStringLiteral(", "))));
-    if (::fdatasync(m_file.Get()) != 0)
+    if (::fdatasync(m_file.Get()) != 0 || ::fstat(m_file.Get(), &m_placed) != 0)
         return failedWithSystemError();
     step(Step::Replacing);
     if (::renameat(m_private->Descriptor(), name.constData(), folder, name.constData()) != 0)

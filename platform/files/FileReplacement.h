@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 class PrivateFolder;
@@ -107,6 +108,10 @@ public:
     // target left behind (a run ended part-way) are removed, but not one another run is
     // still writing.
     bool Commit();
+    // The new file as it was put in place (device, inode, size, modification time): what
+    // a caller keeps to tell later whether anyone has replaced or rewritten it since.
+    // Known once Commit() has succeeded.
+    const struct stat &Placed() const { return m_placed; }
 
     // What of the replaced file's rights the new file could not be given, as
     // CarryOverFileRights names it ("its group"); empty when all was, or when the file was
@@ -139,4 +144,5 @@ private:
     ReplacementDevice m_device;
     QString m_reason;
     QStringList m_rightsNotKept;
+    struct stat m_placed = {};
 };

@@ -5,6 +5,7 @@
 #include "taskel/RecordList.h"
 #include "virevevo/panel/rows/DeviceRows.h"
 #include "virevevo/panel/PanelDocument.h"
+#include "virevevo/document/layoutfile/LayoutFileIdentity.h"
 #include "virevevo/document/layoutfile/LayoutFileResult.h"
 #include "virevevo/document/layoutfile/LayoutFileWriter.h"
 #include "virevevo/document/MessageSink.h"
@@ -153,9 +154,15 @@ public:
     // picture is stored.
     void SetLayoutFileShell(ILayoutFileShell *shell) { m_pLayoutShell = shell; }
     ILayoutFileShell *LayoutFileShell() const { return m_pLayoutShell; }
+    // Who a save answers to. The dealer at a window is asked before the layout this
+    // document opened or last saved is replaced, when another window or program has
+    // changed the file since; a host's call saves as its caller asks, and no question may
+    // hold it.
+    enum class SaveOrigin { Host, Window };
     // Writes the layout in memory, checks it and only then puts it in place of `path`
-    // (FileReplacement): a failed save leaves the old file whole and the document as it was.
-    bool SaveLayout(const QString &path);
+    // (FileReplacement): a failed or declined save leaves the old file whole and the
+    // document as it was.
+    bool SaveLayout(const QString &path, SaveOrigin origin = SaveOrigin::Host);
     // Writes the layout at `path` as a copy: the document keeps its own file, title and
     // modified state.
     bool SaveLayoutCopy(const QString &path);
@@ -462,8 +469,12 @@ private:
     // Opens a shared template as a new, untitled layout.
     bool OpenTemplateAsUntitled(const QString &path);
     // The save up to the file in place, without taking it as the document's file; the
-    // one place that tells the user how it went.
-    bool WriteLayout(const QString &path);
+    // one place that tells the user how it went. `placed` becomes the file put in place.
+    bool WriteLayout(const QString &path, SaveOrigin origin, SLayoutFileIdentity *placed = nullptr);
+    // False when `replacement` would put a layout over this document's own file that
+    // another window or program has changed since it was opened or last saved here, and
+    // the dealer says not to replace it.
+    bool MayReplaceLayoutOnDisk(const FileReplacement &replacement, const QString &path);
     // Writes the layout with `writer` into a copy of the template in memory, checks it and
     // gives its bytes in `image`.
     LayoutFileResult WriteLayoutFile(LayoutFileWriter &writer, const QString &targetPath, QByteArray *image);
@@ -472,6 +483,8 @@ private:
     IExcludeWarningDialog *m_pExcludeWarningDialog = nullptr;
     ILayoutFileShell *m_pLayoutShell = nullptr;
     SaveHooks m_saveHooks;
+    // The layout file as this document last opened or saved it.
+    std::optional<SLayoutOnDisk> m_layoutOnDisk;
     INewPanelDialog *m_pNewPanelDialog = nullptr;
     IPanelView *m_pPanelView = nullptr;
     IFacePlateTrimDialog *m_pFacePlateTrimDialog = nullptr;

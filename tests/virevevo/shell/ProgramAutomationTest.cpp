@@ -1,6 +1,6 @@
 #include "HostCalls.h"
 #include "NewerLayoutFile.h"
-#include "PrivateBus.h"
+#include "ProgramRun.h"
 #include "ScriptedSink.h"
 #include "SqliteFile.h"
 #include "TestEnvironment.h"
@@ -9,30 +9,12 @@
 #include "virevevo/automation/AutomationNames.h"
 #include "virevevo/document/RegistryPaths.h"
 
-#include <QCoreApplication>
-#include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <memory>
-
-namespace {
-
-template <class Done>
-bool serveUntil(Done done, int milliseconds = 20000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
-}
-
-} // namespace
 
 // The real program started by a host on a private bus, with the sample device database
 // in a private registry; the test is the host.
@@ -66,8 +48,7 @@ protected:
     {
         launch(mode, QProcess::ForwardedErrorChannel);
         ASSERT_TRUE(program.waitForStarted());
-        ASSERT_TRUE(serveUntil([&] { return hostBus.interface()->isServiceRegistered(serviceName).value(); }))
-            << "the program did not offer its document";
+        ASSERT_TRUE(programOffers(hostBus, serviceName)) << "the program did not offer its document";
         if (!host)
             return;
         sink = std::make_unique<ScriptedSink>(hostBus, QStringLiteral("/Sink"));
@@ -78,12 +59,7 @@ protected:
 
     void launch(const QString &mode, QProcess::ProcessChannelMode channels)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), PrivateBusAddress());
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(channels);
-        program.start(QStringLiteral(DOVIZERO_PROGRAM), {mode, QStringLiteral("--dbus-name"), serviceName});
+        launchProgram(program, mode, serviceName, channels);
     }
 
     QDBusMessage call(const QString &interface, const QString &member, const QVariantList &args = {})

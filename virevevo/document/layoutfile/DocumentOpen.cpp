@@ -89,6 +89,9 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
     // offers local mode is the embedding host's choice, and outlives its layouts.
     SOpenedLayout layout;
     layout.info.LocalModeCheckBoxVisible = m_PanelInfo.LocalModeCheckBoxVisible;
+    // Taken before the file is read: a change written while it is read counts as one
+    // made since, and a save from the window asks before replacing it.
+    const std::optional<SLayoutFileIdentity> opened = SLayoutFileIdentity::OfPath(path);
     // Whatever failed, and at whichever depth, the user reads it in one box that names
     // the file.
     if (const LayoutFileResult read = ReadLayoutFile(path, &layout); !read.Done()) {
@@ -97,6 +100,9 @@ bool CVirevevoDoc::OpenLayoutFile(const QString &path, bool dealersFile)
         return false;
     }
     ShowOpenedLayout(path, dealersFile, layout);
+    m_layoutOnDisk.reset();
+    if (opened)
+        m_layoutOnDisk = SLayoutOnDisk{path, *opened};
     // A save here would write a newer version's layout as this version's: the dealer hears
     // of it before changing anything.
     if (dealersFile && layout.newer)

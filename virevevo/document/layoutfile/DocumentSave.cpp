@@ -103,14 +103,14 @@ void CVirevevoDoc::OnFileSave()
     const bool named = m_PanelInfo.FilePath != kUntitledPath && !m_PanelInfo.FilePath.isEmpty();
     QString path = m_PanelInfo.FilePath;
     if (named || ShowSaveAsDialog(&path))
-        SaveLayout(path);
+        SaveLayout(path, SaveOrigin::Window);
 }
 
 void CVirevevoDoc::OnFileSaveAs()
 {
     QString path;
     if (ShowSaveAsDialog(&path))
-        SaveLayout(path);
+        SaveLayout(path, SaveOrigin::Window);
 }
 
 int CVirevevoDoc::GetFinishButtonGroupId(int finishGroupId, int finishId)
@@ -127,10 +127,13 @@ int CVirevevoDoc::GetFinishButtonGroupId(int finishGroupId, int finishId)
     return buttonGroup;
 }
 
-bool CVirevevoDoc::SaveLayout(const QString &path)
+bool CVirevevoDoc::SaveLayout(const QString &path, SaveOrigin origin)
 {
-    if (!WriteLayout(path))
+    SLayoutFileIdentity placed;
+    if (!WriteLayout(path, origin, &placed))
         return false;
+    // This document's own save is no change by anyone else.
+    m_layoutOnDisk = SLayoutOnDisk{path, placed};
     m_pLayoutDb = std::make_unique<CBaseDbObj>(path);
     m_PanelInfo.FilePath = path;
     if (m_pLayoutShell)
@@ -141,10 +144,27 @@ bool CVirevevoDoc::SaveLayout(const QString &path)
 
 bool CVirevevoDoc::SaveLayoutCopy(const QString &path)
 {
-    return WriteLayout(path);
+    return WriteLayout(path, SaveOrigin::Host);
 }
 
-bool CVirevevoDoc::WriteLayout(const QString &path)
+bool CVirevevoDoc::MayReplaceLayoutOnDisk(const FileReplacement &replacement, const QString &path)
+{
+    // Only the document's own file is compared: a layout saved under another name is
+    // replaced as the file dialog agreed, and one removed meanwhile loses nothing.
+    const auto samePath = [](const QString &a, const QString &b) {
+        return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    };
+    const struct stat *now = replacement.Held().Last();
+    if (!now || !m_layoutOnDisk || !samePath(path, m_PanelInfo.FilePath) || !samePath(path, m_layoutOnDisk->path)
+        || SLayoutFileIdentity::Of(*now) == m_layoutOnDisk->file)
+        return true;
+    const QString question = QStringLiteral("'%1' has been changed by another program or window since you opened or "
+                                            "last saved it.  Save and replace it?")
+                                 .arg(path);
+    return ShowMessageBox(Messages(), question, true, MessageIcon::Warning, MessageButtons::YesNo) == IDYES;
+}
+
+bool CVirevevoDoc::WriteLayout(const QString &path, SaveOrigin origin, SLayoutFileIdentity *placed)
 {
     if (path.isEmpty() || !m_pPanel)
         return false;
@@ -160,6 +180,8 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
         WarningMessageBox(Messages(), LayoutFileResult::Failed(missing).Message(kNotSaved), false);
         return false;
     }
+    if (origin == SaveOrigin::Window && !MayReplaceLayoutOnDisk(replacement, path))
+        return false;
     if (!IsEmbedded()) {
         if (m_pLayoutShell)
             m_pLayoutShell->ShowOrderWarnings();
@@ -180,6 +202,8 @@ bool CVirevevoDoc::WriteLayout(const QString &path)
     }
     writer.Adopt();
     saved.Tell(rightsNotKept(replacement));
+    if (placed)
+        *placed = SLayoutFileIdentity::Of(replacement.Placed());
     if (!saved.Reasons().isEmpty())
         ShowMessageBox(Messages(), saved.Message(), false);
     SaveLastUsedPath(QFileInfo(path).absolutePath() + QLatin1Char('/'));

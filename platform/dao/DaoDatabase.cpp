@@ -80,7 +80,11 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
 {
     Close();
     m_path = path;
-    openHeld(HeldPath::Walk(path, HeldPath::LastName::Followed), readOnly, oneTransaction);
+    // A connection that may write changes the file where the links lead: it follows only
+    // the links a save follows.
+    openHeld(HeldPath::Walk(path, HeldPath::LastName::Followed,
+                            readOnly ? HeldPath::Links::ForReading : HeldPath::Links::ForWriting),
+             readOnly, oneTransaction);
 }
 
 void CDaoDatabase::openHeld(HeldPath file, bool readOnly, bool oneTransaction)

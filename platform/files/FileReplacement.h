@@ -50,6 +50,8 @@ public:
         NotAFile,
         // A symbolic link to nothing.
         LinkToNothing,
+        // Symbolic links that lead round to one another (or more than the kernel follows).
+        LinkLoop,
         // One of several names of one file: a rename would part the names, leaving the
         // others on the old content.
         SeveralNames,

@@ -35,10 +35,11 @@ const struct
 {
     const char *name;
     std::function<void(CDaoDatabase &, const QString &)> open;
+    bool onlyReads;
 } kPathOpens[] = {
-    {"read-only", [](CDaoDatabase &db, const QString &path) { db.Open(path, false, true); }},
-    {"read-write", [](CDaoDatabase &db, const QString &path) { db.Open(path); }},
-    {"to read", [](CDaoDatabase &db, const QString &path) { db.OpenToRead(path); }},
+    {"read-only", [](CDaoDatabase &db, const QString &path) { db.Open(path, false, true); }, true},
+    {"read-write", [](CDaoDatabase &db, const QString &path) { db.Open(path); }, false},
+    {"to read", [](CDaoDatabase &db, const QString &path) { db.OpenToRead(path); }, true},
 };
 
 } // namespace
@@ -81,12 +82,14 @@ TEST_F(DaoOpenPathTest, AFolderSwappedOnTheWayAfterTheCheckDoesNotRedirectTheOpe
     }
 }
 
-// A link another user made on the way is refused by every open, which names that link,
-// also when the dealer's own link leads to it.
-TEST_F(DaoOpenPathTest, ALinkAnotherUserMadeOnTheWayIsRefusedByName)
+// In a shared sticky folder, a link another user made on the way is refused by every
+// open, as the kernel refuses it there, which names that link, also when the dealer's own
+// link leads to it.
+TEST_F(DaoOpenPathTest, ALinkAnotherUserMadeInAStickyFolderIsRefusedByName)
 {
     if (!OtherUser::CanActAsOther())
         GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
     const QString notes = dealers.filePath(QStringLiteral("notes.db"));
     makeDatabase(notes, "private");
     const QString planted = shared.filePath(QStringLiteral("Hall.egr"));
@@ -106,6 +109,41 @@ TEST_F(DaoOpenPathTest, ALinkAnotherUserMadeOnTheWayIsRefusedByName)
             } catch (const CDaoException &e) {
                 EXPECT_EQ(e.description(), QStringLiteral("Cannot open '%1': %2 is a link made by another user.")
                                                .arg(path, planted));
+            }
+        }
+    }
+}
+
+// In a project folder of a group (2775), a colleague links the current job and the latest
+// year's folder. An open that only reads follows his links, as any program does there; one
+// that writes the file where it lies refuses them, as a save does.
+TEST_F(DaoOpenPathTest, AnOpenThatOnlyReadsFollowsAColleaguesLinkInAGroupFolder)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    constexpr uid_t kColleague = 4244;
+    constexpr gid_t kTeam = 54320;
+    const QByteArray team = QFile::encodeName(shared.path());
+    ASSERT_EQ(::chown(team.constData(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod(team.constData(), 02775), 0);
+    ASSERT_TRUE(QDir(shared.path()).mkdir(QStringLiteral("2026")));
+    makeDatabase(shared.filePath(QStringLiteral("2026/job.egr")), "job");
+    for (const char *link : {"current.egr", "latest"}) {
+        const QByteArray linkName = team + '/' + link;
+        ASSERT_EQ(::symlink(*link == 'c' ? "2026/job.egr" : "2026", linkName.constData()), 0);
+        ASSERT_EQ(::lchown(linkName.constData(), kColleague, kTeam), 0);
+    }
+    for (const auto &opening : kPathOpens) {
+        for (const char *link : {"current.egr", "latest/job.egr"}) {
+            SCOPED_TRACE(testing::Message() << opening.name << " " << link);
+            const QString path = shared.filePath(QString::fromLatin1(link));
+            CDaoDatabase db;
+            try {
+                opening.open(db, path);
+                EXPECT_TRUE(opening.onlyReads);
+                EXPECT_EQ(valueIn(db), QStringLiteral("job"));
+            } catch (const CDaoException &e) {
+                EXPECT_FALSE(opening.onlyReads) << e.description().toStdString();
             }
         }
     }

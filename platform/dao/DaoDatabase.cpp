@@ -48,7 +48,7 @@ void CDaoDatabase::OpenInMemory(const QString &path)
     const QByteArray bytes = file.readAll();
     m_path = path;
     m_readOnly = false;
-    openConnection(QStringLiteral(":memory:"), 0, nullptr);
+    openConnection(":memory:", 0, nullptr);
     // The engine takes the buffer and frees it with the connection.
     auto *image = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
     if (!image) {
@@ -109,7 +109,7 @@ void CDaoDatabase::openHeld(HeldPath file, bool readOnly, bool oneTransaction)
 
 void CDaoDatabase::openHeldFile(bool oneTransaction)
 {
-    const QString file = m_held.ThroughFolder();
+    const QByteArray file = m_held.ThroughFolder();
     // The walk left no link in the last name: one put there since is refused.
     connectTo(file, SQLITE_OPEN_NOFOLLOW, DaoNamesAsGiven());
     // A reader writes nothing into the file nor beside it, where the engine would have to:
@@ -130,11 +130,11 @@ void CDaoDatabase::openHeldFile(bool oneTransaction)
     }
 }
 
-void CDaoDatabase::connectTo(const QString &file, int extraFlags, const char *fileSystem)
+void CDaoDatabase::connectTo(const QByteArray &file, int extraFlags, const char *fileSystem)
 {
     openConnection(file, extraFlags, fileSystem);
     // Before the engine's first read, which is when it looks for a journal or a log to apply.
-    const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(m_db, "main")));
+    const QString refusal = DaoCompanionRefusal(sqlite3_db_filename(m_db, "main"));
     if (!refusal.isEmpty()) {
         Close();
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(m_path, refusal));
@@ -148,7 +148,7 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags, const char *fi
     }
 }
 
-void CDaoDatabase::openConnection(const QString &file, int extraFlags, const char *fileSystem)
+void CDaoDatabase::openConnection(const QByteArray &file, int extraFlags, const char *fileSystem)
 {
     DaoGuardTheEngineOpens();
     // An empty name would give a database of the engine's own making, not the file.
@@ -159,7 +159,7 @@ void CDaoDatabase::openConnection(const QString &file, int extraFlags, const cha
                                 .arg(m_path));
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, fileSystem);
+    const int rc = sqlite3_open_v2(file.constData(), &db, flags, fileSystem);
     if (rc != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -180,7 +180,7 @@ void CDaoDatabase::connectToPrivateCopy()
     Close();
     m_held = std::move(held);
     m_privateCopy = std::make_unique<DaoPrivateCopy>(m_held.ThroughFolder());
-    connectTo(m_privateCopy->path(), 0, DaoNamesAsGiven());
+    connectTo(QFile::encodeName(m_privateCopy->path()), 0, DaoNamesAsGiven());
 }
 
 bool CDaoDatabase::readSchema(bool oneTransaction)

@@ -104,8 +104,9 @@ private:
     void openFile(const QString &path, bool readOnly, bool oneTransaction);
     void openHeld(HeldPath file, bool readOnly, bool oneTransaction);
     void openHeldFile(bool oneTransaction);
-    void connectTo(const QString &file, int extraFlags = 0, const char *fileSystem = nullptr);
-    void openConnection(const QString &file, int extraFlags, const char *fileSystem);
+    // `file` as the system names it: bytes, whatever text they make.
+    void connectTo(const QByteArray &file, int extraFlags = 0, const char *fileSystem = nullptr);
+    void openConnection(const QByteArray &file, int extraFlags, const char *fileSystem);
     // Finalises a statement given back after its connection closed; the last one of a
     // closed connection ends it, and lets go of the folder it held.
     void finalizeOutstanding(sqlite3_stmt *statement) const;

@@ -6,7 +6,7 @@
 
 namespace {
 
-bool hasChangeLeftBeside(const QString &database)
+bool hasChangeLeftBeside(const QByteArray &database)
 {
     return DaoCompanionHolds(database, kDaoJournalSuffix) || DaoCompanionHolds(database, kDaoLogSuffix);
 }
@@ -16,7 +16,7 @@ bool hasChangeLeftBeside(const QString &database)
 // never by its path again.
 QString finishChangeLeftBeside(const HeldPath &held)
 {
-    const QString database = held.ThroughFolder();
+    const QByteArray database = held.ThroughFolder();
     // Nothing but the database's own journal or log is let at the old file, and the new
     // one is not put beside another user's.
     if (const QString refusal = DaoCompanionRefusal(database); !refusal.isEmpty())

@@ -31,12 +31,12 @@ QList<QByteArray> copyNames()
     return names;
 }
 
-CDaoException cannotRecover(const QString &path, const QString &reason)
+CDaoException cannotRecover(const QByteArray &path, const QString &reason)
 {
     return CDaoException(DaoErrorUnrecognizedFormat,
                          QStringLiteral("Cannot open '%1': another program left it in the middle of a change or in "
                                         "write-ahead-log mode, and no copy of it could be made whole to read (%2).")
-                             .arg(path, reason));
+                             .arg(QFile::decodeName(path), reason));
 }
 
 QString systemError()
@@ -96,32 +96,34 @@ bool copyData(int source, int target, off_t size)
 // `folder`, or throws why not for the database `database`. A pipe or a device would block
 // the copy or never end it, and a `companion` of the database another user laid beside it
 // is none of its own.
-void copyFile(const QString &database, const QString &name, int flags, int folder, const QString &target,
+void copyFile(const QByteArray &database, const QByteArray &name, int flags, int folder, const QString &target,
               bool companion = false)
 {
-    const Descriptor source(::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
+    const QString shown = QFile::decodeName(name);
+    const Descriptor source(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
     struct stat status = {};
     if (!source.Valid() || ::fstat(source.Get(), &status) != 0)
-        throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(name, systemError()));
+        throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(shown, systemError()));
     if (!S_ISREG(status.st_mode))
-        throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(name));
+        throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(shown));
     if (const QString foreign = companion ? DaoForeignCompanion(database, name, status) : QString(); !foreign.isEmpty())
-        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(database, foreign));
+        throw CDaoException(DaoErrorFileNotFound,
+                            QStringLiteral("Cannot open '%1': %2.").arg(QFile::decodeName(database), foreign));
     if (status.st_size > DaoPrivateCopy::kLargestFile)
         throw cannotRecover(database, QStringLiteral("'%1' holds %2 bytes, more than any layout or device database "
                                                      "can (%3)")
-                                          .arg(name)
+                                          .arg(shown)
                                           .arg(status.st_size)
                                           .arg(DaoPrivateCopy::kLargestFile));
     const Descriptor copy(::openat(folder, QFile::encodeName(target).constData(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!copy.Valid() || !copyData(source.Get(), copy.Get(), status.st_size))
-        throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(name, systemError()));
+        throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(shown, systemError()));
 }
 
 } // namespace
 
-DaoPrivateCopy::DaoPrivateCopy(const QString &path)
+DaoPrivateCopy::DaoPrivateCopy(const QByteArray &path)
     : m_original(path)
     , m_folder(copyNames())
 {

@@ -2,6 +2,7 @@
 
 #include "platform/dao/DaoPrivateFolder.h"
 
+#include <QByteArray>
 #include <QString>
 
 // A database file that cannot be read as it lies without writing into it or beside it: one
@@ -26,7 +27,8 @@ public:
     static constexpr qint64 kLargestFile = qint64(2) << 30;
 
     // Throws CDaoException with the reason when the file cannot be brought to a whole state.
-    explicit DaoPrivateCopy(const QString &path);
+    // `path` is the system's name of the file, as bytes.
+    explicit DaoPrivateCopy(const QByteArray &path);
 
     // The copy, in rollback mode and with nothing beside it: a read-only connection creates
     // nothing there. Named through the folder's descriptor, so the engine must open it by
@@ -37,6 +39,6 @@ private:
     void copyCompanion(const char *suffix) const;
     void recover() const;
 
-    QString m_original;
+    QByteArray m_original;
     DaoPrivateFolder m_folder;
 };

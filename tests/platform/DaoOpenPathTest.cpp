@@ -148,3 +148,25 @@ TEST_F(DaoOpenPathTest, AnOpenThatOnlyReadsFollowsAColleaguesLinkInAGroupFolder)
         }
     }
 }
+
+// The dealer's own link leads to a database of a name that is no UTF-8 (a Latin-1
+// "caf\xe9"), beside one of the name that decoding it as text would give: every open reads
+// the one the link names, as the engine's own open of the path does.
+TEST_F(DaoOpenPathTest, AnOpenThroughALinkReadsTheFileItNamesByItsBytes)
+{
+    const QByteArray folder = QFile::encodeName(dealers.path());
+    for (const char *name : {"caf\xe9.egr", "caf\xef\xbf\xbd.egr"}) {
+        makeDatabase(dealers.filePath(QStringLiteral("made.egr")), name[3] == '\xe9' ? "latin" : "decoded");
+        ASSERT_EQ(::rename((folder + "/made.egr").constData(), (folder + '/' + name).constData()), 0);
+    }
+    const QString path = dealers.filePath(QStringLiteral("Hall.egr"));
+    ASSERT_EQ(::symlink("caf\xe9.egr", QFile::encodeName(path).constData()), 0);
+    for (const auto &opening : kPathOpens) {
+        SCOPED_TRACE(opening.name);
+        CDaoDatabase db;
+
+        ASSERT_NO_THROW(opening.open(db, path));
+
+        EXPECT_EQ(valueIn(db), QStringLiteral("latin"));
+    }
+}

@@ -135,7 +135,7 @@ TEST_F(DaoPrivateCopyTest, HolesStayHoles)
 {
     constexpr qint64 kStated = qint64(256) << 20;
     killMidChangeAtSize(kStated);
-    const DaoPrivateCopy copy(path);
+    const DaoPrivateCopy copy(QFile::encodeName(path));
     struct stat status = {};
     ASSERT_EQ(::stat(QFile::encodeName(copy.path()).constData(), &status), 0);
     EXPECT_EQ(status.st_size, kStated);
@@ -194,7 +194,7 @@ TEST_F(DaoPrivateCopyTest, ALaterRunRemovesTheFoldersKilledRunsLeftAndNothingEls
     ASSERT_GE(killed, 0);
     if (killed == 0) {
         try {
-            const DaoPrivateCopy copy(path);
+            const DaoPrivateCopy copy(QFile::encodeName(path));
             ::raise(SIGKILL);
         } catch (const CDaoException &) {
         }
@@ -222,7 +222,7 @@ TEST_F(DaoPrivateCopyTest, ALaterRunRemovesTheFoldersKilledRunsLeftAndNothingEls
         kept << others;
     }
 
-    const DaoPrivateCopy copy(path);
+    const DaoPrivateCopy copy(QFile::encodeName(path));
     const QStringList now = entries(scratch.path());
     EXPECT_FALSE(now.contains(left.first())) << left.first().toStdString();
     for (const QString &name : kept)
@@ -391,7 +391,7 @@ TEST_F(DaoPrivateCopyTest, AFullTemporaryFolderIsReportedAsFull)
             && ::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=32k,mode=0700") == 0) {
             qputenv("TMPDIR", mountPoint);
             try {
-                const DaoPrivateCopy copy(path);
+                const DaoPrivateCopy copy(QFile::encodeName(path));
                 told = "copied";
             } catch (const CDaoException &e) {
                 told = e.description().toUtf8();

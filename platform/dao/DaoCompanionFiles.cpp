@@ -44,25 +44,24 @@ bool DaoCompanionIsOwn(const QByteArray &database, const struct stat *databaseSt
     return databaseStatus ? MayWriteFile(owner, database, *databaseStatus) : owner == 0;
 }
 
-QString DaoForeignCompanion(const QString &database, const QString &companion, const struct stat &status)
+QString DaoForeignCompanion(const QByteArray &database, const QByteArray &companion, const struct stat &status)
 {
-    const QByteArray name = QFile::encodeName(database);
     struct stat file = {};
-    const bool exists = ::stat(name.constData(), &file) == 0;
-    if (DaoCompanionIsOwn(name, exists ? &file : nullptr, status.st_uid))
+    const bool exists = ::stat(database.constData(), &file) == 0;
+    if (DaoCompanionIsOwn(database, exists ? &file : nullptr, status.st_uid))
         return {};
     return QStringLiteral("'%1' lies beside it and belongs to %2, who may not write the file, so the database "
                           "engine may not apply it as its journal or log")
-        .arg(companion, DescribeUser(status.st_uid));
+        .arg(QFile::decodeName(companion), DescribeUser(status.st_uid));
 }
 
-QString DaoCompanionRefusal(const QString &database)
+QString DaoCompanionRefusal(const QByteArray &database)
 {
     for (const char *suffix : kDaoCompanionSuffixes) {
-        const QString companion = DaoCompanionPath(database, suffix);
+        const QByteArray companion = DaoCompanionPath(database, suffix);
         struct stat status = {};
         // What cannot be looked at, the engine cannot find either.
-        if (::lstat(QFile::encodeName(companion).constData(), &status) != 0)
+        if (::lstat(companion.constData(), &status) != 0)
             continue;
         if (S_ISREG(status.st_mode)) {
             if (const QString foreign = DaoForeignCompanion(database, companion, status); !foreign.isEmpty())
@@ -71,39 +70,38 @@ QString DaoCompanionRefusal(const QString &database)
         }
         return QStringLiteral("'%1' lies beside it and is %2, not a file the database engine may read as its "
                               "journal or log")
-            .arg(companion, kindOf(status.st_mode));
+            .arg(QFile::decodeName(companion), kindOf(status.st_mode));
     }
     return {};
 }
 
-QString DaoCompanionNotWritable(const QString &database)
+QString DaoCompanionNotWritable(const QByteArray &database)
 {
     static const char *const kWhat[] = {"the journal of a change not finished in it", "its write-ahead log",
                                         "the index of its write-ahead log"};
     static_assert(std::size(kWhat) == kDaoCompanionSuffixes.size());
     for (std::size_t i = 0; i < kDaoCompanionSuffixes.size(); ++i) {
-        const QString companion = DaoCompanionPath(database, kDaoCompanionSuffixes[i]);
-        const QByteArray name = QFile::encodeName(companion);
+        const QByteArray name = DaoCompanionPath(database, kDaoCompanionSuffixes[i]);
         struct stat status = {};
         if (::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode)
             && ::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM))
             return QStringLiteral("'%1' lies beside it, %2, and you have no permission to write it, so the database "
                                   "engine cannot change the file")
-                .arg(companion, QLatin1String(kWhat[i]));
+                .arg(QFile::decodeName(name), QLatin1String(kWhat[i]));
     }
     return {};
 }
 
-bool DaoCompanionHolds(const QString &database, const char *suffix)
+bool DaoCompanionHolds(const QByteArray &database, const char *suffix)
 {
     struct stat status = {};
-    return ::lstat(QFile::encodeName(DaoCompanionPath(database, suffix)).constData(), &status) == 0
+    return ::lstat(DaoCompanionPath(database, suffix).constData(), &status) == 0
            && !(S_ISREG(status.st_mode) && status.st_size == 0);
 }
 
-bool DaoJournalHeaderUnwritten(const QString &database)
+bool DaoJournalHeaderUnwritten(const QByteArray &database)
 {
-    const QByteArray name = QFile::encodeName(DaoCompanionPath(database, kDaoJournalSuffix));
+    const QByteArray name = DaoCompanionPath(database, kDaoJournalSuffix);
     struct stat status = {};
     return ::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && startsWithZero(name);
 }

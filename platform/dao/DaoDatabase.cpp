@@ -49,7 +49,7 @@ void CDaoDatabase::OpenInMemory(const QString &path)
     const QByteArray bytes = file.readAll();
     m_path = path;
     m_readOnly = false;
-    openConnection(QStringLiteral(":memory:"), 0);
+    openConnection(":memory:", 0);
     // The engine takes the buffer and frees it with the connection.
     auto *image = static_cast<unsigned char *>(sqlite3_malloc64(sqlite3_uint64(bytes.size())));
     if (!image) {
@@ -81,7 +81,11 @@ void CDaoDatabase::openFile(const QString &path, bool readOnly, bool oneTransact
 {
     Close();
     m_path = path;
-    openHeld(HeldPath::Walk(path, HeldPath::LastName::Followed), readOnly, oneTransaction);
+    // A connection that may write changes the file where the links lead: it follows only
+    // the links a save follows.
+    openHeld(HeldPath::Walk(path, HeldPath::LastName::Followed,
+                            readOnly ? HeldPath::Links::ForReading : HeldPath::Links::ForWriting),
+             readOnly, oneTransaction);
 }
 
 void CDaoDatabase::openHeld(HeldPath file, bool readOnly, bool oneTransaction)
@@ -106,7 +110,7 @@ void CDaoDatabase::openHeld(HeldPath file, bool readOnly, bool oneTransaction)
 
 void CDaoDatabase::openHeldFile(bool oneTransaction)
 {
-    const QString file = m_held.ThroughFolder();
+    const QByteArray file = m_held.ThroughFolder();
     // The walk left no link in the last name: one put there since is refused.
     connectTo(file, SQLITE_OPEN_NOFOLLOW);
     // A reader writes nothing into the file nor beside it, where the engine would have to:
@@ -130,11 +134,11 @@ void CDaoDatabase::openHeldFile(bool oneTransaction)
     }
 }
 
-void CDaoDatabase::connectTo(const QString &file, int extraFlags)
+void CDaoDatabase::connectTo(const QByteArray &file, int extraFlags)
 {
     openConnection(file, extraFlags);
     // Before the engine's first read, which is when it looks for a journal or a log to apply.
-    const QString refusal = DaoCompanionRefusal(QFile::decodeName(sqlite3_db_filename(m_db, "main")));
+    const QString refusal = DaoCompanionRefusal(sqlite3_db_filename(m_db, "main"));
     if (!refusal.isEmpty()) {
         Close();
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(m_path, refusal));
@@ -148,7 +152,7 @@ void CDaoDatabase::connectTo(const QString &file, int extraFlags)
     }
 }
 
-void CDaoDatabase::openConnection(const QString &file, int extraFlags)
+void CDaoDatabase::openConnection(const QByteArray &file, int extraFlags)
 {
     // An empty name would give a database of the engine's own making, not the file.
     if (file.isEmpty())
@@ -158,7 +162,7 @@ void CDaoDatabase::openConnection(const QString &file, int extraFlags)
                                 .arg(m_path));
     const int flags = (m_readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX | extraFlags;
     sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, DaoEngineFileSystem());
+    const int rc = sqlite3_open_v2(file.constData(), &db, flags, DaoEngineFileSystem());
     if (rc != SQLITE_OK) {
         // The engine says only that it could not, whatever the reason.
         const QString message = sqlite3_system_errno(db) == EACCES ? QStringLiteral("you have no permission to read it.")
@@ -181,7 +185,7 @@ void CDaoDatabase::connectToPrivateCopy()
     Close();
     m_held = std::move(held);
     m_privateCopy = std::make_unique<DaoPrivateCopy>(m_held);
-    connectTo(m_privateCopy->path());
+    connectTo(QFile::encodeName(m_privateCopy->path()));
 }
 
 bool CDaoDatabase::readSchema(bool oneTransaction)
@@ -241,7 +245,7 @@ void CDaoDatabase::SetProgressHandler(int instructions, int (*callback)(void *),
 QString CDaoDatabase::companionInTheWay() const
 {
     const int code = sqlite3_errcode(m_db);
-    const QString file = QFile::decodeName(sqlite3_db_filename(m_db, "main"));
+    const QByteArray file = sqlite3_db_filename(m_db, "main");
     if (m_readOnly || file.isEmpty() || (code != SQLITE_CANTOPEN && code != SQLITE_READONLY))
         return QString();
     return m_held.Names().Shown(DaoCompanionNotWritable(file));

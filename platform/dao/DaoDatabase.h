@@ -104,9 +104,10 @@ private:
     void openFile(const QString &path, bool readOnly, bool oneTransaction);
     void openHeld(HeldPath file, bool readOnly, bool oneTransaction);
     void openHeldFile(bool oneTransaction);
-    // Every connection opens its files by the layer's own file system (DaoEngineFileSystem).
-    void connectTo(const QString &file, int extraFlags = 0);
-    void openConnection(const QString &file, int extraFlags);
+    // Every connection opens its files by the layer's own file system (DaoEngineFileSystem);
+    // `file` as the system names it: bytes, whatever text they make.
+    void connectTo(const QByteArray &file, int extraFlags = 0);
+    void openConnection(const QByteArray &file, int extraFlags);
     // Finalises a statement given back after its connection closed; the last one of a
     // closed connection ends it, and lets go of the folder it held.
     void finalizeOutstanding(sqlite3_stmt *statement) const;

@@ -17,7 +17,7 @@ namespace {
 // run made meanwhile; so many in a row mean one that never ends.
 constexpr int kLockAttempts = 100;
 
-bool hasChangeLeftBeside(const QString &database)
+bool hasChangeLeftBeside(const QByteArray &database)
 {
     return DaoCompanionHolds(database, kDaoJournalSuffix) || DaoCompanionHolds(database, kDaoLogSuffix);
 }
@@ -74,7 +74,7 @@ QString lockFileUnderName(const HeldPath &held, CDaoDatabase &db)
 // judged and finished through the folder held, never by its path again.
 QString holdOldFile(const HeldPath &held, CDaoDatabase &db)
 {
-    const QString database = held.ThroughFolder();
+    const QByteArray database = held.ThroughFolder();
     // Nothing but the database's own journal or log is let at the old file, and the new
     // one is not put beside another user's.
     if (const QString refusal = DaoCompanionRefusal(database); !refusal.isEmpty())

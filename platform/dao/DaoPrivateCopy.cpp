@@ -30,12 +30,12 @@ QList<QByteArray> copyNames()
     return names;
 }
 
-CDaoException cannotRecover(const QString &path, const QString &reason)
+CDaoException cannotRecover(const QByteArray &path, const QString &reason)
 {
     return CDaoException(DaoErrorUnrecognizedFormat,
                          QStringLiteral("Cannot open '%1': another program left it in the middle of a change or in "
                                         "write-ahead-log mode, and no copy of it could be made whole to read (%2).")
-                             .arg(path, reason));
+                             .arg(QFile::decodeName(path), reason));
 }
 
 QString systemError()
@@ -48,7 +48,7 @@ struct Source
 {
     int folder;
     QByteArray name;
-    QString shown;
+    QByteArray shown;
     // The status the walk judged the database by, which its copy must be of; null for a
     // journal or log beside it, which must be the database's own.
     const struct stat *judged;
@@ -59,30 +59,32 @@ struct Source
 // in a name's place would lead to a file of its maker's choosing. A pipe or a device would
 // block the copy or never end it; a companion of the database another user laid beside it
 // is none of its own.
-void copyFile(const QString &database, const Source &source, int folder, const QString &target)
+void copyFile(const QByteArray &database, const Source &source, int folder, const QString &target)
 {
+    const QString shown = QFile::decodeName(source.shown);
     const Descriptor file(::openat(source.folder, source.name.constData(),
                                    O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     struct stat status = {};
     if (!file.Valid() || ::fstat(file.Get(), &status) != 0)
-        throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(source.shown, systemError()));
+        throw cannotRecover(database, QStringLiteral("'%1' could not be read: %2").arg(shown, systemError()));
     if (!S_ISREG(status.st_mode))
-        throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(source.shown));
+        throw cannotRecover(database, QStringLiteral("'%1' is not a file").arg(shown));
     if (source.judged && (status.st_dev != source.judged->st_dev || status.st_ino != source.judged->st_ino))
         throw cannotRecover(database, QStringLiteral("another file was put in its place while it was opened"));
     if (const QString foreign = source.judged ? QString() : DaoForeignCompanion(database, source.shown, status);
         !foreign.isEmpty())
-        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2.").arg(database, foreign));
+        throw CDaoException(DaoErrorFileNotFound,
+                            QStringLiteral("Cannot open '%1': %2.").arg(QFile::decodeName(database), foreign));
     if (status.st_size > DaoPrivateCopy::kLargestFile)
         throw cannotRecover(database, QStringLiteral("'%1' holds %2 bytes, more than any layout or device database "
                                                      "can (%3)")
-                                          .arg(source.shown)
+                                          .arg(shown)
                                           .arg(status.st_size)
                                           .arg(DaoPrivateCopy::kLargestFile));
     const Descriptor copy(::openat(folder, QFile::encodeName(target).constData(),
                                    O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600));
     if (!copy.Valid() || !CopyFileData(file.Get(), copy.Get(), status.st_size))
-        throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(source.shown, systemError()));
+        throw cannotRecover(database, QStringLiteral("'%1' could not be copied: %2").arg(shown, systemError()));
 }
 
 } // namespace
@@ -94,7 +96,7 @@ DaoPrivateCopy::DaoPrivateCopy(const HeldPath &file)
     if (!m_folder.error().isEmpty())
         throw cannotRecover(m_original, QStringLiteral("no private folder: %1").arg(m_folder.error()));
     if (!file.Last())
-        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(m_original));
+        throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(QFile::decodeName(m_original)));
     copyFile(m_original, {file.Folder(), file.Name(), m_original, file.Last()}, m_folder.descriptor(), kCopyName);
     copyCompanion(file, kDaoJournalSuffix);
     copyCompanion(file, kDaoLogSuffix);

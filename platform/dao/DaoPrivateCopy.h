@@ -3,6 +3,7 @@
 #include "platform/dao/DaoPrivateFolder.h"
 #include "platform/files/HeldPath.h"
 
+#include <QByteArray>
 #include <QString>
 
 // A database file that cannot be read as it lies without writing into it or beside it: one
@@ -42,6 +43,6 @@ private:
     void recover() const;
 
     // The file's name through the held folder.
-    QString m_original;
+    QByteArray m_original;
     DaoPrivateFolder m_folder;
 };

@@ -49,7 +49,7 @@ bool FileReplacement::Judge()
         m_verdict = Target::LinkByAnotherUser;
         return failed(Refusal());
     case HeldPath::Outcome::TooManyLinks:
-        m_verdict = Target::LinkToNothing;
+        m_verdict = Target::LinkLoop;
         return failed(Refusal());
     }
     m_verdict = judgeFile();
@@ -85,6 +85,8 @@ QString FileReplacement::Refusal(const QString &content) const
         return QStringLiteral("%1 is not a file").arg(m_shownTarget);
     case Target::LinkToNothing:
         return QStringLiteral("%1 is a link to a file that does not exist").arg(m_shownTarget);
+    case Target::LinkLoop:
+        return QStringLiteral("%1 is a link in a loop of links").arg(m_shownTarget);
     case Target::SeveralNames:
         return QStringLiteral("the file %1 has other names (hard links), which would keep the old %2")
             .arg(m_shownTarget, content);
@@ -100,7 +102,7 @@ bool FileReplacement::Open()
 {
     if (!Judge())
         return false;
-    m_private = PrivateFolder::Make(m_held.Folder(), QFile::decodeName(m_held.Name()));
+    m_private = PrivateFolder::Make(m_held.Folder(), m_held.Name());
     if (!m_private)
         return failedWithSystemError();
     m_file = Descriptor(::openat(m_private->Descriptor(), m_held.Name().constData(),
@@ -146,7 +148,7 @@ bool FileReplacement::Commit()
     m_device.close();
     m_file = Descriptor();
     m_private.reset();
-    PrivateFolder::RemoveLeftovers(folder, QFile::decodeName(name));
+    PrivateFolder::RemoveLeftovers(folder, name);
     return true;
 }
 

@@ -33,8 +33,10 @@ class PrivateFolder;
 // folder's default access list with its mask); a replaced file keeps the old file's
 // permissions, access list, extended attributes, group and (where the saver may give it)
 // owner, without its set-id bits, where the old file is the saver's own (or, for the
-// administrator, the folder owner's). Any other file under the name may be one another
-// user put there: the new file gets the rights of a new file.
+// administrator, the folder owner's); all but the owner where the saver may write it
+// through its group or an access list's entry, a colleague's file in a group folder, with
+// no more for others than a new file gets. Any other file under the name may be one
+// another user put there: the new file gets the rights of a new file.
 class FileReplacement
 {
 public:
@@ -49,6 +51,8 @@ public:
         NotAFile,
         // A symbolic link to nothing.
         LinkToNothing,
+        // Symbolic links that lead round to one another (or more than the kernel follows).
+        LinkLoop,
         // One of several names of one file: a rename would part the names, leaving the
         // others on the old content.
         SeveralNames,

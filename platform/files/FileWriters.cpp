@@ -47,6 +47,16 @@ std::vector<gid_t> groupsOf(uid_t user)
     return groups;
 }
 
+// This process's groups, which the kernel checks, as they may differ from the user
+// database's.
+std::vector<gid_t> ownGroups()
+{
+    std::vector<gid_t> groups(std::size_t(std::max(::getgroups(0, nullptr), 0)));
+    groups.resize(std::size_t(std::max(::getgroups(int(groups.size()), groups.data()), 0)));
+    groups.push_back(::getegid());
+    return groups;
+}
+
 bool grantsWrite(acl_entry_t entry)
 {
     acl_permset_t rights = nullptr;
@@ -55,7 +65,7 @@ bool grantsWrite(acl_entry_t entry)
 
 // The access check of POSIX access lists: the entry naming the user, else the entries of
 // the groups he is in (any of them may grant), each limited by the mask; else everyone's.
-bool aclGrantsWrite(acl_t acl, uid_t user, const std::vector<gid_t> &groups, gid_t owningGroup)
+WriteRight aclWriteRight(acl_t acl, uid_t user, const std::vector<gid_t> &groups, gid_t owningGroup)
 {
     const auto inGroup = [&](gid_t group) { return std::find(groups.begin(), groups.end(), group) != groups.end(); };
     std::optional<bool> named;
@@ -100,29 +110,37 @@ bool aclGrantsWrite(acl_t acl, uid_t user, const std::vector<gid_t> &groups, gid
             break;
         }
     }
-    if (named)
-        return *named && !masked;
-    if (groupMatched)
-        return groupGrants && !masked;
-    return others;
+    if (named || groupMatched)
+        return (named ? *named : groupGrants) && !masked ? WriteRight::AsNamedOrGroup : WriteRight::None;
+    return others ? WriteRight::AsEveryone : WriteRight::None;
+}
+
+WriteRight writeRightOf(uid_t user, const std::vector<gid_t> &groups, const QByteArray &path, const struct stat &file)
+{
+    if (user == file.st_uid)
+        return WriteRight::AsOwner;
+    // Without an access list (or where the file system keeps none), the mode's classes.
+    acl_t acl = acl_get_file(path.constData(), ACL_TYPE_ACCESS);
+    if (!acl) {
+        if (std::find(groups.begin(), groups.end(), file.st_gid) != groups.end())
+            return (file.st_mode & S_IWGRP) ? WriteRight::AsNamedOrGroup : WriteRight::None;
+        return (file.st_mode & S_IWOTH) ? WriteRight::AsEveryone : WriteRight::None;
+    }
+    const WriteRight right = aclWriteRight(acl, user, groups, file.st_gid);
+    acl_free(acl);
+    return right;
 }
 
 } // namespace
 
 bool MayWriteFile(uid_t user, const QByteArray &path, const struct stat &file)
 {
-    if (user == 0 || user == file.st_uid)
-        return true;
-    const std::vector<gid_t> groups = groupsOf(user);
-    // Without an access list (or where the file system keeps none), the mode's classes.
-    acl_t acl = acl_get_file(path.constData(), ACL_TYPE_ACCESS);
-    if (!acl) {
-        const bool inGroup = std::find(groups.begin(), groups.end(), file.st_gid) != groups.end();
-        return (file.st_mode & (inGroup ? S_IWGRP : S_IWOTH)) != 0;
-    }
-    const bool grants = aclGrantsWrite(acl, user, groups, file.st_gid);
-    acl_free(acl);
-    return grants;
+    return user == 0 || writeRightOf(user, groupsOf(user), path, file) != WriteRight::None;
+}
+
+WriteRight OwnWriteRight(const QByteArray &path, const struct stat &file)
+{
+    return writeRightOf(::geteuid(), ownGroups(), path, file);
 }
 
 QString DescribeUser(uid_t user)

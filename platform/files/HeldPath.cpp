@@ -3,9 +3,8 @@
 #include "platform/files/FileProbes.h"
 #include "platform/files/NameThrough.h"
 
+#include <QByteArrayList>
 #include <QFile>
-#include <QFileInfo>
-#include <QStringList>
 
 #include <cerrno>
 #include <climits>
@@ -20,13 +19,14 @@ namespace {
 // As the kernel's own limit of links on one path.
 constexpr int kMostLinks = 40;
 
-QStringList namesOf(const QString &path)
+QByteArrayList namesOf(const QByteArray &path)
 {
-    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return path.split('/');
 }
 
 // The folders walked so far, from the root down, each held open as a path. A ".." goes
-// back to the folder walked before, not to whatever is the parent by then.
+// back to the folder walked before, which is the parent the kernel goes to, not to
+// whatever is the parent by then.
 class WalkedFolders
 {
 public:
@@ -35,19 +35,18 @@ public:
     bool Opened() const { return m_descriptors.front().Valid(); }
     int Innermost() const { return m_descriptors.back().Get(); }
     bool AtRoot() const { return m_descriptors.size() == 1; }
-    QString Path() const { return QLatin1Char('/') + m_names.join(QLatin1Char('/')); }
-    QString PathOf(const QString &name) const { return AtRoot() ? QLatin1Char('/') + name : Path() + QLatin1Char('/') + name; }
+    QByteArray PathOf(const QByteArray &name) const { return '/' + (m_names + QByteArrayList{name}).join('/'); }
 
-    void Enter(Descriptor descriptor, const QString &name)
+    void Enter(Descriptor descriptor, const QByteArray &name)
     {
         m_descriptors.push_back(std::move(descriptor));
         m_names << name;
     }
     // Back to the innermost folder's parent; its name is given back. The root stays.
-    QString Leave()
+    QByteArray Leave()
     {
         if (AtRoot())
-            return QString();
+            return QByteArray();
         m_descriptors.pop_back();
         return m_names.takeLast();
     }
@@ -60,49 +59,77 @@ public:
 
 private:
     std::vector<Descriptor> m_descriptors;
-    QStringList m_names;
+    QByteArrayList m_names;
 };
 
-bool mayLead(const struct stat &link, int folder)
+// The links of `maker` that the walk follows, in the folder whose status is `holder`.
+bool mayLead(uid_t maker, const struct stat &holder, HeldPath::Links links)
 {
-    const uid_t maker = link.st_uid;
-    if (maker == ::geteuid() || maker == 0)
+    if (maker == ::geteuid() || maker == holder.st_uid)
         return true;
+    // The kernel's rule for protected links, which refuses no link outside a shared
+    // sticky folder.
+    if (links == HeldPath::Links::ForReading)
+        return !((holder.st_mode & S_ISVTX) && (holder.st_mode & S_IWOTH));
+    return maker == 0;
+}
+
+bool mayLead(const struct stat &link, int folder, HeldPath::Links links)
+{
     struct stat holder = {};
-    return ::fstat(folder, &holder) == 0 && maker == holder.st_uid;
+    return ::fstat(folder, &holder) == 0 && mayLead(link.st_uid, holder, links);
+}
+
+// The path as the kernel starts it: a relative one from the working folder, whose own
+// path holds no link and no "..". Empty, with errno set, where it cannot.
+QByteArray startedPath(const QString &path)
+{
+    const QByteArray bytes = QFile::encodeName(path);
+    if (bytes.isEmpty())
+        errno = ENOENT;
+    if (bytes.isEmpty() || bytes.startsWith('/'))
+        return bytes;
+    QByteArray working(PATH_MAX, '\0');
+    return ::getcwd(working.data(), std::size_t(working.size())) ? QByteArray(working.constData()) + '/' + bytes
+                                                                  : QByteArray();
 }
 
 } // namespace
 
-HeldPath HeldPath::Walk(const QString &path, LastName last)
+HeldPath HeldPath::Walk(const QString &path, LastName last, Links links)
 {
     HeldPath held;
     held.m_outcome = Outcome::Reached;
     held.m_path = path;
     WalkedFolders folders;
-    QStringList pending = namesOf(QFileInfo(path).absoluteFilePath());
-    int links = 0;
+    // Names are bytes from here to the system's calls: a name that is no text in the
+    // locale's encoding stays the name it is.
+    const QByteArray started = startedPath(path);
+    QByteArrayList pending = namesOf(started);
+    int followed = 0;
     bool named = false;
-    if (!folders.Opened()) {
+    if (!folders.Opened() || started.isEmpty()) {
         held.m_outcome = Outcome::Unreachable;
         held.m_error = errno;
     }
     while (held.m_outcome == Outcome::Reached && !pending.isEmpty()) {
-        const QString name = pending.takeFirst();
-        if (name == QLatin1String("."))
+        const QByteArray name = pending.takeFirst();
+        if (name.isEmpty() || name == ".")
             continue;
-        if (name == QLatin1String("..")) {
+        // Every ".." as the kernel takes it: from where the names before it led, links
+        // followed, never by cutting the name before it off the path.
+        if (name == "..") {
             folders.Leave();
             continue;
         }
         const bool isLast = pending.isEmpty();
-        Descriptor opened(::openat(folders.Innermost(), QFile::encodeName(name).constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        Descriptor opened(::openat(folders.Innermost(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat status = {};
         if (!opened.Valid() || ::fstat(opened.Get(), &status) != 0) {
             held.m_error = errno;
             if (isLast && held.m_error == ENOENT) {
                 held.m_error = 0;
-                held.m_name = QFile::encodeName(name);
+                held.m_name = name;
                 named = true;
                 break;
             }
@@ -112,10 +139,10 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
         if (S_ISLNK(status.st_mode) && !(isLast && last == LastName::AsItIs)) {
             QByteArray target(PATH_MAX, '\0');
             ssize_t length = -1;
-            if (!mayLead(status, folders.Innermost())) {
+            if (!mayLead(status, folders.Innermost(), links)) {
                 held.m_outcome = Outcome::LinkByAnotherUser;
-                held.m_refusedLink = folders.PathOf(name);
-            } else if (++links > kMostLinks) {
+                held.m_refusedLink = QFile::decodeName(folders.PathOf(name));
+            } else if (++followed > kMostLinks) {
                 held.m_outcome = Outcome::TooManyLinks;
             } else if ((length = ::readlinkat(opened.Get(), "", target.data(), std::size_t(target.size()))) < 0) {
                 held.m_outcome = Outcome::Unreachable;
@@ -128,11 +155,11 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
                 folders.BackToRoot();
             // The path's last name is the link's: so is the last name of where it leads.
             held.m_throughLink = held.m_throughLink || isLast;
-            pending = namesOf(QFile::decodeName(target)) + pending;
+            pending = namesOf(target) + pending;
             continue;
         }
         if (isLast) {
-            held.m_name = QFile::encodeName(name);
+            held.m_name = name;
             held.m_exists = true;
             held.m_last = status;
             named = true;
@@ -152,11 +179,11 @@ HeldPath HeldPath::Walk(const QString &path, LastName last)
             held.m_error = folders.AtRoot() ? EISDIR : errno;
         } else {
             held.m_exists = true;
-            held.m_name = QFile::encodeName(folders.Leave());
+            held.m_name = folders.Leave();
         }
     }
     if (held.m_outcome == Outcome::Reached) {
-        held.m_path = folders.PathOf(QFile::decodeName(held.m_name));
+        held.m_path = QFile::decodeName(folders.PathOf(held.m_name));
         held.m_folder = folders.TakeInnermost();
     }
     if (FileProbes::Current().walked)
@@ -189,9 +216,9 @@ QString HeldPath::FolderPath() const
     return slash <= 0 ? QStringLiteral("/") : m_path.left(slash);
 }
 
-QString HeldPath::ThroughFolder() const
+QByteArray HeldPath::ThroughFolder() const
 {
-    return QFile::decodeName(NameThrough(Folder(), m_name));
+    return NameThrough(Folder(), m_name);
 }
 
 HeldPath::Naming HeldPath::Names() const

@@ -15,16 +15,23 @@
 // whatever is done after the walk is done from the held folder (`Folder()`, or the name
 // the engine and the kernel resolve through it, `ThroughFolder()`), never from the path.
 //
-// A link is followed where its maker may lead this user there: this user, the
-// administrator, or the owner of the folder that holds it (who could put anything under
-// that name anyway). Anyone else's link is refused wherever it lies, as the kernel refuses
-// such links in shared sticky folders.
+// A walk for writing follows a link where its maker may lead this user there: this user,
+// the administrator, or the owner of the folder that holds it (who could put anything under
+// that name anyway). Anyone else's link is refused wherever it lies: a colleague's link in
+// a group folder could lead a save to replace a file of this user's anywhere. A walk for
+// reading refuses only what the kernel's own rule for protected links refuses: a link in a
+// sticky folder others may write, made by neither this user nor the folder's owner.
+//
+// Every name is taken as the kernel takes it: as bytes, whatever the locale makes of them
+// as text, and each ".." from where the names before it led, links followed.
 class HeldPath
 {
 public:
     // Whether the last name, when it is a link, is followed to what it leads to or is taken
     // as it is.
     enum class LastName { Followed, AsItIs };
+    // Whose links are followed (above): a save's, or an open's that only reads.
+    enum class Links { ForWriting, ForReading };
     enum class Outcome {
         // The folder of the last name is held; the last name may or may not exist in it.
         Reached,
@@ -32,11 +39,11 @@ public:
         Unreachable,
         // A link another user made: RefusedLink().
         LinkByAnotherUser,
-        // More links than the kernel would follow on one path.
+        // More links than the kernel would follow on one path: a loop of links.
         TooManyLinks,
     };
 
-    static HeldPath Walk(const QString &path, LastName last);
+    static HeldPath Walk(const QString &path, LastName last, Links links = Links::ForWriting);
     // Nothing walked, nothing held.
     HeldPath() = default;
     HeldPath(HeldPath &&other) noexcept = default;
@@ -63,7 +70,7 @@ public:
     bool ThroughLink() const { return m_throughLink; }
     // A name of the last name through the held folder (NameThrough): for code that opens
     // by name. Valid while this is alive; empty where no such name can be trusted.
-    QString ThroughFolder() const;
+    QByteArray ThroughFolder() const;
     // How names through the held folder are told to the user: by the folder's path. Kept
     // apart from the hold, for messages made after it is let go.
     struct Naming

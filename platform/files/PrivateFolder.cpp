@@ -159,9 +159,10 @@ bool keepOthersOut(int descriptor, const struct stat &made)
 
 } // namespace
 
-PrivateFolder::Kind PrivateFolder::ForReplacing(int folder, const QString &targetName)
+PrivateFolder::Kind PrivateFolder::ForReplacing(int folder, const QByteArray &targetName)
 {
-    return Kind{namePrefix(folder, targetName), {QFile::encodeName(targetName)}};
+    // The folder's name only shows whose it is; the file it holds is named as the target is.
+    return Kind{namePrefix(folder, QFile::decodeName(targetName)), {targetName}};
 }
 
 PrivateFolder::PrivateFolder(int parent, QByteArray name, Kind kind, ::Descriptor descriptor, dev_t device,

@@ -39,11 +39,11 @@ public:
     // The folder a replacement writes its new file in: made in the target's folder (so that
     // the rename stays on one file system), hidden, after the target's name, so that a user
     // who finds one left behind sees whose it is.
-    static Kind ForReplacing(int folder, const QString &targetName);
+    static Kind ForReplacing(int folder, const QByteArray &targetName);
 
     // Makes one in the folder open as `parent`; null, with errno set, when it cannot.
     static std::unique_ptr<PrivateFolder> Make(int parent, const Kind &kind);
-    static std::unique_ptr<PrivateFolder> Make(int folder, const QString &targetName)
+    static std::unique_ptr<PrivateFolder> Make(int folder, const QByteArray &targetName)
     {
         return Make(folder, ForReplacing(folder, targetName));
     }
@@ -59,7 +59,7 @@ public:
     // of this user made and that no run holds. The folder is read once; only a name of the
     // kind is looked at further.
     static void RemoveLeftovers(int parent, const Kind &kind);
-    static void RemoveLeftovers(int folder, const QString &targetName)
+    static void RemoveLeftovers(int folder, const QByteArray &targetName)
     {
         RemoveLeftovers(folder, ForReplacing(folder, targetName));
     }

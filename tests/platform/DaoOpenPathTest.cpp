@@ -35,10 +35,11 @@ const struct
 {
     const char *name;
     std::function<void(CDaoDatabase &, const QString &)> open;
+    bool onlyReads;
 } kPathOpens[] = {
-    {"read-only", [](CDaoDatabase &db, const QString &path) { db.Open(path, false, true); }},
-    {"read-write", [](CDaoDatabase &db, const QString &path) { db.Open(path); }},
-    {"to read", [](CDaoDatabase &db, const QString &path) { db.OpenToRead(path); }},
+    {"read-only", [](CDaoDatabase &db, const QString &path) { db.Open(path, false, true); }, true},
+    {"read-write", [](CDaoDatabase &db, const QString &path) { db.Open(path); }, false},
+    {"to read", [](CDaoDatabase &db, const QString &path) { db.OpenToRead(path); }, true},
 };
 
 } // namespace
@@ -81,12 +82,14 @@ TEST_F(DaoOpenPathTest, AFolderSwappedOnTheWayAfterTheCheckDoesNotRedirectTheOpe
     }
 }
 
-// A link another user made on the way is refused by every open, which names that link,
-// also when the dealer's own link leads to it.
-TEST_F(DaoOpenPathTest, ALinkAnotherUserMadeOnTheWayIsRefusedByName)
+// In a shared sticky folder, a link another user made on the way is refused by every
+// open, as the kernel refuses it there, which names that link, also when the dealer's own
+// link leads to it.
+TEST_F(DaoOpenPathTest, ALinkAnotherUserMadeInAStickyFolderIsRefusedByName)
 {
     if (!OtherUser::CanActAsOther())
         GTEST_SKIP() << "needs the administrator, to act as another user";
+    ASSERT_EQ(::chmod(QFile::encodeName(shared.path()).constData(), 01777), 0);
     const QString notes = dealers.filePath(QStringLiteral("notes.db"));
     makeDatabase(notes, "private");
     const QString planted = shared.filePath(QStringLiteral("Hall.egr"));
@@ -108,5 +111,62 @@ TEST_F(DaoOpenPathTest, ALinkAnotherUserMadeOnTheWayIsRefusedByName)
                                                .arg(path, planted));
             }
         }
+    }
+}
+
+// In a project folder of a group (2775), a colleague links the current job and the latest
+// year's folder. An open that only reads follows his links, as any program does there; one
+// that writes the file where it lies refuses them, as a save does.
+TEST_F(DaoOpenPathTest, AnOpenThatOnlyReadsFollowsAColleaguesLinkInAGroupFolder)
+{
+    if (!OtherUser::CanActAsOther())
+        GTEST_SKIP() << "needs the administrator, to act as another user";
+    constexpr uid_t kColleague = 4244;
+    constexpr gid_t kTeam = 54320;
+    const QByteArray team = QFile::encodeName(shared.path());
+    ASSERT_EQ(::chown(team.constData(), 0, kTeam), 0);
+    ASSERT_EQ(::chmod(team.constData(), 02775), 0);
+    ASSERT_TRUE(QDir(shared.path()).mkdir(QStringLiteral("2026")));
+    makeDatabase(shared.filePath(QStringLiteral("2026/job.egr")), "job");
+    for (const char *link : {"current.egr", "latest"}) {
+        const QByteArray linkName = team + '/' + link;
+        ASSERT_EQ(::symlink(*link == 'c' ? "2026/job.egr" : "2026", linkName.constData()), 0);
+        ASSERT_EQ(::lchown(linkName.constData(), kColleague, kTeam), 0);
+    }
+    for (const auto &opening : kPathOpens) {
+        for (const char *link : {"current.egr", "latest/job.egr"}) {
+            SCOPED_TRACE(testing::Message() << opening.name << " " << link);
+            const QString path = shared.filePath(QString::fromLatin1(link));
+            CDaoDatabase db;
+            try {
+                opening.open(db, path);
+                EXPECT_TRUE(opening.onlyReads);
+                EXPECT_EQ(valueIn(db), QStringLiteral("job"));
+            } catch (const CDaoException &e) {
+                EXPECT_FALSE(opening.onlyReads) << e.description().toStdString();
+            }
+        }
+    }
+}
+
+// The dealer's own link leads to a database of a name that is no UTF-8 (a Latin-1
+// "caf\xe9"), beside one of the name that decoding it as text would give: every open reads
+// the one the link names, as the engine's own open of the path does.
+TEST_F(DaoOpenPathTest, AnOpenThroughALinkReadsTheFileItNamesByItsBytes)
+{
+    const QByteArray folder = QFile::encodeName(dealers.path());
+    for (const char *name : {"caf\xe9.egr", "caf\xef\xbf\xbd.egr"}) {
+        makeDatabase(dealers.filePath(QStringLiteral("made.egr")), name[3] == '\xe9' ? "latin" : "decoded");
+        ASSERT_EQ(::rename((folder + "/made.egr").constData(), (folder + '/' + name).constData()), 0);
+    }
+    const QString path = dealers.filePath(QStringLiteral("Hall.egr"));
+    ASSERT_EQ(::symlink("caf\xe9.egr", QFile::encodeName(path).constData()), 0);
+    for (const auto &opening : kPathOpens) {
+        SCOPED_TRACE(opening.name);
+        CDaoDatabase db;
+
+        ASSERT_NO_THROW(opening.open(db, path));
+
+        EXPECT_EQ(valueIn(db), QStringLiteral("latin"));
     }
 }

@@ -2,6 +2,10 @@
 
 #include <QByteArray>
 
+#include <initializer_list>
+#include <utility>
+
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,13 +23,14 @@ inline bool CanActAsOther()
     return ::geteuid() == 0;
 }
 
-// The child's exit status: 0 when `step` answered true.
+// As Run, with `groups` as the user's other groups, as a colleague who shares a group
+// folder has them.
 template <class Step>
-int Run(uid_t user, Step &&step)
+int RunInGroups(uid_t user, std::initializer_list<gid_t> groups, Step &&step)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgid(user) != 0 || ::setuid(user) != 0)
+        if (::setgroups(groups.size(), groups.begin()) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0)
             ::_exit(3);
         ::_exit(step() ? 0 : 1);
     }
@@ -33,6 +38,13 @@ int Run(uid_t user, Step &&step)
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+// The child's exit status: 0 when `step` answered true.
+template <class Step>
+int Run(uid_t user, Step &&step)
+{
+    return RunInGroups(user, {}, std::forward<Step>(step));
 }
 
 // What another user who may write the folder does against a replacement's private folder

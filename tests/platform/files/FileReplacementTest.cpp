@@ -18,6 +18,7 @@
 #include <functional>
 
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -395,6 +396,48 @@ TEST_F(FileReplacementTest, ALinkIsFollowedWhereItsMakerMayLeadTheSaver)
 
         EXPECT_EQ(fileBytes(real), c.followed ? "new" : "old");
     }
+}
+
+// The dealer's own link leads to a name that is no UTF-8 (a Latin-1 "caf\xe9"), beside a
+// file of the name that decoding it as text would give: the save replaces the file the
+// link names, as the kernel reads it, and the other stays as it was. One given up before
+// its commit leaves nothing behind.
+TEST_F(FileReplacementTest, ASaveThroughALinkReplacesTheFileItNamesByItsBytes)
+{
+    const QByteArray latin = QFile::encodeName(folder.path()) + "/caf\xe9.egr";
+    const QByteArray decoded = QFile::encodeName(folder.path()) + "/caf\xef\xbf\xbd.egr";
+    for (const QByteArray &file : {latin, decoded}) {
+        const int made = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        ASSERT_GE(made, 0);
+        ASSERT_EQ(::write(made, "old", 3), 3);
+        ::close(made);
+    }
+    ASSERT_EQ(::symlink("caf\xe9.egr", QFile::encodeName(target).constData()), 0);
+    const QStringList before = entries();
+    {
+        FileReplacement givenUp(target);
+        ASSERT_TRUE(givenUp.Open() && givenUp.Write("given up")) << givenUp.ErrorString().toStdString();
+    }
+    EXPECT_EQ(entries(), before);
+    QString reason;
+
+    EXPECT_TRUE(FileReplacement::Replace(target, "new", &reason)) << reason.toStdString();
+
+    EXPECT_EQ(fileBytes(target), "new");
+    EXPECT_EQ(fileBytes(QFile::decodeName(decoded)), "old");
+    EXPECT_EQ(entries(), before);
+}
+
+// Links that lead round to themselves are refused as the loop they are.
+TEST_F(FileReplacementTest, ALoopOfLinksIsToldAsALoop)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral("Loop.egr"), target));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Hall.egr"), folder.filePath(QStringLiteral("Loop.egr"))));
+    QString reason;
+
+    EXPECT_FALSE(FileReplacement::Replace(target, "new", &reason));
+
+    EXPECT_EQ(reason, QStringLiteral("%1 is a link in a loop of links").arg(target));
 }
 
 // A write through the device that failed part-way (here past a file size limit, as on a

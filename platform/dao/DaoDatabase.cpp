@@ -93,6 +93,9 @@ void CDaoDatabase::openHeld(HeldPath file, bool readOnly, bool oneTransaction)
     if (file.outcome() == HeldPath::Outcome::LinkByAnotherUser)
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Cannot open '%1': %2 is a link made by another user.")
                                                       .arg(m_path, file.RefusedLink()));
+    if (file.outcome() == HeldPath::Outcome::TooManyLinks)
+        throw CDaoException(DaoErrorFileNotFound,
+                            QStringLiteral("Cannot open '%1': it is a link in a loop of links.").arg(m_path));
     if (file.outcome() != HeldPath::Outcome::Reached || !file.Last() || !S_ISREG(file.Last()->st_mode))
         throw CDaoException(DaoErrorFileNotFound, QStringLiteral("Could not find file '%1'.").arg(m_path));
     m_readOnly = readOnly;

@@ -170,3 +170,21 @@ TEST_F(DaoOpenPathTest, AnOpenThroughALinkReadsTheFileItNamesByItsBytes)
         EXPECT_EQ(valueIn(db), QStringLiteral("latin"));
     }
 }
+
+TEST_F(DaoOpenPathTest, ALoopOfLinksIsToldAsALoop)
+{
+    const QByteArray folder = QFile::encodeName(dealers.path());
+    ASSERT_EQ(::symlink("b.egr", (folder + "/a.egr").constData()), 0);
+    ASSERT_EQ(::symlink("a.egr", (folder + "/b.egr").constData()), 0);
+    for (const auto &opening : kPathOpens) {
+        SCOPED_TRACE(opening.name);
+        CDaoDatabase db;
+        try {
+            opening.open(db, dealers.filePath(QStringLiteral("a.egr")));
+            ADD_FAILURE() << "opened";
+        } catch (const CDaoException &e) {
+            EXPECT_TRUE(e.description().contains(QStringLiteral("a link in a loop of links")))
+                << e.description().toStdString();
+        }
+    }
+}

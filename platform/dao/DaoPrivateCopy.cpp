@@ -20,6 +20,8 @@
 namespace {
 
 const QString kCopyName = QStringLiteral("database");
+// The folders of the copies in the folder for temporary files.
+const QByteArray kCopyMark = "dovizero-private-";
 
 // What the folder of a copy may hold: the copy, and what the engine makes beside it.
 QList<QByteArray> copyNames()
@@ -91,7 +93,7 @@ void copyFile(const QByteArray &database, const Source &source, int folder, cons
 
 DaoPrivateCopy::DaoPrivateCopy(const HeldPath &file)
     : m_original(file.ThroughFolder())
-    , m_folder(copyNames())
+    , m_folder(kCopyMark, copyNames())
 {
     if (!m_folder.error().isEmpty())
         throw cannotRecover(m_original, QStringLiteral("no private folder: %1").arg(m_folder.error()));

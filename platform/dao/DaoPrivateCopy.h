@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dao/DaoPrivateFolder.h"
+#include "platform/files/TemporaryPrivateFolder.h"
 #include "platform/files/HeldPath.h"
 
 #include <QByteArray>
@@ -44,5 +44,5 @@ private:
 
     // The file's name through the held folder.
     QByteArray m_original;
-    DaoPrivateFolder m_folder;
+    TemporaryPrivateFolder m_folder;
 };

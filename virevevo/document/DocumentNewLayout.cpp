@@ -1,6 +1,6 @@
 #include "virevevo/document/VirevevoDoc.h"
 
-#include "platform/dao/DaoPrivateFolder.h"
+#include "platform/files/TemporaryPrivateFolder.h"
 #include "platform/files/FileDataCopy.h"
 #include "taskel/BaseDbObj.h"
 #include "virevevo/document/DocumentHelpers.h"
@@ -125,7 +125,7 @@ bool CVirevevoDoc::CreateLayoutFromTemplate(const QString &model)
     const QString templatePath = m_strProgramFolder + QStringLiteral("Template/") + model + QStringLiteral(".egr");
     // A folder of this run only: no other program or user shares the working copy.
     const QString copyName = model + QStringLiteral(".egr");
-    const DaoPrivateFolder work(kWorkingCopyMark, {QFile::encodeName(copyName)});
+    const TemporaryPrivateFolder work(kWorkingCopyMark, {QFile::encodeName(copyName)});
     QString why = work.error();
     if (why.isEmpty())
         why = CopyFileInto(templatePath, work.descriptor(), QFile::encodeName(copyName));

@@ -1,12 +1,14 @@
 #include "virevevo/document/layoutfile/ReviewedPictures.h"
 
-#include "platform/dao/DaoPrivateFolder.h"
+#include "platform/files/TemporaryPrivateFolder.h"
 #include "virevevo/document/layoutfile/LayoutFileWriter.h"
 #include "virevevo/document/VirevevoDoc.h"
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -28,9 +30,9 @@ QString ReviewedPictures::Write(CVirevevoDoc &doc, const QString &layout, QStrin
     // Named as the save stored it; the document writes it with "_b" before ".jpg".
     const QString stored = LayoutFileWriter::SnapshotReportId(layout);
     const QString shown = QString(stored).replace(QStringLiteral(".jpg"), QStringLiteral("_b.jpg"));
-    std::unique_ptr<DaoPrivateFolder> &folder = m_folders[shown];
+    std::unique_ptr<TemporaryPrivateFolder> &folder = m_folders[shown];
     if (!folder)
-        folder = std::make_unique<DaoPrivateFolder>(folderMark(shown), QList<QByteArray>{QFile::encodeName(shown)});
+        folder = std::make_unique<TemporaryPrivateFolder>(folderMark(shown), QList<QByteArray>{QFile::encodeName(shown)});
     if (!folder->error().isEmpty()) {
         *error = folder->error();
         m_folders.erase(shown);
@@ -38,7 +40,11 @@ QString ReviewedPictures::Write(CVirevevoDoc &doc, const QString &layout, QStrin
     }
     if (!doc.ExtractImages(layout, folder->filePath(stored)))
         return QString();
-    const QString path = folder->path() + QLatin1Char('/') + shown;
-    // A layout without its picture leaves an empty file: nothing to show.
-    return QFileInfo(path).size() > 0 ? path : QString();
+    // A layout without its picture leaves an empty file: nothing to show. Looked at in the
+    // folder held, as it was written.
+    struct stat written = {};
+    if (::fstatat(folder->descriptor(), QFile::encodeName(shown).constData(), &written, AT_SYMLINK_NOFOLLOW) != 0
+        || written.st_size == 0)
+        return QString();
+    return folder->path() + QLatin1Char('/') + shown;
 }

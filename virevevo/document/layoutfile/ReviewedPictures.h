@@ -6,7 +6,7 @@
 #include <memory>
 
 class CVirevevoDoc;
-class DaoPrivateFolder;
+class TemporaryPrivateFolder;
 
 // The pictures saved in layouts, written for a viewer of the user's to show: each under
 // its name in a private folder of its own in the folder for temporary files, kept with the
@@ -25,5 +25,5 @@ public:
     QString Write(CVirevevoDoc &doc, const QString &layout, QString *error);
 
 private:
-    std::map<QString, std::unique_ptr<DaoPrivateFolder>> m_folders;
+    std::map<QString, std::unique_ptr<TemporaryPrivateFolder>> m_folders;
 };

@@ -1,4 +1,4 @@
-#include "platform/dao/DaoPrivateFolder.h"
+#include "platform/files/TemporaryPrivateFolder.h"
 
 #include "platform/files/NameThrough.h"
 
@@ -15,8 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-const QByteArray kMark = "dovizero-private-";
 
 // The folder for temporary files, as Qt and the system name it.
 QString temporaryFolder()
@@ -58,12 +56,7 @@ void removeLeftovers(int temporary, const QString &path, const PrivateFolder::Ki
 
 } // namespace
 
-DaoPrivateFolder::DaoPrivateFolder(const QList<QByteArray> &contents)
-    : DaoPrivateFolder(kMark, contents)
-{
-}
-
-DaoPrivateFolder::DaoPrivateFolder(const QByteArray &prefix, const QList<QByteArray> &contents)
+TemporaryPrivateFolder::TemporaryPrivateFolder(const QByteArray &prefix, const QList<QByteArray> &contents)
     : m_temporaryPath(temporaryFolder())
 {
     const QString &path = m_temporaryPath;
@@ -87,12 +80,12 @@ DaoPrivateFolder::DaoPrivateFolder(const QByteArray &prefix, const QList<QByteAr
                       .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-QString DaoPrivateFolder::filePath(const QString &name) const
+QString TemporaryPrivateFolder::filePath(const QString &name) const
 {
     return QFile::decodeName(NameThrough(descriptor(), QFile::encodeName(name)));
 }
 
-QString DaoPrivateFolder::path() const
+QString TemporaryPrivateFolder::path() const
 {
     return m_folder ? m_temporaryPath + QLatin1Char('/') + m_folder->Name() : QString();
 }

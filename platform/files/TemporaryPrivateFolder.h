@@ -18,17 +18,16 @@
 // made in it: one that belongs to another user (the sticky bit does not bind its owner),
 // or one others may write without the sticky bit. The administrator's is taken, as his
 // shared /tmp is.
-class DaoPrivateFolder
+class TemporaryPrivateFolder
 {
 public:
-    // `contents`: the names of the files that may be made in it.
-    explicit DaoPrivateFolder(const QList<QByteArray> &contents);
-    // One of a use of its own, named `prefix` and six random characters: the leftovers of
-    // a use are looked for by its prefix and removed by its contents.
-    DaoPrivateFolder(const QByteArray &prefix, const QList<QByteArray> &contents);
-    ~DaoPrivateFolder() = default;
-    DaoPrivateFolder(const DaoPrivateFolder &) = delete;
-    DaoPrivateFolder &operator=(const DaoPrivateFolder &) = delete;
+    // One of a use of its own, named `prefix` and six random characters, that may hold the
+    // files `contents`: the leftovers of a use are looked for by its prefix and removed by
+    // its contents.
+    TemporaryPrivateFolder(const QByteArray &prefix, const QList<QByteArray> &contents);
+    ~TemporaryPrivateFolder() = default;
+    TemporaryPrivateFolder(const TemporaryPrivateFolder &) = delete;
+    TemporaryPrivateFolder &operator=(const TemporaryPrivateFolder &) = delete;
 
     // Empty when the folder was made, else why it was not.
     QString error() const { return m_error; }
